@@ -1,0 +1,49 @@
+#include "ConfigurationManager.h"
+
+#include <QVariant>
+
+ConfigurationManager *ConfigurationManager::getInstance()
+{
+    static ConfigurationManager manager;
+    return &manager;
+}
+
+QString ConfigurationManager::getLoginType() const
+{
+    return QStringLiteral("default");
+}
+
+ConfigurationManager::ConfigurationManager()
+{
+    _commonConfig.showChangePassword = _convertBoolProperty(QStringLiteral("1"));
+    _commonConfig.customizedKey = QString();
+    _commonConfig.versionText = QStringLiteral("3.10.0.23869");
+    _commonConfig.iconPath = QStringLiteral(
+        "/opt/apps/com.vemora.linuxclient/entries/icons/hicolor/32x32/apps/com.vemora.linuxclient.png");
+    _commonConfig.appDisplayName = QStringLiteral("Vemora");
+    _commonConfig.appId = QStringLiteral("ZeVivAZ");
+    _commonConfig.restartCommand =
+        QStringLiteral("bash -c /opt/apps/com.vemora.linuxclient/files/launch.sh reboot");
+
+    _loginWindowConfig.showVerifyCodeLogin = _convertBoolProperty(QStringLiteral("1"));
+    _loginWindowConfig.checkWexNetworkStatus = _convertBoolProperty(QStringLiteral("0"));
+    _loginWindowConfig.showCustomName = _convertBoolProperty(QStringLiteral("0"));
+    _loginWindowConfig.showCountryCode = _convertBoolProperty(QStringLiteral("1"));
+    _loginWindowConfig.showForgetPassword = _convertBoolProperty(QStringLiteral("1"));
+    _loginWindowConfig.accountPlaceholder = QStringLiteral("手机号/邮箱");
+    _loginWindowConfig.passwordPlaceholder = QStringLiteral("密码");
+    _loginWindowConfig.customNamePlaceholder = QStringLiteral("undefine");
+    _loginWindowConfig.phonePlaceholder = QStringLiteral("请输入您的手机号");
+    _loginWindowConfig.verifyCodePlaceholder = QStringLiteral("请输入验证码");
+    _loginWindowConfig.companyName = QStringLiteral("Vemora Technologies");
+    _loginWindowConfig.trayToolTip = QStringLiteral("Vemora");
+    _loginWindowConfig.cdnUrl = QStringLiteral("https://static.vemora.example");
+    _loginWindowConfig.accountLoginTitle = QStringLiteral("账号密码登录");
+    _loginWindowConfig.verifyCodeLoginTitle = QStringLiteral("手机验证码登录");
+}
+
+// "0", "false" and the empty text are false; any other text is true.
+bool ConfigurationManager::_convertBoolProperty(const QString &text)
+{
+    return QVariant(text).toBool();
+}

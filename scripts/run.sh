@@ -1,0 +1,11 @@
+#!/bin/bash
+# Installs what is missing, builds, and starts the client against the stand-in engine. Arguments
+# are passed to the client (a custom-scheme URL, for example).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ZE_BUILD_DIR:-$root/build}"
+bash "$root/scripts/deps.sh"
+bash "$root/scripts/build.sh"
+export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+cd "$build/bin"
+exec "$build/bin/vemora-client" "$@"

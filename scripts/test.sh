@@ -1,0 +1,12 @@
+#!/bin/bash
+# Installs what is missing, builds with warnings as errors, and runs every test under Xvfb on a
+# private D-Bus session bus. Ends with CTest's summary; exits non-zero when anything fails.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ZE_BUILD_DIR:-$root/build}"
+bash "$root/scripts/deps.sh"
+bash "$root/scripts/build.sh" -DZE_WERROR=ON
+cd "$build"
+jobs=$(nproc)
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+    ctest --output-on-failure --no-tests=error -j "$jobs"

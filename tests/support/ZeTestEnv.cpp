@@ -1,0 +1,74 @@
+#include "ZeTestEnv.h"
+
+#include <QByteArray>
+#include <QDir>
+
+#include <cstdlib>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string &homePath()
+{
+    static std::string path;
+    return path;
+}
+
+void removeHome()
+{
+    if (!homePath().empty())
+        QDir(QString::fromStdString(homePath())).removeRecursively();
+}
+
+} // namespace
+
+void ZeTestEnv::setUp()
+{
+    if (!homePath().empty())
+        return;
+    const char *tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/ze-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        std::abort(); // a test must never fall back to the real home
+    homePath() = pattern;
+    const std::string home = pattern;
+    const struct {
+        const char *name;
+        const char *sub;
+    } dirs[] = {
+        {"XDG_CONFIG_HOME", "/.config"},
+        {"XDG_DATA_HOME", "/.local/share"},
+        {"XDG_CACHE_HOME", "/.cache"},
+        {"XDG_STATE_HOME", "/.local/state"},
+    };
+    setenv("HOME", home.c_str(), 1);
+    for (const auto &d : dirs) {
+        const std::string path = home + d.sub;
+        QDir().mkpath(QString::fromStdString(path));
+        setenv(d.name, path.c_str(), 1);
+    }
+    // XDG_RUNTIME_DIR must be private (0700) or Qt warns; keep it inside the home as well.
+    const std::string runtime = home + "/.runtime";
+    QDir().mkpath(QString::fromStdString(runtime));
+    chmod(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    std::atexit(removeHome);
+}
+
+QString ZeTestEnv::home()
+{
+    return QString::fromStdString(homePath());
+}
+
+QString ZeTestEnv::buildDir()
+{
+    return qEnvironmentVariable("ZE_TEST_BUILD_DIR");
+}
+
+QString ZeTestEnv::sourceDir()
+{
+    return qEnvironmentVariable("ZE_TEST_SOURCE_DIR");
+}
