@@ -645,7 +645,8 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
     // Bytes after the data in use come from a write that never committed. New data must not go
     // under the same key stream, so such a file gets a fresh generation.
     const std::uint8_t *tail = _data + kHeaderSize + _used;
-    const bool dirtyTail = std::any_of(tail, _data + _dataSize, [](std::uint8_t b) { return b != 0; });
+    const std::uint8_t *end = _data + _dataSize;
+    const bool dirtyTail = std::any_of(tail, end, [](std::uint8_t b) { return b != 0; });
     if (order[0] != chosen || dirtyTail)
         (void)_rewrite(_dataSize); // on failure the store goes on in its verified state
     return Load::Ok;
