@@ -273,30 +273,13 @@ void makeDirectories(const char *directory)
     ::mkdir(partial, 0700);
 }
 
-bool buildDumpPath(const char *directory)
-{
-    ZeDumpDescriptor &d = g_state.descriptor;
-    if (!copyText(d._directory, sizeof(d._directory), directory))
-        return false;
-    const size_t length = textLength(directory);
-    const bool needsSlash = length > 0 && directory[length - 1] != '/';
-    if (length + (needsSlash ? 1 : 0) + textLength(g_state.fileName) + 1 > sizeof(d._path))
-        return false;
-    std::memcpy(d._path, directory, length);
-    size_t pos = length;
-    if (needsSlash)
-        d._path[pos++] = '/';
-    copyText(d._path + pos, sizeof(d._path) - pos, g_state.fileName);
-    return true;
-}
-
 bool writeDump(int sig, const siginfo_t *info, const ucontext_t *uc)
 {
     const char *directory = g_state.directories[g_state.activeDirectory.load()];
-    if (!buildDumpPath(directory))
+    if (!g_state.descriptor.assign(directory, g_state.fileName))
         return false;
     makeDirectories(directory);
-    const int fd = ::open(g_state.descriptor._path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::open(g_state.descriptor.path(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     DumpWriter w(fd);

@@ -19,8 +19,11 @@ public:
     /// The dump file being written; empty outside the crash handling.
     const char *path() const { return _path; }
 
+    /// Sets the folder and the file path "<directory>/<fileName>". Async-signal-safe: the crash
+    /// handler calls it while handling a signal. False, with both texts emptied, when they do not fit.
+    bool assign(const char *directory, const char *fileName);
+
 private:
-    friend class ZeCrashHandler;
     char _directory[kMaxPath] = {};
     char _path[kMaxPath] = {};
 };
