@@ -1,0 +1,225 @@
+#include "ZeApplicationObserver.h"
+
+#include "ConfigurationManager.h"
+#include "UILogImpl.h"
+#include "ZeLangEvent.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QIcon>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSystemTrayIcon>
+#include <QTranslator>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+const char kNoOutline[] = "outline:none;";
+const char kFallbackLanguage[] = "zh_CN";
+
+// The normal shutdown closes the dialogs and web pages and shuts the engine down; should any of it
+// hang, the user's Exit must still end the program.
+constexpr int kShutdownWatchdogMs = 5000;
+
+std::function<QWidget *()> &activationWindowSource()
+{
+    static std::function<QWidget *()> source;
+    return source;
+}
+
+bool isKeyboardFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
+void startShutdownWatchdog()
+{
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kShutdownWatchdogMs));
+        UILogImpl("UI", 0, "%s: shutdown did not finish within %d ms, ending the process", "quit",
+                  kShutdownWatchdogMs);
+        std::_Exit(0);
+    }).detach();
+}
+
+} // namespace
+
+QScopedPointer<ZeApplicationObserver> ZeApplicationObserver::_self;
+
+ZeApplicationObserver *ZeApplicationObserver::instance()
+{
+    static QMutex mutex;
+    if (_self.isNull()) {
+        QMutexLocker lock(&mutex);
+        if (_self.isNull()) {
+            _self.reset(new ZeApplicationObserver());
+            // The tray menu is a widget: it has to go while the application object still exists,
+            // not with the other statics after main has returned.
+            qAddPostRoutine(&ZeApplicationObserver::_destroyInstance);
+        }
+    }
+    return _self.data();
+}
+
+void ZeApplicationObserver::_destroyInstance()
+{
+    _self.reset();
+}
+
+void ZeApplicationObserver::setActivationWindowSource(std::function<QWidget *()> source)
+{
+    activationWindowSource() = std::move(source);
+}
+
+ZeApplicationObserver::ZeApplicationObserver()
+    : QObject(nullptr)
+{
+    qApp->installEventFilter(this);
+    _languages = defaultLanguage();
+    setupTrayIcon();
+    const QString systemLocale = QLocale::system().name();
+    UILogImpl("UI", 2, "locale language - %s", systemLocale.toUtf8().constData());
+    _translator = new QTranslator(qApp);
+    setUpNewTranslator(systemLocale, false);
+}
+
+QString ZeApplicationObserver::currentLanguage() const
+{
+    return _currentLanguage;
+}
+
+QMap<QString, QString> ZeApplicationObserver::supportedLanguages() const
+{
+    QMap<QString, QString> languages;
+    for (auto it = _languages.cbegin(); it != _languages.cend(); ++it)
+        languages.insert(it.value().locale.name(), it.key());
+    return languages;
+}
+
+QMap<QString, ZeLang> ZeApplicationObserver::defaultLanguage() const
+{
+    QMap<QString, ZeLang> table;
+    table.insert(tr("English"), ZeLang{QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("zh-EN;0;en")});
+    table.insert(tr("中文（简体）"), ZeLang{QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("1;zh-hans")});
+    table.insert(tr("中文（繁體）"), ZeLang{QLocale(QLocale::Chinese, QLocale::Taiwan), QStringLiteral("2;zh-hant")});
+    return table;
+}
+
+QString ZeApplicationObserver::_matchLanguage(const QString &language) const
+{
+    // A whole locale name or one whole tag of a row's code: "zh" is no tag of any row.
+    const QMap<QString, ZeLang> table = defaultLanguage();
+    for (const ZeLang &row : table) {
+        if (language == row.locale.name() || row.code.split(QLatin1Char(';')).contains(language))
+            return row.locale.name();
+    }
+    return QString();
+}
+
+void ZeApplicationObserver::setUpNewTranslator(const QString &language, bool switching)
+{
+    QString chosen = _matchLanguage(language);
+    if (chosen.isEmpty())
+        chosen = QLatin1String(kFallbackLanguage);
+    _currentLanguage = chosen;
+    const QString path = getQmFile(chosen, switching);
+    QCoreApplication::removeTranslator(_translator);
+    if (_translator->load(path))
+        QCoreApplication::installTranslator(_translator);
+    else
+        UILogImpl("UI", 1, "%s: cannot load %s", __FUNCTION__, path.toUtf8().constData());
+    _retranslateTray();
+}
+
+QString ZeApplicationObserver::getQmFile(const QString &language, bool switching)
+{
+    Q_UNUSED(switching)
+    QString name = QLatin1String(kFallbackLanguage);
+    const QString matched = _matchLanguage(language);
+    if (!matched.isEmpty())
+        name = matched;
+    Q_EMIT onLanguageChanged(name);
+    if (_trayIcon)
+        _trayIcon->setToolTip(ConfigurationManager::getInstance()->getLoginWindowConfig()->trayToolTip);
+    return QStringLiteral(":/translations/") + name;
+}
+
+void ZeApplicationObserver::setupTrayIcon()
+{
+    const ConfigurationManager *config = ConfigurationManager::getInstance();
+    _trayIcon = new QSystemTrayIcon(this);
+    _trayIcon->setToolTip(config->getLoginWindowConfig()->trayToolTip);
+    _trayIcon->setIcon(QIcon(config->getCommonConfig()->iconPath));
+    connect(_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason != QSystemTrayIcon::Context)
+            Q_EMIT onActivate();
+    });
+
+    _minAction = new QAction(tr("最小化"), this);
+    connect(_minAction, &QAction::triggered, this, [this] {
+        if (QWidget *window = _activationWindow())
+            window->hide();
+    });
+    _exitAction = new QAction(tr("退出"), this);
+    connect(_exitAction, &QAction::triggered, this, &ZeApplicationObserver::quit);
+
+    _trayMenu.addAction(_minAction);
+    _trayMenu.addAction(_exitAction);
+    _trayIcon->setContextMenu(&_trayMenu);
+    _trayIcon->show();
+}
+
+void ZeApplicationObserver::_retranslateTray()
+{
+    if (_minAction)
+        _minAction->setText(tr("最小化"));
+    if (_exitAction)
+        _exitAction->setText(tr("退出"));
+}
+
+QWidget *ZeApplicationObserver::_activationWindow() const
+{
+    const std::function<QWidget *()> &source = activationWindowSource();
+    return source ? source() : nullptr;
+}
+
+bool ZeApplicationObserver::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *button = qobject_cast<QAbstractButton *>(watched)) {
+            const bool keyboard = isKeyboardFocus(static_cast<QFocusEvent *>(event)->reason());
+            const QString sheet = button->styleSheet();
+            const bool hidden = sheet.contains(QLatin1String(kNoOutline));
+            if (!hidden && !keyboard) {
+                button->setStyleSheet(sheet + QLatin1String(kNoOutline));
+            } else if (hidden && keyboard) {
+                QString shown = sheet;
+                shown.remove(QLatin1String(kNoOutline), Qt::CaseSensitive);
+                button->setStyleSheet(shown);
+            }
+        }
+    } else if (event->type() == static_cast<QEvent::Type>(ZeLangEvent::EventType)) {
+        if (auto *langEvent = dynamic_cast<ZeLangEvent *>(event))
+            setUpNewTranslator(langEvent->language, true);
+    }
+    return false; // observes only; every event goes on to its target
+}
+
+void ZeApplicationObserver::quit()
+{
+    if (_quitting)
+        return;
+    _quitting = true;
+    Q_EMIT onQuit();
+    if (_trayIcon)
+        _trayIcon->hide();
+    startShutdownWatchdog();
+    QCoreApplication::exit(0);
+}
