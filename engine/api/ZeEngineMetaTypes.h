@@ -1,0 +1,263 @@
+#pragma once
+
+// Qt meta types of the engine's records, so that signals carrying them can be queued between
+// threads and named events can carry them. Only engine/ and standin/ include the engine headers; the
+// bridge calls zeRegisterEngineMetaTypes() once from its init, before it connects anything.
+
+#include "OrvaSDK.h"
+
+#include <QMetaType>
+#include <QVector>
+
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(OrvaSDK::ZeKickOutReason)
+Q_DECLARE_METATYPE(OrvaSDK::ZeLoginState)
+Q_DECLARE_METATYPE(OrvaSDK::ZeError)
+Q_DECLARE_METATYPE(OrvaSDK::ZeAccountInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeServerConfig)
+Q_DECLARE_METATYPE(OrvaSDK::ZeCallStateInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeCallInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeConfInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeConfMgmtInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeRosterInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeVideoStreamInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeAudioDataType)
+Q_DECLARE_METATYPE(OrvaSDK::ZeMediaDevType)
+Q_DECLARE_METATYPE(OrvaSDK::ZeMediaDevInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeVideoStatus)
+Q_DECLARE_METATYPE(OrvaSDK::ZeContentState)
+Q_DECLARE_METATYPE(OrvaSDK::ZeMeetingRoomInfoForInstant)
+Q_DECLARE_METATYPE(OrvaSDK::ZeCloudMeetingRoomResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeOnlySchemeMeetingInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeBaseResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeMeetingCapacityInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeNetTestResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeUpdateProfileResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeUserProfileType)
+Q_DECLARE_METATYPE(OrvaSDK::ZeClientConfigResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeUpgradeCheckResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeConfCaption)
+Q_DECLARE_METATYPE(OrvaSDK::ZeInOutInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeSyncMuteStatus)
+Q_DECLARE_METATYPE(OrvaSDK::ZeWhiteBoardInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeCloudRecordState)
+Q_DECLARE_METATYPE(OrvaSDK::ZeWatermarkInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeTheLatestMeetingResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeRouteListResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeCallMode)
+Q_DECLARE_METATYPE(OrvaSDK::ZeScheduleMeetingInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeInteractiveToolInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeInteractiveToolEvent)
+Q_DECLARE_METATYPE(OrvaSDK::ZeSubmitSignResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeDeviceConfigResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeIMPermission)
+Q_DECLARE_METATYPE(OrvaSDK::ZeThirdPlatformInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeSSOInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeApplySpeakInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeCallableInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeCallUserInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeNewRegisterResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeScheduleEvent)
+Q_DECLARE_METATYPE(OrvaSDK::ZeLocalRecordErrorType)
+Q_DECLARE_METATYPE(OrvaSDK::ZeLocalRecording)
+Q_DECLARE_METATYPE(OrvaSDK::ZeMediaFileEventType)
+Q_DECLARE_METATYPE(OrvaSDK::ZeMediaFileEventArg)
+Q_DECLARE_METATYPE(OrvaSDK::ZeDownloadStatusInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeDownloadProgress)
+Q_DECLARE_METATYPE(OrvaSDK::ZeMeetingConlictInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeConfProperty)
+Q_DECLARE_METATYPE(OrvaSDK::ZeFace)
+Q_DECLARE_METATYPE(OrvaSDK::ZeFaceDetailInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeFacePosition)
+Q_DECLARE_METATYPE(OrvaSDK::ZeTranlationSource)
+Q_DECLARE_METATYPE(OrvaSDK::ZeMeetingControlMuteChangeParam)
+Q_DECLARE_METATYPE(OrvaSDK::ZeCapabilityResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeSpeakersInfoPut)
+Q_DECLARE_METATYPE(OrvaSDK::ZeAuthSyncResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeAICaptionInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeCloudConfigResult)
+Q_DECLARE_METATYPE(OrvaSDK::ZeMediaDevErrorParam)
+Q_DECLARE_METATYPE(OrvaSDK::ZeDynUpsModuleType)
+Q_DECLARE_METATYPE(OrvaSDK::ZeDynUpsInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeDumpType)
+Q_DECLARE_METATYPE(OrvaSDK::ZeMediaManualItem)
+Q_DECLARE_METATYPE(OrvaSDK::ZeStatistics)
+Q_DECLARE_METATYPE(OrvaSDK::ZeAudioMeterInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeSessionInfo)
+Q_DECLARE_METATYPE(OrvaSDK::ZeUIDisplayChanged)
+Q_DECLARE_METATYPE(OrvaSDK::ZeAbilityType)
+Q_DECLARE_METATYPE(OrvaSDK::ZeArray<OrvaSDK::ZeFaceDetailInfo>)
+Q_DECLARE_METATYPE(std::string)
+
+/// Registers every engine type that travels in signals, under its name without the namespace (the
+/// name named events look it up by) and under its full name. Safe to call more than once.
+inline void zeRegisterEngineMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<OrvaSDK::ZeKickOutReason>("ZeKickOutReason");
+        qRegisterMetaType<OrvaSDK::ZeKickOutReason>("OrvaSDK::ZeKickOutReason");
+        qRegisterMetaType<OrvaSDK::ZeLoginState>("ZeLoginState");
+        qRegisterMetaType<OrvaSDK::ZeLoginState>("OrvaSDK::ZeLoginState");
+        qRegisterMetaType<OrvaSDK::ZeError>("ZeError");
+        qRegisterMetaType<OrvaSDK::ZeError>("OrvaSDK::ZeError");
+        qRegisterMetaType<OrvaSDK::ZeAccountInfo>("ZeAccountInfo");
+        qRegisterMetaType<OrvaSDK::ZeAccountInfo>("OrvaSDK::ZeAccountInfo");
+        qRegisterMetaType<OrvaSDK::ZeServerConfig>("ZeServerConfig");
+        qRegisterMetaType<OrvaSDK::ZeServerConfig>("OrvaSDK::ZeServerConfig");
+        qRegisterMetaType<OrvaSDK::ZeCallStateInfo>("ZeCallStateInfo");
+        qRegisterMetaType<OrvaSDK::ZeCallStateInfo>("OrvaSDK::ZeCallStateInfo");
+        qRegisterMetaType<OrvaSDK::ZeCallInfo>("ZeCallInfo");
+        qRegisterMetaType<OrvaSDK::ZeCallInfo>("OrvaSDK::ZeCallInfo");
+        qRegisterMetaType<OrvaSDK::ZeConfInfo>("ZeConfInfo");
+        qRegisterMetaType<OrvaSDK::ZeConfInfo>("OrvaSDK::ZeConfInfo");
+        qRegisterMetaType<OrvaSDK::ZeConfMgmtInfo>("ZeConfMgmtInfo");
+        qRegisterMetaType<OrvaSDK::ZeConfMgmtInfo>("OrvaSDK::ZeConfMgmtInfo");
+        qRegisterMetaType<OrvaSDK::ZeRosterInfo>("ZeRosterInfo");
+        qRegisterMetaType<OrvaSDK::ZeRosterInfo>("OrvaSDK::ZeRosterInfo");
+        qRegisterMetaType<OrvaSDK::ZeVideoStreamInfo>("ZeVideoStreamInfo");
+        qRegisterMetaType<OrvaSDK::ZeVideoStreamInfo>("OrvaSDK::ZeVideoStreamInfo");
+        qRegisterMetaType<OrvaSDK::ZeAudioDataType>("ZeAudioDataType");
+        qRegisterMetaType<OrvaSDK::ZeAudioDataType>("OrvaSDK::ZeAudioDataType");
+        qRegisterMetaType<OrvaSDK::ZeMediaDevType>("ZeMediaDevType");
+        qRegisterMetaType<OrvaSDK::ZeMediaDevType>("OrvaSDK::ZeMediaDevType");
+        qRegisterMetaType<OrvaSDK::ZeMediaDevInfo>("ZeMediaDevInfo");
+        qRegisterMetaType<OrvaSDK::ZeMediaDevInfo>("OrvaSDK::ZeMediaDevInfo");
+        qRegisterMetaType<OrvaSDK::ZeVideoStatus>("ZeVideoStatus");
+        qRegisterMetaType<OrvaSDK::ZeVideoStatus>("OrvaSDK::ZeVideoStatus");
+        qRegisterMetaType<OrvaSDK::ZeContentState>("ZeContentState");
+        qRegisterMetaType<OrvaSDK::ZeContentState>("OrvaSDK::ZeContentState");
+        qRegisterMetaType<OrvaSDK::ZeMeetingRoomInfoForInstant>("ZeMeetingRoomInfoForInstant");
+        qRegisterMetaType<OrvaSDK::ZeMeetingRoomInfoForInstant>("OrvaSDK::ZeMeetingRoomInfoForInstant");
+        qRegisterMetaType<OrvaSDK::ZeCloudMeetingRoomResult>("ZeCloudMeetingRoomResult");
+        qRegisterMetaType<OrvaSDK::ZeCloudMeetingRoomResult>("OrvaSDK::ZeCloudMeetingRoomResult");
+        qRegisterMetaType<OrvaSDK::ZeOnlySchemeMeetingInfo>("ZeOnlySchemeMeetingInfo");
+        qRegisterMetaType<OrvaSDK::ZeOnlySchemeMeetingInfo>("OrvaSDK::ZeOnlySchemeMeetingInfo");
+        qRegisterMetaType<OrvaSDK::ZeBaseResult>("ZeBaseResult");
+        qRegisterMetaType<OrvaSDK::ZeBaseResult>("OrvaSDK::ZeBaseResult");
+        qRegisterMetaType<OrvaSDK::ZeMeetingCapacityInfo>("ZeMeetingCapacityInfo");
+        qRegisterMetaType<OrvaSDK::ZeMeetingCapacityInfo>("OrvaSDK::ZeMeetingCapacityInfo");
+        qRegisterMetaType<OrvaSDK::ZeNetTestResult>("ZeNetTestResult");
+        qRegisterMetaType<OrvaSDK::ZeNetTestResult>("OrvaSDK::ZeNetTestResult");
+        qRegisterMetaType<OrvaSDK::ZeUpdateProfileResult>("ZeUpdateProfileResult");
+        qRegisterMetaType<OrvaSDK::ZeUpdateProfileResult>("OrvaSDK::ZeUpdateProfileResult");
+        qRegisterMetaType<OrvaSDK::ZeUserProfileType>("ZeUserProfileType");
+        qRegisterMetaType<OrvaSDK::ZeUserProfileType>("OrvaSDK::ZeUserProfileType");
+        qRegisterMetaType<OrvaSDK::ZeClientConfigResult>("ZeClientConfigResult");
+        qRegisterMetaType<OrvaSDK::ZeClientConfigResult>("OrvaSDK::ZeClientConfigResult");
+        qRegisterMetaType<OrvaSDK::ZeUpgradeCheckResult>("ZeUpgradeCheckResult");
+        qRegisterMetaType<OrvaSDK::ZeUpgradeCheckResult>("OrvaSDK::ZeUpgradeCheckResult");
+        qRegisterMetaType<OrvaSDK::ZeConfCaption>("ZeConfCaption");
+        qRegisterMetaType<OrvaSDK::ZeConfCaption>("OrvaSDK::ZeConfCaption");
+        qRegisterMetaType<OrvaSDK::ZeInOutInfo>("ZeInOutInfo");
+        qRegisterMetaType<OrvaSDK::ZeInOutInfo>("OrvaSDK::ZeInOutInfo");
+        qRegisterMetaType<OrvaSDK::ZeSyncMuteStatus>("ZeSyncMuteStatus");
+        qRegisterMetaType<OrvaSDK::ZeSyncMuteStatus>("OrvaSDK::ZeSyncMuteStatus");
+        qRegisterMetaType<OrvaSDK::ZeWhiteBoardInfo>("ZeWhiteBoardInfo");
+        qRegisterMetaType<OrvaSDK::ZeWhiteBoardInfo>("OrvaSDK::ZeWhiteBoardInfo");
+        qRegisterMetaType<OrvaSDK::ZeCloudRecordState>("ZeCloudRecordState");
+        qRegisterMetaType<OrvaSDK::ZeCloudRecordState>("OrvaSDK::ZeCloudRecordState");
+        qRegisterMetaType<OrvaSDK::ZeWatermarkInfo>("ZeWatermarkInfo");
+        qRegisterMetaType<OrvaSDK::ZeWatermarkInfo>("OrvaSDK::ZeWatermarkInfo");
+        qRegisterMetaType<OrvaSDK::ZeTheLatestMeetingResult>("ZeTheLatestMeetingResult");
+        qRegisterMetaType<OrvaSDK::ZeTheLatestMeetingResult>("OrvaSDK::ZeTheLatestMeetingResult");
+        qRegisterMetaType<OrvaSDK::ZeRouteListResult>("ZeRouteListResult");
+        qRegisterMetaType<OrvaSDK::ZeRouteListResult>("OrvaSDK::ZeRouteListResult");
+        qRegisterMetaType<OrvaSDK::ZeCallMode>("ZeCallMode");
+        qRegisterMetaType<OrvaSDK::ZeCallMode>("OrvaSDK::ZeCallMode");
+        qRegisterMetaType<OrvaSDK::ZeScheduleMeetingInfo>("ZeScheduleMeetingInfo");
+        qRegisterMetaType<OrvaSDK::ZeScheduleMeetingInfo>("OrvaSDK::ZeScheduleMeetingInfo");
+        qRegisterMetaType<OrvaSDK::ZeInteractiveToolInfo>("ZeInteractiveToolInfo");
+        qRegisterMetaType<OrvaSDK::ZeInteractiveToolInfo>("OrvaSDK::ZeInteractiveToolInfo");
+        qRegisterMetaType<OrvaSDK::ZeInteractiveToolEvent>("ZeInteractiveToolEvent");
+        qRegisterMetaType<OrvaSDK::ZeInteractiveToolEvent>("OrvaSDK::ZeInteractiveToolEvent");
+        qRegisterMetaType<OrvaSDK::ZeSubmitSignResult>("ZeSubmitSignResult");
+        qRegisterMetaType<OrvaSDK::ZeSubmitSignResult>("OrvaSDK::ZeSubmitSignResult");
+        qRegisterMetaType<OrvaSDK::ZeDeviceConfigResult>("ZeDeviceConfigResult");
+        qRegisterMetaType<OrvaSDK::ZeDeviceConfigResult>("OrvaSDK::ZeDeviceConfigResult");
+        qRegisterMetaType<OrvaSDK::ZeIMPermission>("ZeIMPermission");
+        qRegisterMetaType<OrvaSDK::ZeIMPermission>("OrvaSDK::ZeIMPermission");
+        qRegisterMetaType<OrvaSDK::ZeThirdPlatformInfo>("ZeThirdPlatformInfo");
+        qRegisterMetaType<OrvaSDK::ZeThirdPlatformInfo>("OrvaSDK::ZeThirdPlatformInfo");
+        qRegisterMetaType<OrvaSDK::ZeSSOInfo>("ZeSSOInfo");
+        qRegisterMetaType<OrvaSDK::ZeSSOInfo>("OrvaSDK::ZeSSOInfo");
+        qRegisterMetaType<OrvaSDK::ZeApplySpeakInfo>("ZeApplySpeakInfo");
+        qRegisterMetaType<OrvaSDK::ZeApplySpeakInfo>("OrvaSDK::ZeApplySpeakInfo");
+        qRegisterMetaType<OrvaSDK::ZeCallableInfo>("ZeCallableInfo");
+        qRegisterMetaType<OrvaSDK::ZeCallableInfo>("OrvaSDK::ZeCallableInfo");
+        qRegisterMetaType<OrvaSDK::ZeCallUserInfo>("ZeCallUserInfo");
+        qRegisterMetaType<OrvaSDK::ZeCallUserInfo>("OrvaSDK::ZeCallUserInfo");
+        qRegisterMetaType<OrvaSDK::ZeNewRegisterResult>("ZeNewRegisterResult");
+        qRegisterMetaType<OrvaSDK::ZeNewRegisterResult>("OrvaSDK::ZeNewRegisterResult");
+        qRegisterMetaType<OrvaSDK::ZeScheduleEvent>("ZeScheduleEvent");
+        qRegisterMetaType<OrvaSDK::ZeScheduleEvent>("OrvaSDK::ZeScheduleEvent");
+        qRegisterMetaType<OrvaSDK::ZeLocalRecordErrorType>("ZeLocalRecordErrorType");
+        qRegisterMetaType<OrvaSDK::ZeLocalRecordErrorType>("OrvaSDK::ZeLocalRecordErrorType");
+        qRegisterMetaType<OrvaSDK::ZeLocalRecording>("ZeLocalRecording");
+        qRegisterMetaType<OrvaSDK::ZeLocalRecording>("OrvaSDK::ZeLocalRecording");
+        qRegisterMetaType<OrvaSDK::ZeMediaFileEventType>("ZeMediaFileEventType");
+        qRegisterMetaType<OrvaSDK::ZeMediaFileEventType>("OrvaSDK::ZeMediaFileEventType");
+        qRegisterMetaType<OrvaSDK::ZeMediaFileEventArg>("ZeMediaFileEventArg");
+        qRegisterMetaType<OrvaSDK::ZeMediaFileEventArg>("OrvaSDK::ZeMediaFileEventArg");
+        qRegisterMetaType<OrvaSDK::ZeDownloadStatusInfo>("ZeDownloadStatusInfo");
+        qRegisterMetaType<OrvaSDK::ZeDownloadStatusInfo>("OrvaSDK::ZeDownloadStatusInfo");
+        qRegisterMetaType<OrvaSDK::ZeDownloadProgress>("ZeDownloadProgress");
+        qRegisterMetaType<OrvaSDK::ZeDownloadProgress>("OrvaSDK::ZeDownloadProgress");
+        qRegisterMetaType<OrvaSDK::ZeMeetingConlictInfo>("ZeMeetingConlictInfo");
+        qRegisterMetaType<OrvaSDK::ZeMeetingConlictInfo>("OrvaSDK::ZeMeetingConlictInfo");
+        qRegisterMetaType<OrvaSDK::ZeConfProperty>("ZeConfProperty");
+        qRegisterMetaType<OrvaSDK::ZeConfProperty>("OrvaSDK::ZeConfProperty");
+        qRegisterMetaType<OrvaSDK::ZeFace>("ZeFace");
+        qRegisterMetaType<OrvaSDK::ZeFace>("OrvaSDK::ZeFace");
+        qRegisterMetaType<OrvaSDK::ZeFaceDetailInfo>("ZeFaceDetailInfo");
+        qRegisterMetaType<OrvaSDK::ZeFaceDetailInfo>("OrvaSDK::ZeFaceDetailInfo");
+        qRegisterMetaType<OrvaSDK::ZeFacePosition>("ZeFacePosition");
+        qRegisterMetaType<OrvaSDK::ZeFacePosition>("OrvaSDK::ZeFacePosition");
+        qRegisterMetaType<OrvaSDK::ZeTranlationSource>("ZeTranlationSource");
+        qRegisterMetaType<OrvaSDK::ZeTranlationSource>("OrvaSDK::ZeTranlationSource");
+        qRegisterMetaType<OrvaSDK::ZeMeetingControlMuteChangeParam>("ZeMeetingControlMuteChangeParam");
+        qRegisterMetaType<OrvaSDK::ZeMeetingControlMuteChangeParam>("OrvaSDK::ZeMeetingControlMuteChangeParam");
+        qRegisterMetaType<OrvaSDK::ZeCapabilityResult>("ZeCapabilityResult");
+        qRegisterMetaType<OrvaSDK::ZeCapabilityResult>("OrvaSDK::ZeCapabilityResult");
+        qRegisterMetaType<OrvaSDK::ZeSpeakersInfoPut>("ZeSpeakersInfoPut");
+        qRegisterMetaType<OrvaSDK::ZeSpeakersInfoPut>("OrvaSDK::ZeSpeakersInfoPut");
+        qRegisterMetaType<OrvaSDK::ZeAuthSyncResult>("ZeAuthSyncResult");
+        qRegisterMetaType<OrvaSDK::ZeAuthSyncResult>("OrvaSDK::ZeAuthSyncResult");
+        qRegisterMetaType<OrvaSDK::ZeAICaptionInfo>("ZeAICaptionInfo");
+        qRegisterMetaType<OrvaSDK::ZeAICaptionInfo>("OrvaSDK::ZeAICaptionInfo");
+        qRegisterMetaType<OrvaSDK::ZeCloudConfigResult>("ZeCloudConfigResult");
+        qRegisterMetaType<OrvaSDK::ZeCloudConfigResult>("OrvaSDK::ZeCloudConfigResult");
+        qRegisterMetaType<OrvaSDK::ZeMediaDevErrorParam>("ZeMediaDevErrorParam");
+        qRegisterMetaType<OrvaSDK::ZeMediaDevErrorParam>("OrvaSDK::ZeMediaDevErrorParam");
+        qRegisterMetaType<OrvaSDK::ZeDynUpsModuleType>("ZeDynUpsModuleType");
+        qRegisterMetaType<OrvaSDK::ZeDynUpsModuleType>("OrvaSDK::ZeDynUpsModuleType");
+        qRegisterMetaType<OrvaSDK::ZeDynUpsInfo>("ZeDynUpsInfo");
+        qRegisterMetaType<OrvaSDK::ZeDynUpsInfo>("OrvaSDK::ZeDynUpsInfo");
+        qRegisterMetaType<OrvaSDK::ZeDumpType>("ZeDumpType");
+        qRegisterMetaType<OrvaSDK::ZeDumpType>("OrvaSDK::ZeDumpType");
+        qRegisterMetaType<OrvaSDK::ZeMediaManualItem>("ZeMediaManualItem");
+        qRegisterMetaType<OrvaSDK::ZeMediaManualItem>("OrvaSDK::ZeMediaManualItem");
+        qRegisterMetaType<OrvaSDK::ZeStatistics>("ZeStatistics");
+        qRegisterMetaType<OrvaSDK::ZeStatistics>("OrvaSDK::ZeStatistics");
+        qRegisterMetaType<OrvaSDK::ZeAudioMeterInfo>("ZeAudioMeterInfo");
+        qRegisterMetaType<OrvaSDK::ZeAudioMeterInfo>("OrvaSDK::ZeAudioMeterInfo");
+        qRegisterMetaType<OrvaSDK::ZeSessionInfo>("ZeSessionInfo");
+        qRegisterMetaType<OrvaSDK::ZeSessionInfo>("OrvaSDK::ZeSessionInfo");
+        qRegisterMetaType<OrvaSDK::ZeUIDisplayChanged>("ZeUIDisplayChanged");
+        qRegisterMetaType<OrvaSDK::ZeUIDisplayChanged>("OrvaSDK::ZeUIDisplayChanged");
+        qRegisterMetaType<OrvaSDK::ZeAbilityType>("ZeAbilityType");
+        qRegisterMetaType<OrvaSDK::ZeAbilityType>("OrvaSDK::ZeAbilityType");
+        qRegisterMetaType<std::vector<OrvaSDK::ZeVideoStreamInfo>>("std::vector<ZeVideoStreamInfo>");
+        qRegisterMetaType<std::vector<OrvaSDK::ZeInOutInfo>>("std::vector<ZeInOutInfo>");
+        qRegisterMetaType<std::vector<OrvaSDK::ZeSyncMuteStatus>>("std::vector<ZeSyncMuteStatus>");
+        qRegisterMetaType<std::vector<OrvaSDK::ZeThirdPlatformInfo>>("std::vector<ZeThirdPlatformInfo>");
+        qRegisterMetaType<std::vector<OrvaSDK::ZeLocalRecording>>("std::vector<ZeLocalRecording>");
+        qRegisterMetaType<std::vector<OrvaSDK::ZeUIDisplayChanged>>("std::vector<ZeUIDisplayChanged>");
+        qRegisterMetaType<QVector<OrvaSDK::ZeSpeakersInfoPut>>("QVector<ZeSpeakersInfoPut>");
+        qRegisterMetaType<OrvaSDK::ZeArray<OrvaSDK::ZeFaceDetailInfo>>("ZeArray<ZeFaceDetailInfo>");
+        qRegisterMetaType<std::string>("std::string");
+        return true;
+    }();
+    (void)registered;
+}
