@@ -18,12 +18,11 @@ ConfigurationManager::ConfigurationManager()
     _commonConfig.showChangePassword = _convertBoolProperty(QStringLiteral("1"));
     _commonConfig.customizedKey = QString();
     _commonConfig.versionText = QStringLiteral("3.10.0.23869");
-    _commonConfig.iconPath = QStringLiteral(
-        "/opt/apps/com.vemora.linuxclient/entries/icons/hicolor/32x32/apps/com.vemora.linuxclient.png");
+    _commonConfig.iconPath =
+        QStringLiteral("/opt/apps/com.vemora.linuxclient/entries/icons/hicolor/32x32/apps/com.vemora.linuxclient.png");
     _commonConfig.appDisplayName = QStringLiteral("Vemora");
     _commonConfig.appId = QStringLiteral("ZeVivAZ");
-    _commonConfig.restartCommand =
-        QStringLiteral("bash -c /opt/apps/com.vemora.linuxclient/files/launch.sh reboot");
+    _commonConfig.restartCommand = QStringLiteral("bash -c /opt/apps/com.vemora.linuxclient/files/launch.sh reboot");
 
     _loginWindowConfig.showVerifyCodeLogin = _convertBoolProperty(QStringLiteral("1"));
     _loginWindowConfig.checkWexNetworkStatus = _convertBoolProperty(QStringLiteral("0"));

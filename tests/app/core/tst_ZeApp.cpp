@@ -76,9 +76,9 @@ void tst_ZeApp::commonConfig_data()
                                                          "32x32/apps/com.vemora.linuxclient.png"));
     QTest::newRow("appDisplayName") << QVariant(config->appDisplayName) << QVariant(QStringLiteral("Vemora"));
     QTest::newRow("appId") << QVariant(config->appId) << QVariant(QStringLiteral("ZeVivAZ"));
-    QTest::newRow("restartCommand")
-        << QVariant(config->restartCommand)
-        << QVariant(QStringLiteral("bash -c /opt/apps/com.vemora.linuxclient/files/launch.sh reboot"));
+    QTest::newRow("restartCommand") << QVariant(config->restartCommand)
+                                    << QVariant(QStringLiteral(
+                                           "bash -c /opt/apps/com.vemora.linuxclient/files/launch.sh reboot"));
 }
 
 void tst_ZeApp::commonConfig()
@@ -101,25 +101,25 @@ void tst_ZeApp::loginWindowConfig_data()
     QTest::newRow("accountPlaceholder") << QVariant(config->accountPlaceholder)
                                         << QVariant(QStringLiteral("手机号/邮箱"));
     QTest::newRow("passwordPlaceholder") << QVariant(config->passwordPlaceholder) << QVariant(QStringLiteral("密码"));
-    QTest::newRow("customNamePlaceholder") << QVariant(config->customNamePlaceholder)
-                                           << QVariant(QStringLiteral("undefine"));
+    QTest::newRow("customNamePlaceholder")
+        << QVariant(config->customNamePlaceholder) << QVariant(QStringLiteral("undefine"));
     QTest::newRow("phonePlaceholder") << QVariant(config->phonePlaceholder)
                                       << QVariant(QStringLiteral("请输入您的手机号"));
-    QTest::newRow("verifyCodePlaceholder") << QVariant(config->verifyCodePlaceholder)
-                                           << QVariant(QStringLiteral("请输入验证码"));
+    QTest::newRow("verifyCodePlaceholder")
+        << QVariant(config->verifyCodePlaceholder) << QVariant(QStringLiteral("请输入验证码"));
     QTest::newRow("trayToolTip") << QVariant(config->trayToolTip) << QVariant(QStringLiteral("Vemora"));
     QTest::newRow("accountLoginTitle") << QVariant(config->accountLoginTitle)
                                        << QVariant(QStringLiteral("账号密码登录"));
-    QTest::newRow("verifyCodeLoginTitle") << QVariant(config->verifyCodeLoginTitle)
-                                          << QVariant(QStringLiteral("手机验证码登录"));
+    QTest::newRow("verifyCodeLoginTitle")
+        << QVariant(config->verifyCodeLoginTitle) << QVariant(QStringLiteral("手机验证码登录"));
     // The privacy link is this base followed by "/agreement/...": secure and without a trailing slash.
-    QTest::newRow("cdnUrl is https") << QVariant(config->cdnUrl.startsWith(QLatin1String("https://"))) << QVariant(true);
-    QTest::newRow("cdnUrl has no trailing slash") << QVariant(config->cdnUrl.endsWith(QLatin1Char('/')))
-                                                  << QVariant(false);
-    QTest::newRow("cdnUrl is a valid address")
-        << QVariant(QUrl(config->cdnUrl + QStringLiteral("/agreement/privacy-agreement.html"), QUrl::StrictMode)
-                        .isValid())
-        << QVariant(true);
+    QTest::newRow("cdnUrl is https") << QVariant(config->cdnUrl.startsWith(QLatin1String("https://")))
+                                     << QVariant(true);
+    QTest::newRow("cdnUrl has no trailing slash")
+        << QVariant(config->cdnUrl.endsWith(QLatin1Char('/'))) << QVariant(false);
+    QTest::newRow("cdnUrl is a valid address") << QVariant(
+        QUrl(config->cdnUrl + QStringLiteral("/agreement/privacy-agreement.html"), QUrl::StrictMode).isValid())
+                                               << QVariant(true);
     QTest::newRow("companyName is set") << QVariant(config->companyName.isEmpty()) << QVariant(false);
 }
 

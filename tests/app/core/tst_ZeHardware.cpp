@@ -10,8 +10,8 @@ namespace {
 // What the caller had in its proxy object before asking.
 QNetworkProxy previousProxy()
 {
-    return QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("previous.test"), 9999,
-                         QStringLiteral("old-user"), QStringLiteral("old-password"));
+    return QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("previous.test"), 9999, QStringLiteral("old-user"),
+                         QStringLiteral("old-password"));
 }
 
 QNetworkProxy httpProxy(const QString &host, quint16 port)
@@ -110,8 +110,7 @@ void tst_ZeHardware::syncSystemProxy_data()
     QTest::newRow("none") << QByteArray() << QByteArray() << false << QString() << 0;
     QTest::newRow("HTTP proxy") << QByteArray("http://alice:pw@proxy.test:3128") << QByteArray() << true
                                 << QStringLiteral("proxy.test") << 3128;
-    QTest::newRow("SOCKS5 only") << QByteArray("socks5://proxy.test:1080") << QByteArray() << false << QString()
-                                 << 0;
+    QTest::newRow("SOCKS5 only") << QByteArray("socks5://proxy.test:1080") << QByteArray() << false << QString() << 0;
     QTest::newRow("site exempted") << QByteArray("http://proxy.test:3128") << QByteArray("vemora.example") << false
                                    << QString() << 0;
 }

@@ -118,8 +118,8 @@ void tst_ZeTools::truncateString_data()
         << alphabet << QStringLiteral("abcdefghij...") << 0 << QStringLiteral("abcdef...");
     QTest::newRow("short text") << QStringLiteral("abcd") << QStringLiteral("abcd") << -1 << QStringLiteral("...");
     QTest::newRow("no room at all") << alphabet << QString() << 0 << QStringLiteral("...");
-    QTest::newRow("ideographs") << QStringLiteral("中文会议名称很长的会议")
-                                << QStringLiteral("中文会议名称...") << 0 << QStringLiteral("中文...");
+    QTest::newRow("ideographs") << QStringLiteral("中文会议名称很长的会议") << QStringLiteral("中文会议名称...") << 0
+                                << QStringLiteral("中文...");
 }
 
 void tst_ZeTools::truncateString()
@@ -141,7 +141,7 @@ void tst_ZeTools::truncateKeepsSurrogatePairsWhole()
     const QString smile = QString::fromUcs4(U"\U0001F600");
     const QString text = repeated(smile, 12);
     const QFont font = testFont();
-    const int width = QFontMetrics(font).horizontalAdvance(repeated(smile, 6) + QStringLiteral("...")) ;
+    const int width = QFontMetrics(font).horizontalAdvance(repeated(smile, 6) + QStringLiteral("..."));
     QCOMPARE(ZeTools::truncateString(text, width, font), repeated(smile, 2) + QStringLiteral("..."));
 }
 
@@ -157,8 +157,8 @@ void tst_ZeTools::textWrapContent_data()
 
     QTest::newRow("fits: tags stay") << QStringLiteral("aaa<br/>bbb") << QStringLiteral("aaa<br/>bbb") << 1.0
                                      << QStringLiteral("aaa<br/>bbb") << 1;
-    QTest::newRow("long word is never split")
-        << QStringLiteral("abcdefghijklmnop") << QStringLiteral("abc") << 1.0 << QStringLiteral("abcdefghijklmnop") << 1;
+    QTest::newRow("long word is never split") << QStringLiteral("abcdefghijklmnop") << QStringLiteral("abc") << 1.0
+                                              << QStringLiteral("abcdefghijklmnop") << 1;
     QTest::newRow("break at a space") << QStringLiteral("aaa bbb aaa bbb") << QStringLiteral("aaa bbb") << 1.0
                                       << QStringLiteral("aaa bbb \n aaa bbb") << 2;
     QTest::newRow("last word wraps too") << QStringLiteral("aaa bbb ccc") << QStringLiteral("aaa bbb") << 1.0
@@ -169,14 +169,12 @@ void tst_ZeTools::textWrapContent_data()
         << QStringLiteral("中文中文中文") << QStringLiteral("中") << 3.5 << QStringLiteral("中文中\n 文中文") << 2;
     QTest::newRow("CJK, three lines") << QStringLiteral("会议会议会议会议") << QStringLiteral("会") << 3.5
                                       << QStringLiteral("会议会\n 议会议\n 会议") << 3;
-    QTest::newRow("br ends its line")
-        << QStringLiteral("aaa bbb<br/>ccc") << QStringLiteral("aaa bbb") << 1.0 << QStringLiteral("aaa bbb\nccc") << 2;
-    QTest::newRow("br after a wrap")
-        << QStringLiteral("aaa bbb aaa<br/>ccc") << QStringLiteral("aaa bbb") << 1.0
-        << QStringLiteral("aaa bbb \n aaa\nccc") << 3;
-    QTest::newRow("trailing br keeps its line feed")
-        << QStringLiteral("aaa bbb ccc<br/>") << QStringLiteral("aaa bbb") << 1.0 << QStringLiteral("aaa bbb \n ccc\n")
-        << 3;
+    QTest::newRow("br ends its line") << QStringLiteral("aaa bbb<br/>ccc") << QStringLiteral("aaa bbb") << 1.0
+                                      << QStringLiteral("aaa bbb\nccc") << 2;
+    QTest::newRow("br after a wrap") << QStringLiteral("aaa bbb aaa<br/>ccc") << QStringLiteral("aaa bbb") << 1.0
+                                     << QStringLiteral("aaa bbb \n aaa\nccc") << 3;
+    QTest::newRow("trailing br keeps its line feed") << QStringLiteral("aaa bbb ccc<br/>") << QStringLiteral("aaa bbb")
+                                                     << 1.0 << QStringLiteral("aaa bbb \n ccc\n") << 3;
     QTest::newRow("BR is not a tag") << QStringLiteral("aaa<BR/>bbb ccc") << QStringLiteral("aaa<BR/>bbb") << 1.0
                                      << QStringLiteral("aaa<BR/>bbb \n ccc") << 2;
     QTest::newRow("over-wide first word gives no blank line")
@@ -358,8 +356,7 @@ void tst_ZeTools::isSupportCharacters_data()
     QTest::newRow("entry of several, other character") << QStringLiteral("cabd") << QStringLiteral("abc;eg") << false;
     QTest::newRow("dash is no range") << QStringLiteral("m") << QStringLiteral("a-z") << false;
     QTest::newRow("dash itself") << QStringLiteral("z-a") << QStringLiteral("a-z") << true;
-    QTest::newRow("brackets, caret, backslash")
-        << QStringLiteral("]^\\[") << QStringLiteral("];^;\\;[") << true;
+    QTest::newRow("brackets, caret, backslash") << QStringLiteral("]^\\[") << QStringLiteral("];^;\\;[") << true;
     QTest::newRow("caret is no negation") << QStringLiteral("x") << QStringLiteral("^a") << false;
     QTest::newRow("escaped separator") << QStringLiteral("a;a") << QStringLiteral("a;\\u003b") << true;
     QTest::newRow("emoji") << QString::fromUcs4(U"\U0001F600") << QString::fromUcs4(U"\U0001F600") << true;
@@ -585,12 +582,12 @@ void tst_ZeTools::compressImage_data()
     QTest::newRow("jpeg, limit reached by lowering quality")
         << QStringLiteral("photos") << QStringLiteral("me.jpg") << QByteArray("jpg") << qint64(30000)
         << QStringLiteral("me_tmp.jpg") << true;
-    QTest::newRow("dot in the folder name") << QStringLiteral("pics.v2") << QStringLiteral("me.jpeg")
-                                            << QByteArray("jpeg") << qint64(200000) << QStringLiteral("me_tmp.jpeg")
-                                            << true;
-    QTest::newRow("several dots in the name") << QStringLiteral("pics") << QStringLiteral("me.2024.jpg")
-                                              << QByteArray("jpg") << qint64(200000)
-                                              << QStringLiteral("me.2024_tmp.jpg") << true;
+    QTest::newRow("dot in the folder name")
+        << QStringLiteral("pics.v2") << QStringLiteral("me.jpeg") << QByteArray("jpeg") << qint64(200000)
+        << QStringLiteral("me_tmp.jpeg") << true;
+    QTest::newRow("several dots in the name")
+        << QStringLiteral("pics") << QStringLiteral("me.2024.jpg") << QByteArray("jpg") << qint64(200000)
+        << QStringLiteral("me.2024_tmp.jpg") << true;
     QTest::newRow("limit out of reach") << QStringLiteral("pics") << QStringLiteral("me.jpg") << QByteArray("jpg")
                                         << qint64(100) << QStringLiteral("me_tmp.jpg") << false;
     QTest::newRow("no suffix: png") << QStringLiteral("pics.v2") << QStringLiteral("me") << QByteArray("png")
