@@ -24,6 +24,11 @@ public:
     // sign-in code and the encoded work-chat payload are replaced by "***".
     static QString textForLog(const QString &url);
 
+    // Where the cloud value "schemeWindows" (an extra accepted scheme) is read. The cloud configuration
+    // service installs its reader when it is made; without one the value counts as empty.
+    using CloudValueReader = std::function<QString(const QString &key)>;
+    static void setCloudValueReader(CloudValueReader reader);
+
 private:
     ZeSchemeHandler() = delete;
 };
