@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
+#include "IDesktopBus.h"
 
-class IDesktopBus;
+#include <memory>
 
 // Entry to the platform seams that higher layers use instead of talking to the desktop directly.
 class ZePlatform
