@@ -97,8 +97,17 @@ void ExceptionManager::didUploadCrashDump()
     for (const QString &file : qAsConst(uploaded))
         QFile::remove(file);
     const QString crash = crashDirectory();
-    if (!crash.isEmpty() && isCrashFolderEmpty())
+    if (!crash.isEmpty() && isCrashFolderEmpty()) {
         QDir(crash).removeRecursively();
+    } else if (!crash.isEmpty()) {
+        // Day folders the upload has emptied go; the handler moves to today's folder below.
+        QDir crashDir(crash);
+        const QStringList days = crashDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString &day : days) {
+            if (QDir(crashDir.filePath(day)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+                crashDir.rmdir(day);
+        }
+    }
     const QString today = generateDumpFolder();
     QMutexLocker lock(&_mutex);
     if (_handler && !today.isEmpty())
