@@ -1,0 +1,245 @@
+#include "StandinScenario.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdlib>
+
+namespace {
+
+std::string text(const QJsonObject &object, const char *key, const char *fallback = "")
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isString())
+        return value.toString().toStdString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', 0).toStdString();
+    return fallback;
+}
+
+int64_t number(const QJsonObject &object, const char *key, int64_t fallback = 0)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isDouble())
+        return static_cast<int64_t>(value.toDouble());
+    if (value.isString()) {
+        bool ok = false;
+        const qlonglong parsed = value.toString().toLongLong(&ok);
+        return ok ? parsed : fallback;
+    }
+    return fallback;
+}
+
+bool flag(const QJsonObject &object, const char *key, bool fallback = false)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isBool() ? value.toBool() : fallback;
+}
+
+std::vector<std::string> texts(const QJsonValue &value)
+{
+    std::vector<std::string> list;
+    for (const QJsonValue &item : value.toArray())
+        list.push_back(item.toString().toStdString());
+    return list;
+}
+
+std::vector<StandinDevice> devices(const QJsonValue &value)
+{
+    std::vector<StandinDevice> list;
+    for (const QJsonValue &item : value.toArray()) {
+        const QJsonObject o = item.toObject();
+        StandinDevice device;
+        device.id = text(o, "id");
+        device.name = text(o, "name");
+        device.selected = flag(o, "selected");
+        device.isDefault = flag(o, "default");
+        list.push_back(device);
+    }
+    return list;
+}
+
+QByteArray builtInScenario()
+{
+    QFile file(QStringLiteral(":/standin/default.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("{}");
+    return file.readAll();
+}
+
+} // namespace
+
+bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (!document.isObject()) {
+        scenario->error = parseError.error != QJsonParseError::NoError
+                              ? parseError.errorString().toStdString() + " at offset " + std::to_string(parseError.offset)
+                              : std::string("the scenario is not a JSON object");
+        return false;
+    }
+    const QJsonObject root = document.object();
+    StandinScenario &s = *scenario;
+
+    const QJsonObject timing = root.value(QLatin1String("timing")).toObject();
+    s.connectMs = static_cast<int>(number(timing, "connectMs", 200));
+    s.frameIntervalMs = static_cast<int>(number(timing, "frameIntervalMs", 66));
+
+    for (const QJsonValue &item : root.value(QLatin1String("accounts")).toArray()) {
+        const QJsonObject o = item.toObject();
+        const QJsonObject room = o.value(QLatin1String("meetingRoom")).toObject();
+        StandinAccount a;
+        a.account = text(o, "account");
+        a.password = text(o, "password");
+        a.phone = text(o, "phone");
+        a.smsCode = text(o, "smsCode");
+        a.loginToken = text(o, "loginToken");
+        a.displayName = text(o, "displayName", a.account.c_str());
+        a.userId = number(o, "userId");
+        a.deviceId = static_cast<uint64_t>(number(o, "deviceId"));
+        a.callUri = text(o, "callUri");
+        a.securityKey = text(o, "securityKey");
+        a.roomNumber = text(room, "number");
+        a.roomName = text(room, "name");
+        a.roomPassword = text(room, "password");
+        a.roomControlPassword = text(room, "controlPassword");
+        s.accounts.push_back(a);
+    }
+
+    for (const QJsonValue &item : root.value(QLatin1String("meetings")).toArray()) {
+        const QJsonObject o = item.toObject();
+        StandinMeeting m;
+        m.number = text(o, "number");
+        m.password = text(o, "password");
+        m.subject = text(o, "subject", m.number.c_str());
+        m.meetingId = text(o, "meetingId", ("m-" + m.number).c_str());
+        m.host = text(o, "host");
+        for (const QJsonValue &p : o.value(QLatin1String("participants")).toArray()) {
+            const QJsonObject po = p.toObject();
+            StandinParticipant participant;
+            participant.name = text(po, "name");
+            participant.callUri = text(po, "callUri");
+            participant.camera = flag(po, "camera", true);
+            participant.microphone = flag(po, "microphone", true);
+            participant.joinAfterMs = static_cast<int>(number(po, "joinAfterMs"));
+            participant.leaveAfterMs = static_cast<int>(number(po, "leaveAfterMs"));
+            m.participants.push_back(participant);
+        }
+        s.meetings.push_back(m);
+    }
+    // Every account's own room can be joined, empty unless the scenario lists it as a meeting.
+    for (const StandinAccount &a : s.accounts) {
+        if (a.roomNumber.empty() || s.findMeeting(a.roomNumber))
+            continue;
+        StandinMeeting room;
+        room.number = a.roomNumber;
+        room.password = a.roomPassword;
+        room.subject = a.roomName.empty() ? a.roomNumber : a.roomName;
+        room.meetingId = "m-" + a.roomNumber;
+        room.host = a.displayName;
+        s.meetings.push_back(room);
+    }
+
+    for (const QJsonValue &item : root.value(QLatin1String("incomingCalls")).toArray()) {
+        const QJsonObject o = item.toObject();
+        StandinIncomingCall call;
+        call.afterLoginMs = static_cast<int>(number(o, "afterLoginMs"));
+        call.cancelAfterMs = static_cast<int>(number(o, "cancelAfterMs"));
+        call.number = text(o, "number");
+        call.displayName = text(o, "displayName");
+        s.incomingCalls.push_back(call);
+    }
+
+    const QJsonObject devicesObject = root.value(QLatin1String("devices")).toObject();
+    s.cameras = devices(devicesObject.value(QLatin1String("cameras")));
+    s.microphones = devices(devicesObject.value(QLatin1String("microphones")));
+    s.speakers = devices(devicesObject.value(QLatin1String("speakers")));
+    s.monitors = texts(root.value(QLatin1String("monitors")));
+
+    const QJsonObject server = root.value(QLatin1String("server")).toObject();
+    s.serverTexts = texts(server.value(QLatin1String("texts")));
+    s.serverTexts.resize(14);
+    s.liveDomainUrl = text(server, "liveDomainUrl");
+    s.accessToken = text(server, "accessToken");
+    s.signSecret = text(server, "signSecret");
+    s.nameCharacters = text(server, "nameCharacters");
+    s.defaultNameCharacters = text(server, "defaultNameCharacters");
+
+    const QJsonObject client = root.value(QLatin1String("clientConfig")).toObject();
+    s.avatarMode = static_cast<int32_t>(number(client, "avatarMode", 1));
+    const QJsonObject switches = client.value(QLatin1String("switches")).toObject();
+    for (auto it = switches.begin(); it != switches.end(); ++it)
+        s.switches[it.key().toStdString()] = it.value().toBool();
+    for (const char *key : {"showPreSalesService", "showProfileGuidance", "showFeedbackService",
+                            "showFeedbackServiceNumber", "showProfileEnterprise", "showStartMeetingInvite",
+                            "showInMeetingInvite"})
+        s.displaySwitches[key] = flag(client, key, true);
+    s.hiddenInviteChannels = texts(client.value(QLatin1String("hiddenInviteChannels")));
+
+    for (const QJsonValue &item : root.value(QLatin1String("capabilities")).toArray())
+        s.capabilities.push_back(item.toInt());
+    const QJsonValue cloud = root.value(QLatin1String("cloudConfig"));
+    if (cloud.isObject())
+        s.cloudConfigJson = QJsonDocument(cloud.toObject()).toJson(QJsonDocument::Compact).toStdString();
+
+    for (const QJsonValue &item : root.value(QLatin1String("callHistory")).toArray()) {
+        const QJsonObject o = item.toObject();
+        StandinHistoryEntry entry;
+        entry.name = text(o, "name");
+        entry.number = text(o, "number");
+        entry.callType = static_cast<int32_t>(number(o, "callType"));
+        entry.deviceType = text(o, "deviceType");
+        entry.time = text(o, "time");
+        s.callHistory.push_back(entry);
+    }
+    s.sensitiveWords = texts(root.value(QLatin1String("sensitiveWords")));
+    return true;
+}
+
+StandinScenario StandinScenario::load()
+{
+    StandinScenario scenario;
+    const char *path = std::getenv("RTCSDK_STANDIN_SCENARIO");
+    if (path && *path) {
+        QFile file(QString::fromLocal8Bit(path));
+        if (file.open(QIODevice::ReadOnly)) {
+            scenario.source = path;
+            if (fromJson(file.readAll(), &scenario))
+                return scenario;
+            const std::string error = scenario.error;
+            scenario = StandinScenario();
+            scenario.error = std::string(path) + ": " + error;
+        } else {
+            scenario.error = std::string(path) + ": cannot be read";
+        }
+    }
+    const std::string error = scenario.error;
+    scenario = StandinScenario();
+    fromJson(builtInScenario(), &scenario);
+    scenario.source = "built-in default";
+    scenario.error = error;
+    return scenario;
+}
+
+const StandinAccount *StandinScenario::findAccount(const std::string &accountOrPhone) const
+{
+    if (accountOrPhone.empty())
+        return nullptr;
+    for (const StandinAccount &a : accounts) {
+        if (a.account == accountOrPhone || a.phone == accountOrPhone)
+            return &a;
+    }
+    return nullptr;
+}
+
+const StandinMeeting *StandinScenario::findMeeting(const std::string &number) const
+{
+    for (const StandinMeeting &m : meetings) {
+        if (m.number == number)
+            return &m;
+    }
+    return nullptr;
+}

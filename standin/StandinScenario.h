@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct StandinAccount
+{
+    std::string account;
+    std::string password;
+    std::string phone;
+    std::string smsCode;
+    std::string loginToken;
+    std::string displayName;
+    int64_t userId = 0;
+    uint64_t deviceId = 0;
+    std::string callUri;
+    std::string securityKey;
+    std::string roomNumber;
+    std::string roomName;
+    std::string roomPassword;
+    std::string roomControlPassword;
+};
+
+struct StandinParticipant
+{
+    std::string name;
+    std::string callUri;
+    bool camera = true;
+    bool microphone = true;
+    int joinAfterMs = 0;  ///< 0: present when the call connects
+    int leaveAfterMs = 0; ///< 0: stays
+};
+
+struct StandinMeeting
+{
+    std::string number;
+    std::string password;
+    std::string subject;
+    std::string meetingId;
+    std::string host;
+    std::vector<StandinParticipant> participants;
+};
+
+struct StandinIncomingCall
+{
+    int afterLoginMs = 0;
+    int cancelAfterMs = 0; ///< 0: the call waits until it is answered
+    std::string number;
+    std::string displayName;
+};
+
+struct StandinDevice
+{
+    std::string id;
+    std::string name;
+    bool selected = false;
+    bool isDefault = false;
+};
+
+struct StandinHistoryEntry
+{
+    std::string name;
+    std::string number;
+    int32_t callType = 0;
+    std::string deviceType;
+    std::string time;
+};
+
+/// The simulated service: accounts, meetings, devices and configuration values. Loaded once from
+/// the built-in default or from the file that RTCSDK_STANDIN_SCENARIO names.
+struct StandinScenario
+{
+    std::vector<StandinAccount> accounts;
+    std::vector<StandinMeeting> meetings;
+    std::vector<StandinIncomingCall> incomingCalls;
+    std::vector<StandinDevice> cameras;
+    std::vector<StandinDevice> microphones;
+    std::vector<StandinDevice> speakers;
+    std::vector<std::string> monitors;
+    std::vector<std::string> serverTexts; ///< fourteen texts
+    std::string liveDomainUrl;
+    std::string accessToken;
+    std::string signSecret;
+    std::string nameCharacters;
+    std::string defaultNameCharacters;
+    int32_t avatarMode = 1;
+    std::map<std::string, bool> switches;
+    std::map<std::string, bool> displaySwitches;
+    std::vector<std::string> hiddenInviteChannels;
+    std::vector<int32_t> capabilities;
+    std::string cloudConfigJson = "{}";
+    std::vector<StandinHistoryEntry> callHistory;
+    std::vector<std::string> sensitiveWords;
+    int connectMs = 200;
+    int frameIntervalMs = 66;
+
+    /// Where the scenario came from and any error met while reading it (the default is then used).
+    std::string source;
+    std::string error;
+
+    /// The scenario named by RTCSDK_STANDIN_SCENARIO, else the built-in default.
+    static StandinScenario load();
+    /// Parses a scenario text; false (with `error` set) when it is not a JSON object.
+    static bool fromJson(const QByteArray &json, StandinScenario *scenario);
+
+    const StandinAccount *findAccount(const std::string &accountOrPhone) const;
+    const StandinMeeting *findMeeting(const std::string &number) const;
+};

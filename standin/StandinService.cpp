@@ -1,0 +1,823 @@
+#include "StandinService.h"
+
+#include "StandinWorker.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTextCodec>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace OrvaSDK;
+
+namespace {
+
+// Error numbers of the service, as the client's sign-in and call pages tell them apart.
+constexpr int32_t kLoginWrongPassword = 4104; // wrong password or unknown account
+constexpr int32_t kLoginWrongCode = 4103;     // wrong or unknown SMS code
+constexpr int32_t kLoginExpired = 5705;       // token no longer valid
+constexpr int32_t kPhoneTaken = 2032;         // registration code for a number that has an account
+constexpr int32_t kWrongMeetingPassword = 1005;
+
+constexpr int kVideoWidth = 640;
+constexpr int kVideoHeight = 360;
+constexpr int kLocalSeed = 7;
+const char kLocalSourceId[] = "LocalPreviewID";
+const char kRemoteSourcePrefix[] = "standin-p";
+
+// Phone numbers arrive with or without the country code ("+86-138..." or "138...").
+bool samePhone(const std::string &stored, const std::string &given)
+{
+    if (stored.empty() || given.empty())
+        return false;
+    if (stored == given)
+        return true;
+    const auto strip = [](const std::string &text) {
+        const size_t dash = text.rfind('-');
+        return dash == std::string::npos ? text : text.substr(dash + 1);
+    };
+    return strip(stored) == strip(given);
+}
+
+ZeArray<ZeString> textArray(const std::vector<std::string> &texts)
+{
+    ZeArray<ZeString> array;
+    array.resize(int32_t(texts.size()));
+    for (size_t i = 0; i < texts.size(); ++i)
+        array[int32_t(i)] = texts[i].c_str();
+    return array;
+}
+
+QTextCodec *gbk()
+{
+    QTextCodec *codec = QTextCodec::codecForName("GBK");
+    return codec ? codec : QTextCodec::codecForLocale();
+}
+
+// A file name taken from a URL never leaves the folder it is saved in.
+QString safeFileName(const QString &url)
+{
+    QString name = QUrl(url).fileName(QUrl::FullyDecoded);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("download.bin");
+    return name;
+}
+
+} // namespace
+
+StandinService::StandinService(const StandinScenario &scenario, StandinWorker &worker)
+    : _scenario(scenario)
+    , _worker(worker)
+    , _frameIntervalMs(scenario.frameIntervalMs > 0 ? scenario.frameIntervalMs : 66)
+{
+}
+
+StandinService::~StandinService() = default;
+
+int StandinService::seedOfSource(const std::string &dataSourceId)
+{
+    if (dataSourceId.compare(0, sizeof kRemoteSourcePrefix - 1, kRemoteSourcePrefix) == 0)
+        return std::atoi(dataSourceId.c_str() + sizeof kRemoteSourcePrefix - 1);
+    return kLocalSeed;
+}
+
+void StandinService::init(IOrvaSDKCallbacks *callbacks, bool announce)
+{
+    _callbacks = callbacks;
+    if (!announce)
+        return;
+    deliver([](IOrvaSDKCallbacks *cb) {
+        cb->onNetworkStateChanged(true, "127.0.0.1");
+        cb->onWsConnectStateChanged(true, "");
+    });
+}
+
+void StandinService::shutdown()
+{
+    _endCall(0, "", false);
+    _worker.cancelAllDelayed();
+    _frameTimer = 0;
+    _loggedIn = false;
+    _callbacks = nullptr;
+}
+
+void StandinService::reset()
+{
+    IOrvaSDKCallbacks *callbacks = _callbacks;
+    shutdown();
+    _callbacks = callbacks;
+    _registered.clear();
+    _sessionHistory.clear();
+    _layout.clear();
+    _localRenders.clear();
+    _remoteRenders.clear();
+    _contentRender = 0;
+    _pendingInvite.clear();
+    _frameIntervalMs = _scenario.frameIntervalMs > 0 ? _scenario.frameIntervalMs : 66;
+}
+
+void StandinService::setFrameInterval(int ms)
+{
+    _frameIntervalMs = ms > 0 ? ms : 66;
+}
+
+void StandinService::deliver(const Answer &answer)
+{
+    if (_callbacks && answer)
+        answer(_callbacks);
+}
+
+// ---- Account ------------------------------------------------------------------------------------
+
+ZeAccountInfo StandinService::_accountRecord() const
+{
+    ZeAccountInfo info;
+    info.callUri = _account.callUri.c_str();
+    info.displayName = _account.displayName.c_str();
+    info.text7 = _account.account.c_str();
+    info.text8 = _account.phone.c_str();
+    info.userId = _account.userId;
+    info.deviceId = _account.deviceId;
+    info.securityKey = _account.securityKey.c_str();
+    return info;
+}
+
+void StandinService::loginWithPassword(const std::string &account, const std::string &password)
+{
+    for (const std::vector<StandinAccount> *list : {&_scenario.accounts, &_registered}) {
+        for (const StandinAccount &a : *list) {
+            if ((a.account == account || samePhone(a.phone, account)) && !a.password.empty()
+                && a.password == password) {
+                _loginSucceeded(a);
+                return;
+            }
+        }
+    }
+    _loginFailed(kLoginWrongPassword);
+}
+
+void StandinService::loginWithCode(const std::string &phone, const std::string &code)
+{
+    for (const StandinAccount &a : _scenario.accounts) {
+        if (samePhone(a.phone, phone) && !a.smsCode.empty() && a.smsCode == code) {
+            _loginSucceeded(a);
+            return;
+        }
+    }
+    _loginFailed(kLoginWrongCode);
+}
+
+void StandinService::loginWithToken(const std::string &userName, const std::string &token)
+{
+    for (const StandinAccount &a : _scenario.accounts) {
+        if (!a.loginToken.empty() && a.loginToken == token) {
+            StandinAccount named = a;
+            if (!userName.empty())
+                named.displayName = userName;
+            _loginSucceeded(named);
+            return;
+        }
+    }
+    _loginFailed(kLoginExpired);
+}
+
+void StandinService::loginAnonymous(const std::string &displayName)
+{
+    StandinAccount guest;
+    guest.displayName = displayName;
+    guest.callUri = "guest@vemora.test";
+    _loginSucceeded(guest);
+}
+
+void StandinService::registerUser(const std::string &phone, const std::string &displayName,
+                                  const std::string &password, const std::string &code)
+{
+    (void)code; // the stand-in sends no real codes, so any code registers
+    if (_scenario.findAccount(phone)) {
+        deliver([](IOrvaSDKCallbacks *cb) {
+            ZeNewRegisterResult result;
+            result.code = kPhoneTaken;
+            cb->onRegisterNewUserError(result);
+        });
+        return;
+    }
+    StandinAccount a;
+    a.account = phone;
+    a.phone = phone;
+    a.password = password;
+    a.displayName = displayName.empty() ? phone : displayName;
+    a.userId = 20000 + int64_t(_registered.size());
+    a.callUri = std::to_string(a.userId) + "@vemora.test";
+    a.securityKey = "sk-registered-" + std::to_string(a.userId);
+    _registered.push_back(a);
+    _loginSucceeded(a);
+}
+
+void StandinService::_loginSucceeded(const StandinAccount &account)
+{
+    _loggedIn = true;
+    _account = account;
+    const ZeAccountInfo info = _accountRecord();
+    deliver([&](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedIn, ZeError_None, info); });
+    requestServerConfig();
+    deliver([this](IOrvaSDKCallbacks *cb) {
+        ZeApiGatewayInfo gateway;
+        gateway.accessToken = _scenario.accessToken.c_str();
+        gateway.signSecret = _scenario.signSecret.c_str();
+        cb->onApiGatewayInfoChanged(gateway);
+    });
+    requestClientConfig();
+    requestMeetingRoomConfig();
+    requestCapabilities();
+
+    for (uint64_t timer : _incomingTimers)
+        _worker.cancel(timer);
+    _incomingTimers.clear();
+    for (const StandinIncomingCall &call : _scenario.incomingCalls) {
+        _incomingTimers.push_back(_worker.postDelayed(call.afterLoginMs, [this, call] {
+            if (!_loggedIn || _inCall)
+                return;
+            _pendingInvite = call.number;
+            deliver([&](IOrvaSDKCallbacks *cb) {
+                ZeCallInfo info;
+                info.callNumber = call.number.c_str();
+                info.inviterName = QByteArray::fromStdString(call.displayName).toBase64().constData();
+                cb->onCallInvited(true, info);
+            });
+            if (call.cancelAfterMs > 0) {
+                const std::string number = call.number;
+                _incomingTimers.push_back(_worker.postDelayed(call.cancelAfterMs, [this, number] {
+                    if (_pendingInvite != number)
+                        return;
+                    _pendingInvite.clear();
+                    deliver([](IOrvaSDKCallbacks *cb) { cb->onCallInvited(false, ZeCallInfo()); });
+                }));
+            }
+        }));
+    }
+}
+
+void StandinService::_loginFailed(int32_t error)
+{
+    _loggedIn = false;
+    deliver([error](IOrvaSDKCallbacks *cb) {
+        cb->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError(error), ZeAccountInfo());
+    });
+}
+
+void StandinService::logout()
+{
+    for (uint64_t timer : _incomingTimers)
+        _worker.cancel(timer);
+    _incomingTimers.clear();
+    _pendingInvite.clear();
+    _endCall(0, "STATE:200", true);
+    _loggedIn = false;
+    _account = StandinAccount();
+    deliver([](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError_None, ZeAccountInfo()); });
+}
+
+void StandinService::sendVerifyCode(const std::string &phone, int32_t purpose)
+{
+    const bool taken = purpose == ZeVerificationCodeType_Register && _scenario.findAccount(phone);
+    deliver([taken](IOrvaSDKCallbacks *cb) {
+        ZeBaseResult result;
+        result.code = taken ? kPhoneTaken : 0;
+        result.text = "{}";
+        cb->onSendVerifyCodeShortMessageResult(result);
+    });
+}
+
+void StandinService::checkVerifyCode(const std::string &phone, const std::string &code)
+{
+    const StandinAccount *account = nullptr;
+    for (const StandinAccount &a : _scenario.accounts) {
+        if (samePhone(a.phone, phone))
+            account = &a;
+    }
+    // Numbers without an account (a registration) accept any code.
+    const bool ok = !account || account->smsCode == code;
+    deliver([ok](IOrvaSDKCallbacks *cb) {
+        ZeBaseResult result;
+        result.code = ok ? 0 : kLoginWrongCode;
+        cb->onCheckVerifyCodeResult(result);
+    });
+}
+
+void StandinService::updateProfile(int32_t type, const std::string &value)
+{
+    if (type == ZeUserProfileType_DisplayName && _loggedIn)
+        _account.displayName = value;
+    const int32_t userId = int32_t(_account.userId);
+    deliver([&](IOrvaSDKCallbacks *cb) {
+        ZeUpdateProfileResult result;
+        result.profileType = type;
+        if (type == ZeUserProfileType_Avatar)
+            result.avatarUrl = ("file://" + value).c_str();
+        cb->onUpdateProfileResult(result);
+        if (type == ZeUserProfileType_DisplayName)
+            cb->onUserNameChanged(userId, value.c_str());
+    });
+}
+
+void StandinService::requestServerConfig()
+{
+    deliver([this](IOrvaSDKCallbacks *cb) {
+        ZeServerConfig config;
+        ZeString *texts[] = {&config.text1,       &config.text2,          &config.text3,  &config.text4,
+                             &config.text5,       &config.text6,          &config.text7,  &config.imPageUrl,
+                             &config.imWebSocketUrl, &config.text10,      &config.text11, &config.serviceHost,
+                             &config.text13,      &config.text14};
+        for (size_t i = 0; i < 14 && i < _scenario.serverTexts.size(); ++i)
+            *texts[i] = _scenario.serverTexts[i].c_str();
+        cb->onServerConfigChanged(config);
+    });
+}
+
+void StandinService::requestClientConfig()
+{
+    deliver([this](IOrvaSDKCallbacks *cb) {
+        ZeClientConfigResult result;
+        ZeUICustomizationInfo &c = result.customization;
+        const auto sw = [this](const char *key) {
+            const auto it = _scenario.switches.find(key);
+            return it == _scenario.switches.end() || it->second;
+        };
+        c.enableChangeName() = sw("enableChangeName");
+        c.showAttendee() = sw("showAttendee");
+        c.showHostMeeting() = sw("showHostMeeting");
+        c.showInviteMeeting() = sw("showInviteMeeting");
+        c.showRecording() = sw("showRecording");
+        result.avatarMode = _scenario.avatarMode;
+        const auto show = [this](const char *key) {
+            const auto it = _scenario.displaySwitches.find(key);
+            return it == _scenario.displaySwitches.end() || it->second;
+        };
+        result.showPreSalesService = show("showPreSalesService");
+        result.showProfileGuidance = show("showProfileGuidance");
+        result.showFeedbackService = show("showFeedbackService");
+        result.showFeedbackServiceNumber = show("showFeedbackServiceNumber");
+        result.showProfileEnterprise = show("showProfileEnterprise");
+        result.showStartMeetingInvite = show("showStartMeetingInvite");
+        result.showInMeetingInvite = show("showInMeetingInvite");
+        result.hiddenInviteChannels = textArray(_scenario.hiddenInviteChannels);
+        cb->onClientConfigResult(result);
+    });
+}
+
+void StandinService::requestMeetingRoomConfig()
+{
+    if (_account.roomNumber.empty())
+        return;
+    deliver([this](IOrvaSDKCallbacks *cb) {
+        ZeCloudMeetingRoomResult room;
+        room.roomId = ("room-" + _account.roomNumber).c_str();
+        room.roomNumber = _account.roomNumber.c_str();
+        room.roomName = _account.roomName.c_str();
+        room.roomPassword = _account.roomPassword.c_str();
+        room.controlPassword = _account.roomControlPassword.c_str();
+        cb->onMeetingRoomConfigResult(room);
+    });
+}
+
+void StandinService::requestCapabilities()
+{
+    deliver([this](IOrvaSDKCallbacks *cb) {
+        ZeCapabilityResult result;
+        result.abilities.resize(int32_t(_scenario.capabilities.size()));
+        for (size_t i = 0; i < _scenario.capabilities.size(); ++i)
+            result.abilities[int32_t(i)] = ZeAbilityType(_scenario.capabilities[i]);
+        cb->onReportCapabilityResult(result);
+    });
+}
+
+void StandinService::requestCallHistory()
+{
+    deliver([this](IOrvaSDKCallbacks *cb) {
+        std::vector<StandinHistoryEntry> all = _sessionHistory;
+        all.insert(all.end(), _scenario.callHistory.begin(), _scenario.callHistory.end());
+        ZeCallHistoryResult result;
+        result.entries.resize(int32_t(all.size()));
+        for (size_t i = 0; i < all.size(); ++i) {
+            ZeCallHistoryEntry &e = result.entries[int32_t(i)];
+            e.name = all[i].name.c_str();
+            e.number = all[i].number.c_str();
+            e.callType = all[i].callType;
+            e.deviceType = all[i].deviceType.c_str();
+            e.time = all[i].time.c_str();
+        }
+        cb->onGetCallHistoryResult(result);
+    });
+}
+
+// ---- Calls --------------------------------------------------------------------------------------
+
+ZeCallStateInfo StandinService::_callState(int32_t state) const
+{
+    ZeCallStateInfo info;
+    info.callState = state;
+    info.number = _meeting.number.c_str();
+    info.numberType = "CONFERENCE";
+    info.displayName = _meeting.subject.c_str();
+    info.meetingId = _meeting.meetingId.c_str();
+    info.displayConfNo = true;
+    return info;
+}
+
+void StandinService::makeCall(const std::string &number, const std::string &password, const std::string &displayName,
+                              bool cameraOff, bool micMuted)
+{
+    if (_inCall)
+        _endCall(0, "", false); // the new call replaces the running one
+    _inCall = true;
+    _connected = false;
+    const uint64_t generation = ++_callGeneration;
+    const StandinMeeting *meeting = _scenario.findMeeting(number);
+    _meeting = meeting ? *meeting : StandinMeeting();
+    _meeting.number = number;
+    _localName = displayName.empty() ? _account.displayName : displayName;
+    _cameraOff = cameraOff;
+    _micMuted = micMuted;
+
+    StandinHistoryEntry entry;
+    entry.name = meeting ? meeting->subject : number;
+    entry.number = number;
+    entry.callType = _pendingInvite == number ? 1 : 0;
+    entry.deviceType = "CONFERENCE";
+    entry.time = std::to_string(QDateTime::currentMSecsSinceEpoch());
+    _sessionHistory.insert(_sessionHistory.begin(), entry);
+    _pendingInvite.clear();
+
+    const ZeCallStateInfo connecting = _callState(ZeCallState_Connecting);
+    deliver([&](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(connecting); });
+
+    const bool passwordWrong = meeting && !meeting->password.empty() && meeting->password != password;
+    _worker.postDelayed(_scenario.connectMs, [this, generation, known = meeting != nullptr, passwordWrong] {
+        if (generation != _callGeneration)
+            return;
+        if (!known)
+            _endCall(0, "", true); // no reason key: the number is wrong
+        else if (passwordWrong)
+            _endCall(kWrongMeetingPassword, "InvalidConfPasswd", true);
+        else
+            _connect(generation);
+    });
+}
+
+void StandinService::acceptCall(bool cameraOff, bool micMuted)
+{
+    if (_pendingInvite.empty())
+        return;
+    const std::string number = _pendingInvite;
+    const StandinMeeting *meeting = _scenario.findMeeting(number);
+    makeCall(number, meeting ? meeting->password : std::string(), _account.displayName, cameraOff, micMuted);
+}
+
+void StandinService::rejectCall()
+{
+    _pendingInvite.clear();
+}
+
+void StandinService::dropCall()
+{
+    _endCall(0, "STATE:200", true);
+}
+
+void StandinService::_connect(uint64_t generation)
+{
+    _connected = true;
+    _members.clear();
+    for (const StandinParticipant &p : _meeting.participants)
+        _members.push_back(Member{p, p.joinAfterMs <= 0});
+
+    const ZeCallStateInfo connected = _callState(ZeCallState_Connected);
+    deliver([&](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(connected); });
+    _sendMembers({});
+    deliver([this](IOrvaSDKCallbacks *cb) {
+        ZeConfMgmtInfo mgmt;
+        mgmt.chirmanUri = _members.empty() ? _account.callUri.c_str() : _members.front().person.callUri.c_str();
+        mgmt.muteMic = "unmute";
+        mgmt.muteSpk = "unmute";
+        mgmt.commonJson = "{}";
+        cb->onConfMgmtChanged(mgmt);
+        cb->onConfPropertyChanged(ZeConfProperty());
+        ZeIMPermission permission;
+        permission.chatSwitch = "on";
+        permission.meetingId = _meeting.meetingId.c_str();
+        permission.secondChatSwitch = "on";
+        permission.waiterChatToHost = "on";
+        cb->onIMPermissionChanged(permission);
+    });
+
+    for (size_t i = 0; i < _members.size(); ++i) {
+        const StandinParticipant &p = _members[i].person;
+        if (p.joinAfterMs > 0)
+            _worker.postDelayed(p.joinAfterMs, [this, i, generation] { _memberJoined(i, generation); });
+        if (p.leaveAfterMs > 0)
+            _worker.postDelayed(p.leaveAfterMs, [this, i, generation] { _memberLeft(i, generation); });
+    }
+    if (!_layout.empty())
+        _sendLayout();
+}
+
+void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
+{
+    if (!_inCall)
+        return;
+    ZeCallStateInfo info = _callState(ZeCallState_Disconnected);
+    info.sdkError = sdkError;
+    info.disconnectReason = reason;
+    info.invalidpwd = sdkError == kWrongMeetingPassword;
+    _inCall = false;
+    _connected = false;
+    ++_callGeneration; // timers of this call find a newer generation and do nothing
+    _members.clear();
+    _frameSources.clear();
+    if (_frameTimer) {
+        _worker.cancel(_frameTimer);
+        _frameTimer = 0;
+    }
+    if (report)
+        deliver([&](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(info); });
+}
+
+void StandinService::_memberJoined(size_t index, uint64_t generation)
+{
+    if (generation != _callGeneration || index >= _members.size() || _members[index].present)
+        return;
+    _members[index].present = true;
+    _sendMembers({_members[index].person.name, "加入了会议", _members[index].person.callUri});
+    if (!_layout.empty())
+        _sendLayout();
+}
+
+void StandinService::_memberLeft(size_t index, uint64_t generation)
+{
+    if (generation != _callGeneration || index >= _members.size() || !_members[index].present)
+        return;
+    _members[index].present = false;
+    _sendMembers({_members[index].person.name, "离开了会议", _members[index].person.callUri});
+    if (!_layout.empty())
+        _sendLayout();
+}
+
+int StandinService::_presentCount() const
+{
+    return int(std::count_if(_members.begin(), _members.end(), [](const Member &m) { return m.present; }));
+}
+
+void StandinService::_sendMembers(const std::vector<std::string> &inOut)
+{
+    if (!_connected)
+        return;
+    deliver([&](IOrvaSDKCallbacks *cb) {
+        if (inOut.size() == 3) {
+            ZeArray<ZeInOutInfo> notices;
+            notices.resize(1);
+            notices[0].text1 = inOut[0].c_str();
+            notices[0].text2 = inOut[1].c_str();
+            notices[0].text3 = inOut[2].c_str();
+            cb->onConfInOutNotification(notices);
+        }
+        const int people = _presentCount() + 1;
+        ZeConfInfo conf;
+        conf.chairman = _members.empty() ? _account.callUri.c_str() : _members.front().person.callUri.c_str();
+        conf.totalPeopleNum = people;
+        conf.totalEpCount = people;
+        conf.totalDisplayPeopleNum = people;
+        cb->onConfInfoChanged(conf);
+
+        ZeRosterInfo roster;
+        roster.list1.resize(people);
+        roster.list1[0].text1 = _account.callUri.c_str();
+        roster.list1[0].text2 = _localName.c_str();
+        roster.list1[0].text3 = "SOFT";
+        roster.list1[0].flag5 = _micMuted;
+        roster.list1[0].flag6 = _cameraOff;
+        int32_t row = 1;
+        for (const Member &m : _members) {
+            if (!m.present)
+                continue;
+            ZeRosterElement &e = roster.list1[row++];
+            e.text1 = m.person.callUri.c_str();
+            e.text2 = m.person.name.c_str();
+            e.text3 = "SOFT";
+            e.flag5 = !m.person.microphone;
+            e.flag6 = !m.person.camera;
+        }
+        roster.totalNum = uint32_t(people);
+        cb->onRosterChanged(roster);
+    });
+}
+
+void StandinService::setLocalRenders(const std::vector<uint64_t> &local, uint64_t content)
+{
+    _localRenders = local;
+    _contentRender = content;
+}
+
+void StandinService::setRemoteRenders(const std::vector<uint64_t> &remote)
+{
+    _remoteRenders = remote;
+}
+
+void StandinService::changeLayout(const std::vector<StandinLayoutRequest> &requests)
+{
+    _layout = requests;
+    _sendLayout();
+}
+
+void StandinService::_sendLayout()
+{
+    struct Source
+    {
+        std::string id;
+        std::string name;
+        std::string callUri;
+        bool camera;
+        bool microphone;
+        bool local;
+    };
+    std::vector<Source> sources;
+    sources.push_back({kLocalSourceId, _localName, _account.callUri, !_cameraOff, !_micMuted, true});
+    if (_connected) {
+        for (size_t i = 0; i < _members.size(); ++i) {
+            if (!_members[i].present)
+                continue;
+            const StandinParticipant &p = _members[i].person;
+            sources.push_back({kRemoteSourcePrefix + std::to_string(i), p.name, p.callUri, p.camera, p.microphone, false});
+        }
+    }
+
+    std::vector<const Source *> shown;
+    std::vector<const StandinLayoutRequest *> owners;
+    for (const StandinLayoutRequest &request : _layout) {
+        const size_t count = request.videoCount < 1 ? sources.size()
+                                                    : std::min(sources.size(), size_t(request.videoCount));
+        for (size_t i = 0; i < count; ++i) {
+            shown.push_back(&sources[i]);
+            owners.push_back(&request);
+        }
+    }
+
+    ZeArray<ZeVideoStreamInfo> streams;
+    streams.resize(int32_t(shown.size()));
+    size_t remoteRender = 0;
+    std::vector<std::string> frameSources;
+    size_t first = 0;
+    while (first < shown.size()) {
+        // One grid per request.
+        size_t last = first;
+        while (last < shown.size() && owners[last] == owners[first])
+            ++last;
+        const int n = int(last - first);
+        const int columns = int(std::ceil(std::sqrt(double(n))));
+        const int rows = (n + columns - 1) / columns;
+        for (int k = 0; k < n; ++k) {
+            const Source &source = *shown[first + size_t(k)];
+            const StandinLayoutRequest &request = *owners[first];
+            ZeVideoStreamInfo &s = streams[int32_t(first) + k];
+            s.videoState = source.camera ? 5 : 1;
+            s.dataSourceId = source.id.c_str();
+            s.displayName = source.name.c_str();
+            s.callUri = source.callUri.c_str();
+            s.isAudioMute = !source.microphone;
+            s.isActiveSpeaker = k == 0 && !source.local;
+            if (source.local)
+                s.renderId = _localRenders.empty() ? 0 : _localRenders.front();
+            else
+                s.renderId = remoteRender < _remoteRenders.size() ? _remoteRenders[remoteRender++] : 0;
+            s.videoWidth = kVideoWidth;
+            s.videoHeight = kVideoHeight;
+            s.xRatio = float(k % columns) / float(columns);
+            s.yRatio = float(k / columns) / float(rows);
+            s.widthRatio = 1.0f / float(columns);
+            s.heightRatio = 1.0f / float(rows);
+            s.streamFlags = (source.local ? uint64_t(ZeStreamFlag_LocalPreview) : 0u)
+                            | (s.isActiveSpeaker ? uint64_t(ZeStreamFlag_ActiveSpeaker) : 0u);
+            s.layoutPosition = k;
+            s.layoutMode = request.layoutMode;
+            s.windowId = request.viewId.c_str();
+            if (source.camera && std::find(frameSources.begin(), frameSources.end(), source.id) == frameSources.end())
+                frameSources.push_back(source.id);
+        }
+        first = last;
+    }
+    deliver([&](IOrvaSDKCallbacks *cb) { cb->onVideoStreamChanged(streams); });
+
+    _frameSources = frameSources;
+    for (const std::string &id : _frameSources) {
+        if (!_painters.count(id))
+            _painters[id] = std::make_unique<StandinFramePainter>(kVideoWidth, kVideoHeight, seedOfSource(id));
+    }
+    _scheduleFrames();
+}
+
+void StandinService::_scheduleFrames()
+{
+    if (_frameTimer || _frameSources.empty() || !_callbacks)
+        return;
+    _frameTimer = _worker.postDelayed(_frameIntervalMs, [this] {
+        _frameTimer = 0;
+        _sendFrames();
+        _scheduleFrames();
+    });
+}
+
+void StandinService::_sendFrames()
+{
+    ++_frameNumber;
+    for (const std::string &id : _frameSources) {
+        StandinFramePainter &painter = *_painters[id];
+        painter.paint(_frameNumber);
+        ZeVideoFrame frame;
+        frame.data = painter.data();
+        frame.size = painter.size();
+        frame.width = painter.width();
+        frame.height = painter.height();
+        frame.aspectNumerator = 1;
+        frame.aspectDenominator = 1;
+        deliver([&](IOrvaSDKCallbacks *cb) { cb->onVideoFrameReady(id.c_str(), frame); });
+    }
+}
+
+void StandinService::setVideoMute(bool mute)
+{
+    _cameraOff = mute;
+    if (_connected)
+        _sendMembers({});
+    if (!_layout.empty())
+        _sendLayout();
+}
+
+void StandinService::setMicMute(bool mute)
+{
+    _micMuted = mute;
+    if (_connected)
+        _sendMembers({});
+}
+
+void StandinService::setNameInMeeting(const std::string &name)
+{
+    if (!name.empty())
+        _localName = name;
+    if (_connected)
+        _sendMembers({});
+}
+
+void StandinService::startContentSharing()
+{
+    deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Started); });
+}
+
+void StandinService::stopContentSharing()
+{
+    deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Stopped); });
+}
+
+// ---- Files --------------------------------------------------------------------------------------
+
+void StandinService::downloadFile(const std::string &url, const std::string &folderGbk)
+{
+    const QString urlText = QString::fromStdString(url);
+    const QString folder = gbk()->toUnicode(QByteArray::fromStdString(folderGbk));
+    ZeDownloadStatusInfo status;
+    status.url = url.c_str();
+    if (!QFileInfo(folder).isDir()) {
+        status.state = 3;
+        deliver([&](IOrvaSDKCallbacks *cb) { cb->onDownloadStatusChanged(status); });
+        return;
+    }
+    const QString name = safeFileName(urlText);
+    QString path = QDir(folder).filePath(name);
+    for (int i = 1; QFileInfo::exists(path); ++i) {
+        const QFileInfo info(name);
+        const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+        path = QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(info.completeBaseName()).arg(i).arg(suffix));
+    }
+    QFile file(path);
+    const QByteArray content = QByteArrayLiteral("Downloaded by the stand-in engine from ") + urlText.toUtf8() + '\n';
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    file.close();
+
+    deliver([&](IOrvaSDKCallbacks *cb) {
+        ZeDownloadProgress progress;
+        progress.url = url.c_str();
+        progress.progress = 1.0;
+        cb->onDownloadProgressChanged(progress);
+    });
+    status.state = written ? 2 : 3;
+    if (written) {
+        status.filePath = gbk()->fromUnicode(QDir::toNativeSeparators(path)).constData();
+        status.fileName = name.toUtf8().constData();
+    }
+    deliver([&](IOrvaSDKCallbacks *cb) { cb->onDownloadStatusChanged(status); });
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "IOrvaSDKCallbacks.h"
+#include "StandinFramePainter.h"
+#include "StandinScenario.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class StandinWorker;
+
+/// One entry of a layout request, copied out of the client's array.
+struct StandinLayoutRequest
+{
+    std::string viewId;
+    int32_t layoutMode = 0;
+    int32_t pageIndex = -1;
+    int32_t videoCount = -1;
+};
+
+/// The simulated service behind the stand-in engine. Lives on the worker thread: every operation
+/// runs there and answers through the client's callbacks, which it only calls from there.
+class StandinService
+{
+public:
+    using Answer = std::function<void(OrvaSDK::IOrvaSDKCallbacks *)>;
+
+    StandinService(const StandinScenario &scenario, StandinWorker &worker);
+    ~StandinService();
+
+    const StandinScenario &scenario() const { return _scenario; }
+
+    // Lifecycle
+    /// Takes the client's callbacks; `announce` reports the network state as a real start does.
+    void init(OrvaSDK::IOrvaSDKCallbacks *callbacks, bool announce);
+    void shutdown();
+    void reset();
+    void setFrameInterval(int ms);
+    /// Runs `answer` with the callbacks, unless the engine is not initialised.
+    void deliver(const Answer &answer);
+
+    // Account
+    void loginWithPassword(const std::string &account, const std::string &password);
+    void loginWithCode(const std::string &phone, const std::string &code);
+    void loginWithToken(const std::string &userName, const std::string &token);
+    void loginAnonymous(const std::string &displayName);
+    void registerUser(const std::string &phone, const std::string &displayName, const std::string &password,
+                      const std::string &code);
+    void logout();
+    void sendVerifyCode(const std::string &phone, int32_t purpose);
+    void checkVerifyCode(const std::string &phone, const std::string &code);
+    void updateProfile(int32_t type, const std::string &value);
+    void requestServerConfig();
+    void requestClientConfig();
+    void requestMeetingRoomConfig();
+    void requestCapabilities();
+    void requestCallHistory();
+
+    // Calls
+    void makeCall(const std::string &number, const std::string &password, const std::string &displayName,
+                  bool cameraOff, bool micMuted);
+    void acceptCall(bool cameraOff, bool micMuted);
+    void rejectCall();
+    void dropCall();
+    void setLocalRenders(const std::vector<uint64_t> &local, uint64_t content);
+    void setRemoteRenders(const std::vector<uint64_t> &remote);
+    void changeLayout(const std::vector<StandinLayoutRequest> &requests);
+    void setVideoMute(bool mute);
+    void setMicMute(bool mute);
+    void setNameInMeeting(const std::string &name);
+    void startContentSharing();
+    void stopContentSharing();
+
+    // Files
+    void downloadFile(const std::string &url, const std::string &folderLocal);
+
+    /// The participant whose video a data source shows (-1 for the local camera), for pulled frames.
+    static int seedOfSource(const std::string &dataSourceId);
+
+private:
+    struct Member
+    {
+        StandinParticipant person;
+        bool present = false;
+    };
+    void _loginSucceeded(const StandinAccount &account);
+    void _loginFailed(int32_t error);
+    OrvaSDK::ZeAccountInfo _accountRecord() const;
+    OrvaSDK::ZeCallStateInfo _callState(int32_t state) const;
+    void _connect(uint64_t generation);
+    void _endCall(int32_t sdkError, const char *reason, bool report);
+    void _memberJoined(size_t index, uint64_t generation);
+    void _memberLeft(size_t index, uint64_t generation);
+    void _sendMembers(const std::vector<std::string> &inOut);
+    void _sendLayout();
+    void _scheduleFrames();
+    void _sendFrames();
+    int _presentCount() const;
+
+    StandinScenario _scenario;
+    StandinWorker &_worker;
+    OrvaSDK::IOrvaSDKCallbacks *_callbacks = nullptr;
+    int _frameIntervalMs = 66;
+
+    // Account state
+    bool _loggedIn = false;
+    StandinAccount _account;
+    std::vector<StandinAccount> _registered;
+    std::vector<uint64_t> _incomingTimers;
+
+    // Call state
+    bool _inCall = false;
+    bool _connected = false;
+    uint64_t _callGeneration = 0;
+    StandinMeeting _meeting;
+    std::vector<Member> _members;
+    std::string _localName;
+    bool _cameraOff = false;
+    bool _micMuted = false;
+    std::string _pendingInvite;
+    std::vector<StandinHistoryEntry> _sessionHistory;
+
+    // Layout and video
+    std::vector<uint64_t> _localRenders;
+    uint64_t _contentRender = 0;
+    std::vector<uint64_t> _remoteRenders;
+    std::vector<StandinLayoutRequest> _layout;
+    std::vector<std::string> _frameSources;
+    std::map<std::string, std::unique_ptr<StandinFramePainter>> _painters;
+    uint64_t _frameTimer = 0;
+    uint64_t _frameNumber = 0;
+};

@@ -1,0 +1,130 @@
+#include "StandinWorker.h"
+
+#include <vector>
+
+StandinWorker::StandinWorker()
+    : _thread(&StandinWorker::_run, this)
+{
+}
+
+StandinWorker::~StandinWorker()
+{
+    stop();
+}
+
+void StandinWorker::post(Task task)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_stopping)
+        return;
+    const uint64_t id = _nextId++;
+    // Posted tasks share the earliest time point and keep their order by id.
+    _queue.emplace(std::make_pair(Clock::time_point::min(), id), Entry{id, false, std::move(task)});
+    _wake.notify_one();
+}
+
+uint64_t StandinWorker::postDelayed(int delayMs, Task task)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_stopping)
+        return 0;
+    const uint64_t id = _nextId++;
+    const auto due = Clock::now() + std::chrono::milliseconds(delayMs < 0 ? 0 : delayMs);
+    _queue.emplace(std::make_pair(due, id), Entry{id, true, std::move(task)});
+    _wake.notify_one();
+    return id;
+}
+
+void StandinWorker::cancel(uint64_t id)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (auto it = _queue.begin(); it != _queue.end(); ++it) {
+        if (it->second.id == id) {
+            _queue.erase(it);
+            return;
+        }
+    }
+}
+
+void StandinWorker::cancelAllDelayed()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (auto it = _queue.begin(); it != _queue.end();) {
+        if (it->second.delayed)
+            it = _queue.erase(it);
+        else
+            ++it;
+    }
+}
+
+void StandinWorker::flush()
+{
+    if (isWorkerThread())
+        return;
+    std::mutex doneMutex;
+    std::condition_variable doneWake;
+    bool done = false;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_stopping)
+            return;
+    }
+    post([&] {
+        std::lock_guard<std::mutex> lock(doneMutex);
+        done = true;
+        doneWake.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(doneMutex);
+    // A bounded wait: a stopped worker never runs the marker.
+    doneWake.wait_for(lock, std::chrono::seconds(10), [&] { return done; });
+}
+
+bool StandinWorker::isWorkerThread() const
+{
+    return std::this_thread::get_id() == _thread.get_id();
+}
+
+void StandinWorker::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_stopping && !_thread.joinable())
+            return;
+        _stopping = true;
+        _wake.notify_all();
+    }
+    if (!_thread.joinable())
+        return;
+    if (isWorkerThread())
+        _thread.detach(); // a task stopped its own worker: the loop ends after this task
+    else
+        _thread.join();
+}
+
+void StandinWorker::_run()
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        if (_stopping) {
+            _queue.clear();
+            return;
+        }
+        if (_queue.empty()) {
+            _wake.wait(lock);
+            continue;
+        }
+        auto first = _queue.begin();
+        const auto due = first->first.first;
+        if (due != Clock::time_point::min() && due > Clock::now()) {
+            _wake.wait_until(lock, due);
+            continue;
+        }
+        Task task = std::move(first->second.task);
+        _queue.erase(first);
+        lock.unlock();
+        if (task)
+            task();
+        task = nullptr; // captured values die outside the lock as well
+        lock.lock();
+    }
+}
