@@ -30,6 +30,10 @@ constexpr std::uint32_t kFormatVersion = 1;
 constexpr std::uint32_t kFlagEncrypted = 1;
 constexpr std::size_t kHeaderSize = 16;
 constexpr std::size_t kInitialFileSize = 4096;
+// A rewrite costs a new file and a rename, so small files grow instead, up to this size, and a
+// rewrite leaves at least half of the file free: a store of a few settings rewrites once every
+// thousand or so writes.
+constexpr std::size_t kMinRewriteSize = 64 * 1024;
 
 // The data starts with this known text, so that a wrong key shows as a wrong text after decryption
 // instead of as garbage entries.
@@ -823,7 +827,7 @@ bool ZeKvStore::Impl::_ensureRoom(std::size_t n)
     if (used + n <= _dataSize)
         return true;
     const std::size_t live = kHeaderSize + kCheckSize + _liveBytes;
-    if (used - live >= (used - kHeaderSize) / 2) {
+    if (_dataSize >= kMinRewriteSize && used - live >= (used - kHeaderSize) / 2) {
         // Mostly stale: rewrite the live entries, with room for about as much again.
         std::size_t size = _dataSize;
         while (live + n > size / 2)
