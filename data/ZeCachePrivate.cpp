@@ -1,0 +1,342 @@
+#include "ZeCachePrivate.h"
+
+#include "UILogImpl.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QReadLocker>
+#include <QUrl>
+#include <QWriteLocker>
+
+namespace {
+
+// The fixed texts the store ids are derived from. A store written under one set of texts opens
+// only with the same set, so they never change.
+const char kAppStoreText[] = "ZeVivAZ.store";   // 13 characters
+const char kUserStoreText[] = "ZeVivAZ.ustore"; // 14 characters
+const char kUserSeparator = '_';
+static_assert(sizeof(kAppStoreText) == 14 && sizeof(kUserStoreText) == 15, "fixed lengths of the id texts");
+
+constexpr QFile::Permissions kPrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+
+std::string toKey(const QString &key)
+{
+    return key.toUtf8().toStdString();
+}
+
+std::string toPath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+ZeCachePrivate::ZeCachePrivate(const QString &dataDirectory, const QString &storeKey, QObject *parent)
+    : ZeCache(parent)
+    , _dataDirectory(dataDirectory)
+    , _storeKey(storeKey.toUtf8().toStdString())
+{
+    appCacheFile();
+}
+
+ZeCachePrivate::~ZeCachePrivate() = default;
+
+QString ZeCachePrivate::defaultStoreKey()
+{
+    return md5(QLatin1String(kAppStoreText));
+}
+
+QString ZeCachePrivate::md5(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toLatin1(), QCryptographicHash::Md5).toHex());
+}
+
+ZeCachePrivate::Part ZeCachePrivate::_partOf(const QString &key)
+{
+    const QString host = QUrl(key, QUrl::TolerantMode).host(QUrl::FullyDecoded);
+    if (host == App_Host)
+        return Part::App;
+    if (host == User_Host)
+        return Part::User;
+    return Part::None;
+}
+
+QString ZeCachePrivate::appCacheDir() const
+{
+    const QString dir = _dataDirectory + QLatin1String("/Cache/");
+    if (!QFileInfo::exists(dir) && !ZeKvStore::makeDirectories(toPath(dir)))
+        UILogImpl("UI", 0, "%s: cannot create the store folder", __FUNCTION__);
+    return dir;
+}
+
+void ZeCachePrivate::appCacheFile()
+{
+    const QString dir = appCacheDir();
+    _appCacheId = md5(QLatin1String(kAppStoreText));
+    ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+    _appCache = ZeKvStore::open(toPath(dir), _appCacheId.toStdString(), _storeKey, &result);
+    _reportOpen(result, "application");
+}
+
+QString ZeCachePrivate::userCacheDir(qint64 userId)
+{
+    _userCacheId = md5(QLatin1String(kUserStoreText) + QLatin1Char(kUserSeparator) + QString::number(userId));
+    return appCacheDir() + _userCacheId;
+}
+
+void ZeCachePrivate::userCacheFile(qint64 userId)
+{
+    const QString folder = userCacheDir(userId);
+    if (!QFileInfo::exists(folder)) {
+        if (ZeKvStore::makeDirectories(toPath(folder)))
+            _dataSynchronization(_userCacheId, folder);
+        else
+            UILogImpl("UI", 0, "%s: cannot create the user's store folder", __FUNCTION__);
+    }
+    if (_userCache) {
+        if (QString::fromStdString(_userCache->id()) == _userCacheId)
+            return;
+        _userCache.reset();
+    }
+    ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+    _userCache = ZeKvStore::open(toPath(folder), _userCacheId.toStdString(), _storeKey, &result);
+    _reportOpen(result, "per-user");
+}
+
+// Earlier versions kept a user's store in "<data>/Cache<digest>"; it moves into the new folder the
+// first time that account signs in. The older folder goes only after everything was copied.
+void ZeCachePrivate::_dataSynchronization(const QString &digest, const QString &userFolder)
+{
+    const QString older = _dataDirectory + QLatin1Char('/') + QLatin1String("Cache") + digest;
+    if (!QFileInfo(older).isDir())
+        return;
+    if (!_copyDirectory(older, userFolder, false)) {
+        UILogImpl("UI", 1, "%s: the older user folder could not be copied; it stays in place", __FUNCTION__);
+        return;
+    }
+    if (!QDir(older).removeRecursively())
+        UILogImpl("UI", 1, "%s: the older user folder could not be removed", __FUNCTION__);
+}
+
+bool ZeCachePrivate::_copyDirectory(const QString &from, const QString &to, bool overwrite)
+{
+    const QDir target(to);
+    if (!target.exists()) {
+        if (!QDir().mkdir(target.absolutePath()))
+            return false;
+        QFile::setPermissions(target.absolutePath(), kPrivateFolder);
+    }
+    // Links are not followed: a link to a parent folder would never end, and one to a file outside
+    // would copy someone else's data into the store.
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot
+                                                           | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        const QString destination = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir()) {
+            if (!_copyDirectory(entry.filePath(), destination, overwrite))
+                return false;
+            continue;
+        }
+        if (overwrite && QFileInfo::exists(destination))
+            QFile::remove(destination);
+        if (!QFile::copy(entry.filePath(), destination))
+            return false;
+        QFile::setPermissions(destination, kPrivateFile);
+    }
+    return true;
+}
+
+void ZeCachePrivate::_reportOpen(ZeKvStore::OpenResult result, const char *which)
+{
+    switch (result) {
+    case ZeKvStore::OpenResult::Opened:
+    case ZeKvStore::OpenResult::Created:
+        break;
+    case ZeKvStore::OpenResult::DiscardedDamaged:
+        UILogImpl("UI", 1, "%s: the %s store failed its integrity check; the damaged files were set aside and it starts empty",
+                  __FUNCTION__, which);
+        break;
+    case ZeKvStore::OpenResult::DiscardedWrongKey:
+        UILogImpl("UI", 1, "%s: the %s store does not open with the installation's store key; its files were set aside and it starts empty",
+                  __FUNCTION__, which);
+        break;
+    case ZeKvStore::OpenResult::Failed:
+        UILogImpl("UI", 0, "%s: the %s store cannot be opened; its settings read as defaults", __FUNCTION__, which);
+        break;
+    }
+}
+
+template <typename R, typename Op>
+R ZeCachePrivate::assignCache(const QString &key, R fallback, Op op)
+{
+    switch (_partOf(key)) {
+    case Part::App:
+        return _appCache ? R(op(*_appCache, toKey(key))) : fallback;
+    case Part::User: {
+        QReadLocker locker(&_userLock);
+        return _userCache ? R(op(*_userCache, toKey(key))) : fallback;
+    }
+    case Part::None:
+        break;
+    }
+    return fallback;
+}
+
+template <typename Op>
+void ZeCachePrivate::_write(const QString &key, const char *function, Op op)
+{
+    if (!assignCache(key, true, op))
+        UILogImpl("UI", 0, "%s: cannot write %s", function, key.toUtf8().constData());
+}
+
+void ZeCachePrivate::initWithUserId(qint64 userId)
+{
+    QWriteLocker locker(&_userLock);
+    userCacheFile(userId);
+}
+
+void ZeCachePrivate::closeUserCache()
+{
+    QWriteLocker locker(&_userLock);
+    _userCache.reset();
+}
+
+void ZeCachePrivate::set(bool value, const QString &key)
+{
+    _write(key, __FUNCTION__, [value](ZeKvStore &s, const std::string &k) { return s.setBool(k, value); });
+}
+
+void ZeCachePrivate::set(int value, const QString &key)
+{
+    _write(key, __FUNCTION__, [value](ZeKvStore &s, const std::string &k) { return s.setInt32(k, value); });
+}
+
+void ZeCachePrivate::set(unsigned int value, const QString &key)
+{
+    _write(key, __FUNCTION__, [value](ZeKvStore &s, const std::string &k) { return s.setUInt32(k, value); });
+}
+
+void ZeCachePrivate::set(qint64 value, const QString &key)
+{
+    _write(key, __FUNCTION__, [value](ZeKvStore &s, const std::string &k) { return s.setInt64(k, value); });
+}
+
+void ZeCachePrivate::set(quint64 value, const QString &key)
+{
+    _write(key, __FUNCTION__, [value](ZeKvStore &s, const std::string &k) { return s.setUInt64(k, value); });
+}
+
+void ZeCachePrivate::set(float value, const QString &key)
+{
+    _write(key, __FUNCTION__, [value](ZeKvStore &s, const std::string &k) { return s.setFloat(k, value); });
+}
+
+void ZeCachePrivate::set(double value, const QString &key)
+{
+    _write(key, __FUNCTION__, [value](ZeKvStore &s, const std::string &k) { return s.setDouble(k, value); });
+}
+
+void ZeCachePrivate::set(const QString &value, const QString &key)
+{
+    const std::string bytes = value.toUtf8().toStdString();
+    _write(key, __FUNCTION__, [&bytes](ZeKvStore &s, const std::string &k) { return s.setBytes(k, bytes); });
+}
+
+void ZeCachePrivate::set(const char *value, const QString &key)
+{
+    const std::string bytes = value ? std::string(value) : std::string();
+    _write(key, __FUNCTION__, [&bytes](ZeKvStore &s, const std::string &k) { return s.setBytes(k, bytes); });
+}
+
+void ZeCachePrivate::set(const std::vector<std::string> &value, const QString &key)
+{
+    _write(key, __FUNCTION__, [&value](ZeKvStore &s, const std::string &k) { return s.setBytesList(k, value); });
+}
+
+QString ZeCachePrivate::getString(const QString &key)
+{
+    std::string bytes;
+    if (!assignCache(key, false, [&bytes](ZeKvStore &s, const std::string &k) { return s.getBytes(k, &bytes); }))
+        return QString();
+    const std::size_t nul = bytes.find('\0');
+    return QString::fromUtf8(bytes.data(), int(nul == std::string::npos ? bytes.size() : nul));
+}
+
+std::vector<std::string> ZeCachePrivate::getVector(const QString &key)
+{
+    std::vector<std::string> list;
+    if (!assignCache(key, false, [&list](ZeKvStore &s, const std::string &k) { return s.getBytesList(k, &list); }))
+        return {};
+    return list;
+}
+
+bool ZeCachePrivate::getBool(const QString &key, bool defaultValue)
+{
+    return assignCache(key, defaultValue,
+                       [defaultValue](ZeKvStore &s, const std::string &k) { return s.getBool(k, defaultValue); });
+}
+
+int ZeCachePrivate::getInt32(const QString &key, int defaultValue)
+{
+    return assignCache(key, defaultValue,
+                       [defaultValue](ZeKvStore &s, const std::string &k) { return s.getInt32(k, defaultValue); });
+}
+
+unsigned int ZeCachePrivate::getUInt32(const QString &key, unsigned int defaultValue)
+{
+    return assignCache(key, defaultValue,
+                       [defaultValue](ZeKvStore &s, const std::string &k) { return s.getUInt32(k, defaultValue); });
+}
+
+qint64 ZeCachePrivate::getInt64(const QString &key, qint64 defaultValue)
+{
+    return assignCache(key, defaultValue,
+                       [defaultValue](ZeKvStore &s, const std::string &k) { return s.getInt64(k, defaultValue); });
+}
+
+quint64 ZeCachePrivate::getUInt64(const QString &key, quint64 defaultValue)
+{
+    return assignCache(key, defaultValue,
+                       [defaultValue](ZeKvStore &s, const std::string &k) { return s.getUInt64(k, defaultValue); });
+}
+
+float ZeCachePrivate::getFloat(const QString &key, float defaultValue)
+{
+    return assignCache(key, defaultValue,
+                       [defaultValue](ZeKvStore &s, const std::string &k) { return s.getFloat(k, defaultValue); });
+}
+
+double ZeCachePrivate::getDouble(const QString &key, double defaultValue)
+{
+    return assignCache(key, defaultValue,
+                       [defaultValue](ZeKvStore &s, const std::string &k) { return s.getDouble(k, defaultValue); });
+}
+
+void ZeCachePrivate::remove(const QString &key)
+{
+    _write(key, __FUNCTION__, [](ZeKvStore &s, const std::string &k) { return !s.contains(k) || s.remove(k); });
+}
+
+void ZeCachePrivate::remove(const QStringList &keys)
+{
+    if (keys.isEmpty())
+        return;
+    // The first key picks the store; the others are looked up in that store only.
+    _write(keys.first(), __FUNCTION__, [&keys](ZeKvStore &s, const std::string &) {
+        std::vector<std::string> present;
+        for (const QString &key : keys) {
+            std::string k = toKey(key);
+            if (s.contains(k))
+                present.push_back(std::move(k));
+        }
+        return present.empty() || s.remove(present);
+    });
+}
+
+bool ZeCachePrivate::containsKey(const QString &key)
+{
+    return assignCache(key, false, [](ZeKvStore &s, const std::string &k) { return s.contains(k); });
+}
