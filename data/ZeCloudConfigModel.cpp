@@ -37,9 +37,8 @@ QString utf8(const QMap<QString, QString> &table, const char *key)
 
 ZeCloudConfigModel::ZeCloudConfigModel(QObject *parent)
     : QObject(parent)
-    , _staticKeys{QStringLiteral("proxyType"),     QStringLiteral("proxyMode"),
-                  QStringLiteral("proxyHost"),     QStringLiteral("proxyPort"),
-                  QStringLiteral("proxyUsername"), QStringLiteral("proxyPassword")}
+    , _staticKeys{QStringLiteral("proxyType"), QStringLiteral("proxyMode"),     QStringLiteral("proxyHost"),
+                  QStringLiteral("proxyPort"), QStringLiteral("proxyUsername"), QStringLiteral("proxyPassword")}
 {
     loadDefaultData(); // nobody can be subscribed yet
 }
@@ -141,25 +140,44 @@ QMap<QString, QString> ZeCloudConfigModel::_compiledDefaults()
 
     QMap<QString, QString> map;
     static const char *const kAlwaysOn[] = {
-        "showVirtualBackground",   "enableLive",
-        "enableMeetingShare",      "showChangePassword",
-        "showMailbox",             "showOwnedEnterprise",
-        "showAppUpgrade",          "showMineAbout",
-        "showCopyRightInfo",       "showFeedBack",
-        "showGuideCallPage",       "showLicenseInfo",
-        "showContact",             "showFolder",
-        "showMeetingRecord",       "showLiveRecord",
-        "showMonitorRecord",       "showChat",
-        "showKeyboard",            "showFecc",
-        "showChairmanMode",        "showShareConfig",
-        "showMeetingShare",        "showMeetingShareScreen",
-        "showMeetingShareWhiteBoard", "showHostMeeting",
-        "showCreateMeeting",       "showContentOnly",
-        "showCalendar",            "showServerConfig",
-        "showNetTest",             "showInviteMeeting",
-        "showNotificationBellIcon", "commonShareSettingSwitchPC",
-        "enableShareLive",         "showMineCmrUpgrade",
-        "showMineCourse",          "WindowsUpgrade",
+        "showVirtualBackground",
+        "enableLive",
+        "enableMeetingShare",
+        "showChangePassword",
+        "showMailbox",
+        "showOwnedEnterprise",
+        "showAppUpgrade",
+        "showMineAbout",
+        "showCopyRightInfo",
+        "showFeedBack",
+        "showGuideCallPage",
+        "showLicenseInfo",
+        "showContact",
+        "showFolder",
+        "showMeetingRecord",
+        "showLiveRecord",
+        "showMonitorRecord",
+        "showChat",
+        "showKeyboard",
+        "showFecc",
+        "showChairmanMode",
+        "showShareConfig",
+        "showMeetingShare",
+        "showMeetingShareScreen",
+        "showMeetingShareWhiteBoard",
+        "showHostMeeting",
+        "showCreateMeeting",
+        "showContentOnly",
+        "showCalendar",
+        "showServerConfig",
+        "showNetTest",
+        "showInviteMeeting",
+        "showNotificationBellIcon",
+        "commonShareSettingSwitchPC",
+        "enableShareLive",
+        "showMineCmrUpgrade",
+        "showMineCourse",
+        "WindowsUpgrade",
     };
     for (const char *key : kAlwaysOn)
         map.insert(QLatin1String(key), on);
@@ -170,8 +188,10 @@ QMap<QString, QString> ZeCloudConfigModel::_compiledDefaults()
         map.insert(QLatin1String(key), off);
 
     static const char *const kStandardOnly[] = {
-        "showLoginForgotPwd",       "showUserGuide",        "showServicePhone",      "showServiceVideo",
-        "allowAnonymousConference", "enableShareMeetingByCOPY", "allowRegisterAccount", "allowThirdCountLogin",
+        "showLoginForgotPwd",       "showUserGuide",
+        "showServicePhone",         "showServiceVideo",
+        "allowAnonymousConference", "enableShareMeetingByCOPY",
+        "allowRegisterAccount",     "allowThirdCountLogin",
         "showService188",           "showDownloadPhoneVersion",
     };
     for (const char *key : kStandardOnly)
@@ -183,9 +203,9 @@ QMap<QString, QString> ZeCloudConfigModel::_compiledDefaults()
     map.insert(QStringLiteral("meetingShareMode"),
                standard ? QStringLiteral("enableShareMeetingByCOPY,enableShareMeetingByQRCode")
                         : QStringLiteral("enableShareMeetingByCOPY"));
-    map.insert(QStringLiteral("allowLoginType"), standard
-                                                     ? QStringLiteral("allowAccountPasswordLogin,allowVerificationLogin")
-                                                     : QStringLiteral("allowAccountPasswordLogin"));
+    map.insert(QStringLiteral("allowLoginType"),
+               standard ? QStringLiteral("allowAccountPasswordLogin,allowVerificationLogin")
+                        : QStringLiteral("allowAccountPasswordLogin"));
     map.insert(QStringLiteral("allowVerificationLogin"),
                standard ? QStringLiteral("allowVerificationLogin") : QString());
 

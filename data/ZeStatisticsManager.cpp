@@ -21,8 +21,7 @@ ZeStatisticsManager *ZeStatisticsManager::instance()
 
 ZeStatisticsManager::ZeStatisticsManager()
     : _joinMeetingType(QStringLiteral("initiativeJoin"))
-{
-}
+{}
 
 ZeStatisticsManager::~ZeStatisticsManager() = default;
 
