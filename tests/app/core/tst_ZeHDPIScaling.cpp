@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QX11Info>
@@ -62,27 +63,40 @@ private:
     QWidget _owner;
 };
 
-const QString kScaledChild = QStringLiteral("--ze-scaled-child");
+const QString kChildOption = QStringLiteral("--ze-composition-child=");
 
-// Runs in a child whose only screen is scaled by 2: a compositing manager alone does not allow
-// translucent widgets there.
-[[noreturn]] void scaledChild()
+// Runs in a child on a private X server, so that taking the compositing selection cannot disturb
+// other tests sharing the test display. "plain": every screen at ratio 1; "scaled": the screen is
+// scaled by 2. Exits 0 when every check held.
+[[noreturn]] void compositionChild(const QString &mode)
 {
     int failures = 0;
     auto check = [&failures](bool ok, const char *what) {
         if (!ok) {
-            std::fprintf(stderr, "scaled child: %s\n", what);
+            std::fprintf(stderr, "composition child: %s\n", what);
             ++failures;
         }
     };
-    check(qGuiApp->devicePixelRatio() == 2.0, "the screen is not scaled by 2");
+    auto eventually = [](bool expected) {
+        return QTest::qWaitFor([expected] { return ZeHDPIScaling::isWMCompositionEnable() == expected; }, 5000);
+    };
+    const bool scaled = mode == QLatin1String("scaled");
+    check(QX11Info::isPlatformX11(), "not on X11");
+    check(qGuiApp->devicePixelRatio() == (scaled ? 2.0 : 1.0), "unexpected device pixel ratio");
     {
         CompositorSelection compositor;
+        check(eventually(false), "a compositing manager without one");
+        check(!ZeHDPIScaling::isWidgetCompositionEnabled(), "widget composition without a compositing manager");
+        check(!ZeHDPIScaling::isCompositionEnabled(), "composition without a compositing manager");
+
         compositor.take();
-        check(QTest::qWaitFor([] { return ZeHDPIScaling::isWMCompositionEnable(); }, 5000),
-              "the compositing manager was not seen");
-        check(!ZeHDPIScaling::isWidgetCompositionEnabled(), "widget composition on a scaled screen");
-        check(!ZeHDPIScaling::isCompositionEnabled(), "composition on a scaled screen");
+        check(eventually(true), "the compositing manager was not seen");
+        check(ZeHDPIScaling::isWidgetCompositionEnabled() == !scaled, "widget composition");
+        check(ZeHDPIScaling::isCompositionEnabled() == !scaled, "composition");
+
+        compositor.release();
+        check(eventually(false), "the compositing manager did not go");
+        check(!ZeHDPIScaling::isCompositionEnabled(), "composition after the compositing manager went");
     }
     std::_Exit(failures == 0 ? 0 : 1);
 }
@@ -96,16 +110,18 @@ class tst_ZeHDPIScaling : public QObject
 public:
     tst_ZeHDPIScaling()
     {
-        if (QCoreApplication::arguments().contains(kScaledChild))
-            scaledChild();
+        for (const QString &arg : QCoreApplication::arguments()) {
+            if (arg.startsWith(kChildOption))
+                compositionChild(arg.mid(kChildOption.size()));
+        }
     }
 
 private Q_SLOTS:
     void cleanup();
     void scaleVariables_data();
     void scaleVariables();
+    void compositionFollowsTheCompositingManager_data();
     void compositionFollowsTheCompositingManager();
-    void scaledScreenTurnsWidgetCompositionOff();
 };
 
 void tst_ZeHDPIScaling::cleanup()
@@ -214,41 +230,47 @@ void tst_ZeHDPIScaling::scaleVariables()
     QCOMPARE(seenAuto, autoScale);
 }
 
-void tst_ZeHDPIScaling::compositionFollowsTheCompositingManager()
+void tst_ZeHDPIScaling::compositionFollowsTheCompositingManager_data()
 {
-    QVERIFY(QX11Info::isPlatformX11());
-    QCOMPARE(qGuiApp->devicePixelRatio(), 1.0);
-    CompositorSelection compositor;
-    compositor.release();
-    QTRY_VERIFY(!ZeHDPIScaling::isWMCompositionEnable());
-    QVERIFY(!ZeHDPIScaling::isWidgetCompositionEnabled());
-    QVERIFY(!ZeHDPIScaling::isCompositionEnabled());
-
-    compositor.take();
-    QTRY_VERIFY(ZeHDPIScaling::isWMCompositionEnable());
-    QVERIFY(ZeHDPIScaling::isWidgetCompositionEnabled());
-    QVERIFY(ZeHDPIScaling::isCompositionEnabled());
-
-    compositor.release();
-    QTRY_VERIFY(!ZeHDPIScaling::isWMCompositionEnable());
-    QVERIFY(!ZeHDPIScaling::isCompositionEnabled());
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("scaleFactor");
+    QTest::newRow("every screen at ratio 1") << "plain" << "1";
+    // The device pixel ratio is fixed when the application object is made: a process of its own.
+    QTest::newRow("scaled screen") << "scaled" << "2";
 }
 
-void tst_ZeHDPIScaling::scaledScreenTurnsWidgetCompositionOff()
+void tst_ZeHDPIScaling::compositionFollowsTheCompositingManager()
 {
-    // The device pixel ratio is fixed when the application object is made, so the scaled screen
-    // needs a process of its own.
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    QFETCH(QString, mode);
+    QFETCH(QString, scaleFactor);
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("no Xvfb for a private X server");
+    QProcess server;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("640x480x24")});
+    QVERIFY(server.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+    const QByteArray display = server.readLine().trimmed();
+    QVERIFY(!display.isEmpty());
+
     QTemporaryDir dir; // holds the child's private home
     QVERIFY(dir.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
     env.insert(QStringLiteral("TMPDIR"), dir.path());
+    env.remove(QStringLiteral("XAUTHORITY"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {kScaledChild});
-    QVERIFY(child.waitForFinished(30000));
+    child.start(QCoreApplication::applicationFilePath(), {kChildOption + mode});
+    const bool finished = child.waitForFinished(30000);
     const QByteArray output = child.readAll();
+    server.terminate();
+    server.waitForFinished(5000);
+    QVERIFY2(finished, output.constData());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
 }
 
