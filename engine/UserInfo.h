@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ZeAccountRecords.h"
+
+#include <QString>
+
+/// The signed-in user's client configuration as the bridge keeps it: the customization part of the
+/// engine's client-configuration result and the fields after it up to the display switches, with
+/// the meeting-control flags of the current meeting beside them.
+struct UserClientConfig
+{
+    OrvaSDK::ZeUICustomizationInfo customization;
+    bool flag4 = false;
+    bool flag5 = false;
+    bool flag6 = false;
+    bool flag7 = false;
+    bool flag8 = false;
+    bool flag9 = false;
+    bool flag10 = false;
+    bool flag11 = false;
+    bool flag12 = false;
+    OrvaSDK::ZeString text13{""};
+    bool flag14 = false;
+    int number15 = 0;
+    int avatarMode = 1; ///< 0 makes image views draw text avatars
+    bool flag17 = false;
+    bool flag18 = false;
+    // The meeting-control rights of the current meeting; the first one makes the user a host.
+    bool meetingControlFlag1 = false;
+    bool meetingControlFlag2 = false;
+    bool meetingControlFlag3 = false;
+};
+
+/// The bridge's record of the signed-in user (`OrvaSdkAdaptor::userInfo`). The login window fills
+/// most of it from the engine's account record right after a login; engine callbacks keep some
+/// fields current. It is a public member read and written directly by windows on the GUI thread;
+/// the bridge's callbacks write it under the bridge's lock (`OrvaSdkAdaptor::userInfoCopy` reads
+/// a consistent copy from any thread).
+struct UserInfo
+{
+    QString callUri;
+    QString displayName;
+    QString profile;
+    QString loginText1;
+    QString loginText2;
+    QString accountText8;
+    QString accountText7;
+    QString meetingRoomNumber;
+    QString meetingRoomPassword;
+    QString meetingRoomName;
+    QString meetingControlPassword;
+    qint64 userId = 0;
+    bool accountFlag11 = false;
+    bool clearLoginCacheOnExit = false; ///< clear the engine's remembered login at shutdown
+    bool accountFlag13 = false;
+    bool isCochair = false;
+    bool isHost = false;
+    bool accountFlag9 = false;
+    bool accountFlag14 = false;
+    QString accountText15;
+    OrvaSDK::ZeCloudMeetingRoomResult meetingRoomConfig; ///< the last successful room result
+    QString deviceId;                                    ///< decimal
+    UserClientConfig clientConfig;
+    quint64 accountNumber19 = 0;
+    QString accountText20;
+    bool accountFlag21 = false;
+};
