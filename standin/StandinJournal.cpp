@@ -26,6 +26,12 @@ bool isSecretRequest(int slot)
     return slot == 11 || slot == 13 || slot == 20 || slot == 22 || slot == 23 || slot == 30 || slot == 201;
 }
 
+// The meeting-room settings travel as one JSON text that holds the room's passwords.
+bool isSecretText(int slot, const QString &name)
+{
+    return slot == 42 && name == QLatin1String("configs");
+}
+
 QJsonValue redactValue(int slot, const QString &name, const QJsonValue &value)
 {
     if (value.isObject()) {
@@ -35,7 +41,8 @@ QJsonValue redactValue(int slot, const QString &name, const QJsonValue &value)
         return object;
     }
     if (value.isString() && !value.toString().isEmpty()
-        && (isSecretName(name) || (isSecretRequest(slot) && name.startsWith(QLatin1String("text")))))
+        && (isSecretName(name) || isSecretText(slot, name)
+            || (isSecretRequest(slot) && name.startsWith(QLatin1String("text")))))
         return QStringLiteral("<redacted>");
     return value;
 }

@@ -387,6 +387,7 @@ void tst_StandinEngine::journal_holdsRequestsInOrder()
     _client.engine->changeLayout(&requests);
     _client.engine->logout();
     QVERIFY(_client.waitForRequest(kSlotLogout, 1, 2000));
+    _client.engine->updateConfConfig("{\"password\":\"room-secret-1357\"}", "room-1");
 
     QFile file(_dir.filePath(QStringLiteral("journal.jsonl")));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -399,8 +400,8 @@ void tst_StandinEngine::journal_holdsRequestsInOrder()
         lines.append(doc.object());
     }
     // The last four requests, in order, with their decoded arguments.
-    QVERIFY(lines.size() >= 4);
-    const QList<QJsonObject> tail = lines.mid(lines.size() - 4);
+    QVERIFY(lines.size() >= 5);
+    const QList<QJsonObject> tail = lines.mid(lines.size() - 5);
     QCOMPARE(tail[0].value("slot").toInt(), kSlotLogin);
     QCOMPARE(tail[0].value("name").toString(), QStringLiteral("login"));
     QCOMPARE(tail[0].value("args").toObject().value("account").toString(), QString::fromLatin1(kDemoAccount));
@@ -423,6 +424,8 @@ void tst_StandinEngine::journal_holdsRequestsInOrder()
     QVERIFY(!text.contains("a-secret-password"));
     QVERIFY(!text.contains("2468"));
     QVERIFY(!text.contains("secret-not-for-the-journal"));
+    QVERIFY(!text.contains("room-secret-1357"));
+    QCOMPARE(tail[4].value("args").toObject().value("id").toString(), QStringLiteral("room-1"));
     QVERIFY(text.contains("<redacted>"));
     QVERIFY(_client.lastArguments(kSlotLogin).contains("a-secret-password"));
     QCOMPARE(lines.first().value("slot").toInt(), kSlotInit);
