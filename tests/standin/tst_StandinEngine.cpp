@@ -59,6 +59,7 @@ private Q_SLOTS:
     void call_layoutFramesAndDrop();
     void call_refused_data();
     void call_refused();
+    void sharingAndMute_followTheRequests();
     void control_injectRunsOnWorker();
     void control_answerReplacesService();
     void requestFromInsideCallback_isAccepted();
@@ -273,6 +274,34 @@ void tst_StandinEngine::call_refused()
     QCOMPARE(int(states[1].number2), sdkError);
     QCOMPARE(QByteArray::fromStdString(states[1].text), reason);
     QCOMPARE(_recorder.count("onRosterChanged"), 0);
+}
+
+void tst_StandinEngine::sharingAndMute_followTheRequests()
+{
+    _client.engine->makeCall("8000001", "", ZeCallMode_Normal, "Demo User", "", "", false, false);
+    QVERIFY(_waitFor("onRosterChanged"));
+    ZeArray<ZeUnityLayoutRequest> requests;
+    requests.resize(1);
+    requests[0].viewId = "main-window";
+    requests[0].videoCount = 1; // only the local camera
+    _client.engine->changeLayout(&requests);
+    QVERIFY(_waitFor("onVideoStreamChanged"));
+    QCOMPARE(_recorder.streams().size(), size_t(1));
+    QCOMPARE(_recorder.streams().front().videoState, 5);
+
+    _client.engine->setVideoMute(true);
+    QVERIFY(_waitFor("onVideoStreamChanged", 2));
+    QCOMPARE(_recorder.streams().front().videoState, 1);
+    QVERIFY(_recorder.all("onRosterChanged").size() >= 2);
+
+    _client.engine->startContentSharing(ZeDualStreamMode_Screen, false, false);
+    _client.engine->stopContentSharing();
+    QVERIFY(_waitFor("onContentStateChanged", 2));
+    const std::vector<StandinEvent> content = _recorder.all("onContentStateChanged");
+    QCOMPARE(content[0].number, int64_t(ZeContentState_Started));
+    QCOMPARE(content[1].number, int64_t(ZeContentState_Stopped));
+    _client.engine->dropCall();
+    QVERIFY(_waitFor("onCallStateChanged", 3));
 }
 
 void tst_StandinEngine::control_injectRunsOnWorker()
