@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <Qt>
+
+class QScreen;
+class QWidget;
+
+// The screen, window-flag and input-shape helpers that windows use; each forwards to IZeUiCompat.
+// Static; GUI thread only.
+class ZeUiCompat
+{
+public:
+    static QScreen *screenAt(const QPoint &pos);
+    static QScreen *screen(const QWidget *widget);
+    static void setWindowFlag(QWidget *widget, Qt::WindowType flag, bool on);
+    static void transparentInputEvent(unsigned long long windowId, const QList<QRect> &rects);
+    static QRect screenGeometry(const QScreen *screen);
+    static bool isScreenGeometryChanged(const QScreen *screen);
+};
