@@ -107,7 +107,8 @@ bool jsonSwitch(const QVariantMap &object, const QString &key)
 // Qt's text-to-bool rule: the empty text, "0" and "false" in any case are false.
 bool textToBool(const QString &text)
 {
-    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    return !(text.isEmpty() || text == QLatin1String("0")
+             || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
 } // namespace

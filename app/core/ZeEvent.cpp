@@ -2,8 +2,7 @@
 
 ZeEvent::ZeEvent(QEvent::Type type)
     : QEvent(type)
-{
-}
+{}
 
 ZeEvent::~ZeEvent() = default;
 

@@ -3,5 +3,4 @@
 ZeLangEvent::ZeLangEvent(const QString &lang)
     : ZeEvent(static_cast<QEvent::Type>(EventType))
     , language(lang)
-{
-}
+{}

@@ -52,9 +52,8 @@ ZeAwakeEvent *ZeSchemeHandler::dealWithUrl(const QString &url)
 QString ZeSchemeHandler::textForLog(const QString &url)
 {
     // Item names as the request parser sees them; the payload carries passwords and tokens too.
-    static const QStringList secretItems{QStringLiteral("pwd"),  QStringLiteral("userPassword"),
-                                         QStringLiteral("loginToken"), QStringLiteral("code"),
-                                         QStringLiteral("param")};
+    static const QStringList secretItems{QStringLiteral("pwd"), QStringLiteral("userPassword"),
+                                         QStringLiteral("loginToken"), QStringLiteral("code"), QStringLiteral("param")};
     const int queryStart = url.indexOf(QLatin1Char('?'));
     if (queryStart < 0)
         return url;

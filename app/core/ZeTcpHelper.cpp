@@ -316,14 +316,8 @@ void ZeTcpHelper::clientDisconnected()
     Q_EMIT stateChanged(Client, Disconnected, QString());
 }
 
-void ZeTcpHelper::clientConnected()
-{
-}
+void ZeTcpHelper::clientConnected() {}
 
-void ZeTcpHelper::acceptError()
-{
-}
+void ZeTcpHelper::acceptError() {}
 
-void ZeTcpHelper::clientError()
-{
-}
+void ZeTcpHelper::clientError() {}

@@ -21,8 +21,7 @@ class FakeNetworkSource : public QObject, public IZeNetworkStateSource
 public:
     explicit FakeNetworkSource(bool connected)
         : _connected(connected)
-    {
-    }
+    {}
     bool isConnected() const override { return _connected; }
     QMetaObject::Connection connectReports(QObject *context, std::function<void(bool)> handler) override
     {
@@ -102,15 +101,15 @@ void tst_ZeNetworkDetector::publishesOnlyChangesThatHold_data()
     QTest::addColumn<QVector<Report>>("reports");
     QTest::addColumn<QVector<bool>>("published");
 
-    QTest::newRow("drop reversed within a second") << true << QVector<Report>{{0, false}, {500, true}}
-                                                   << QVector<bool>{};
+    QTest::newRow("drop reversed within a second")
+        << true << QVector<Report>{{0, false}, {500, true}} << QVector<bool>{};
     QTest::newRow("drop that holds") << true << QVector<Report>{{0, false}} << QVector<bool>{false};
-    QTest::newRow("two drop reports publish once") << true << QVector<Report>{{0, false}, {300, false}}
-                                                   << QVector<bool>{false};
+    QTest::newRow("two drop reports publish once")
+        << true << QVector<Report>{{0, false}, {300, false}} << QVector<bool>{false};
     QTest::newRow("drop then return") << true << QVector<Report>{{0, false}, {200, false}, {1100, true}}
                                       << QVector<bool>{false, true};
-    QTest::newRow("repeated same state publishes nothing") << true << QVector<Report>{{0, true}, {100, true}}
-                                                           << QVector<bool>{};
+    QTest::newRow("repeated same state publishes nothing")
+        << true << QVector<Report>{{0, true}, {100, true}} << QVector<bool>{};
     QTest::newRow("coming online") << false << QVector<Report>{{0, true}} << QVector<bool>{true};
 }
 

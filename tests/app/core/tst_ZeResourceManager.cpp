@@ -136,7 +136,7 @@ void tst_ZeResourceManager::countsUsersPerName()
     QVERIFY2(QFile::exists(kPlayerPath), "the second window still uses the bundle");
     ZeResourceManager::unregisterResource(name);
     QVERIFY(!QFile::exists(kPlayerPath));
-    ZeResourceManager::unregisterResource(name); // one more than registered: no-op
+    ZeResourceManager::unregisterResource(name);        // one more than registered: no-op
     QVERIFY(ZeResourceManager::registerResource(name)); // a third window registers it again
     QVERIFY(QFile::exists(kPlayerPath));
     ZeResourceManager::unregisterResource(name);

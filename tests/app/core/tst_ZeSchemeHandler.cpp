@@ -50,7 +50,7 @@ void tst_ZeSchemeHandler::cleanup()
 void tst_ZeSchemeHandler::dealWithUrl_data()
 {
     QTest::addColumn<QString>("url");
-    QTest::addColumn<int>("kind");  // 0: not a request for this client
+    QTest::addColumn<int>("kind");           // 0: not a request for this client
     QTest::addColumn<QVariantMap>("fields"); // every property not named here is empty / false
     QTest::addColumn<bool>("audioValid");
     QTest::addColumn<bool>("videoValid");
@@ -59,15 +59,15 @@ void tst_ZeSchemeHandler::dealWithUrl_data()
     QTest::newRow("join with number and audio mute")
         << "vemora://joinmeeting?number=123&autoAudioMute=1" << 2
         << QVariantMap{{"number", "123"}, {"autoAudioMute", true}} << true << false;
-    QTest::newRow("scheme and host in capitals") << "VEMORA://JoinMeeting?number=123" << 2
-                                                 << QVariantMap{{"number", "123"}} << false << false;
+    QTest::newRow("scheme and host in capitals")
+        << "VEMORA://JoinMeeting?number=123" << 2 << QVariantMap{{"number", "123"}} << false << false;
     QTest::newRow("work-chat host") << "vemora://wxworklocal?number=77" << 3 << QVariantMap{{"number", "77"}} << false
                                     << false;
     QTest::newRow("external authentication result")
         << "vemora://thridauth?code=abc&type=wx&personId=p1" << 4
         << QVariantMap{{"code", "abc"}, {"type", "wx"}, {"personId", "p1"}} << false << false;
-    QTest::newRow("other host drops the items") << "vemora://somewhere?number=123&autoAudioMute=1" << 1 << none
-                                                << false << false;
+    QTest::newRow("other host drops the items")
+        << "vemora://somewhere?number=123&autoAudioMute=1" << 1 << none << false << false;
     QTest::newRow("no host") << "vemora:?number=5" << 1 << none << false << false;
     QTest::newRow("text without scheme") << "hello there" << 1 << none << false << false;
     QTest::newRow("web address refused") << "https://example.com/joinmeeting?number=1" << 0 << none << false << false;
@@ -78,27 +78,27 @@ void tst_ZeSchemeHandler::dealWithUrl_data()
             << "vemora://joinmeeting?autoVideoMute=" + value << 2 << QVariantMap{{"autoVideoMute", false}} << false
             << true;
     }
-    QTest::newRow("autoVideoMute yes is true") << "vemora://joinmeeting?autoVideoMute=yes" << 2
-                                               << QVariantMap{{"autoVideoMute", true}} << false << true;
-    QTest::newRow("first occurrence counts") << "vemora://joinmeeting?number=1&number=2" << 2
-                                             << QVariantMap{{"number", "1"}} << false << false;
-    QTest::newRow("topic item is ignored") << "vemora://joinmeeting?topic=Weekly&number=1" << 2
-                                           << QVariantMap{{"number", "1"}} << false << false;
+    QTest::newRow("autoVideoMute yes is true")
+        << "vemora://joinmeeting?autoVideoMute=yes" << 2 << QVariantMap{{"autoVideoMute", true}} << false << true;
+    QTest::newRow("first occurrence counts")
+        << "vemora://joinmeeting?number=1&number=2" << 2 << QVariantMap{{"number", "1"}} << false << false;
+    QTest::newRow("topic item is ignored")
+        << "vemora://joinmeeting?topic=Weekly&number=1" << 2 << QVariantMap{{"number", "1"}} << false << false;
     QTest::newRow("plus stays a plus") << "vemora://joinmeeting?displayName=a+b" << 2
                                        << QVariantMap{{"displayName", "a+b"}} << false << false;
-    QTest::newRow("other item names are ignored") << "vemora://joinmeeting?Number=1&foo=bar" << 2 << none << false
-                                                  << false;
+    QTest::newRow("other item names are ignored")
+        << "vemora://joinmeeting?Number=1&foo=bar" << 2 << none << false << false;
 
     // Base64 values are decoded only when they decode to real text.
     QTest::newRow("Base64 display name") << "vemora://joinmeeting?displayName=" + b64(QStringLiteral("张三")) << 2
                                          << QVariantMap{{"displayName", QStringLiteral("张三")}} << false << false;
-    QTest::newRow("four plain letters stay") << "vemora://joinmeeting?displayName=Test" << 2
-                                             << QVariantMap{{"displayName", "Test"}} << false << false;
+    QTest::newRow("four plain letters stay")
+        << "vemora://joinmeeting?displayName=Test" << 2 << QVariantMap{{"displayName", "Test"}} << false << false;
     QTest::newRow("name with a blank stays") << "vemora://joinmeeting?displayName=Ann%20Lee" << 2
                                              << QVariantMap{{"displayName", "Ann Lee"}} << false << false;
     QTest::newRow("decoding with control character stays")
-        << "vemora://joinmeeting?pwd=" + b64(QByteArray("a\x01z")) << 2 << QVariantMap{{"pwd", b64(QByteArray("a\x01z"))}}
-        << false << false;
+        << "vemora://joinmeeting?pwd=" + b64(QByteArray("a\x01z")) << 2
+        << QVariantMap{{"pwd", b64(QByteArray("a\x01z"))}} << false << false;
     QTest::newRow("trailing terminator is cut") << "vemora://joinmeeting?userName=" + b64(QByteArray("bob\0", 4)) << 2
                                                 << QVariantMap{{"userName", "bob"}} << false << false;
     QTest::newRow("embedded zero byte stays")
@@ -116,7 +116,8 @@ void tst_ZeSchemeHandler::dealWithUrl_data()
         << "vemora://wxworklocal?autoAudioMute=1&param=" + b64(QStringLiteral(R"({"number":"1"})")) << 3
         << QVariantMap{{"number", "1"}, {"param", R"({"number":"1"})"}} << true << false;
     QTest::newRow("payload that is not JSON empties covered fields")
-        << "vemora://wxworklocal?number=5&pwd=" + b64(QStringLiteral("secret")) + "&param=" + b64(QStringLiteral("no json"))
+        << "vemora://wxworklocal?number=5&pwd=" + b64(QStringLiteral("secret"))
+               + "&param=" + b64(QStringLiteral("no json"))
         << 3 << QVariantMap{{"param", "no json"}} << false << false;
     QTest::newRow("payload number as JSON number")
         << "vemora://wxworklocal?param=" + b64(QStringLiteral(R"({"number":42})")) << 3
@@ -124,34 +125,33 @@ void tst_ZeSchemeHandler::dealWithUrl_data()
     QTest::newRow("param that is not Base64 is kept as sent")
         << "vemora://wxworklocal?number=5&param=%7Bx%7D" << 3 << QVariantMap{{"number", "5"}, {"param", "{x}"}} << false
         << false;
-    const QString fullPayload = QStringLiteral(
-        R"({"pwd":"%1","uid":"u1","topic":"%2","displayName":"%3","username":"%4","userpwd":"%5",)"
-        R"("withMcuDetect":true,"quitWhenCallFinish":"true","autoVideoMute":"true","loginType":"login",)"
-        R"("loginToken":"tok","externalId":"e1","externalUserId":"eu1","httpPort":"80","httpsPort":"443",)"
-        R"("accessServer":"srv","loginPath":"/p"})")
-                                    .arg(b64(QStringLiteral("p4ss")), b64(QStringLiteral("周会")),
-                                         b64(QStringLiteral("李四")), b64(QStringLiteral("li")),
-                                         b64(QStringLiteral("pw")));
-    QTest::newRow("payload members and their reading rules")
-        << "vemora://wxworklocal?param=" + b64(fullPayload) << 3
-        << QVariantMap{{"pwd", "p4ss"},
-                       {"uid", "u1"},
-                       {"topic", QStringLiteral("周会")},
-                       {"displayName", QStringLiteral("李四")},
-                       {"userName", "li"},
-                       {"userPassword", "pw"},
-                       {"withMcuDetect", true},
-                       {"autoVideoMute", true},
-                       {"loginType", "login"},
-                       {"loginToken", "tok"},
-                       {"externalId", "e1"},
-                       {"externalUserId", "eu1"},
-                       {"httpPort", "80"},
-                       {"httpsPort", "443"},
-                       {"accessServer", "srv"},
-                       {"loginPath", "/p"},
-                       {"param", fullPayload}}
-        << false << true;
+    const QString fullPayload =
+        QStringLiteral(
+            R"({"pwd":"%1","uid":"u1","topic":"%2","displayName":"%3","username":"%4","userpwd":"%5",)"
+            R"("withMcuDetect":true,"quitWhenCallFinish":"true","autoVideoMute":"true","loginType":"login",)"
+            R"("loginToken":"tok","externalId":"e1","externalUserId":"eu1","httpPort":"80","httpsPort":"443",)"
+            R"("accessServer":"srv","loginPath":"/p"})")
+            .arg(b64(QStringLiteral("p4ss")), b64(QStringLiteral("周会")), b64(QStringLiteral("李四")),
+                 b64(QStringLiteral("li")), b64(QStringLiteral("pw")));
+    QTest::newRow("payload members and their reading rules") << "vemora://wxworklocal?param=" + b64(fullPayload) << 3
+                                                             << QVariantMap{{"pwd", "p4ss"},
+                                                                            {"uid", "u1"},
+                                                                            {"topic", QStringLiteral("周会")},
+                                                                            {"displayName", QStringLiteral("李四")},
+                                                                            {"userName", "li"},
+                                                                            {"userPassword", "pw"},
+                                                                            {"withMcuDetect", true},
+                                                                            {"autoVideoMute", true},
+                                                                            {"loginType", "login"},
+                                                                            {"loginToken", "tok"},
+                                                                            {"externalId", "e1"},
+                                                                            {"externalUserId", "eu1"},
+                                                                            {"httpPort", "80"},
+                                                                            {"httpsPort", "443"},
+                                                                            {"accessServer", "srv"},
+                                                                            {"loginPath", "/p"},
+                                                                            {"param", fullPayload}}
+                                                             << false << true;
     QTest::newRow("pretty payload on several lines")
         << "vemora://wxworklocal?param=" + b64(QStringLiteral("{\n  \"number\": \"8\"\n}\n")) << 3
         << QVariantMap{{"number", "8"}, {"param", "{\n  \"number\": \"8\"\n}\n"}} << false << false;
@@ -192,8 +192,8 @@ void tst_ZeSchemeHandler::dealWithUrl()
         const QVariant expected = fields.value(name, emptyValue(property));
         const QVariant actual = property.read(event.get());
         if (actual != expected)
-            QFAIL(qPrintable(QStringLiteral("%1: got '%2', expected '%3'")
-                                 .arg(name, actual.toString(), expected.toString())));
+            QFAIL(qPrintable(
+                QStringLiteral("%1: got '%2', expected '%3'").arg(name, actual.toString(), expected.toString())));
     }
 }
 
@@ -223,8 +223,8 @@ void tst_ZeSchemeHandler::cloudScheme()
 
 void tst_ZeSchemeHandler::copyParsesAgain()
 {
-    const QString url = QStringLiteral("vemora://joinmeeting?number=123&autoVideoMute=1&displayName=")
-        + b64(QStringLiteral("王五"));
+    const QString url =
+        QStringLiteral("vemora://joinmeeting?number=123&autoVideoMute=1&displayName=") + b64(QStringLiteral("王五"));
     std::unique_ptr<ZeAwakeEvent> event(ZeSchemeHandler::dealWithUrl(url));
     QVERIFY(event);
     event->setNumber(QStringLiteral("changed"));
@@ -250,11 +250,16 @@ void tst_ZeSchemeHandler::textForLog_data()
     QTest::newRow("all secret items")
         << "vemora://thridauth?userPassword=a&loginToken=b&code=c&param=d&userName=e"
         << "vemora://thridauth?userPassword=***&loginToken=***&code=***&param=***&userName=e";
-    QTest::newRow("repeated item") << "vemora://joinmeeting?pwd=1&pwd=2" << "vemora://joinmeeting?pwd=***&pwd=***";
-    QTest::newRow("encoded item name") << "vemora://joinmeeting?p%77d=secret" << "vemora://joinmeeting?p%77d=***";
-    QTest::newRow("fragment kept") << "vemora://joinmeeting?pwd=x#top" << "vemora://joinmeeting?pwd=***#top";
-    QTest::newRow("no query") << "vemora://joinmeeting" << "vemora://joinmeeting";
-    QTest::newRow("item without value") << "vemora://joinmeeting?pwd&number=1" << "vemora://joinmeeting?pwd&number=1";
+    QTest::newRow("repeated item") << "vemora://joinmeeting?pwd=1&pwd=2"
+                                   << "vemora://joinmeeting?pwd=***&pwd=***";
+    QTest::newRow("encoded item name") << "vemora://joinmeeting?p%77d=secret"
+                                       << "vemora://joinmeeting?p%77d=***";
+    QTest::newRow("fragment kept") << "vemora://joinmeeting?pwd=x#top"
+                                   << "vemora://joinmeeting?pwd=***#top";
+    QTest::newRow("no query") << "vemora://joinmeeting"
+                              << "vemora://joinmeeting";
+    QTest::newRow("item without value") << "vemora://joinmeeting?pwd&number=1"
+                                        << "vemora://joinmeeting?pwd&number=1";
     QTest::newRow("similar names untouched") << "vemora://joinmeeting?pwd2=x&mypwd=y"
                                              << "vemora://joinmeeting?pwd2=x&mypwd=y";
 }

@@ -8,13 +8,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include <memory>
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <memory>
 
 namespace {
 
@@ -128,7 +128,8 @@ void tst_ZeTcpHelper::framesMessages_data()
     QTest::newRow("character split over two reads")
         << QList<QByteArray>{QByteArray("{\"n\":\"\xe5\xbc"), QByteArray("\xa0\"}")}
         << QStringList{QStringLiteral("{\"n\":\"张\"}")};
-    QTest::newRow("text before a message") << QList<QByteArray>{R"(hello{"a":1})"} << QStringList{"hello", R"({"a":1})"};
+    QTest::newRow("text before a message")
+        << QList<QByteArray>{R"(hello{"a":1})"} << QStringList{"hello", R"({"a":1})"};
     QTest::newRow("mismatched bracket") << QList<QByteArray>{R"({"a":1]{"b":2})"}
                                         << QStringList{R"({"a":1])", R"({"b":2})"};
     QTest::newRow("zero byte inside a message")
