@@ -72,11 +72,11 @@ private:
     void _runScript(const QString &script, const char *logFormat);
 
     ZeTcpHelper *_tcpHelper = nullptr;
-    QList<Msg> _requests;            // scheduling requests in arrival order; the head is the one at the page
-    int _headDispatchedLoad = -1;    // page load the head was handed to, -1 while it waits
-    Msg _pendingStart;               // a start request that waits for a sign-in
+    QList<Msg> _requests;         // scheduling requests in arrival order; the head is the one at the page
+    int _headDispatchedLoad = -1; // page load the head was handed to, -1 while it waits
+    Msg _pendingStart;            // a start request that waits for a sign-in
     bool _startPending = false;
-    int _pageLoad = 0;               // counts page loads; a reload loses what the page was doing
+    int _pageLoad = 0;                     // counts page loads; a reload loses what the page was doing
     std::unique_ptr<QWebEngineView> _view; // hidden, never shown
     QWebEnginePage *_page = nullptr;       // child of the view
 };

@@ -39,7 +39,8 @@ public:
     QString scheduleUrl = QStringLiteral("qrc:/tst/schedule.html?lang=zh-CN&locale=zh_CN");
     bool hideCreate = false;
     QString lang = QStringLiteral("en_US");
-    QHash<QString, QString> cloud{{"showCreateMeeting", "true"}, {"enableMeetingShare", "true"}, {"showContact", "true"}};
+    QHash<QString, QString> cloud{
+        {"showCreateMeeting", "true"}, {"enableMeetingShare", "true"}, {"showContact", "true"}};
     QVector<qint64> words{3, 3};
 };
 
@@ -143,14 +144,16 @@ QVariant tst_ZeOutLookService::_eval(const QString &script)
         result = value;
         done = true;
     });
-    QTest::qWaitFor([&]() { return done; }, 10000);
+    if (!QTest::qWaitFor([&]() { return done; }, 10000))
+        return QVariant();
     return result;
 }
 
 bool tst_ZeOutLookService::_loadPage()
 {
     _service->loadWeb();
-    return QTest::qWaitFor([this]() { return _eval(QStringLiteral("bridge !== null")).toBool(); }, 30000);
+    return QTest::qWaitFor(
+        [this]() { return _eval(QStringLiteral("typeof bridge !== 'undefined' && bridge !== null")).toBool(); }, 30000);
 }
 
 // Waits for `count` answers in total and returns them; answers are whole JSON objects written
@@ -158,7 +161,7 @@ bool tst_ZeOutLookService::_loadPage()
 QList<QJsonObject> tst_ZeOutLookService::_answers(int count)
 {
     QList<QJsonObject> answers;
-    QTest::qWaitFor(
+    const bool complete = QTest::qWaitFor(
         [&]() {
             answers.clear();
             QByteArray rest = _received;
@@ -175,6 +178,8 @@ QList<QJsonObject> tst_ZeOutLookService::_answers(int count)
             return answers.size() >= count;
         },
         10000);
+    if (!complete)
+        qWarning("only %d of %d answers arrived", int(answers.size()), count);
     return answers;
 }
 
@@ -186,12 +191,12 @@ void tst_ZeOutLookService::scheduleUrl_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
 
-    const QString base = QStringLiteral("https://meet.example/schedule?lang=zh-CN");
     QTest::newRow("standard edition, everything shown")
         << QString() << false << QStringList() << "en_US"
         << "https://meet.example/schedule?lang=en-US&abilities=%5B3%2C3%5D";
-    QTest::newRow("edition key vemora adds nothing") << "vemora" << false << QStringList() << "zh_CN"
-                                                     << "https://meet.example/schedule?lang=zh-CN&abilities=%5B3%2C3%5D";
+    QTest::newRow("edition key vemora adds nothing")
+        << "vemora" << false << QStringList() << "zh_CN"
+        << "https://meet.example/schedule?lang=zh-CN&abilities=%5B3%2C3%5D";
     QTest::newRow("customised key before the hiding items")
         << "acme" << true << QStringList{"showContact"} << "en_US"
         << "https://meet.example/schedule?lang=en-US&hideScheduleCreate=true&customizedkey=acme"
@@ -205,7 +210,6 @@ void tst_ZeOutLookService::scheduleUrl_data()
            "&hideContact=true&abilities=%5B3%2C3%5D";
     QTest::newRow("language is encoded") << QString() << false << QStringList() << "x&y"
                                          << "https://meet.example/schedule?lang=x%26y&abilities=%5B3%2C3%5D";
-    Q_UNUSED(base)
 }
 
 void tst_ZeOutLookService::scheduleUrl()
@@ -359,6 +363,9 @@ void tst_ZeOutLookService::refusedRequestsGetNoAnswer()
                            QStringLiteral("OtherPlugin")));
     _client->write(R"([{"type":"VemoraOutlookPlugin","subtype":"OL_START_MEETING"}])");
     _client->write(R"({"type":"VemoraOutlookPlugin","subtype":"OL_CREATEMEETING","data":)"); // never ends
+    QVERIFY(_client->waitForBytesWritten(5000));
+    QTRY_COMPARE(g_log.filter(QStringLiteral("not a JSON object")).size(), 2);
+    QCOMPARE(g_log.filter(QStringLiteral("subtype OL_SOMETHING")).size(), 1);
     _client->disconnectFromHost();
     QVERIFY(_connectClient(_service->_tcpHelper->serverPort()));
     const QByteArray start = request(QStringLiteral("s"), ZeOutLookService::StartMeeting);
@@ -366,7 +373,6 @@ void tst_ZeOutLookService::refusedRequestsGetNoAnswer()
     QTRY_COMPARE(_received, start);
     QCOMPARE(starts.count(), 1);
     QCOMPARE(_eval(QStringLiteral("calls.length")).toInt(), 0);
-    QVERIFY(!g_log.filter(QStringLiteral("refused")).isEmpty());
 }
 
 void tst_ZeOutLookService::requestWhileSignedOutWaitsForThePage()
