@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QReadLocker>
 #include <QUrl>
-#include <QWriteLocker>
+
+#include <mutex>
 
 namespace {
 
@@ -176,7 +176,7 @@ R ZeCachePrivate::assignCache(const QString &key, R fallback, Op op)
     case Part::App:
         return _appCache ? R(op(*_appCache, toKey(key))) : fallback;
     case Part::User: {
-        QReadLocker locker(&_userLock);
+        std::shared_lock<std::shared_mutex> locker(_userLock);
         return _userCache ? R(op(*_userCache, toKey(key))) : fallback;
     }
     case Part::None:
@@ -194,13 +194,13 @@ void ZeCachePrivate::_write(const QString &key, const char *function, Op op)
 
 void ZeCachePrivate::initWithUserId(qint64 userId)
 {
-    QWriteLocker locker(&_userLock);
+    std::unique_lock<std::shared_mutex> locker(_userLock);
     userCacheFile(userId);
 }
 
 void ZeCachePrivate::closeUserCache()
 {
-    QWriteLocker locker(&_userLock);
+    std::unique_lock<std::shared_mutex> locker(_userLock);
     _userCache.reset();
 }
 

@@ -3,9 +3,8 @@
 #include "ZeCache.h"
 #include "ZeKvStore.h"
 
-#include <QReadWriteLock>
-
 #include <memory>
+#include <shared_mutex>
 
 /// The store behind ZeCache: two ZeKvStore stores under "<data folder>/Cache/". The application
 /// store is opened in the constructor and stays open; the per-user store lives in
@@ -82,5 +81,5 @@ private:
     QString _userCacheId; // of the user whose store was opened last; kept after closing
     std::unique_ptr<ZeKvStore> _appCache;
     std::unique_ptr<ZeKvStore> _userCache;
-    QReadWriteLock _userLock; // guards _userCache and _userCacheId
+    std::shared_mutex _userLock; // guards _userCache and _userCacheId
 };
