@@ -5,17 +5,23 @@
 #include "IOrvaSDK.h"
 #include "IZeWaylandCapturer.h"
 #include "OrvaSdkEntry.h"
+#include "QuickApplication.h"
 #include "UILogImpl.h"
+#include "ZEQUICKEVENT.h"
 #include "ZeApp.h"
 #include "ZeApplicationObserver.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeConfig.h"
 #include "ZeDataMigrationManager.h"
+#include "ZeHardware.h"
 #include "ZeInstallSettings.h"
+#include "ZeJson.h"
+#include "ZeStatisticsManager.h"
 #include "ZeSystemInfo.h"
 #include "ZeTools.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,13 +31,18 @@
 #include <QLibrary>
 #include <QMessageBox>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTextCodec>
 #include <QThread>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QtGlobal>
+
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -150,7 +161,7 @@ int OrvaSdkAdaptor::init(const ZeMeetingKitConfigs &configs)
         return 2;
 
     // Connections and queued signals carry the engine's records from here on.
-    zeRegisterEngineMetaTypes();
+    _registerMetaTypes();
     ZeLogSink::install(&writeLogLine);
 
     _buildSettings(configs);
@@ -799,8 +810,36 @@ void OrvaSdkAdaptor::updateConfConfig(const QString &configs, const QString &id)
 {
     if (!_engine)
         return;
-    const QByteArray a = configs.toUtf8(), b = id.toUtf8();
-    _engine->updateConfConfig(a.constData(), b.constData());
+    QVariantMap changed = ZeJson::parse(configs).toMap(); // not an object: no changed settings
+    QString roomNumber, displayName, password, controlPassword;
+    int autoMute = 0;
+    {
+        QMutexLocker locker(&_lock);
+        const OrvaSDK::ZeCloudMeetingRoomResult &room = userInfo.meetingRoomConfig;
+        roomNumber = userInfo.meetingRoomNumber;
+        displayName = QString::fromUtf8(room.roomName.c_str());
+        password = QString::fromUtf8(room.roomPassword.c_str());
+        controlPassword = QString::fromUtf8(room.controlPassword.c_str());
+        autoMute = room.autoMute;
+    }
+    // Settings the caller did not change keep the room's current values.
+    const auto take = [&changed](const QString &key, const QString &fallback) {
+        return changed.contains(key) ? changed.take(key).toString() : fallback;
+    };
+    QVariantMap body;
+    body.insert(QStringLiteral("displayName"), take(QStringLiteral("displayName"), displayName));
+    body.insert(QStringLiteral("password"), take(QStringLiteral("password"), password));
+    body.insert(QStringLiteral("meetingControlPassword"),
+                take(QStringLiteral("meetingControlPassword"), controlPassword));
+    body.insert(QStringLiteral("autoMute"), changed.contains(QStringLiteral("autoMute"))
+                                                ? changed.take(QStringLiteral("autoMute")).toInt()
+                                                : autoMute);
+    body.insert(QStringLiteral("id"), id);
+    body.insert(QStringLiteral("meetingNumber"), roomNumber);
+    body.insert(QStringLiteral("configs"), changed);
+    const QByteArray text = ZeJson::serialize(body);
+    const QByteArray a = id.toUtf8();
+    _engine->updateConfConfig(text.constData(), a.constData());
 }
 
 void OrvaSdkAdaptor::getConfigForChargeMeeting(const QString &number)
@@ -2056,4 +2095,1666 @@ void OrvaSdkAdaptor::setRemoteContentSharpenEnabled(bool enable)
             .arg(QStringLiteral("setRemoteContentSharpenEnabled"))
             .arg(enable ? 1 : 0));
     _engine->setRemoteContentSharpenEnabled(enable);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cached call and login state
+
+namespace {
+
+// The service's success status in third-platform and enterprise-domain results.
+const char kServiceSuccessStatus[] = "10200";
+
+// The user-details callback's code for a failed lookup.
+constexpr int kUserFullInfoError = 10002000;
+
+// Larger frames are not video the client shows (3,317,760 bytes is a 1920 x 1152 I420 frame).
+constexpr quint64 kMaxFrameBytes = 3317760;
+
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(OrvaSDK::zeText(text));
+}
+
+QString utf8(const OrvaSDK::ZeString &text)
+{
+    return QString::fromUtf8(text.c_str());
+}
+
+QString latin1(const OrvaSDK::ZeString &text)
+{
+    return QString::fromLatin1(text.c_str());
+}
+
+std::string stdText(const char *text)
+{
+    return std::string(OrvaSDK::zeText(text));
+}
+
+int flag(bool value)
+{
+    return value ? 1 : 0;
+}
+
+template <typename... Values> void publish(const QString &name, const Values &...values)
+{
+    QuickApplication::publishEvent(name.toLocal8Bit(), Qt::AutoConnection, values...);
+}
+
+template <typename T> std::vector<T> toVector(const OrvaSDK::ZeArray<T> &array)
+{
+    std::vector<T> values;
+    values.reserve(static_cast<size_t>(array.size()));
+    for (const T &value : array)
+        values.push_back(value);
+    return values;
+}
+
+// A received line erases only when its colour is fully transparent: "#rrggbbaa" with alpha 00.
+bool isEraserColor(const QString &color)
+{
+    static const QRegularExpression transparent(QStringLiteral("^#[0-9A-Fa-f]{6}00$"));
+    return transparent.match(color).hasMatch();
+}
+
+// The CPU model is the part of the description before the first "@".
+QString cpuModel(const QString &cpu)
+{
+    return cpu.section(QLatin1Char('@'), 0, 0).trimmed();
+}
+
+// The product text "a-b-c" gives the candidates "a-c" and "a".
+QStringList productCandidates(const QString &product)
+{
+    const QStringList parts = product.split(QLatin1Char('-'));
+    QStringList candidates;
+    if (parts.size() >= 3)
+        candidates << (parts.at(0) + QLatin1Char('-') + parts.at(2)).trimmed();
+    candidates << parts.at(0).trimmed();
+    return candidates;
+}
+
+QString percentEncoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+// Builds "k1=v1&k2=v2" with every value percent-encoded, so that a value can never add or change a
+// parameter of the page address.
+QString encodedQuery(const QList<QPair<QString, QString>> &items)
+{
+    QUrlQuery query;
+    for (const auto &item : items)
+        query.addQueryItem(item.first, percentEncoded(item.second));
+    return query.query(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+void OrvaSdkAdaptor::_registerMetaTypes()
+{
+    zeRegisterEngineMetaTypes();
+    qRegisterMetaType<SDKVideoFrameWrapper>("SDKVideoFrameWrapper");
+    qRegisterMetaType<ZEUI::UILine>("ZEUI::UILine");
+    qRegisterMetaType<ZeCallRecord>("ZeCallRecord");
+    qRegisterMetaType<QList<ZeCallRecord>>("QList<ZeCallRecord>");
+    qRegisterMetaType<QList<ZeCallRecord>>("QList<CallRecordModel>");
+}
+
+QString OrvaSdkAdaptor::currentLocalIP() const
+{
+    QMutexLocker locker(&_lock);
+    return _currentLocalIP;
+}
+
+QString OrvaSdkAdaptor::meetingResult() const
+{
+    QMutexLocker locker(&_lock);
+    return _meetingResult;
+}
+
+QString OrvaSdkAdaptor::liveDomainUrl() const
+{
+    QMutexLocker locker(&_lock);
+    return _liveDomainUrl;
+}
+
+void OrvaSdkAdaptor::getLoginState()
+{
+    OrvaSDK::ZeLoginState state;
+    int error;
+    OrvaSDK::ZeAccountInfo account;
+    {
+        QMutexLocker locker(&_lock);
+        state = _lastLoginState;
+        error = _lastLoginError;
+        account = _lastAccount;
+    }
+    Q_EMIT sigLoginResult(state, error, account);
+}
+
+QString OrvaSdkAdaptor::getCallUri() const
+{
+    QMutexLocker locker(&_lock);
+    return _callUri;
+}
+
+QString OrvaSdkAdaptor::getLocalCalluri() const
+{
+    return getCallUri();
+}
+
+QString OrvaSdkAdaptor::getSecurityKey() const
+{
+    QMutexLocker locker(&_lock);
+    return _securityKey;
+}
+
+void OrvaSdkAdaptor::getMeetingNumAndMeetingId(QString &number, QString &id) const
+{
+    QMutexLocker locker(&_lock);
+    number = _meetingNumber;
+    id = _meetingId;
+}
+
+OrvaSDK::ZeServerConfig OrvaSdkAdaptor::serverConfig() const
+{
+    QMutexLocker locker(&_lock);
+    return _serverConfig;
+}
+
+void OrvaSdkAdaptor::setDumpStateMap(const QMap<OrvaSDK::ZeDumpType, bool> &map)
+{
+    QMutexLocker locker(&_lock);
+    _dumpStateMap = map;
+}
+
+QMap<OrvaSDK::ZeDumpType, bool> OrvaSdkAdaptor::getDumpStateMap() const
+{
+    QMutexLocker locker(&_lock);
+    return _dumpStateMap;
+}
+
+bool OrvaSdkAdaptor::isMyMeetingRoom(const QString &number) const
+{
+    QMutexLocker locker(&_lock);
+    return number == userInfo.meetingRoomNumber;
+}
+
+bool OrvaSdkAdaptor::isMeetingHost() const
+{
+    QMutexLocker locker(&_lock);
+    if (userInfo.isHost || userInfo.isCochair)
+        return true;
+    return userInfo.clientConfig.meetingControlFlag1;
+}
+
+bool OrvaSdkAdaptor::isChairHost() const
+{
+    QMutexLocker locker(&_lock);
+    return userInfo.isCochair;
+}
+
+void OrvaSdkAdaptor::onLoginStateChanged(OrvaSDK::ZeLoginState state, OrvaSDK::ZeError error,
+                                         const OrvaSDK::ZeAccountInfo &account)
+{
+    {
+        QMutexLocker locker(&_lock);
+        _lastLoginState = state;
+        _lastLoginError = error;
+        _lastAccount = account;
+    }
+    Q_EMIT sigLoginResult(state, error, account);
+    qint64 userId = 0;
+    {
+        QMutexLocker locker(&_lock);
+        _callUri = latin1(account.callUri);
+        _securityKey = latin1(account.securityKey);
+        userInfo.displayName = utf8(account.displayName);
+        if (state == OrvaSDK::ZeLoginState_LoggedIn)
+            userInfo.userId = account.userId;
+        userId = userInfo.userId;
+    }
+    _loginState = state;
+    if (state == OrvaSDK::ZeLoginState_LoggedIn) {
+        ZeCache::instance()->initWithUserId(userId);
+    } else if (state == OrvaSDK::ZeLoginState_LoggedOut) {
+        ZeCache::instance()->closeUserCache();
+        if (_hooks.isNeedUpdateServer && _hooks.isNeedUpdateServer()) {
+            if (_hooks.setNeedUpdateServer)
+                _hooks.setNeedUpdateServer(false);
+            // The server settings belong to the GUI thread: run there, after this callback.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (_hooks.updateRestServer)
+                        _hooks.updateRestServer();
+                },
+                Qt::AutoConnection);
+        }
+    }
+}
+
+void OrvaSdkAdaptor::onGetUserFullInfo(const OrvaSDK::ZeAccountInfo &account, int code)
+{
+    // A failed lookup carries no details worth keeping: the cached ones stay.
+    if (code == kUserFullInfoError) {
+        Q_EMIT sigGetUserFullInfoError();
+        return;
+    }
+    bool nameChanged = false;
+    bool profileChanged = false;
+    {
+        QMutexLocker locker(&_lock);
+        userInfo.userId = account.userId;
+        const QString name = utf8(account.displayName);
+        if (name != userInfo.displayName) {
+            userInfo.displayName = name;
+            nameChanged = true;
+        }
+        userInfo.accountText8 = utf8(account.text8);
+        const QString profile = utf8(account.profile);
+        if (profile != userInfo.profile) {
+            userInfo.profile = profile;
+            profileChanged = true;
+        }
+        userInfo.accountText20 = utf8(account.text20);
+        userInfo.accountText15 = utf8(account.text15);
+        if (!account.text7.isEmpty())
+            userInfo.accountText7 = utf8(account.text7);
+        userInfo.accountFlag21 = account.flag21;
+    }
+    if (nameChanged)
+        Q_EMIT sigUserNameChanged();
+    if (profileChanged)
+        Q_EMIT sigUserProfileChanged();
+    Q_EMIT sigGetUserFullInfoResult();
+}
+
+void OrvaSdkAdaptor::onUserNameChanged(int userId, const char *name)
+{
+    {
+        QMutexLocker locker(&_lock);
+        if (static_cast<qint64>(userId) != userInfo.userId)
+            return;
+        userInfo.displayName = utf8(name);
+    }
+    Q_EMIT sigUserNameChanged();
+}
+
+void OrvaSdkAdaptor::onKickOut(OrvaSDK::ZeKickOutReason reason)
+{
+    ZeCache::instance()->closeUserCache();
+    log(QStringLiteral("onKickOut : %1").arg(static_cast<int>(reason)));
+    _schemeKickout = true;
+    Q_EMIT sigKickOut(reason);
+}
+
+void OrvaSdkAdaptor::onNetworkStateChanged(bool connected, const char *localIP)
+{
+    // At start the engine may report "not connected" before it has connected at all: that first
+    // report is no loss. A loss after any handled report is real and is reported.
+    if (!connected && !_networkReportHandled && _firstDisconnectPending) {
+        _firstDisconnectPending = false;
+        return;
+    }
+    _networkReportHandled = true;
+    const QString address = utf8(localIP);
+    _isConnected = connected;
+    {
+        QMutexLocker locker(&_lock);
+        _currentLocalIP = address;
+    }
+    log(QStringLiteral("onNetworkStateChanged1 : %1").arg(flag(connected)));
+    Q_EMIT sigConnectionChanged(connected, address);
+    updateNetworkAddress(address, ZeHardware::getMac(address));
+    if (connected) {
+        bool ok = false;
+        const qint64 timestamp = ZeCache::instance()->getString(ZeCacheKey::wsTimestamp()).toLongLong(&ok);
+        reportAppInfo(ok ? timestamp : 0);
+    }
+}
+
+void OrvaSdkAdaptor::onSyncWSTimeStampToUI(long long timestamp)
+{
+    ZeCache *cache = ZeCache::instance();
+    bool ok = false;
+    const quint64 stored = cache->getString(ZeCacheKey::wsTimestamp()).toULongLong(&ok);
+    const quint64 received = static_cast<quint64>(timestamp);
+    if ((ok ? stored : 0) >= received)
+        return;
+    log(QStringLiteral("%1 timestamp = %2").arg(QStringLiteral("onSyncWSTimeStampToUI")).arg(timestamp));
+    cache->set(QString::number(timestamp), ZeCacheKey::wsTimestamp());
+}
+
+void OrvaSdkAdaptor::onMeetingRoomConfigResult(const OrvaSDK::ZeCloudMeetingRoomResult &result)
+{
+    if (result.code != 0) {
+        log(QStringLiteral("%1 error = %2").arg(QStringLiteral("onMeetingRoomConfigResult")).arg(result.code));
+        return;
+    }
+    {
+        QMutexLocker locker(&_lock);
+        userInfo.meetingRoomNumber = utf8(result.roomNumber);
+        userInfo.meetingRoomPassword = utf8(result.roomPassword);
+        userInfo.meetingRoomName = utf8(result.roomName);
+        userInfo.meetingControlPassword = utf8(result.controlPassword);
+        userInfo.meetingRoomConfig = result;
+    }
+    Q_EMIT sigMeetingRoomConfig(result);
+}
+
+void OrvaSdkAdaptor::onServerConfigChanged(const OrvaSDK::ZeServerConfig &config)
+{
+    {
+        QMutexLocker locker(&_lock);
+        _serverConfig = config;
+    }
+    Q_EMIT sigServerConfig(config);
+}
+
+void OrvaSdkAdaptor::onDeviceConfigResult(const OrvaSDK::ZeDeviceConfigResult &result)
+{
+    {
+        QMutexLocker locker(&_lock);
+        // The text and the kind number are not kept.
+        OrvaSDK::ZeDeviceConfigResult kept;
+        kept.code = result.code;
+        kept.number3 = result.number3;
+        kept.noDisturbInCall = result.noDisturbInCall;
+        kept.callRecovery = result.callRecovery;
+        kept.noDisturbInHosting = result.noDisturbInHosting;
+        _deviceConfig = kept;
+    }
+    Q_EMIT sigDeviceConfig(result);
+}
+
+void OrvaSdkAdaptor::onGetEnterpriseInfoResult(const OrvaSDK::ZeEnterpriseInfoResult &result)
+{
+    QMutexLocker locker(&_lock);
+    _enterpriseInfo = result;
+}
+
+void OrvaSdkAdaptor::onContentStateChanged(OrvaSDK::ZeContentState state)
+{
+    log(QStringLiteral("%1 state = %2").arg(QStringLiteral("onContentStateChanged")).arg(static_cast<int>(state)));
+    if (state == OrvaSDK::ZeContentState_Started) {
+        _isContentSharing = true;
+    } else {
+        if (state != 2 && _isContentSharing) {
+            stopContentCapture();
+            stopContentSharing();
+        }
+        _isContentSharing = false;
+        notifyAnnotationState(false);
+    }
+    Q_EMIT sigContentStateChanged(state);
+}
+
+void OrvaSdkAdaptor::onHostAuthorityChanged(bool isHost)
+{
+    {
+        QMutexLocker locker(&_lock);
+        userInfo.isHost = isHost;
+    }
+    Q_EMIT sigHostByPWResult(true, isHost);
+}
+
+void OrvaSdkAdaptor::onCoChairAuthorityChanged(bool isCochair)
+{
+    {
+        QMutexLocker locker(&_lock);
+        userInfo.isCochair = isCochair;
+    }
+    Q_EMIT sigCochairResult(false, isCochair);
+}
+
+void OrvaSdkAdaptor::onGetMeetingControlConfigResult(const OrvaSDK::ZeMeetingControlConfigInfo &info)
+{
+    {
+        QMutexLocker locker(&_lock);
+        const bool ok = info.code == 0;
+        userInfo.clientConfig.meetingControlFlag1 = ok && info.flag1;
+        userInfo.clientConfig.meetingControlFlag2 = ok && info.flag2;
+        userInfo.clientConfig.meetingControlFlag3 = ok && info.flag3;
+    }
+    Q_EMIT sigMeetingControlConfig(info.code);
+}
+
+void OrvaSdkAdaptor::onApiGatewayInfoChanged(const OrvaSDK::ZeApiGatewayInfo &info)
+{
+    QMutexLocker locker(&_lock);
+    _gatewayAccessToken = QByteArray(info.accessToken.c_str());
+    _gatewaySignSecret = QByteArray(info.signSecret.c_str());
+}
+
+void OrvaSdkAdaptor::onGetLiveDomainUrlResult(const OrvaSDK::ZeLiveDomainUrlResult &result)
+{
+    QMutexLocker locker(&_lock);
+    _liveDomainUrl = utf8(result.url);
+}
+
+void OrvaSdkAdaptor::onAudioSpeakerMuteChanged(bool muted)
+{
+    _isAudioDeviceMuted = muted;
+}
+
+void OrvaSdkAdaptor::onCanUseVideoVirtualBackground(bool canUse)
+{
+    _aiVideoCanUse = canUse;
+    Q_EMIT sigCanUseVideoVirtualBackground(canUse);
+}
+
+void OrvaSdkAdaptor::onMeetingInvitedPermisssion(bool permitted)
+{
+    _meetingInvitedPermission = permitted;
+    Q_EMIT sigMeetingInvitedPermission(permitted);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Client configuration and derived settings
+
+void OrvaSdkAdaptor::onClientConfigResult(const OrvaSDK::ZeClientConfigResult &result)
+{
+    if (result.code == 0) {
+        {
+            QMutexLocker locker(&_lock);
+            UserClientConfig &config = userInfo.clientConfig;
+            config.customization = result.customization;
+            config.flag4 = result.flag4;
+            config.flag5 = result.flag5;
+            config.flag6 = result.flag6;
+            config.flag7 = result.flag7;
+            config.flag8 = result.flag8;
+            config.flag9 = result.flag9;
+            config.flag10 = result.flag10;
+            config.flag11 = result.flag11;
+            config.flag12 = result.flag12;
+            config.text13 = result.text13;
+            config.flag14 = result.flag14;
+            config.number15 = result.number15;
+            config.avatarMode = result.avatarMode;
+            config.flag17 = result.flag17;
+            config.flag18 = result.flag18;
+        }
+        ZeCache *cache = ZeCache::instance();
+        cache->set(result.showPreSalesService, ZeCacheKey::uiconfigPreSaleEntry());
+        cache->set(result.showProfileGuidance, ZeCacheKey::uiconfigProfileGuidance());
+        cache->set(result.showProfileEnterprise, ZeCacheKey::uiconfigProfileEnterprise());
+        cache->set(result.showFeedbackService, ZeCacheKey::uiconfigFeedbackService());
+        cache->set(result.showFeedbackServiceNumber, ZeCacheKey::uiconfigVideoServiceEntry());
+        cache->set(result.showStartMeetingInvite, ZeCacheKey::uiconfigStartMeetingInvite());
+        cache->set(result.showInMeetingInvite, ZeCacheKey::uiconfigMeetingInvite());
+        if (result.showStartMeetingInvite) {
+            bool hidesWx = false;
+            for (const OrvaSDK::ZeString &channel : result.hiddenInviteChannels)
+                hidesWx = hidesWx || utf8(channel) == QLatin1String("wx");
+            cache->set(!hidesWx, ZeCacheKey::uiconfigStartMeetingWx());
+        }
+        _initEnableTranslucenceVideoWindow();
+        _initlowPerfList();
+        {
+            QMutexLocker locker(&_lock);
+            _translucentDecided = true;
+        }
+        Q_EMIT sigClientConfigResult(result);
+        publish(ZEQUICKEVENT::sigClientConfigResult, result);
+    }
+    callHistory();
+}
+
+void OrvaSdkAdaptor::onUIDisplayChanged(const OrvaSDK::ZeArray<OrvaSDK::ZeUIDisplayChanged> &changes)
+{
+    OrvaSDK::ZeClientConfigResult result;
+    {
+        QMutexLocker locker(&_lock);
+        OrvaSDK::ZeUICustomizationInfo &customization = userInfo.clientConfig.customization;
+        for (const OrvaSDK::ZeUIDisplayChanged &change : changes) {
+            const QLatin1String key(OrvaSDK::zeText(change.key));
+            if (key == QLatin1String("showRecording"))
+                customization.showRecording() = change.value;
+            else if (key == QLatin1String("showAttendee"))
+                customization.showAttendee() = change.value;
+            else if (key == QLatin1String("enableChangeName"))
+                customization.enableChangeName() = change.value;
+            else if (key == QLatin1String("showInviteMeeting"))
+                customization.showInviteMeeting() = change.value;
+            else if (key == QLatin1String("showHostMeeting"))
+                customization.showHostMeeting() = change.value;
+        }
+        result.code = 0;
+        result.customization = customization;
+        result.flag4 = userInfo.clientConfig.flag4;
+    }
+    publish(ZEQUICKEVENT::sigClientConfigResult, result);
+}
+
+void OrvaSdkAdaptor::_initEnableTranslucenceVideoWindow()
+{
+    OrvaSDK::ZeBlackListItem list;
+    {
+        QMutexLocker locker(&_lock);
+        list = userInfo.clientConfig.customization.translucentWindowBlackList;
+    }
+    const QString cpu = ZeSystemInfo::cpuInfo();
+    const QString product = ZeSystemInfo::systemProductInfo();
+    const QString host = QSysInfo::machineHostName();
+    QString text = QStringLiteral("%1, %2, %3, %4").arg(QStringLiteral("disableTrans"), cpu, product, host);
+    bool enable = true;
+    if (!ZeSystemInfo::enableRenderVideoByTransparent()) {
+        text += QStringLiteral(", disableTrans");
+        enable = false;
+    }
+    if (enable && !cpu.isEmpty()) {
+        const QString model = cpuModel(cpu);
+        for (const OrvaSDK::ZeString &entry : list.cpuModels) {
+            if (utf8(entry).trimmed() == model) {
+                text += QStringLiteral(", disable by cpu: ") + utf8(entry) + QStringLiteral(", disableTrans");
+                enable = false;
+                break;
+            }
+        }
+    }
+    if (enable && !product.isEmpty()) {
+        const QStringList candidates = productCandidates(product);
+        for (const OrvaSDK::ZeString &entry : list.osVersions) {
+            if (candidates.contains(utf8(entry).trimmed())) {
+                text +=
+                    QStringLiteral(", disable by windows version: ") + utf8(entry) + QStringLiteral(", disableTrans");
+                enable = false;
+                break;
+            }
+        }
+    }
+    if (enable)
+        text += QStringLiteral(", enableTrans");
+    log(text);
+    QMutexLocker locker(&_lock);
+    _enableTranslucence = enable;
+}
+
+bool OrvaSdkAdaptor::enableTranslucenceVideoWindow()
+{
+    bool decided = false;
+    {
+        QMutexLocker locker(&_lock);
+        decided = _translucentDecided;
+    }
+    if (!decided) {
+        _initEnableTranslucenceVideoWindow();
+        QMutexLocker locker(&_lock);
+        _translucentDecided = true;
+    }
+    QMutexLocker locker(&_lock);
+    return _enableTranslucence;
+}
+
+void OrvaSdkAdaptor::_initlowPerfList()
+{
+    ZeCache *cache = ZeCache::instance();
+    if (cache->getBool(ZeCacheKey::perModeUserHaveBeenChecked(), false)) {
+        log(QStringLiteral("lowPerfList user have been chosen lowPerf, so skip nconsle infos"));
+        return;
+    }
+    OrvaSDK::ZeBlackListItem list;
+    {
+        QMutexLocker locker(&_lock);
+        list = userInfo.clientConfig.customization.lowPerformanceList;
+    }
+    const QString cpu = ZeSystemInfo::cpuInfo();
+    const QString product = ZeSystemInfo::systemProductInfo();
+    const QString host = QSysInfo::machineHostName();
+    const QStringList gpus = ZeSystemInfo::gpuName();
+    QString text = QStringLiteral("%1, %2, %3, %4").arg(QStringLiteral("lowPerfList"), cpu, product, host);
+    for (const QString &gpu : gpus)
+        text += QStringLiteral(", ") + gpu;
+
+    bool lowPerf = false;
+    if (!cpu.isEmpty()) {
+        const QString model = cpuModel(cpu);
+        for (const OrvaSDK::ZeString &entry : list.cpuModels) {
+            if (utf8(entry).trimmed() == model) {
+                lowPerf = true;
+                text += QStringLiteral(", lowPerf by cpu: ") + utf8(entry);
+                break;
+            }
+        }
+    }
+    if (!product.isEmpty()) {
+        const QStringList candidates = productCandidates(product);
+        for (const OrvaSDK::ZeString &entry : list.osVersions) {
+            if (candidates.contains(utf8(entry).trimmed())) {
+                lowPerf = true;
+                text += QStringLiteral(", lowPerf by windows version: ") + utf8(entry);
+                break;
+            }
+        }
+    }
+    if (!host.isEmpty()) {
+        for (const OrvaSDK::ZeString &entry : list.hostNames) {
+            if (utf8(entry).trimmed() == host) {
+                lowPerf = true;
+                text += QStringLiteral(", lowPerf by deviceName: ") + utf8(entry);
+                break;
+            }
+        }
+        bool gpuFound = false;
+        for (const OrvaSDK::ZeString &entry : list.gpuNames) {
+            for (const QString &gpu : gpus) {
+                if (utf8(entry).trimmed() == gpu) {
+                    lowPerf = true;
+                    text += QStringLiteral(", lowPerf by GPU: ") + utf8(entry);
+                    gpuFound = true;
+                    break;
+                }
+            }
+            if (gpuFound)
+                break;
+        }
+    }
+    log(text);
+    cache->set(lowPerf, ZeCacheKey::perModeState());
+    publish(ZEQUICKEVENT::sigLowPerfMode, lowPerf);
+}
+
+void OrvaSdkAdaptor::reportSystemInfo()
+{
+    QVariantMap info;
+    info.insert(QStringLiteral("OSVersion"), ZeSystemInfo::systemProductInfo());
+    info.insert(QStringLiteral("CPU"), ZeSystemInfo::cpuInfo());
+    info.insert(QStringLiteral("MemorySize"), ZeSystemInfo::memorySizeDescription());
+    info.insert(QStringLiteral("GPU"), ZeSystemInfo::gpuName());
+    info.insert(QStringLiteral("osSubType"), QStringLiteral("win-qt"));
+    ZeStatisticsManager::instance()->report(ZESTATSCAT_OperSetting, QStringLiteral("systemInfo"), info);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Call history
+
+QString OrvaSdkAdaptor::_formatCallTime(const QString &timeText, const QString &locale) const
+{
+    bool ok = false;
+    const qint64 seconds = timeText.left(10).toLongLong(&ok);
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(ok ? seconds : 0);
+    const QDate today = QDate::currentDate();
+    const qint64 days = today.daysTo(time.date());
+    const bool english = locale == QLatin1String("en-US");
+    if (days == 0)
+        return time.toString(QStringLiteral("hh:mm"));
+    if (days == -1)
+        return tr("昨天");
+    if (time.date().year() == today.year())
+        return time.toString(english ? QStringLiteral("MM/dd") : QStringLiteral("MM月dd日"));
+    return time.toString(english ? QStringLiteral("yy/MM/dd") : QStringLiteral("yy年MM月dd日"));
+}
+
+void OrvaSdkAdaptor::onGetCallHistoryResult(const OrvaSDK::ZeCallHistoryResult &result)
+{
+    if (result.code != 0)
+        return;
+    qRegisterMetaType<QList<ZeCallRecord>>("QList<CallRecordModel>");
+
+    QString roomNumber, roomName, displayName, locale;
+    {
+        QMutexLocker locker(&_lock);
+        roomNumber = userInfo.meetingRoomNumber;
+        roomName = userInfo.meetingRoomName;
+        displayName = userInfo.displayName;
+        locale = _currentLanguage;
+    }
+    const bool isPrivate = ZeApp::isPrivate();
+    const bool showPreSale = ZeCache::instance()->getBool(ZeCacheKey::uiconfigPreSaleEntry(), true);
+    const QString preSale = ZeConfig::preSaleCustomerService();
+    const QString afterSale = ZeConfig::afterSaleCustomerService();
+
+    QList<ZeCallRecord> list;
+    bool ownRoomListed = false;
+    for (const OrvaSDK::ZeCallHistoryEntry &entry : result.entries) {
+        const QString number = utf8(entry.number);
+        const bool hidden =
+            isPrivate ? (number == preSale || number == afterSale) : (!showPreSale && number == preSale);
+        if (hidden)
+            continue;
+        ZeCallRecord record;
+        record.displayName = utf8(entry.name);
+        record.number = number;
+        record.avatarUrl = utf8(entry.avatarUrl);
+        record.engineValue = entry.value;
+        record.deviceType = utf8(entry.deviceType);
+        if (!roomNumber.isEmpty() && number == roomNumber) {
+            record.callType = 3;
+            ownRoomListed = true;
+        } else {
+            record.callType = entry.callType;
+        }
+        record.timeText = _formatCallTime(utf8(entry.time), locale);
+        switch (record.callType) {
+        case 0:
+            record.typeIcon = QImage(QStringLiteral(":/res/home/call_out.png"));
+            break;
+        case 1:
+            record.typeIcon = QImage(QStringLiteral(":/res/home/call_in.png"));
+            break;
+        case 2:
+            record.typeIcon = QImage(QStringLiteral(":/res/home/not_answer.png"));
+            break;
+        case 3:
+            record.typeIcon = QImage(QStringLiteral(":/res/home/myself.png"));
+            break;
+        default:
+            break;
+        }
+        list.append(record);
+    }
+    if (!ownRoomListed && !roomNumber.isEmpty()) {
+        ZeCallRecord own;
+        own.displayName = roomName.isEmpty() ? displayName : roomName;
+        own.number = roomNumber;
+        own.timeText = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm"));
+        own.roomIcon = QImage(QStringLiteral(":/res/home/conf_room.png"));
+        own.typeIcon = QImage(QStringLiteral(":/res/home/myself.png"));
+        own.deviceType = QStringLiteral("CONFERENCE");
+        own.callType = 3;
+        own.isOwnRoomEntry = true;
+        list.prepend(own);
+    }
+    {
+        QMutexLocker locker(&_lock);
+        _callHistory = list;
+    }
+    Q_EMIT sigCallHistory(list);
+}
+
+void OrvaSdkAdaptor::clearCallHestoryList()
+{
+    QMutexLocker locker(&_lock);
+    _callHistory.clear();
+}
+
+QList<ZeCallRecord> OrvaSdkAdaptor::currentCallHestoryList() const
+{
+    QMutexLocker locker(&_lock);
+    return _callHistory;
+}
+
+void OrvaSdkAdaptor::insertCallHestoryList(const ZeCallRecord &record)
+{
+    QMutexLocker locker(&_lock);
+    _callHistory.prepend(record);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Service URL and parameter builders
+
+QString OrvaSdkAdaptor::getApiGatewayParams() const
+{
+    QVariantMap params;
+    {
+        QMutexLocker locker(&_lock);
+        params.insert(QStringLiteral("access_token"), QString::fromUtf8(_gatewayAccessToken));
+        params.insert(QStringLiteral("signSecret"), QString::fromUtf8(_gatewaySignSecret));
+        params.insert(QStringLiteral("securityKey"), _securityKey);
+        QString ua = QString::fromUtf8(_userAgent);
+        if (!ua.isEmpty())
+            ua += QLatin1Char('&');
+        ua += QStringLiteral("ZeClientVersion=") + ZeApp::appRealVersion();
+        params.insert(QStringLiteral("ua"), ua);
+    }
+    params.insert(QStringLiteral("clientId"), QString::fromUtf8(_clientId));
+    params.insert(QStringLiteral("clientType"), QString::fromLatin1(_settings.clientType));
+    // The text carries the gateway token, its secret and the security key: never logged.
+    return QString::fromLatin1(ZeJson::serialize(params).toBase64());
+}
+
+QString OrvaSdkAdaptor::getQuizH5UrlParam() const
+{
+    QString host, userId, securityKey, deviceId, locale;
+    {
+        QMutexLocker locker(&_lock);
+        host = utf8(_serverConfig.serviceHost);
+        userId = QString::number(userInfo.userId);
+        securityKey = _securityKey;
+        deviceId = userInfo.deviceId;
+        locale = _currentLanguage;
+    }
+    if (host.isEmpty())
+        host = ZeCache::instance()->getString(ZeCacheKey::serverName());
+    host.remove(QStringLiteral("https://"));
+    host.remove(QStringLiteral("http://"));
+    return encodedQuery({{QStringLiteral("h"), host},
+                         {QStringLiteral("uid"), userId},
+                         {QStringLiteral("sk"), securityKey},
+                         {QStringLiteral("deviceId"), deviceId},
+                         {QStringLiteral("deviceType"), QStringLiteral("5")},
+                         {QStringLiteral("locale"), locale},
+                         {QStringLiteral("version"), ZeApp::appRealVersion()}});
+}
+
+QString OrvaSdkAdaptor::getIMH5Url() const
+{
+    QString page, socket, serviceHost, securityKey;
+    {
+        QMutexLocker locker(&_lock);
+        page = utf8(_serverConfig.imPageUrl);
+        socket = utf8(_serverConfig.imWebSocketUrl);
+        serviceHost = utf8(_serverConfig.serviceHost);
+        securityKey = _securityKey;
+    }
+    QString host;
+    if (!socket.isEmpty())
+        host = socket.replace(QStringLiteral("wss://"), QStringLiteral("https://"));
+    else if (!serviceHost.isEmpty())
+        host = serviceHost;
+    else
+        host = ZeCache::instance()->getString(ZeCacheKey::serverName());
+    const auto hasAbility = [this](OrvaSDK::ZeAbilityType ability) {
+        return _hooks.checkCapabilityState && _hooks.checkCapabilityState(ability);
+    };
+    const QString hideFile =
+        hasAbility(OrvaSDK::ZeAbilityIMSendDocument) ? QStringLiteral("false") : QStringLiteral("true");
+    const QString hideImage =
+        hasAbility(OrvaSDK::ZeAbilityIMSendImage) ? QStringLiteral("false") : QStringLiteral("true");
+    return page + QLatin1Char('?')
+           + encodedQuery({{QStringLiteral("h"), host},
+                           {QStringLiteral("securityKey"), securityKey},
+                           {QStringLiteral("hideFile"), hideFile},
+                           {QStringLiteral("hideImage"), hideImage}});
+}
+
+QString OrvaSdkAdaptor::convertUrlToCustomWithCK(const QString &url, bool hasQuery) const
+{
+    const QString key = ConfigurationManager::getInstance()->getCommonConfig()->customizedKey;
+    if (key.isEmpty())
+        return url;
+    return url + (hasQuery ? QLatin1Char('&') : QLatin1Char('?'))
+           + encodedQuery({{QStringLiteral("customizedkey"), key}});
+}
+
+void OrvaSdkAdaptor::setRemoteBgUrls(const OrvaSDK::ZeVirtualBgImageList &list)
+{
+    QVector<QString> urls;
+    for (const OrvaSDK::ZeString &url : list.urls)
+        urls.append(utf8(url));
+    QMutexLocker locker(&_lock);
+    _remoteBgUrls = urls;
+}
+
+QVector<QString> OrvaSdkAdaptor::getRemoteBgUrls() const
+{
+    QMutexLocker locker(&_lock);
+    return _remoteBgUrls;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Callbacks with conversions and filters
+
+void OrvaSdkAdaptor::onCallStateChanged(const OrvaSDK::ZeCallStateInfo &info)
+{
+    log(QStringLiteral("onCallState, callState : %1, number : %2").arg(info.callState).arg(utf8(info.number)));
+    if (info.callState == OrvaSDK::ZeCallState_Disconnected)
+        _isAIFaceStarted = false;
+    if (info.callState == OrvaSDK::ZeCallState_Connected) {
+        QMutexLocker locker(&_lock);
+        _meetingNumber = utf8(info.number);
+        _meetingId = utf8(info.meetingId);
+    }
+    Q_EMIT sigConfStateChanged(info);
+    publish(ZEQUICKEVENT::sigConfStateChanged, info);
+}
+
+void OrvaSdkAdaptor::onVideoFrameReady(const char *dataSourceId, const OrvaSDK::ZeVideoFrame &frame)
+{
+    if (frame.size > kMaxFrameBytes)
+        return;
+    SDKVideoFrameWrapper wrapper;
+    uint8_t *buffer = new (std::nothrow) uint8_t[frame.size ? frame.size : 1];
+    if (!buffer)
+        return;
+    wrapper.data = QSharedPointer<uint8_t>(buffer, [](uint8_t *p) { delete[] p; });
+    if (frame.data && frame.size)
+        std::memcpy(buffer, frame.data, frame.size);
+    wrapper.size = frame.size;
+    wrapper.width = frame.width;
+    wrapper.height = frame.height;
+    wrapper.aspectNumerator = frame.aspectNumerator;
+    wrapper.aspectDenominator = frame.aspectDenominator;
+    wrapper.rotation = frame.rotation;
+    wrapper.flag = frame.flag;
+    Q_EMIT sigVideoFrameReady(utf8(dataSourceId), wrapper);
+}
+
+void OrvaSdkAdaptor::onVideoStreamChanged(const OrvaSDK::ZeArray<OrvaSDK::ZeVideoStreamInfo> &streams)
+{
+    Q_EMIT sigStreamChanged(toVector(streams));
+}
+
+void OrvaSdkAdaptor::onConfInOutNotification(const OrvaSDK::ZeArray<OrvaSDK::ZeInOutInfo> &infos)
+{
+    Q_EMIT sigInOutReminder(toVector(infos));
+}
+
+void OrvaSdkAdaptor::onSyncMuteStatus(int callIndex, OrvaSDK::ZeArray<OrvaSDK::ZeSyncMuteStatus> &infos)
+{
+    Q_EMIT sigSyncMuteStatus(callIndex, toVector(infos));
+}
+
+void OrvaSdkAdaptor::onSpeakersChanged(OrvaSDK::ZeArray<OrvaSDK::ZeSpeakersInfoPut> &speakers)
+{
+    QVector<OrvaSDK::ZeSpeakersInfoPut> copies;
+    copies.reserve(speakers.size());
+    for (const OrvaSDK::ZeSpeakersInfoPut &speaker : speakers)
+        copies.append(speaker);
+    Q_EMIT sigSpeakerChanged(copies);
+}
+
+ZEUI::UILine OrvaSdkAdaptor::_convertFromZeLine(const OrvaSDK::IZePaintLineParam &param) const
+{
+    ZEUI::UILine line;
+    line.seq = param.number1;
+    line.color = utf8(param.color);
+    line.width = param.number2;
+    line.finished = param.flag;
+    line.type = 2;
+    line.lineKey = utf8(param.text2);
+    line.targetUri = utf8(param.text3);
+    if (isEraserColor(line.color))
+        line.type = 3;
+    line.points.reserve(param.points.size());
+    for (const OrvaSDK::ZePaintPoint &point : param.points)
+        line.points.append(QPoint(point.x, point.y));
+    return line;
+}
+
+void OrvaSdkAdaptor::onWhiteboardReceiveLine(const OrvaSDK::IZePaintLineParam &line)
+{
+    Q_EMIT sigWhiteboardReceiveLine(_convertFromZeLine(line));
+}
+
+void OrvaSdkAdaptor::onAnnotationReceiveLine(const OrvaSDK::IZePaintLineParam &line)
+{
+    // The first line after annotation was switched off tells the engine that it is active again.
+    if (!_isAnnotationActive.exchange(true))
+        notifyAnnotationState(true);
+    Q_EMIT sigAnnotationReceiveLine(_convertFromZeLine(line));
+}
+
+void OrvaSdkAdaptor::onGetThirdPlatformsResult(const OrvaSDK::ZeThirdPlatformsResult &result)
+{
+    if (result.code != 0 || std::strcmp(result.status.c_str(), kServiceSuccessStatus) != 0)
+        return;
+    Q_EMIT sigGetThirdCompanyInfo(toVector(result.platforms));
+}
+
+void OrvaSdkAdaptor::onGetEnterpriseDomainNameResult(const OrvaSDK::ZeEnterpriseDomainNameResult &result)
+{
+    if (result.code != 0)
+        return;
+    if (std::strcmp(result.status.c_str(), kServiceSuccessStatus) == 0)
+        Q_EMIT sigGetSSOInfo(result.ssoInfo, QString());
+    else
+        Q_EMIT sigGetSSOInfo(OrvaSDK::ZeSSOInfo(), utf8(result.text));
+}
+
+void OrvaSdkAdaptor::onGetSensitiveWordsResult(const OrvaSDK::ZeSensitiveWordsInfo &result)
+{
+    if (result.code != 0)
+        return;
+    QStringList words;
+    for (const OrvaSDK::ZeString &word : result.words)
+        words.append(utf8(word));
+    if (!words.isEmpty())
+        Q_EMIT sigSensitiveWords(words);
+}
+
+void OrvaSdkAdaptor::onNearExpiredVodNoticeInfo(OrvaSDK::ZeNearExpiredVodNoticeInfo &info)
+{
+    log(QStringLiteral("%1 popupNotice=%2, count=%3, name=%4, cleanDays=%5")
+            .arg(QStringLiteral("onNearExpiredVodNoticeInfo"))
+            .arg(flag(info.popupNotice))
+            .arg(info.count)
+            .arg(utf8(info.name))
+            .arg(info.cleanDays));
+    if (info.popupNotice)
+        Q_EMIT sigNearExpiredVodNotice(utf8(info.name), info.count, info.cleanDays);
+}
+
+void OrvaSdkAdaptor::onDownloadStatusChanged(const OrvaSDK::ZeDownloadStatusInfo &info)
+{
+    OrvaSDK::ZeDownloadStatusInfo converted;
+    converted.state = info.state;
+    QTextCodec *codec = QTextCodec::codecForName("GBK");
+    const QString path = codec ? codec->toUnicode(info.filePath.c_str()) : utf8(info.filePath);
+    converted.filePath = path.toUtf8().constData();
+    converted.fileName = info.fileName;
+    converted.url = info.url;
+    Q_EMIT sigDownloadResult(converted);
+}
+
+void OrvaSdkAdaptor::onUpdateProfileResult(const OrvaSDK::ZeUpdateProfileResult &result)
+{
+    if (result.profileType == OrvaSDK::ZeUserProfileType_Avatar) {
+        QByteArray path;
+        {
+            QMutexLocker locker(&_lock);
+            path = _avatarUploadPath;
+            _avatarUploadPath.clear();
+        }
+        if (!path.isEmpty() && !QFile::remove(QString::fromUtf8(path))) {
+            log(QStringLiteral("%1 remove avatar temp file failed! fileName = %2")
+                    .arg(QStringLiteral("onUpdateProfileResult"), QString::fromUtf8(path)));
+        }
+    }
+    Q_EMIT sigUpdateProfileResult(result);
+}
+
+void OrvaSdkAdaptor::onLogUploadResult(const OrvaSDK::ZeLogUploadResult &result)
+{
+    if (result.code != 0) {
+        Q_EMIT sigUplogResult(false);
+        return;
+    }
+    Q_EMIT sigUplogResult(true);
+    if (result.uploadType == OrvaSDK::ZeLogUploadType_CrashDump)
+        ExceptionManager::instance()->didUploadCrashDump();
+}
+
+void OrvaSdkAdaptor::onGetExclusiveNameCharactersResult(const OrvaSDK::ZeExclusiveNameCharactersResult &result)
+{
+    // A failed answer carries no character list: the stored one stays.
+    if (result.code == 0) {
+        const QString characters = utf8(result.text);
+        ZeCache::instance()->set(characters, ZeCacheKey::nameSupportCharacters());
+        Q_EMIT sigUserServerConfigResult(characters);
+    } else {
+        log(QStringLiteral("%1 error = %2").arg(QStringLiteral("onGetExclusiveNameCharactersResult")).arg(result.code));
+    }
+    ExceptionManager::instance()->checkAndUpload();
+}
+
+void OrvaSdkAdaptor::onGetDefaultNameCharactersResult(const OrvaSDK::ZeDefaultNameCharactersResult &result)
+{
+    if (result.code != 0) {
+        log(QStringLiteral("%1 error = %2").arg(QStringLiteral("onGetDefaultNameCharactersResult")).arg(result.code));
+        return;
+    }
+    const QString characters = utf8(result.text);
+    ZeCache::instance()->set(characters, ZeCacheKey::nameDefaultSupportCharacters());
+    Q_EMIT sigUDefaultServerConfigResult(characters);
+}
+
+const char *OrvaSdkAdaptor::_keptGroupName(const char *name)
+{
+    QMutexLocker locker(&_lock);
+    return _groupNames.insert(std::string(OrvaSDK::zeText(name))).first->c_str();
+}
+
+void OrvaSdkAdaptor::onConfMgmtChanged(const OrvaSDK::ZeConfMgmtInfo &info)
+{
+    log(QStringLiteral("onConfMgmtChanged, chairman : %1").arg(utf8(info.chirmanUri)));
+    // Group records copy their name pointer; point them at texts the bridge keeps, not at the
+    // engine's, which are gone when this callback returns.
+    OrvaSDK::ZeConfMgmtInfo copy = info;
+    for (OrvaSDK::ZeGroupInfo &group : copy.groups)
+        group.name = _keptGroupName(group.name);
+    Q_EMIT sigConfMgmtChanged(copy);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pass-through callbacks
+
+void OrvaSdkAdaptor::onError(OrvaSDK::ZeError error)
+{
+    log(QStringLiteral("onSDKError : %1").arg(static_cast<int>(error)));
+    Q_EMIT initResult(error);
+}
+
+void OrvaSdkAdaptor::onSocksProxyValidateResult(const char *errorCode)
+{
+    Q_EMIT sigSocksProxyValidateCompleted(utf8(errorCode));
+}
+
+void OrvaSdkAdaptor::onWsConnectStateChanged(bool connected, const char *text)
+{
+    Q_UNUSED(connected)
+    Q_UNUSED(text)
+}
+
+void OrvaSdkAdaptor::onNetTestResult(const OrvaSDK::ZeNetTestResult &result)
+{
+    Q_EMIT sigNetTestJson(result);
+}
+
+void OrvaSdkAdaptor::onGetRouteListResult(const OrvaSDK::ZeRouteListResult &result)
+{
+    if (!result.sites.isEmpty())
+        Q_EMIT sigGetRouteListResult(result);
+}
+
+void OrvaSdkAdaptor::onSaveRouteCodeResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigSaveRouteCodeResult(result.code);
+}
+
+void OrvaSdkAdaptor::onDeleteRouteCodeResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigDeleteRouteCodeResult(result.code);
+}
+
+void OrvaSdkAdaptor::onRegisterNewUserError(const OrvaSDK::ZeNewRegisterResult &result)
+{
+    Q_EMIT sigRegisterNewUserError(result);
+}
+
+void OrvaSdkAdaptor::onSendVerifyCodeShortMessageResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigVerifyCodeResult(result.code, utf8(result.text));
+}
+
+void OrvaSdkAdaptor::onCheckVerifyCodeResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigCheckVerifyCodeResult(result.code);
+}
+
+void OrvaSdkAdaptor::onChangePasswordResult(const OrvaSDK::ZeBaseResult &result)
+{
+    if (result.code == 0) {
+        Q_EMIT sigPasswordChange(true, QStringLiteral("0"));
+        return;
+    }
+    log(QStringLiteral("changepassword error"));
+    Q_EMIT sigPasswordChange(false, QString::number(result.code));
+}
+
+void OrvaSdkAdaptor::onAuthCompositeResult(const OrvaSDK::ZeBaseResult &result)
+{
+    log(QStringLiteral("onAuthCompositeResult code = %1").arg(result.code));
+    Q_EMIT sigAuthCompositeCode(result.code);
+}
+
+void OrvaSdkAdaptor::onGetEnterpriseConfigResult(bool strongPassword)
+{
+    Q_EMIT sigGetEnterpriseConfigResponse(strongPassword);
+}
+
+void OrvaSdkAdaptor::onGetUnreadNotificationMsgsCountResult(int count, const char *json)
+{
+    Q_EMIT sigGetUnreadNotificationMsgsCountResponse(count, utf8(json));
+}
+
+void OrvaSdkAdaptor::onUpdateConfConfigResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigUpdateConfConfigJson(result.code);
+}
+
+void OrvaSdkAdaptor::onGetConfConfigAboutScheduledCallResult(const OrvaSDK::ZeOnlySchemeMeetingInfo &info)
+{
+    Q_EMIT sigGetChargeMeetingConfConfigJson(info);
+}
+
+void OrvaSdkAdaptor::onUpdateConfConfigAboutScheduledCallResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigUpdateChargeMeetingConfConfigJson(result);
+}
+
+void OrvaSdkAdaptor::onGetConfCapacityResult(const OrvaSDK::ZeMeetingCapacityInfo &info)
+{
+    Q_EMIT sigGetMeetingCapacityJson(info);
+}
+
+void OrvaSdkAdaptor::onSetRecoveryConfAfterReconnectionResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_UNUSED(result)
+}
+
+void OrvaSdkAdaptor::onSetNoDisturbInHostingResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_UNUSED(result)
+}
+
+void OrvaSdkAdaptor::onSetNoDisturbInCallResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_UNUSED(result)
+}
+
+void OrvaSdkAdaptor::onUserHasValidateEmail()
+{
+    Q_EMIT sigValidateMailSuccess();
+}
+
+void OrvaSdkAdaptor::onKeepAliveTimeOut()
+{
+    Q_EMIT sigKeepAliveTimeOut();
+}
+
+void OrvaSdkAdaptor::onUserInfoByNumberResult(const OrvaSDK::ZeCallUserInfo &info)
+{
+    Q_EMIT sigUserInfoByNumberResult(info);
+}
+
+void OrvaSdkAdaptor::onCallInvited(bool invited, const OrvaSDK::ZeCallInfo &info)
+{
+    if (invited)
+        Q_EMIT sigCallInvited(info);
+    else
+        Q_EMIT sigInvitedCanceled();
+}
+
+void OrvaSdkAdaptor::onMeetingInvited(const char *callNumber, const char *displayName)
+{
+    Q_EMIT sigInvitedToMeeting(utf8(callNumber), utf8(displayName));
+}
+
+void OrvaSdkAdaptor::onMeetingLocked(const char *meetingId, bool locked)
+{
+    log(QStringLiteral("meeting id:%1, locked status:%2").arg(utf8(meetingId)).arg(flag(locked)));
+}
+
+void OrvaSdkAdaptor::onCallError(int error)
+{
+    Q_EMIT sigCallError(error);
+}
+
+void OrvaSdkAdaptor::onLiveStatusNotification(int callIndex, bool isStart, const char *uri, const char *callUri)
+{
+    Q_EMIT sigRecvLiveNotification(callIndex, isStart, utf8(uri), utf8(callUri));
+}
+
+void OrvaSdkAdaptor::onGetParticipantInfoResult(const OrvaSDK::ZeCallableInfo &info)
+{
+    Q_EMIT sigGetParticipantInfo(info);
+}
+
+void OrvaSdkAdaptor::onGetScheduledMeetingInfoResult(const OrvaSDK::ZeTheLatestMeetingResult &result)
+{
+    Q_EMIT sigLatestMeeting(result);
+}
+
+void OrvaSdkAdaptor::onGetMeetingConlictInfoResult(const OrvaSDK::ZeMeetingConlictInfo &info)
+{
+    Q_EMIT sigQueryMeetingConlictInfo(info);
+}
+
+void OrvaSdkAdaptor::onEndMeetingConflictResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigEndConlictMeeting(result.code);
+}
+
+void OrvaSdkAdaptor::onScheduleMeetingNotification(const OrvaSDK::ZeScheduleMeetingInfo &info)
+{
+    Q_EMIT sigScheduleMeetingNotification(info);
+}
+
+void OrvaSdkAdaptor::onScheduleMeetingChanged(OrvaSDK::ZeScheduleEvent event, bool live)
+{
+    log(QStringLiteral("ScheduleMeetingChanged"));
+    Q_EMIT sigScheduledEvent(event, live);
+}
+
+void OrvaSdkAdaptor::onMicEnergyChanged(int energy)
+{
+    Q_EMIT sigMicEnergyReported(energy);
+}
+
+void OrvaSdkAdaptor::onAudioVolumeChanged(OrvaSDK::ZeAudioDataType type, bool changedBySelf)
+{
+    Q_EMIT sigAudioVolumeChanged(type, changedBySelf);
+}
+
+void OrvaSdkAdaptor::onHowlingDetected(bool detected)
+{
+    log(QStringLiteral("%1 (ManualMedia) detected: %2").arg(QStringLiteral("onHowlingDetected")).arg(flag(detected)));
+    Q_EMIT sigHowlingDetected(detected);
+}
+
+void OrvaSdkAdaptor::onVideoStatusChanged(OrvaSDK::ZeVideoStatus status)
+{
+    Q_EMIT sigVideoStateChanged(status);
+}
+
+void OrvaSdkAdaptor::onDeviceChanged(OrvaSDK::ZeMediaDevType type)
+{
+    Q_EMIT sigDeviceChanged(type);
+}
+
+void OrvaSdkAdaptor::onMediaDeviceError(const OrvaSDK::ZeMediaDevErrorParam &param)
+{
+    Q_EMIT sigDeviceError(param);
+}
+
+void OrvaSdkAdaptor::onUpgradeCheckResult(const OrvaSDK::ZeUpgradeCheckResult &result)
+{
+    Q_EMIT sigUpgradeCheckResult(result);
+}
+
+void OrvaSdkAdaptor::onUpgradeDownloadResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigUpgradeDownloadResult(result.code, utf8(result.text));
+}
+
+void OrvaSdkAdaptor::onUpgradeDownloadProgressChanged(double percent)
+{
+    Q_EMIT sigUpgradeDownloadPercent(percent);
+}
+
+void OrvaSdkAdaptor::onAppWindowCaptureStateChanged(bool isClosed, bool isOccluded, bool isPaused)
+{
+    log(QStringLiteral("%1 isClosed = %2, isOccluded = %3, isPaused = %4")
+            .arg(QStringLiteral("onAppWindowCaptureStateChanged"))
+            .arg(flag(isClosed))
+            .arg(flag(isOccluded))
+            .arg(flag(isPaused)));
+    Q_EMIT sigOnAppWindowCaptureState(isClosed, isOccluded, isPaused);
+}
+
+void OrvaSdkAdaptor::onAppWindowCapture_noExternalScreenStateChanged(bool isClosed, bool isOccluded, bool isPaused)
+{
+    log(QStringLiteral("%1 isClosed = %2, isOccluded = %3, isPaused = %4")
+            .arg(QStringLiteral("onAppWindowCapture_noExternalScreenStateChanged"))
+            .arg(flag(isClosed))
+            .arg(flag(isOccluded))
+            .arg(flag(isPaused)));
+    Q_EMIT sigOnAppWindowCaptureState_NoExternalScreen(isClosed, isOccluded, isPaused);
+}
+
+void OrvaSdkAdaptor::onShareMediaFileStatusChanged(OrvaSDK::ZeMediaFileEventType type,
+                                                   const OrvaSDK::ZeMediaFileEventArg &arg)
+{
+    log(QStringLiteral("%1, share media file - type:%2, error；%3")
+            .arg(QStringLiteral("onShareMediaFileStatusChanged"))
+            .arg(static_cast<int>(type))
+            .arg(arg.errorCode));
+    Q_EMIT sigMediaFileEvent(type, arg);
+}
+
+void OrvaSdkAdaptor::onMediaFileStart(bool hasAudio, bool hasVideo)
+{
+    log(QStringLiteral("%1, share media file - has audio:%2, has video；%3")
+            .arg(QStringLiteral("onMediaFileStart"))
+            .arg(flag(hasAudio))
+            .arg(flag(hasVideo)));
+    Q_EMIT sigMediaFileStart(hasAudio, hasVideo);
+}
+
+void OrvaSdkAdaptor::onMediaFileStop(bool hasAudio, bool hasVideo)
+{
+    log(QStringLiteral("%1, share media file - has audio:%2, has video；%3")
+            .arg(QStringLiteral("onMediaFileStop"))
+            .arg(flag(hasAudio))
+            .arg(flag(hasVideo)));
+    Q_EMIT sigMediaFileStop(hasAudio, hasVideo);
+}
+
+void OrvaSdkAdaptor::onAppWindowVisibleArea(int x, int y, int w, int h)
+{
+    Q_EMIT sigAppArea(x, y, w, h);
+}
+
+void OrvaSdkAdaptor::onWhiteboardStart(const OrvaSDK::ZeWhiteBoardInfo &info)
+{
+    Q_EMIT sigWhiteboardStart(info);
+}
+
+void OrvaSdkAdaptor::onWhiteboardStop()
+{
+    Q_EMIT sigWhiteboardStop();
+}
+
+void OrvaSdkAdaptor::onWhiteboardClean()
+{
+    Q_EMIT sigWhiteboardClean();
+}
+
+void OrvaSdkAdaptor::onAnnotationStart()
+{
+    Q_EMIT sigAnnotationStart();
+}
+
+void OrvaSdkAdaptor::onAnnotationStop()
+{
+    Q_EMIT sigAnnotationStoped();
+}
+
+void OrvaSdkAdaptor::onAnnotationClean()
+{
+    Q_EMIT sigAnnotationClean();
+}
+
+void OrvaSdkAdaptor::onAnnotationLineRecvFeedback(const char *uuid)
+{
+    Q_EMIT sigAnnotationLineRecvFeedback(stdText(uuid));
+}
+
+void OrvaSdkAdaptor::onMeetingRoomInfoForInstant(const OrvaSDK::ZeMeetingRoomInfoForInstant &info)
+{
+    Q_EMIT sigMeetingRoomInfoForInstant(info);
+}
+
+void OrvaSdkAdaptor::onConfHandupCancelledResult()
+{
+    Q_EMIT sigConfHandupCancelled();
+}
+
+void OrvaSdkAdaptor::onConfCaptionChanged(const OrvaSDK::ZeConfCaption &caption)
+{
+    Q_EMIT sigConfCaptionChanged(caption);
+}
+
+void OrvaSdkAdaptor::onSignInResult(const OrvaSDK::ZeSubmitSignResult &result)
+{
+    Q_EMIT sigSubmitSignatureInfosResult(result);
+}
+
+void OrvaSdkAdaptor::onApplySpeakingResult(int callIndex, const OrvaSDK::ZeApplySpeakInfo &info)
+{
+    Q_EMIT sigOnInformation(callIndex, info);
+}
+
+void OrvaSdkAdaptor::onSetUserNameInMeetingResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigModifyUserNameInMeetingResult(result);
+}
+
+void OrvaSdkAdaptor::onConfCallModeChanged(int callIndex, OrvaSDK::ZeCallMode callMode, const char *reason)
+{
+    log(QStringLiteral("[Qt][needChangeCallMode] => callIndex=%1, callMode=%2, reason=%3")
+            .arg(callIndex)
+            .arg(static_cast<int>(callMode))
+            .arg(utf8(reason)));
+    Q_EMIT sigNeedChangeCallMode(callIndex, callMode, stdText(reason));
+}
+
+void OrvaSdkAdaptor::onInteractiveToolInfoResult(const OrvaSDK::ZeInteractiveToolInfo &info)
+{
+    Q_EMIT sigInteractiveToolInfoResult(info);
+}
+
+void OrvaSdkAdaptor::onGetWatermarkResult(const OrvaSDK::ZeWatermarkInfo &info)
+{
+    Q_EMIT sigWatermarkInformationg(info);
+}
+
+void OrvaSdkAdaptor::onMicStatusChanged(bool muted)
+{
+    Q_UNUSED(muted)
+}
+
+void OrvaSdkAdaptor::onNetworkIndicatorLevelChanged(int level)
+{
+    Q_EMIT sigNetworkIndicatorLevel(level);
+}
+
+void OrvaSdkAdaptor::onConfPropertyChanged(const OrvaSDK::ZeConfProperty &property)
+{
+    Q_EMIT sigConfPropertyChanged(property);
+    Q_EMIT sigEnableContentLive(property.enableContentLive);
+}
+
+void OrvaSdkAdaptor::onIMPermissionChanged(const OrvaSDK::ZeIMPermission &permission)
+{
+    Q_EMIT sigIMPermissionDidChanged(permission);
+}
+
+void OrvaSdkAdaptor::onReceiveNotificationMsg(const char *json)
+{
+    Q_EMIT sigReceiveNotificationMsg(utf8(json));
+}
+
+void OrvaSdkAdaptor::onModifyNameAuthority(const char *meetingId, bool changeable)
+{
+    Q_EMIT sigMeetingControlNameModify(utf8(meetingId), changeable);
+}
+
+void OrvaSdkAdaptor::onMeetingControlEnableSort(const char *meetingId)
+{
+    Q_EMIT sigMeetingControlEnableSort(QString::fromLocal8Bit(OrvaSDK::zeText(meetingId)));
+}
+
+void OrvaSdkAdaptor::onMeetingControlMuteActionChange(const char *operation)
+{
+    Q_EMIT sigMeetingControlMuteChange(QString::fromLocal8Bit(OrvaSDK::zeText(operation)));
+}
+
+void OrvaSdkAdaptor::onMeetingControlVideoMuteActionChange(const OrvaSDK::ZeMeetingControlMuteChangeParam &param)
+{
+    Q_EMIT sigMeetingControlVideoMuteActionChange(param);
+}
+
+void OrvaSdkAdaptor::onRosterChanged(const OrvaSDK::ZeRosterInfo &roster)
+{
+    log(QStringLiteral("onRosterChanged, totalNum : %1, rosterType : %2").arg(roster.totalNum).arg(roster.rosterType));
+    Q_EMIT sigRosterChanged(roster);
+}
+
+void OrvaSdkAdaptor::onConfInfoChanged(const OrvaSDK::ZeConfInfo &info)
+{
+    log(QStringLiteral("onConfInfoChanged, pcount : %1, chairman : %2")
+            .arg(info.totalPeopleNum)
+            .arg(utf8(info.chairman)));
+    Q_EMIT sigConfMemberChanged(info);
+}
+
+void OrvaSdkAdaptor::onEndDynamicGroupResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigEndGroupResponse(result);
+}
+
+void OrvaSdkAdaptor::onCanUseFaceRecognition(bool canUse, const char *enterprise)
+{
+    Q_EMIT sigCanUseFaceRecognition(canUse, utf8(enterprise));
+}
+
+void OrvaSdkAdaptor::onAIFaceInfoResult(const OrvaSDK::ZeFace &face)
+{
+    Q_EMIT sigAIFaceInfoResult(face);
+}
+
+void OrvaSdkAdaptor::onRecordResult(OrvaSDK::ZeCloudRecordState state, int error, const char *text1, const char *text2)
+{
+    const QString first = utf8(text1);
+    const QString second = utf8(text2);
+    Q_EMIT sigRecvCloudRecordResponse(state, error, second);
+    publish(ZEQUICKEVENT::sigRecvCloudRecordResponse, state, error, second, first);
+}
+
+void OrvaSdkAdaptor::onRecordErrorResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigRecordErrorResponse(result);
+    publish(ZEQUICKEVENT::sigRecordErrorResponse, result);
+}
+
+void OrvaSdkAdaptor::onLocalRecordStatusChanged(bool isInRecord, const char *bizId)
+{
+    log(QStringLiteral("%1 isInRecord=%2, bizId=%3")
+            .arg(QStringLiteral("onLocalRecordStatusChanged"))
+            .arg(flag(isInRecord))
+            .arg(utf8(bizId)));
+    Q_EMIT sigLocalRecordStatusChanged(isInRecord, utf8(bizId));
+}
+
+void OrvaSdkAdaptor::onLocalRecordResult(bool isSuccess, OrvaSDK::ZeLocalRecordErrorType code, const char *filePath,
+                                         const char *bizId)
+{
+    log(QStringLiteral("%1 isSuccess=%2, code=%3, filePath=%4, bizId=%5")
+            .arg(QStringLiteral("onLocalRecordResult"))
+            .arg(flag(isSuccess))
+            .arg(static_cast<int>(code))
+            .arg(utf8(filePath), utf8(bizId)));
+    Q_EMIT sigLocalRecordResult(isSuccess, code, utf8(filePath), utf8(bizId));
+}
+
+void OrvaSdkAdaptor::onLocalRecordDbChanged(const std::vector<OrvaSDK::ZeLocalRecording> &records)
+{
+    Q_EMIT sigLocalRecordDbChanged(records);
+}
+
+void OrvaSdkAdaptor::onTranslationLanguageConfigResult(const OrvaSDK::ZeTranslationLanguageConfigResult &result)
+{
+    Q_UNUSED(result)
+}
+
+void OrvaSdkAdaptor::onTranslatioWSMessageRecieved(const OrvaSDK::ZeTranlationSource &message)
+{
+    Q_EMIT sigTranslatioWSMessageRecieved(message);
+}
+
+void OrvaSdkAdaptor::onHostMeetingUrlResult(const char *url, const char *displayName)
+{
+    Q_EMIT sigHostMeetingUrl(utf8(url), utf8(displayName));
+}
+
+void OrvaSdkAdaptor::onMeetingControlMuteResult(const OrvaSDK::ZeBaseResult &result)
+{
+    Q_EMIT sigMeetingControlMuteResult(result);
+}
+
+void OrvaSdkAdaptor::onDynUpsDidFinishDownloadModule(OrvaSDK::ZeDynUpsModuleType type,
+                                                     const OrvaSDK::ZeDynUpsInfo &info)
+{
+    publish(ZEQUICKEVENT::sigDynUpsDidFinishDownloadModule, type, info);
+}
+
+void OrvaSdkAdaptor::onDownloadProgressChanged(const OrvaSDK::ZeDownloadProgress &progress)
+{
+    Q_EMIT sigDownloadProgress(progress);
+}
+
+void OrvaSdkAdaptor::onReportCapabilityResult(const OrvaSDK::ZeCapabilityResult &result)
+{
+    Q_EMIT sigReportCapabilityResult(result);
+}
+
+void OrvaSdkAdaptor::onAuthSyncResult(const OrvaSDK::ZeAuthSyncResult &result)
+{
+    Q_EMIT sigAuthSyncResult(result);
+}
+
+void OrvaSdkAdaptor::onCloudRecordPermissionChanged(bool authorized)
+{
+    Q_EMIT sigCloudRecordPermissionChanged(authorized);
+    publish(ZEQUICKEVENT::sigCloudRecordPermissionChanged, authorized);
+}
+
+void OrvaSdkAdaptor::onResUsageReport(int appCpu, int totalCpu, int appMem, int totalMem)
+{
+    Q_EMIT sigResUsageReport(appCpu, totalCpu, appMem, totalMem);
+}
+
+void OrvaSdkAdaptor::onGetIMPermissionsResult(bool enabled)
+{
+    publish(ZEQUICKEVENT::sigIMPermissionResult, enabled);
+}
+
+void OrvaSdkAdaptor::onAICaptionLanguageSupportResult(bool support)
+{
+    Q_EMIT sigAICaptionLanguageSupportResult(support);
+}
+
+void OrvaSdkAdaptor::onAICaptionInfoChanged(const OrvaSDK::ZeAICaptionInfo &info)
+{
+    Q_EMIT sigAICaptionInfoChanged(info);
+}
+
+void OrvaSdkAdaptor::onGetCloudConfig(const OrvaSDK::ZeCloudConfigResult &result)
+{
+    Q_EMIT sigCloudConfigResult(result);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "IOrvaSDKCallbacks.h"
+#include "SDKVideoFrameWrapper.h"
+#include "UILine.h"
 #include "UserInfo.h"
+#include "ZeCallRecord.h"
 #include "ZeEngineHooks.h"
 #include "ZeEngineMetaTypes.h"
 #include "ZeMeetingKitConfigs.h"
@@ -11,10 +14,13 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <atomic>
+#include <set>
 #include <string>
+#include <vector>
 
 class IZeWaylandCapturer;
 
@@ -322,7 +328,7 @@ public:
     void setVideoLowLightEnhanceOptions(bool enable, OrvaSDK::ZeVideoLowLightEnhanceOptions options);
     void setRemoteContentSharpenEnabled(bool enable);
 
-    // Cached call and login state written by the requests
+    // Cached call and login state
     bool isVideoMuted() const { return _isVideoMuted; }
     bool isMicMuted() const { return _isMicMuted; }
     bool isConnected() const { return _isConnected; }
@@ -330,14 +336,203 @@ public:
     bool isContentSharing() const { return _isContentSharing; }
     bool isInPreview() const { return _isInPreview; }
     bool isAudioDeviceMuted() const { return _isAudioDeviceMuted; }
+    bool aiVideoCanUse() const { return _aiVideoCanUse; }
+    bool isMeetingInvitedPermission() const { return _meetingInvitedPermission; }
     bool isAnomousLogin() const { return _isAnomousLogin; }
+    QString currentLocalIP() const;
+    QString meetingResult() const;
+    QString liveDomainUrl() const;
+    OrvaSDK::ZeLoginState loginState() const { return static_cast<OrvaSDK::ZeLoginState>(_loginState.load()); }
+    /// Emits `sigLoginResult` again with the last login report, on the calling thread.
+    void getLoginState();
+    QString getCallUri() const;
+    QString getLocalCalluri() const;
+    QString getSecurityKey() const;
     void setLoginType(LoginType type) { _loginType = type; }
     LoginType getLoginType() const { return _loginType; }
-    OrvaSDK::ZeDeviceConfigResult getDeviceConfig() const;
-    OrvaSDK::ZeEnterpriseInfoResult getEnterpriseInfo() const;
+    void setSDKSchemeLoginStatus(bool started) { _sdkSchemeLoginStatus = started; }
+    bool getSDKSchemeLoginStatus() const { return _sdkSchemeLoginStatus; }
+    void setSDKSchemeLoginParamsError(bool bad) { _sdkSchemeLoginParamsError = bad; }
+    bool getSDKSchemeLoginParamsError() const { return _sdkSchemeLoginParamsError; }
+    void setSchemeKickout(bool kicked) { _schemeKickout = kicked; }
+    bool getSchemeKickoutStatus() const { return _schemeKickout; }
+    void setSchemeStartWithoutLaunchStatus(bool value) { _schemeStartWithoutLaunch = value; }
+    bool getSchemeStartWithoutLaunchStatus() const { return _schemeStartWithoutLaunch; }
+    void setWaylandSharePrimaryScreen(bool primary) { _waylandSharePrimaryScreen = primary; }
+    bool getWaylandSharePrimaryScreen() const { return _waylandSharePrimaryScreen; }
+    void getMeetingNumAndMeetingId(QString &number, QString &id) const;
+    OrvaSDK::ZeServerConfig serverConfig() const;
     QString getCloudServer() const;
+    OrvaSDK::ZeEnterpriseInfoResult getEnterpriseInfo() const;
+    OrvaSDK::ZeDeviceConfigResult getDeviceConfig() const;
+    void setDumpStateMap(const QMap<OrvaSDK::ZeDumpType, bool> &map);
+    QMap<OrvaSDK::ZeDumpType, bool> getDumpStateMap() const;
+    bool isMyMeetingRoom(const QString &number) const;
+    bool isMeetingHost() const;
+    bool isChairHost() const;
     /// A consistent copy of the user record, for threads other than the GUI thread.
     UserInfo userInfoCopy() const;
+
+    // Client configuration and derived settings
+    bool enableTranslucenceVideoWindow();
+    void reportSystemInfo();
+
+    // Call history
+    void clearCallHestoryList();
+    QList<ZeCallRecord> currentCallHestoryList() const;
+    void insertCallHestoryList(const ZeCallRecord &record);
+
+    // Service URL and parameter builders (GUI thread)
+    QString getApiGatewayParams() const;
+    QString getQuizH5UrlParam() const;
+    QString getIMH5Url() const;
+    QString convertUrlToCustomWithCK(const QString &url, bool hasQuery) const;
+    void setRemoteBgUrls(const OrvaSDK::ZeVirtualBgImageList &list);
+    QVector<QString> getRemoteBgUrls() const;
+
+    // The engine's callbacks; they run on engine threads.
+    void onError(OrvaSDK::ZeError error) override;
+    void onSocksProxyValidateResult(const char *errorCode) override;
+    void onNetworkStateChanged(bool connected, const char *localIP) override;
+    void onWsConnectStateChanged(bool connected, const char *text) override;
+    void onNetTestResult(const OrvaSDK::ZeNetTestResult &result) override;
+    void onGetRouteListResult(const OrvaSDK::ZeRouteListResult &result) override;
+    void onSaveRouteCodeResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onDeleteRouteCodeResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onLoginStateChanged(OrvaSDK::ZeLoginState state, OrvaSDK::ZeError error,
+                             const OrvaSDK::ZeAccountInfo &account) override;
+    void onGetUserFullInfo(const OrvaSDK::ZeAccountInfo &account, int code) override;
+    void onKickOut(OrvaSDK::ZeKickOutReason reason) override;
+    void onRegisterNewUserError(const OrvaSDK::ZeNewRegisterResult &result) override;
+    void onSendVerifyCodeShortMessageResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onCheckVerifyCodeResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onSyncWSTimeStampToUI(long long timestamp) override;
+    void onChangePasswordResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onServerConfigChanged(const OrvaSDK::ZeServerConfig &config) override;
+    void onAuthCompositeResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onUpdateProfileResult(const OrvaSDK::ZeUpdateProfileResult &result) override;
+    void onClientConfigResult(const OrvaSDK::ZeClientConfigResult &result) override;
+    void onGetEnterpriseConfigResult(bool strongPassword) override;
+    void onGetUnreadNotificationMsgsCountResult(int count, const char *json) override;
+    void onGetExclusiveNameCharactersResult(const OrvaSDK::ZeExclusiveNameCharactersResult &result) override;
+    void onGetDefaultNameCharactersResult(const OrvaSDK::ZeDefaultNameCharactersResult &result) override;
+    void onDeviceConfigResult(const OrvaSDK::ZeDeviceConfigResult &result) override;
+    void onGetThirdPlatformsResult(const OrvaSDK::ZeThirdPlatformsResult &result) override;
+    void onGetEnterpriseDomainNameResult(const OrvaSDK::ZeEnterpriseDomainNameResult &result) override;
+    void onGetEnterpriseInfoResult(const OrvaSDK::ZeEnterpriseInfoResult &result) override;
+    void onMeetingRoomConfigResult(const OrvaSDK::ZeCloudMeetingRoomResult &result) override;
+    void onUpdateConfConfigResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onGetConfConfigAboutScheduledCallResult(const OrvaSDK::ZeOnlySchemeMeetingInfo &info) override;
+    void onUpdateConfConfigAboutScheduledCallResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onGetConfCapacityResult(const OrvaSDK::ZeMeetingCapacityInfo &info) override;
+    void onSetRecoveryConfAfterReconnectionResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onSetNoDisturbInHostingResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onSetNoDisturbInCallResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onUserNameChanged(int userId, const char *name) override;
+    void onUIDisplayChanged(const OrvaSDK::ZeArray<OrvaSDK::ZeUIDisplayChanged> &changes) override;
+    void onUserHasValidateEmail() override;
+    void onApiGatewayInfoChanged(const OrvaSDK::ZeApiGatewayInfo &info) override;
+    void onKeepAliveTimeOut() override;
+    void onGetLiveDomainUrlResult(const OrvaSDK::ZeLiveDomainUrlResult &result) override;
+    void onGetCallHistoryResult(const OrvaSDK::ZeCallHistoryResult &result) override;
+    void onUserInfoByNumberResult(const OrvaSDK::ZeCallUserInfo &info) override;
+    void onCallStateChanged(const OrvaSDK::ZeCallStateInfo &info) override;
+    void onCallInvited(bool invited, const OrvaSDK::ZeCallInfo &info) override;
+    void onMeetingInvited(const char *callNumber, const char *displayName) override;
+    void onMeetingLocked(const char *meetingId, bool locked) override;
+    void onCallError(int error) override;
+    void onLiveStatusNotification(int callIndex, bool isStart, const char *uri, const char *callUri) override;
+    void onGetParticipantInfoResult(const OrvaSDK::ZeCallableInfo &info) override;
+    void onGetScheduledMeetingInfoResult(const OrvaSDK::ZeTheLatestMeetingResult &result) override;
+    void onGetMeetingConlictInfoResult(const OrvaSDK::ZeMeetingConlictInfo &info) override;
+    void onEndMeetingConflictResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onScheduleMeetingNotification(const OrvaSDK::ZeScheduleMeetingInfo &info) override;
+    void onScheduleMeetingChanged(OrvaSDK::ZeScheduleEvent event, bool live) override;
+    void onVideoFrameReady(const char *dataSourceId, const OrvaSDK::ZeVideoFrame &frame) override;
+    void onMicEnergyChanged(int energy) override;
+    void onAudioVolumeChanged(OrvaSDK::ZeAudioDataType type, bool changedBySelf) override;
+    void onAudioSpeakerMuteChanged(bool muted) override;
+    void onHowlingDetected(bool detected) override;
+    void onVideoStatusChanged(OrvaSDK::ZeVideoStatus status) override;
+    void onDeviceChanged(OrvaSDK::ZeMediaDevType type) override;
+    void onMediaDeviceError(const OrvaSDK::ZeMediaDevErrorParam &param) override;
+    void onUpgradeCheckResult(const OrvaSDK::ZeUpgradeCheckResult &result) override;
+    void onUpgradeDownloadResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onUpgradeDownloadProgressChanged(double percent) override;
+    void onContentStateChanged(OrvaSDK::ZeContentState state) override;
+    void onAppWindowCaptureStateChanged(bool isClosed, bool isOccluded, bool isPaused) override;
+    void onAppWindowCapture_noExternalScreenStateChanged(bool isClosed, bool isOccluded, bool isPaused) override;
+    void onShareMediaFileStatusChanged(OrvaSDK::ZeMediaFileEventType type,
+                                       const OrvaSDK::ZeMediaFileEventArg &arg) override;
+    void onMediaFileStart(bool hasAudio, bool hasVideo) override;
+    void onMediaFileStop(bool hasAudio, bool hasVideo) override;
+    void onAppWindowVisibleArea(int x, int y, int w, int h) override;
+    void onWhiteboardStart(const OrvaSDK::ZeWhiteBoardInfo &info) override;
+    void onWhiteboardStop() override;
+    void onWhiteboardReceiveLine(const OrvaSDK::IZePaintLineParam &line) override;
+    void onWhiteboardClean() override;
+    void onAnnotationStart() override;
+    void onAnnotationStop() override;
+    void onAnnotationReceiveLine(const OrvaSDK::IZePaintLineParam &line) override;
+    void onAnnotationClean() override;
+    void onAnnotationLineRecvFeedback(const char *uuid) override;
+    void onMeetingRoomInfoForInstant(const OrvaSDK::ZeMeetingRoomInfoForInstant &info) override;
+    void onConfHandupCancelledResult() override;
+    void onConfInOutNotification(const OrvaSDK::ZeArray<OrvaSDK::ZeInOutInfo> &infos) override;
+    void onConfCaptionChanged(const OrvaSDK::ZeConfCaption &caption) override;
+    void onSignInResult(const OrvaSDK::ZeSubmitSignResult &result) override;
+    void onApplySpeakingResult(int callIndex, const OrvaSDK::ZeApplySpeakInfo &info) override;
+    void onSetUserNameInMeetingResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onConfCallModeChanged(int callIndex, OrvaSDK::ZeCallMode callMode, const char *reason) override;
+    void onInteractiveToolInfoResult(const OrvaSDK::ZeInteractiveToolInfo &info) override;
+    void onGetSensitiveWordsResult(const OrvaSDK::ZeSensitiveWordsInfo &result) override;
+    void onGetWatermarkResult(const OrvaSDK::ZeWatermarkInfo &info) override;
+    void onMicStatusChanged(bool muted) override;
+    void onNetworkIndicatorLevelChanged(int level) override;
+    void onConfPropertyChanged(const OrvaSDK::ZeConfProperty &property) override;
+    void onHostAuthorityChanged(bool isHost) override;
+    void onCoChairAuthorityChanged(bool isCochair) override;
+    void onIMPermissionChanged(const OrvaSDK::ZeIMPermission &permission) override;
+    void onReceiveNotificationMsg(const char *json) override;
+    void onModifyNameAuthority(const char *meetingId, bool changeable) override;
+    void onMeetingControlEnableSort(const char *meetingId) override;
+    void onMeetingControlMuteActionChange(const char *operation) override;
+    void onMeetingControlVideoMuteActionChange(const OrvaSDK::ZeMeetingControlMuteChangeParam &param) override;
+    void onSpeakersChanged(OrvaSDK::ZeArray<OrvaSDK::ZeSpeakersInfoPut> &speakers) override;
+    void onRosterChanged(const OrvaSDK::ZeRosterInfo &roster) override;
+    void onVideoStreamChanged(const OrvaSDK::ZeArray<OrvaSDK::ZeVideoStreamInfo> &streams) override;
+    void onConfInfoChanged(const OrvaSDK::ZeConfInfo &info) override;
+    void onEndDynamicGroupResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onLogUploadResult(const OrvaSDK::ZeLogUploadResult &result) override;
+    void onCanUseVideoVirtualBackground(bool canUse) override;
+    void onCanUseFaceRecognition(bool canUse, const char *enterprise) override;
+    void onAIFaceInfoResult(const OrvaSDK::ZeFace &face) override;
+    void onRecordResult(OrvaSDK::ZeCloudRecordState state, int error, const char *text1, const char *text2) override;
+    void onRecordErrorResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onLocalRecordStatusChanged(bool isInRecord, const char *bizId) override;
+    void onNearExpiredVodNoticeInfo(OrvaSDK::ZeNearExpiredVodNoticeInfo &info) override;
+    void onLocalRecordResult(bool isSuccess, OrvaSDK::ZeLocalRecordErrorType code, const char *filePath,
+                             const char *bizId) override;
+    void onLocalRecordDbChanged(const std::vector<OrvaSDK::ZeLocalRecording> &records) override;
+    void onTranslationLanguageConfigResult(const OrvaSDK::ZeTranslationLanguageConfigResult &result) override;
+    void onTranslatioWSMessageRecieved(const OrvaSDK::ZeTranlationSource &message) override;
+    void onHostMeetingUrlResult(const char *url, const char *displayName) override;
+    void onConfMgmtChanged(const OrvaSDK::ZeConfMgmtInfo &info) override;
+    void onMeetingControlMuteResult(const OrvaSDK::ZeBaseResult &result) override;
+    void onGetMeetingControlConfigResult(const OrvaSDK::ZeMeetingControlConfigInfo &info) override;
+    void onDynUpsDidFinishDownloadModule(OrvaSDK::ZeDynUpsModuleType type, const OrvaSDK::ZeDynUpsInfo &info) override;
+    void onDownloadStatusChanged(const OrvaSDK::ZeDownloadStatusInfo &info) override;
+    void onDownloadProgressChanged(const OrvaSDK::ZeDownloadProgress &progress) override;
+    void onReportCapabilityResult(const OrvaSDK::ZeCapabilityResult &result) override;
+    void onAuthSyncResult(const OrvaSDK::ZeAuthSyncResult &result) override;
+    void onCloudRecordPermissionChanged(bool authorized) override;
+    void onResUsageReport(int appCpu, int totalCpu, int appMem, int totalMem) override;
+    void onGetIMPermissionsResult(bool enabled) override;
+    void onAICaptionLanguageSupportResult(bool support) override;
+    void onAICaptionInfoChanged(const OrvaSDK::ZeAICaptionInfo &info) override;
+    void onGetCloudConfig(const OrvaSDK::ZeCloudConfigResult &result) override;
+    void onSyncMuteStatus(int callIndex, OrvaSDK::ZeArray<OrvaSDK::ZeSyncMuteStatus> &infos) override;
+    void onMeetingInvitedPermisssion(bool permitted) override;
 
     /// The signed-in user. Windows read and write it on the GUI thread; see `UserInfo`.
     UserInfo userInfo;
@@ -350,6 +545,142 @@ Q_SIGNALS:
     void sigMicStatusChangd(bool mute);
     void sigDeviceChangedForMeeting(OrvaSDK::ZeMediaDevType devType, OrvaSDK::ZeMediaDevInfo devInfo,
                                     OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo> &devs);
+    void sigSocksProxyValidateCompleted(QString errorCode);
+    void sigConnectionChanged(bool connected, QString localIP);
+    void sigNetTestJson(OrvaSDK::ZeNetTestResult result);
+    void sigGetRouteListResult(OrvaSDK::ZeRouteListResult routList);
+    void sigSaveRouteCodeResult(int result);
+    void sigDeleteRouteCodeResult(int code);
+    void sigLoginResult(OrvaSDK::ZeLoginState state, int error, OrvaSDK::ZeAccountInfo info);
+    void sigUserNameChanged();
+    void sigUserProfileChanged();
+    void sigGetUserFullInfoError();
+    void sigGetUserFullInfoResult();
+    void sigKickOut(OrvaSDK::ZeKickOutReason code);
+    void sigRegisterNewUserError(OrvaSDK::ZeNewRegisterResult result);
+    void sigVerifyCodeResult(int result, QString jsonStr);
+    void sigCheckVerifyCodeResult(int code);
+    void sigPasswordChange(bool isSuccess, QString errorMsg);
+    void sigServerConfig(OrvaSDK::ZeServerConfig serverConf);
+    void sigAuthCompositeCode(int code);
+    void sigUpdateProfileResult(OrvaSDK::ZeUpdateProfileResult result);
+    void sigClientConfigResult(OrvaSDK::ZeClientConfigResult result);
+    void sigGetEnterpriseConfigResponse(bool ifInEnterprise);
+    void sigGetUnreadNotificationMsgsCountResponse(int unreadNum, QString jsonMsg);
+    void sigUserServerConfigResult(QString response);
+    void sigUDefaultServerConfigResult(QString response);
+    void sigDeviceConfig(OrvaSDK::ZeDeviceConfigResult result);
+    void sigGetThirdCompanyInfo(std::vector<OrvaSDK::ZeThirdPlatformInfo> result);
+    void sigGetSSOInfo(OrvaSDK::ZeSSOInfo ssoinfo, QString errorInfo);
+    void sigMeetingRoomConfig(OrvaSDK::ZeCloudMeetingRoomResult result);
+    void sigUpdateConfConfigJson(int code);
+    void sigGetChargeMeetingConfConfigJson(OrvaSDK::ZeOnlySchemeMeetingInfo info);
+    void sigUpdateChargeMeetingConfConfigJson(OrvaSDK::ZeBaseResult result);
+    void sigGetMeetingCapacityJson(OrvaSDK::ZeMeetingCapacityInfo result);
+    void sigValidateMailSuccess();
+    void sigKeepAliveTimeOut();
+    void sigCallHistory(QList<ZeCallRecord> records);
+    void sigUserInfoByNumberResult(OrvaSDK::ZeCallUserInfo result);
+    void sigConfStateChanged(OrvaSDK::ZeCallStateInfo callStateInfo);
+    void sigCallInvited(OrvaSDK::ZeCallInfo callInfo);
+    void sigInvitedCanceled();
+    void sigInvitedToMeeting(QString callNumber, QString displayName);
+    void sigCallError(int error);
+    void sigRecvLiveNotification(int callIndex, bool isStart, QString uri, QString callUri);
+    void sigGetParticipantInfo(OrvaSDK::ZeCallableInfo info);
+    void sigLatestMeeting(OrvaSDK::ZeTheLatestMeetingResult result);
+    void sigQueryMeetingConlictInfo(OrvaSDK::ZeMeetingConlictInfo info);
+    void sigEndConlictMeeting(int code);
+    void sigScheduleMeetingNotification(OrvaSDK::ZeScheduleMeetingInfo model);
+    void sigScheduledEvent(OrvaSDK::ZeScheduleEvent event, bool live);
+    void sigVideoFrameReady(QString dataSourceId, SDKVideoFrameWrapper videoFrame);
+    void sigMicEnergyReported(int energy);
+    void sigAudioVolumeChanged(OrvaSDK::ZeAudioDataType audioype, bool changedBySelf);
+    void sigHowlingDetected(bool detected);
+    void sigVideoStateChanged(OrvaSDK::ZeVideoStatus status);
+    void sigDeviceChanged(OrvaSDK::ZeMediaDevType devType);
+    void sigDeviceError(OrvaSDK::ZeMediaDevErrorParam param);
+    void sigUpgradeCheckResult(OrvaSDK::ZeUpgradeCheckResult result);
+    void sigUpgradeDownloadResult(int code, QString body);
+    void sigUpgradeDownloadPercent(double percent);
+    void sigContentStateChanged(OrvaSDK::ZeContentState state);
+    void sigOnAppWindowCaptureState(bool isClosed, bool isOccluded, bool isPaused);
+    void sigOnAppWindowCaptureState_NoExternalScreen(bool isClosed, bool isOccluded, bool isPaused);
+    void sigMediaFileEvent(OrvaSDK::ZeMediaFileEventType mediaType, OrvaSDK::ZeMediaFileEventArg arg);
+    void sigMediaFileStart(bool hasAudio, bool hasVideo);
+    void sigMediaFileStop(bool hasAudio, bool hasVideo);
+    void sigAppArea(int x, int y, int w, int h);
+    void sigWhiteboardStart(OrvaSDK::ZeWhiteBoardInfo whiteBoardInfo);
+    void sigWhiteboardStop();
+    void sigWhiteboardReceiveLine(ZEUI::UILine line);
+    void sigWhiteboardClean();
+    void sigAnnotationStart();
+    void sigAnnotationStoped();
+    void sigAnnotationReceiveLine(ZEUI::UILine line);
+    void sigAnnotationClean();
+    void sigAnnotationLineRecvFeedback(std::string uuid);
+    void sigMeetingRoomInfoForInstant(OrvaSDK::ZeMeetingRoomInfoForInstant info);
+    void sigConfHandupCancelled();
+    void sigInOutReminder(std::vector<OrvaSDK::ZeInOutInfo> infos);
+    void sigConfCaptionChanged(OrvaSDK::ZeConfCaption notify);
+    void sigSubmitSignatureInfosResult(OrvaSDK::ZeSubmitSignResult result);
+    void sigOnInformation(int callIndex, OrvaSDK::ZeApplySpeakInfo info);
+    void sigModifyUserNameInMeetingResult(OrvaSDK::ZeBaseResult result);
+    void sigNeedChangeCallMode(int callIndex, OrvaSDK::ZeCallMode callMode, std::string reason);
+    void sigInteractiveToolInfoResult(OrvaSDK::ZeInteractiveToolInfo result);
+    void sigSensitiveWords(QStringList words);
+    void sigWatermarkInformationg(OrvaSDK::ZeWatermarkInfo watermarkInfo);
+    void sigNetworkIndicatorLevel(int level);
+    void sigConfPropertyChanged(OrvaSDK::ZeConfProperty confProperty);
+    void sigEnableContentLive(bool enableContentLive);
+    void sigHostByPWResult(bool isHost, bool state);
+    void sigCochairResult(bool isHost, bool isCochair);
+    void sigIMPermissionDidChanged(OrvaSDK::ZeIMPermission permission);
+    void sigReceiveNotificationMsg(QString jsonMsg);
+    void sigMeetingControlNameModify(QString meetindId, bool isChangable);
+    void sigMeetingControlEnableSort(QString meetingId);
+    void sigMeetingControlMuteChange(QString operation);
+    void sigMeetingControlVideoMuteActionChange(OrvaSDK::ZeMeetingControlMuteChangeParam operation);
+    void sigSpeakerChanged(QVector<OrvaSDK::ZeSpeakersInfoPut> speakers);
+    void sigRosterChanged(OrvaSDK::ZeRosterInfo info);
+    void sigStreamChanged(std::vector<OrvaSDK::ZeVideoStreamInfo> streams);
+    void sigConfMemberChanged(OrvaSDK::ZeConfInfo confInfo);
+    void sigEndGroupResponse(OrvaSDK::ZeBaseResult result);
+    void sigUplogResult(bool isSuccess);
+    void sigCanUseVideoVirtualBackground(bool canUse);
+    void sigCanUseFaceRecognition(bool canUse, QString enterprise);
+    void sigAIFaceInfoResult(OrvaSDK::ZeFace face);
+    void sigRecvCloudRecordResponse(OrvaSDK::ZeCloudRecordState response, int err, QString reason);
+    void sigRecordErrorResponse(OrvaSDK::ZeBaseResult result);
+    void sigLocalRecordStatusChanged(bool isInRecord, QString bizId);
+    void sigNearExpiredVodNotice(QString name, int count, int cleanDays);
+    void sigLocalRecordResult(bool isSuccess, OrvaSDK::ZeLocalRecordErrorType code, QString filePath, QString bizId);
+    void sigLocalRecordDbChanged(std::vector<OrvaSDK::ZeLocalRecording> records);
+    void sigTranslatioWSMessageRecieved(OrvaSDK::ZeTranlationSource msg);
+    void sigHostMeetingUrl(QString url, QString displayName);
+    void sigConfMgmtChanged(OrvaSDK::ZeConfMgmtInfo confMgmtInfo);
+    void sigMeetingControlMuteResult(OrvaSDK::ZeBaseResult result);
+    void sigMeetingControlConfig(int code);
+    void sigDownloadResult(OrvaSDK::ZeDownloadStatusInfo info);
+    void sigDownloadProgress(OrvaSDK::ZeDownloadProgress progress);
+    void sigReportCapabilityResult(OrvaSDK::ZeCapabilityResult result);
+    void sigAuthSyncResult(OrvaSDK::ZeAuthSyncResult result);
+    void sigCloudRecordPermissionChanged(bool authorized);
+    void sigResUsageReport(int appCpu, int totalCpu, int appMem, int totalMem);
+    void sigAICaptionLanguageSupportResult(bool support);
+    void sigAICaptionInfoChanged(OrvaSDK::ZeAICaptionInfo captionInfo);
+    void sigCloudConfigResult(OrvaSDK::ZeCloudConfigResult config);
+    void sigSyncMuteStatus(int callindex, std::vector<OrvaSDK::ZeSyncMuteStatus> infos);
+    void sigMeetingInvitedPermission(bool isPermission);
+    // Declared for their receivers; nothing emits them.
+    void loginResult(bool loginOk);
+    void confEpNumChange(int num);
+    void sigOnVideoStreams(std::vector<OrvaSDK::ZeVideoStreamInfo> streams);
+    void sigSendVerifyCodeJson(QString jsonStr);
+    void sigGetPublicKey(QString publicKey);
+    void sigGetZoneResponse(OrvaSDK::ZeBaseResult response);
+    void sigReportCallUrlInfo(int callIndex, std::string para);
+    void sigFarEndHardwareControl(std::vector<std::string> msgs);
 
 private:
     OrvaSdkAdaptor();
@@ -359,6 +690,12 @@ private:
     void _onLogDumpPath(QString &path);
     void _stopWaylandCapture();
     bool _passwordStrength(const std::string &account, const std::string &password) const;
+    void _registerMetaTypes();
+    void _initEnableTranslucenceVideoWindow();
+    void _initlowPerfList();
+    ZEUI::UILine _convertFromZeLine(const OrvaSDK::IZePaintLineParam &param) const;
+    const char *_keptGroupName(const char *name);
+    QString _formatCallTime(const QString &timeText, const QString &locale) const;
 
     OrvaSDK::IOrvaSDK *_engine = nullptr;
     bool _libraryLoaded = false;
@@ -389,12 +726,35 @@ private:
     QByteArray _kitText11;
     QByteArray _cloudServer;
 
-    mutable QMutex _lock; // guards the texts and records below, only for the copy
+    // Guards the texts and records below and the user record's writes by callbacks, only for the
+    // copy: never held while a signal is emitted, an event is published or the engine is called.
+    mutable QMutex _lock;
     QByteArray _userAgent;
     QByteArray _avatarUploadPath;
     QString _currentLanguage;
     OrvaSDK::ZeDeviceConfigResult _deviceConfig;
     OrvaSDK::ZeEnterpriseInfoResult _enterpriseInfo;
+    QString _currentLocalIP;
+    QString _meetingResult;
+    QString _liveDomainUrl;
+    QString _callUri;
+    QString _securityKey;
+    OrvaSDK::ZeLoginState _lastLoginState = OrvaSDK::ZeLoginState_LoggedOut;
+    int _lastLoginError = 0;
+    OrvaSDK::ZeAccountInfo _lastAccount;
+    QString _meetingNumber;
+    QString _meetingId;
+    OrvaSDK::ZeServerConfig _serverConfig;
+    QByteArray _gatewayAccessToken;
+    QByteArray _gatewaySignSecret;
+    QMap<OrvaSDK::ZeDumpType, bool> _dumpStateMap;
+    QList<ZeCallRecord> _callHistory;
+    QVector<QString> _remoteBgUrls;
+    bool _enableTranslucence = true;
+    bool _translucentDecided = false;
+    // Breakout-group names handed on in conference-management records: they must outlive the
+    // callback, so each distinct name is kept here for the bridge's lifetime.
+    std::set<std::string> _groupNames;
 
     // Flags and numbers: single words, written by requests and callbacks on any thread.
     std::atomic<bool> _isVideoMuted{false};
@@ -408,5 +768,15 @@ private:
     std::atomic<bool> _isAnnotationActive{false};
     std::atomic<bool> _isAIFaceStarted{false};
     std::atomic<int> _speakerVolume{-1};
+    std::atomic<int> _loginState{OrvaSDK::ZeLoginState_LoggedOut};
+    std::atomic<bool> _networkReportHandled{false};
+    std::atomic<bool> _firstDisconnectPending{true};
+    std::atomic<bool> _sdkSchemeLoginStatus{false};
+    std::atomic<bool> _sdkSchemeLoginParamsError{false};
+    std::atomic<bool> _schemeKickout{false};
+    std::atomic<bool> _schemeStartWithoutLaunch{false};
+    std::atomic<bool> _waylandSharePrimaryScreen{false};
+    std::atomic<bool> _aiVideoCanUse{false};
+    std::atomic<bool> _meetingInvitedPermission{false};
     std::atomic<LoginType> _loginType{LoginTypeNone};
 };

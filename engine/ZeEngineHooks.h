@@ -22,6 +22,8 @@ struct ZeEngineHooks
     std::function<void(const QString &path)> initErrorCode;
     /// Stops the periodic refresh of the error texts.
     std::function<void()> stopErrorCodeCycleCheck;
+    /// Whether the service's last capability report holds the ability; without it, false.
+    std::function<bool(OrvaSDK::ZeAbilityType)> checkCapabilityState;
     /// Whether a changed server waits to be applied after logout, and clearing that mark.
     std::function<bool()> isNeedUpdateServer;
     std::function<void(bool)> setNeedUpdateServer;
