@@ -14,5 +14,7 @@ public:
     virtual void stopContentCapture() = 0;
     virtual void pauseContentCapture() = 0;
     virtual void restartContentCapture() = 0;
-    virtual void updateContentCaptureRegion(int x, int y, int width, int height) = 0;
+    /// The shared region's edges in device pixels, in the order the engine's region request takes
+    /// them; the capturer derives x, y, width and height. All four 0 capture the whole output.
+    virtual void updateContentCaptureRegion(int top, int bottom, int left, int right) = 0;
 };
