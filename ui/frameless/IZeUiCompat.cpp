@@ -72,7 +72,8 @@ void IZeUiCompat::transparentInputEvent(unsigned long long windowId, const QList
         return;
     window->setFlag(Qt::WindowTransparentForInput, rects.isEmpty());
     if (!rects.isEmpty())
-        ZeFramelessLog::print(QStringLiteral("transparentInputEvent: input regions need X11, whole window takes input"));
+        ZeFramelessLog::print(
+            QStringLiteral("transparentInputEvent: input regions need X11, whole window takes input"));
 }
 
 void IZeUiCompat::center(QWidget *widget, QWidget *parent)
@@ -215,5 +216,5 @@ bool IZeUiCompat::isScreenGeometryChanged(const QRect &recorded, qreal ratio, co
     const int width = qRound(recorded.width() / ratio);
     const int height = qRound(recorded.height() / ratio);
     return current.topLeft() != recorded.topLeft() || std::abs(width - current.width()) > 4
-        || std::abs(height - current.height()) > 4;
+           || std::abs(height - current.height()) > 4;
 }

@@ -223,7 +223,8 @@ bool XUtils::send(const WmMessage &message, bool flush)
     event.xclient.format = message.format;
     for (int i = 0; i < 5; ++i)
         event.xclient.data.l[i] = message.data[i];
-    const bool sent = XSendEvent(d, message.destination, message.propagate ? True : False, message.eventMask, &event) != 0;
+    const bool sent =
+        XSendEvent(d, message.destination, message.propagate ? True : False, message.eventMask, &event) != 0;
     if (flush)
         XFlush(d);
     return sent;
@@ -251,7 +252,8 @@ bool XUtils::send(const ReleaseMessage &message)
     event.xbutton.state = message.state;
     event.xbutton.button = message.button;
     event.xbutton.same_screen = message.sameScreen ? True : False;
-    const bool sent = XSendEvent(d, message.destination, message.propagate ? True : False, message.eventMask, &event) != 0;
+    const bool sent =
+        XSendEvent(d, message.destination, message.propagate ? True : False, message.eventMask, &event) != 0;
     XFlush(d);
     return sent;
 }
@@ -294,7 +296,8 @@ bool XUtils::disableResize(const QWidget *widget)
     unsigned long remaining = 0;
     unsigned char *data = nullptr;
     if (XGetWindowProperty(d, window, hintsAtom, 0, 5, False, AnyPropertyType, &type, &format, &count, &remaining,
-                           &data) == Success
+                           &data)
+            == Success
         && data) {
         if (format == 32) {
             const long *values = reinterpret_cast<const long *>(data);

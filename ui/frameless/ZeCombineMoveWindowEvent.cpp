@@ -6,8 +6,7 @@ ZeCombineMoveWindowEvent::ZeCombineMoveWindowEvent(const QPoint &point, bool mov
     : QEvent(ZeFramelessEvent::eventType(ZeFramelessEvent::FE_CombineMoveWindow))
     , _point(point)
     , _moving(moving)
-{
-}
+{}
 
 void ZeCombineMoveWindowEvent::addWindowInfo(const WindowInfo &info)
 {

@@ -83,8 +83,7 @@ QString num(int value)
 ZeFramelessHelper::ZeFramelessHelper(QObject *parent)
     : QObject(parent)
     , _attributes(ZEFL::FramelessAttributes(ZEFL::DefaultAttributes))
-{
-}
+{}
 
 ZeFramelessHelper::~ZeFramelessHelper()
 {
@@ -218,7 +217,7 @@ bool ZeFramelessHelper::isTestResizing() const
 bool ZeFramelessHelper::isResizable() const
 {
     return _attributes.testFlag(ZEFL::Resizable) && _hoster && _hoster->minimumWidth() < _hoster->maximumWidth()
-        && _hoster->minimumHeight() < _hoster->maximumHeight();
+           && _hoster->minimumHeight() < _hoster->maximumHeight();
 }
 
 bool ZeFramelessHelper::isSystemDormancy() const
@@ -637,12 +636,14 @@ void ZeFramelessHelper::updateWindowState(Qt::WindowStates states)
 {
     if (!_hoster)
         return;
+    // A later request wins: the maximise repeat must not undo a restore that came in meanwhile.
+    const unsigned int request = ++_stateRequests;
     if (states & Qt::WindowMaximized) {
         sendFramelessEvent(ZeFramelessEvent::FE_ShowMaximized);
         refreshEffectState(false);
         IZeUiCompat::showMaximized(_hoster);
-        QTimer::singleShot(kMaximizeRepeatMs, this, [this]() {
-            if (!_hoster)
+        QTimer::singleShot(kMaximizeRepeatMs, this, [this, request]() {
+            if (!_hoster || request != _stateRequests)
                 return;
             IZeUiCompat::showMaximized(_hoster);
             _hoster->setWindowState(_hoster->windowState() | Qt::WindowMaximized);
@@ -966,14 +967,13 @@ void ZeFramelessHelper::onScreenDisplayChanged()
     const QRect reported = geometry;
     _displayChangeIntercepted = hoster->onScreenDisplayChanged(changed, geometry);
     const QRect real = screen->geometry();
-    ZeFramelessLog::print(QStringLiteral("onScreenDisplayChanged ") + (_hoster ? _hoster->objectName() : QString())
-                          + QStringLiteral(" name:") + screen->name() + QStringLiteral(" changed:")
-                          + num(changed ? 1 : 0) + QStringLiteral(" ratio:")
-                          + QString::number(screen->devicePixelRatio()) + QStringLiteral(" r(") + num(reported.x())
-                          + "," + num(reported.y()) + "," + num(reported.width()) + "," + num(reported.height())
-                          + QStringLiteral(") g(") + num(real.x()) + "," + num(real.y()) + "," + num(real.width())
-                          + "," + num(real.height()) + QStringLiteral(") intercept:")
-                          + num(_displayChangeIntercepted ? 1 : 0));
+    ZeFramelessLog::print(
+        QStringLiteral("onScreenDisplayChanged ") + (_hoster ? _hoster->objectName() : QString())
+        + QStringLiteral(" name:") + screen->name() + QStringLiteral(" changed:") + num(changed ? 1 : 0)
+        + QStringLiteral(" ratio:") + QString::number(screen->devicePixelRatio()) + QStringLiteral(" r(")
+        + num(reported.x()) + "," + num(reported.y()) + "," + num(reported.width()) + "," + num(reported.height())
+        + QStringLiteral(") g(") + num(real.x()) + "," + num(real.y()) + "," + num(real.width()) + ","
+        + num(real.height()) + QStringLiteral(") intercept:") + num(_displayChangeIntercepted ? 1 : 0));
 }
 
 void ZeFramelessHelper::onDormancyStateChanged(bool dormant)
@@ -986,9 +986,9 @@ void ZeFramelessHelper::onDormancyStateChanged(bool dormant)
     const QSize size = _hoster->size();
     const bool visible = _hoster->isVisible();
     const bool minimized = _hoster->isMinimized();
-    QString line = QStringLiteral("(system notify ) dormancy size changed: ") + num(dormant ? 1 : 0) + ","
-        + name + ",size:" + num(size.width()) + "," + num(size.height()) + ",isVisible: " + num(visible ? 1 : 0)
-        + ",isMinimized: " + num(minimized ? 1 : 0);
+    QString line = QStringLiteral("(system notify ) dormancy size changed: ") + num(dormant ? 1 : 0) + "," + name
+                   + ",size:" + num(size.width()) + "," + num(size.height()) + ",isVisible: " + num(visible ? 1 : 0)
+                   + ",isMinimized: " + num(minimized ? 1 : 0);
     if (dormant) {
         _dormancySize = size;
         if (visible)
@@ -999,8 +999,8 @@ void ZeFramelessHelper::onDormancyStateChanged(bool dormant)
     QSize wake = _dormancySize;
     if (wake.width() <= 0 || wake.height() <= 0)
         wake = _hoster->normalGeometry().size();
-    line += ",dormancy size:" + num(_dormancySize.width()) + "," + num(_dormancySize.height()) + ",size:"
-        + num(wake.width()) + "," + num(wake.height());
+    line += ",dormancy size:" + num(_dormancySize.width()) + "," + num(_dormancySize.height())
+            + ",size:" + num(wake.width()) + "," + num(wake.height());
     ZeFramelessLog::print(line);
     if (!visible && !minimized)
         return;
@@ -1118,7 +1118,8 @@ void ZeFramelessHelper::refreshEffectState(bool shown)
             const bool belowTitleBar = _titleBar && _titleBar != _hoster && _titleBar != _contentContainer;
             const ZEFL::RoundCornerDirects corners =
                 belowTitleBar ? (ZEFL::LeftBottom | ZEFL::RightBottom) : ZEFL::RoundCornerDirects(ZEFL::All);
-            _contentContainer->setStyleSheet(roundCornerStyleSheet(_contentContainer, _contentStyleSheet, radius, corners));
+            _contentContainer->setStyleSheet(
+                roundCornerStyleSheet(_contentContainer, _contentStyleSheet, radius, corners));
         }
     }
     const int margin = shown ? int(std::lround(_shadowWidth)) : 0;

@@ -184,6 +184,7 @@ private:
     QPointer<QScreen> _trackedScreen;
     int _edges = 0;
     bool _closedHandShown = false; // the kit set the closed hand for a move of its own
+    unsigned int _stateRequests = 0; // counts window-state requests
     bool _signalsConnected = false;
     QSize _dormancySize = QSize(-1, -1);
     bool _displayChangeIntercepted = false;

@@ -5,8 +5,7 @@
 ZeFramelessWidget::ZeFramelessWidget(QWidget *parent)
     : QWidget(parent)
     , ZeFramelessHosterWrapper(this)
-{
-}
+{}
 
 ZeFramelessWidget::~ZeFramelessWidget() = default;
 

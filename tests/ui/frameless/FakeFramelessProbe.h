@@ -13,8 +13,7 @@ public:
     FakeFramelessProbe(bool x11, bool composition)
         : _x11(x11)
         , _composition(composition)
-    {
-    }
+    {}
     bool isPlatformX11() const override { return _x11; }
     bool isCompositionEnabled() const override { return _composition; }
 

@@ -84,9 +84,9 @@ void tst_XUtils::wmStateMessage()
     QFETCH(bool, on);
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
-    const XUtils::WmMessage message = kind == 0 ? XUtils::maximizeMessage(_window.get(), on)
-        : kind == 1                             ? XUtils::fullscreenMessage(_window.get(), on)
-                                                : XUtils::minimizeMessage(_window.get(), on);
+    const XUtils::WmMessage message = kind == 0   ? XUtils::maximizeMessage(_window.get(), on)
+                                      : kind == 1 ? XUtils::fullscreenMessage(_window.get(), on)
+                                                  : XUtils::minimizeMessage(_window.get(), on);
     QCOMPARE(message.destination, QX11Info::appRootWindow(QX11Info::appScreen()));
     QCOMPARE(message.propagate, false);
     QCOMPARE(message.eventMask, 0x180000L);
@@ -147,11 +147,10 @@ void tst_XUtils::toDevicePixels_data()
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QPoint>("device");
     QTest::newRow("ratio 1 keeps the point") << QPoint(2020, 100) << QPoint(1920, 0) << 1.0 << QPoint(2020, 100);
-    QTest::newRow("ratio 2 on a right-hand screen") << QPoint(2020, 100) << QPoint(1920, 0) << 2.0
-                                                    << QPoint(2120, 200);
+    QTest::newRow("ratio 2 on a right-hand screen") << QPoint(2020, 100) << QPoint(1920, 0) << 2.0 << QPoint(2120, 200);
     QTest::newRow("halves round away from zero") << QPoint(1, 3) << QPoint(0, 0) << 1.5 << QPoint(2, 5);
-    QTest::newRow("left of the origin, halves away from zero") << QPoint(-1, -3) << QPoint(0, 0) << 1.5
-                                                               << QPoint(-2, -5);
+    QTest::newRow("left of the origin, halves away from zero")
+        << QPoint(-1, -3) << QPoint(0, 0) << 1.5 << QPoint(-2, -5);
 }
 
 void tst_XUtils::toDevicePixels()
@@ -243,8 +242,8 @@ void tst_XUtils::inputShapeRects_data()
     QTest::newRow("ratio 1") << QRect(10, 10, 100, 50) << 1.0 << QRect(10, 10, 100, 50);
     QTest::newRow("ratio 2 scales position and size") << QRect(10, 15, 100, 50) << 2.0 << QRect(20, 30, 200, 100);
     QTest::newRow("ratio 1.5 truncates") << QRect(3, 3, 5, 5) << 1.5 << QRect(4, 4, 7, 7);
-    QTest::newRow("beyond the 16-bit fields") << QRect(30000, -30000, 40000, 10) << 2.0
-                                              << QRect(32767, -32768, 65535, 20);
+    QTest::newRow("beyond the 16-bit fields")
+        << QRect(30000, -30000, 40000, 10) << 2.0 << QRect(32767, -32768, 65535, 20);
 }
 
 void tst_XUtils::inputShapeRects()
@@ -285,8 +284,7 @@ void tst_XUtils::hintsWithoutResize_data()
     QTest::addColumn<QVector<long>>("hints");
     QTest::addColumn<QVector<long>>("expected");
     // flags, functions, decorations, input mode, status
-    QTest::newRow("all functions and decorations")
-        << QVector<long>{0, 1, 1, 0, 0} << QVector<long>{3, 44, 26, 0, 0};
+    QTest::newRow("all functions and decorations") << QVector<long>{0, 1, 1, 0, 0} << QVector<long>{3, 44, 26, 0, 0};
     QTest::newRow("frameless window: decorations off, functions unset")
         << QVector<long>{2, 0, 0, 0, 0} << QVector<long>{3, 32, 0, 0, 0};
     QTest::newRow("resize function and handle removed")

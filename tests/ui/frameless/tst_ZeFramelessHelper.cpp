@@ -99,8 +99,7 @@ public:
     RecordingPrinter(QStringList *lines, int *deletions)
         : _lines(lines)
         , _deletions(deletions)
-    {
-    }
+    {}
     ~RecordingPrinter() override { ++*_deletions; }
     void logPrint(const QString &text) override { _lines->append(text); }
 
@@ -122,15 +121,14 @@ void pressAt(QWidget *window, const QPoint &global, Qt::MouseButton button = Qt:
 {
     QCursor::setPos(global);
     QTRY_COMPARE(QCursor::pos(), global);
-    QMouseEvent press(QEvent::MouseButtonPress, window->mapFromGlobal(global), global, button, button,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, window->mapFromGlobal(global), global, button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
 }
 
 void releaseAt(QWidget *window, const QPoint &global)
 {
-    QMouseEvent release(QEvent::MouseButtonRelease, window->mapFromGlobal(global), global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, window->mapFromGlobal(global), global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
 }
 } // namespace
@@ -160,6 +158,7 @@ private Q_SLOTS:
     void doubleClick_data();
     void doubleClick();
     void maximizeRequestAnnouncesAndAddsQtStateLater();
+    void restoreRightAfterMaximizeWins();
     void windowStateRequestsAnnounceTheirType_data();
     void windowStateRequestsAnnounceTheirType();
     void windowStateChangeDisablesInteraction();
@@ -221,8 +220,10 @@ void tst_ZeFramelessHelper::defaultAttributes()
     ZeFramelessDialog dialog;
     QCOMPARE(unsigned(dialog.framelessAttributes()), 36u);
     // Any one of several bits counts.
-    QVERIFY(dialog.testFramelessAttribute(ZEFL::FramelessAttribute(unsigned(ZEFL::Resizable) | unsigned(ZEFL::Effect))));
-    QVERIFY(!dialog.testFramelessAttribute(ZEFL::FramelessAttribute(unsigned(ZEFL::Resizable) | unsigned(ZEFL::DblClkToMax))));
+    QVERIFY(
+        dialog.testFramelessAttribute(ZEFL::FramelessAttribute(unsigned(ZEFL::Resizable) | unsigned(ZEFL::Effect))));
+    QVERIFY(!dialog.testFramelessAttribute(
+        ZEFL::FramelessAttribute(unsigned(ZEFL::Resizable) | unsigned(ZEFL::DblClkToMax))));
     dialog.setFramelessAttribute(ZEFL::Resizable, true);
     QCOMPARE(unsigned(dialog.framelessAttributes()), 38u);
 }
@@ -242,8 +243,8 @@ void tst_ZeFramelessHelper::edges_data()
     QTest::newRow("dx 196 is inside") << QPoint(196, 50) << 0;
     QTest::newRow("bottom edge") << QPoint(100, 147) << int(ZeFramelessHelper::EdgeBottom);
     QTest::newRow("top-left corner") << QPoint(2, 2) << int(ZeFramelessHelper::EdgeTop | ZeFramelessHelper::EdgeLeft);
-    QTest::newRow("bottom-right corner")
-        << QPoint(198, 148) << int(ZeFramelessHelper::EdgeBottom | ZeFramelessHelper::EdgeRight);
+    QTest::newRow("bottom-right corner") << QPoint(198, 148)
+                                         << int(ZeFramelessHelper::EdgeBottom | ZeFramelessHelper::EdgeRight);
 }
 
 void tst_ZeFramelessHelper::edges()
@@ -485,6 +486,22 @@ void tst_ZeFramelessHelper::maximizeRequestAnnouncesAndAddsQtStateLater()
     QCOMPARE(_window->contentsMargins(), QMargins());
 }
 
+void tst_ZeFramelessHelper::restoreRightAfterMaximizeWins()
+{
+    _window = std::make_unique<TestWindow>();
+    showWindow(_window.get(), QRect(300, 200, 300, 200));
+    TestWindow marker;
+    showWindow(&marker, QRect(700, 200, 300, 200));
+
+    _window->showMaximized();
+    _window->showNormal();
+    // The marker's maximise repeat was started later with the same delay, so it fires after the
+    // window's would have.
+    marker.showMaximized();
+    QTRY_VERIFY(marker.isMaximized());
+    QVERIFY(!_window->isMaximized());
+}
+
 void tst_ZeFramelessHelper::windowStateRequestsAnnounceTheirType_data()
 {
     QTest::addColumn<int>("request");
@@ -605,10 +622,10 @@ void tst_ZeFramelessHelper::effectByComposition_data()
     QTest::addColumn<QSize>("grown");
     QTest::addColumn<int>("margin");
     QTest::addColumn<bool>("translucent");
-    QTest::newRow("shadow when composited") << true << int(ZeFramelessHelper::RoundCorner) << QSize(408, 308) << 4
-                                            << true;
-    QTest::newRow("border without composition") << false << int(ZeFramelessHelper::Border) << QSize(401, 301) << 1
-                                                << false;
+    QTest::newRow("shadow when composited")
+        << true << int(ZeFramelessHelper::RoundCorner) << QSize(408, 308) << 4 << true;
+    QTest::newRow("border without composition")
+        << false << int(ZeFramelessHelper::Border) << QSize(401, 301) << 1 << false;
 }
 
 void tst_ZeFramelessHelper::effectByComposition()
@@ -721,12 +738,10 @@ void tst_ZeFramelessHelper::roundCornerStyleSheet_data()
         << QString() << int(ZEFL::RightBottom | ZEFL::All)
         << QStringLiteral("#bar {\nborder-top-left-radius:4px;\nborder-bottom-left-radius:4px;\n"
                           "border-top-right-radius:4px;\nborder-bottom-right-radius:4px;\n}");
-    QTest::newRow("class selector")
-        << QStringLiteral("QLabel { color:red; }") << int(ZEFL::RightTop)
-        << QStringLiteral("QLabel { color:red;\nborder-top-right-radius:4px;\n }");
-    QTest::newRow("compact rule keeps its last declaration")
-        << QStringLiteral("#bar{color:red}") << int(ZEFL::LeftTop)
-        << QStringLiteral("#bar{color:red;\n") + topLeft + "}";
+    QTest::newRow("class selector") << QStringLiteral("QLabel { color:red; }") << int(ZEFL::RightTop)
+                                    << QStringLiteral("QLabel { color:red;\nborder-top-right-radius:4px;\n }");
+    QTest::newRow("compact rule keeps its last declaration") << QStringLiteral("#bar{color:red}") << int(ZEFL::LeftTop)
+                                                             << QStringLiteral("#bar{color:red;\n") + topLeft + "}";
     QTest::newRow("rule without a closing brace is left alone")
         << QStringLiteral("#bar { color:red;") << int(ZEFL::LeftTop) << QStringLiteral("#bar { color:red;");
 }
@@ -788,9 +803,9 @@ void tst_ZeFramelessHelper::placement()
     ZeFramelessHelper::moveToFrameLessWidgetPosition(&toast, over, where);
     const QRect area = withReference ? QRect(reference.mapToGlobal(QPoint(0, 0)), reference.size()) : screen;
     QCOMPARE(toast.x(), area.left() + (area.width() - 200) / 2);
-    const int expectedY = where == 0 ? area.top() + (withReference ? 0 : 50)
-        : where == 1                 ? area.top() + area.height() - 40 - 50
-                                     : area.top() + (area.height() - 40) / 2;
+    const int expectedY = where == 0   ? area.top() + (withReference ? 0 : 50)
+                          : where == 1 ? area.top() + area.height() - 40 - 50
+                                       : area.top() + (area.height() - 40) / 2;
     QCOMPARE(toast.y(), expectedY);
 
     if (withReference && where == 2) {

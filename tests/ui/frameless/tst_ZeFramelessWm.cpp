@@ -55,6 +55,18 @@ void button(bool down)
     XFlush(display);
 }
 
+// Where the window really is on the screen. During a move the window manager moves its frame and
+// tells the client only when the move ends, so Qt's position lags until then.
+QPoint onScreenPosition(const QWidget *window)
+{
+    Display *display = QX11Info::display();
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window->winId(), QX11Info::appRootWindow(), 0, 0, &x, &y, &child);
+    return QPoint(x, y);
+}
+
 // Moves the pointer in small steps, as a hand would, letting each step be delivered.
 void dragTo(const QPoint &from, const QPoint &to)
 {
@@ -133,12 +145,24 @@ void tst_ZeFramelessWm::dragByTitleMovesWindow()
     pointerTo(grab);
     button(true);
     QTRY_VERIFY(_window->isMoving());
-    dragTo(grab, grab + QPoint(120, 90));
+    // The first motion hands the drag to the window manager (the kit's synthetic release ends its own
+    // press), which then moves the window by the pointer's travel from there once it holds the pointer.
+    const QPoint start = grab + QPoint(5, 5);
+    pointerTo(start);
+    QTRY_VERIFY(!_window->helper()->framelessState().testFlag(ZeFramelessHelper::FS_Pressed));
+    const QPoint onScreen = onScreenPosition(_window.get());
+    int nudge = 0;
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            pointerTo(start + QPoint(++nudge % 2 ? 2 : 0, 0));
+            return onScreenPosition(_window.get()) != onScreen;
+        },
+        5000));
+    const QPoint end = grab + QPoint(120, 90);
+    dragTo(QCursor::pos(), end);
     button(false);
 
-    // The window manager moved it by the pointer's travel since the move started (a few pixels after
-    // the press, when the first motion reached the kit).
-    QTRY_VERIFY((_window->pos() - before - QPoint(120, 90)).manhattanLength() <= 30);
+    QTRY_COMPARE(_window->pos(), before + end - start);
     QTRY_VERIFY(!_window->isMoving());
     const QPoint after = _window->pos();
 
