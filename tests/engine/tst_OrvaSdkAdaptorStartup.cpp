@@ -6,6 +6,7 @@
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeConfig.h"
+#include "ZeFramelessLogPrinter.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
@@ -20,6 +21,8 @@
 #include <QSysInfo>
 #include <QTest>
 
+#include <memory>
+
 // Start-up, the log entry and shutdown of the bridge against the stand-in engine. The bridge is a
 // process-wide singleton, so the test functions run in order through its whole life: before init,
 // init, a running engine, a second init and shutdown.
@@ -33,6 +36,7 @@ private Q_SLOTS:
     void initSendsTheSettings();
     void logLineReachesTheEngineLog_data();
     void logLineReachesTheEngineLog();
+    void framelessKitLinesKeepTheirPercentSigns();
     void localeResourceRootAndRestServer();
     void crashDumpUploadAsksTheEngine();
     void secondInitStartsTheEngineAgainWithoutDoubleConnections();
@@ -220,6 +224,13 @@ void tst_OrvaSdkAdaptorStartup::logLineReachesTheEngineLog()
     const QStringList lines = _logLines(_logFolder);
     QVERIFY(lines.size() >= 2);
     QCOMPARE(lines.at(lines.size() - 2), expected); // the file ends with a line feed
+}
+
+void tst_OrvaSdkAdaptorStartup::framelessKitLinesKeepTheirPercentSigns()
+{
+    std::unique_ptr<ILogPrinter> printer = std::make_unique<ZeFramelessLogPrinter>();
+    printer->logPrint(QStringLiteral("resize to 50%d of 窗口 %s"));
+    QCOMPARE(_lastArguments(140).value("line").toString(), QStringLiteral("UI resize to 50%d of 窗口 %s"));
 }
 
 void tst_OrvaSdkAdaptorStartup::localeResourceRootAndRestServer()
