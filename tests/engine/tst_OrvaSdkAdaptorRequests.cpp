@@ -833,6 +833,8 @@ void tst_OrvaSdkAdaptorRequests::avatarLargerThanTheLimitIsCompressed()
     const QString largePath = QDir(folder).filePath(QStringLiteral("large.bmp"));
     QVERIFY(large.save(largePath, "BMP"));
     QVERIFY(QFileInfo(largePath).size() > 5242880);
+    // Hold the engine's answer back: it removes the compressed copy.
+    _standin.setAnswer(31, 0, StandinCallback());
     bridge->updateProfile(OrvaSDK::ZeUserProfileType_Avatar, largePath.toUtf8().constData());
     const QString sent = _lastArguments(31).value("value").toString();
     QVERIFY(sent != largePath);
@@ -840,6 +842,18 @@ void tst_OrvaSdkAdaptorRequests::avatarLargerThanTheLimitIsCompressed()
     const QImage compressed(sent);
     QVERIFY(!compressed.isNull());
     QVERIFY(compressed.width() <= 270 && compressed.height() <= 270);
+    _standin.clearAnswer(31);
+
+    // The answer for the picture removes the copy and forgets it.
+    _standin.inject([](OrvaSDK::IOrvaSDKCallbacks *cb) {
+        OrvaSDK::ZeUpdateProfileResult result;
+        result.profileType = OrvaSDK::ZeUserProfileType_Avatar;
+        cb->onUpdateProfileResult(result);
+    });
+    _standin.flush();
+    QVERIFY(!QFile::exists(sent));
+    QVERIFY(bridge->avatarUploadPath().isEmpty());
+    QVERIFY(QFile::exists(largePath));
 }
 
 void tst_OrvaSdkAdaptorRequests::downloadChecksFolderAndUrl()

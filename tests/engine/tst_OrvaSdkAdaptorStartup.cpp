@@ -128,6 +128,7 @@ void tst_OrvaSdkAdaptorStartup::initSendsTheSettings()
 
     QSignalSpy initResult(bridge, &OrvaSdkAdaptor::initResult);
     QCOMPARE(bridge->init(configs), 0);
+    _standin.flush(); // the engine's start-up reports log lines of their own
     QCOMPARE(initResult.count(), 1);
     QCOMPARE(initResult.at(0).at(0).toInt(), 0);
     QVERIFY(!bridge->isSdkClosed());
