@@ -1,21 +1,55 @@
+#include "ConfigurationManager.h"
+#include "ExceptionManager.h"
+#include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
+#include "ZeConfig.h"
+#include "ZeEngineNetworkSource.h"
+#include "ZeHDPIScaling.h"
+#include "ZeMeetingKitConfigs.h"
+#include "ZeNetworkDetector.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
 
+namespace {
+
+// The event loop's result that asks for a restart: the engine is left running for the new process.
+constexpr int kRestartExitCode = 723;
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Scale settings are read by the toolkit only while the application object is being built.
+    ZeHDPIScaling::initDpiScaling();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vemora-client"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vemora"));
+
+    const CommonConfig *edition = ConfigurationManager::getInstance()->getCommonConfig();
+    ExceptionManager::instance()->setCrashDirectorySource(&ZeConfig::crashDirectory);
+    ExceptionManager::instance()->init(edition->appDisplayName, ZeConfig::logDirectory());
+
+    // The only place the engine is started.
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->init(ZeMeetingKitConfigs::fromInstallSettings());
+    ZeEngineNetworkSource networkSource;
+    ZeNetworkDetector::setSource(&networkSource);
+
+    QApplication::setApplicationDisplayName(edition->appDisplayName);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/com.vemora.linuxclient.png")));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    UILogImpl("UI", 2, "%s, arguments = %d", __FUNCTION__, argc);
+    for (int i = 0; i < argc; ++i)
+        UILogImpl("UI", 2, "%s, argument %d", __FUNCTION__, i);
 
     // The program has no window of its own yet: once the start-up steps have run, it leaves the
     // event loop instead of idling invisibly.
     if (QApplication::topLevelWidgets().isEmpty())
         QTimer::singleShot(0, &app, [] { QApplication::quit(); });
-    return app.exec();
+    const int result = app.exec();
+
+    ZeNetworkDetector::instance()->stop();
+    ZeNetworkDetector::setSource(nullptr);
+    if (result != kRestartExitCode)
+        bridge->shutdown();
+    return 0;
 }
