@@ -40,8 +40,7 @@ ErrorCodeHelper *ErrorCodeHelper::instance()
 
 ErrorCodeHelper::ErrorCodeHelper()
     : _refreshTimer(new QTimer(this))
-{
-}
+{}
 
 ErrorCodeHelper::~ErrorCodeHelper() = default;
 
@@ -163,7 +162,8 @@ QString ErrorCodeHelper::apiResponseDescription(int code) const
     case 3903:
         return QStringLiteral("云会议室不属于任何单位，无法录制。");
     case 3904:
-        return QStringLiteral("录制的存储空间已满，您无法开始录制。请删除已有的录制视频，或联系管理员购买更多存储空间。");
+        return QStringLiteral(
+            "录制的存储空间已满，您无法开始录制。请删除已有的录制视频，或联系管理员购买更多存储空间。");
     case 3907:
         return QStringLiteral("修改失败");
     case 4001:

@@ -66,8 +66,9 @@ ZeCloudConfigPresenter *ZeCloudConfigPresenter::shareInstance()
 
 ZeCloudConfigPresenter::ZeCloudConfigPresenter()
 {
-    for (const char *key : {"showLicenseInfo", "showLicenseInfoType", "allowAnonymousConference", "allowRegisterAccount",
-                            "allowThirdCountLogin", "host", "httpPort", "httpsPort", "licenseDialogContent"})
+    for (const char *key :
+         {"showLicenseInfo", "showLicenseInfoType", "allowAnonymousConference", "allowRegisterAccount",
+          "allowThirdCountLogin", "host", "httpPort", "httpsPort", "licenseDialogContent"})
         _guardedKeys.insert(QLatin1String(key), QLatin1String(kPackageGroup));
     _neverTakenKeys = {QStringLiteral("enterpriseIconiOS"), QStringLiteral("enterpriseIconAndroid")};
 
@@ -202,8 +203,8 @@ void ZeCloudConfigPresenter::updateConfig(bool afterLogin, const QString &enterp
     if (!hasLocalJson())
         return;
     const QString id = (afterLogin && !isPriorityCloudControlConfig())
-        ? enterpriseId
-        : _model.getValue(QStringLiteral("enterpriseid"));
+                           ? enterpriseId
+                           : _model.getValue(QStringLiteral("enterpriseid"));
     if (id.isEmpty())
         return;
     OrvaSdkAdaptor::getInstance()->getCloudConfig(id, afterLogin);
@@ -223,8 +224,9 @@ void ZeCloudConfigPresenter::onCloudConfigResult(const OrvaSDK::ZeCloudConfigRes
         return;
     bool ok = false;
     const QVariant document = ZeJson::parse(QByteArray(result.text.c_str()), &ok);
-    const QMap<QString, QString> keys =
-        (ok && document.userType() == QMetaType::QVariantMap) ? _collect(document.toMap(), true) : QMap<QString, QString>();
+    const QMap<QString, QString> keys = (ok && document.userType() == QMetaType::QVariantMap)
+                                            ? _collect(document.toMap(), true)
+                                            : QMap<QString, QString>();
     UILogImpl("UI", 2, "%s, show appUpgrade:%s, windows upgrade:%s, ck:%s, address:%s", "onCloudConfigResult",
               utf8(keys, "showAppUpgrade").constData(), utf8(keys, "WindowsUpgrade").constData(),
               utf8(keys, "ck").constData(), utf8(keys, "WindowsAddress").constData());
