@@ -1,4 +1,91 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>ErrorCodeHelper</name>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation>無效的號碼，請重新輸入</translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation>使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请重新输入</source>
+        <translation>驗證碼不正確，請重新輸入</translation>
+    </message>
+    <message>
+        <source>邮箱不存在</source>
+        <translation>郵箱不存在</translation>
+    </message>
+    <message>
+        <source>账号已停用，如需恢复请联系管理员！</source>
+        <translation>帳號已停用，如需恢復請聯絡管理員！</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation>無法連線伺服器，請稍後重試</translation>
+    </message>
+    <message>
+        <source>已在其他终端处理</source>
+        <translation>已在其他終端處理</translation>
+    </message>
+</context>
+<context>
+    <name>ZeDialog</name>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>這是一個大標題</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>這是說明文字-可以換行-也可以單獨顯示</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>您有一場會議正在進行</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>會議號：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>會議主題：</translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>結束會議，進入新會議？</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入會時關閉攝像頭</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入會時靜音</translation>
+    </message>
+</context>
+<context>
+    <name>JoinMeetingNotice</name>
+    <message>
+        <source>链接已复制到剪切板中</source>
+        <translation>鏈接已複製到剪切板中</translation>
+    </message>
+</context>
+<context>
+    <name>ZeBubbleWidget</name>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation>會議中共享內容以獨立視窗彈出</translation>
+    </message>
+</context>
+<context>
+    <name>ZeProgressHUD</name>
+    <message>
+        <source>加载中...</source>
+        <translation>載入中...</translation>
+    </message>
+</context>
 </TS>
