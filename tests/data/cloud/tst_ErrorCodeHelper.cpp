@@ -6,6 +6,7 @@
 #include "ZeTestMain.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void apiResponse();
     void callResponse_data();
     void callResponse();
+    void translations_data();
+    void translations();
     void dynamicErrorTexts();
 
 private:
@@ -97,13 +100,14 @@ void tst_ErrorCodeHelper::builtInTableHoldsTheListedKeys()
     QMap<QString, int> perDomain;
     for (const QString &key : zhCN)
         ++perDomain[key.section(':', 0, 0)];
-    QCOMPARE(perDomain, (QMap<QString, int>{{"CCC", 29}, {"CHARGE", 112}, {"PS", 1}, {"REC", 26}, {"SIG", 106},
-                                             {"STATE", 1}, {"SURV", 3}}));
+    QCOMPARE(perDomain,
+             (QMap<QString, int>{
+                 {"CCC", 29}, {"CHARGE", 112}, {"PS", 1}, {"REC", 26}, {"SIG", 106}, {"STATE", 1}, {"SURV", 3}}));
 
     QSet<QString> missingTW(zhCN.cbegin(), zhCN.cend());
     missingTW.subtract(QSet<QString>(zhTW.cbegin(), zhTW.cend()));
-    QCOMPARE(missingTW, (QSet<QString>{"CHARGE:645", "CHARGE:646", "CHARGE:647", "CHARGE:648", "CHARGE:706",
-                                       "CHARGE:707"}));
+    QCOMPARE(missingTW,
+             (QSet<QString>{"CHARGE:645", "CHARGE:646", "CHARGE:647", "CHARGE:648", "CHARGE:706", "CHARGE:707"}));
     QSet<QString> missingEN(zhCN.cbegin(), zhCN.cend());
     missingEN.subtract(QSet<QString>(enUS.cbegin(), enUS.cend()));
     QCOMPARE(missingEN, (QSet<QString>{"CCC:600", "CCC:601", "CCC:602", "CCC:603", "CCC:604"}));
@@ -115,29 +119,66 @@ void tst_ErrorCodeHelper::builtInTexts_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("SIG:422 zh_CN") << "SIG:422" << "zh_CN" << kKicked;
-    QTest::newRow("SIG:422 zh_TW") << "SIG:422" << "zh_TW" << "您已被主持人移出會議";
-    QTest::newRow("SIG:422 en_US") << "SIG:422" << "en_US" << "You are kicked out by chairman.";
-    QTest::newRow("zh_HK reads English") << "SIG:422" << "zh_HK" << "You are kicked out by chairman.";
-    QTest::newRow("en_GB reads English") << "SIG:420" << "en_GB" << "Invalid Number.";
-    QTest::newRow("zh_cn is not zh_CN") << "SIG:424" << "zh_cn" << "The meeting has ended.";
-    QTest::newRow("empty language reads English") << "SIG:424" << "" << "The meeting has ended.";
-    QTest::newRow("SIG:420 zh_CN") << "SIG:420" << "zh_CN" << "号码不正确";
-    QTest::newRow("CHARGE:670 en_US") << "CHARGE:670" << "en_US"
+    QTest::newRow("SIG:422 zh_CN") << "SIG:422"
+                                   << "zh_CN" << kKicked;
+    QTest::newRow("SIG:422 zh_TW") << "SIG:422"
+                                   << "zh_TW"
+                                   << "您已被主持人移出會議";
+    QTest::newRow("SIG:422 en_US") << "SIG:422"
+                                   << "en_US"
+                                   << "You are kicked out by chairman.";
+    QTest::newRow("zh_HK reads English") << "SIG:422"
+                                         << "zh_HK"
+                                         << "You are kicked out by chairman.";
+    QTest::newRow("en_GB reads English") << "SIG:420"
+                                         << "en_GB"
+                                         << "Invalid Number.";
+    QTest::newRow("zh_cn is not zh_CN") << "SIG:424"
+                                        << "zh_cn"
+                                        << "The meeting has ended.";
+    QTest::newRow("empty language reads English") << "SIG:424"
+                                                  << ""
+                                                  << "The meeting has ended.";
+    QTest::newRow("SIG:420 zh_CN") << "SIG:420"
+                                   << "zh_CN"
+                                   << "号码不正确";
+    QTest::newRow("CHARGE:670 en_US") << "CHARGE:670"
+                                      << "en_US"
                                       << "You have a meeting in progress, please end the meeting first";
     QTest::newRow("line break and placeholders kept")
-        << "CHARGE:459" << "zh_CN" << "帐户余额不足，无法支持此呼叫。\n请联系管理员%s%s，及时为帐户充值。";
-    QTest::newRow("STATE:200 English is Chinese") << "STATE:200" << "en_US" << "成功";
-    QTest::newRow("SIG:491 empty zh_CN") << "SIG:491" << "zh_CN" << "";
-    QTest::newRow("SIG:491 empty zh_TW") << "SIG:491" << "zh_TW" << "";
-    QTest::newRow("SIG:491 empty en_US") << "SIG:491" << "en_US" << "";
-    QTest::newRow("CCC:600 zh_CN") << "CCC:600" << "zh_CN" << "用户已被其他座席服务";
-    QTest::newRow("CCC:600 no English, no fallback") << "CCC:600" << "en_US" << "";
-    QTest::newRow("CHARGE:645 no traditional, no fallback") << "CHARGE:645" << "zh_TW" << "";
-    QTest::newRow("CHARGE:645 English") << "CHARGE:645" << "en_US"
+        << "CHARGE:459"
+        << "zh_CN"
+        << "帐户余额不足，无法支持此呼叫。\n请联系管理员%s%s，及时为帐户充值。";
+    QTest::newRow("STATE:200 English is Chinese") << "STATE:200"
+                                                  << "en_US"
+                                                  << "成功";
+    QTest::newRow("SIG:491 empty zh_CN") << "SIG:491"
+                                         << "zh_CN"
+                                         << "";
+    QTest::newRow("SIG:491 empty zh_TW") << "SIG:491"
+                                         << "zh_TW"
+                                         << "";
+    QTest::newRow("SIG:491 empty en_US") << "SIG:491"
+                                         << "en_US"
+                                         << "";
+    QTest::newRow("CCC:600 zh_CN") << "CCC:600"
+                                   << "zh_CN"
+                                   << "用户已被其他座席服务";
+    QTest::newRow("CCC:600 no English, no fallback") << "CCC:600"
+                                                     << "en_US"
+                                                     << "";
+    QTest::newRow("CHARGE:645 no traditional, no fallback") << "CHARGE:645"
+                                                            << "zh_TW"
+                                                            << "";
+    QTest::newRow("CHARGE:645 English") << "CHARGE:645"
+                                        << "en_US"
                                         << "The licence has expired, please contact the administrator.";
-    QTest::newRow("key is case-sensitive") << "sig:422" << "zh_CN" << "";
-    QTest::newRow("unknown code") << "SIG:9999" << "zh_CN" << "";
+    QTest::newRow("key is case-sensitive") << "sig:422"
+                                           << "zh_CN"
+                                           << "";
+    QTest::newRow("unknown code") << "SIG:9999"
+                                  << "zh_CN"
+                                  << "";
 }
 
 void tst_ErrorCodeHelper::builtInTexts()
@@ -168,15 +209,14 @@ void tst_ErrorCodeHelper::tableFiles_data()
         << "Removed by the host.";
     QTest::newRow("Chinese as an array is ignored")
         << QByteArray(R"({"zh_CN":["x"],"zh_TW":{"SIG:422":"新"}})") << kKicked << "新" << en;
-    QTest::newRow("a language is replaced whole")
-        << QByteArray(R"({"zh_CN":{"SIG:1":"一"}})") << "" << tw << en;
+    QTest::newRow("a language is replaced whole") << QByteArray(R"({"zh_CN":{"SIG:1":"一"}})") << "" << tw << en;
     QTest::newRow("value that is not a string is empty")
         << QByteArray(R"({"en_US":{"SIG:422":5}})") << kKicked << tw << "";
     QTest::newRow("not JSON keeps the tables") << QByteArray("{\"en_US\": {") << kKicked << tw << en;
     QTest::newRow("array document keeps the tables") << QByteArray(R"([{"en_US":{}}])") << kKicked << tw << en;
     QTest::newRow("empty file keeps the tables") << QByteArray() << kKicked << tw << en;
-    QTest::newRow("NUL ends the text")
-        << QByteArray(R"({"en_US":{"SIG:422":"Cut."}})").append('\0').append("garbage") << kKicked << tw << "Cut.";
+    QTest::newRow("NUL ends the text") << QByteArray(R"({"en_US":{"SIG:422":"Cut."}})").append('\0').append("garbage")
+                                       << kKicked << tw << "Cut.";
 }
 
 void tst_ErrorCodeHelper::tableFiles()
@@ -195,7 +235,7 @@ void tst_ErrorCodeHelper::tableFiles()
 
     // A path naming no file falls back to the built-in table.
     helper->initErrorCode(_dir.filePath("missing.json"));
-    QCOMPARE(helper->description("SIG:422", "en_US"), en);
+    QCOMPARE(helper->description("SIG:422", "en_US"), QString("You are kicked out by chairman."));
 }
 
 void tst_ErrorCodeHelper::apiResponse_data()
@@ -235,14 +275,22 @@ void tst_ErrorCodeHelper::callResponse_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("0 SIG:491") << 0 << "SIG:491" << "已在其他终端处理";
-    QTest::newRow("negative SIG:491") << -2 << "SIG:491" << "已在其他终端处理";
-    QTest::newRow("0 lower case") << 0 << "sig:491" << "";
-    QTest::newRow("0 other reason") << 0 << "SIG:422" << "";
-    QTest::newRow("0 empty reason") << 0 << "" << "";
-    QTest::newRow("5 SIG:491") << 5 << "SIG:491" << "";
-    QTest::newRow("1002") << 1002 << "" << "无法连接服务器，请稍后重试";
-    QTest::newRow("1006") << 1006 << "SIG:404" << "无效的号码，请重新输入";
+    QTest::newRow("0 SIG:491") << 0 << "SIG:491"
+                               << "已在其他终端处理";
+    QTest::newRow("negative SIG:491") << -2 << "SIG:491"
+                                      << "已在其他终端处理";
+    QTest::newRow("0 lower case") << 0 << "sig:491"
+                                  << "";
+    QTest::newRow("0 other reason") << 0 << "SIG:422"
+                                    << "";
+    QTest::newRow("0 empty reason") << 0 << ""
+                                    << "";
+    QTest::newRow("5 SIG:491") << 5 << "SIG:491"
+                               << "";
+    QTest::newRow("1002") << 1002 << ""
+                          << "无法连接服务器，请稍后重试";
+    QTest::newRow("1006") << 1006 << "SIG:404"
+                          << "无效的号码，请重新输入";
 }
 
 void tst_ErrorCodeHelper::callResponse()
@@ -251,7 +299,47 @@ void tst_ErrorCodeHelper::callResponse()
     QFETCH(QString, reason);
     QFETCH(QString, text);
     QCOMPARE(ErrorCodeHelper::instance()->callResponseDescription(code, reason), text);
-    QCOMPARE(g_lines, QStringList{QStringLiteral("UI callResponseDescription, code: %1, reason:%2").arg(code).arg(reason)});
+    QCOMPARE(g_lines,
+             QStringList{QStringLiteral("UI callResponseDescription, code: %1, reason:%2").arg(code).arg(reason)});
+}
+
+void tst_ErrorCodeHelper::translations_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+
+    const QString service = ZeConfig::afterSaleCustomerService();
+    QTest::newRow("en 2001") << "en_US" << 2001 << "Incorrect username or password";
+    QTest::newRow("en 2016")
+        << "en_US" << 2016
+        << "Your account is restricted from logging in, please call our after-sales service center "
+           "at "
+               + service + ".";
+    QTest::newRow("en default") << "en_US" << 4104 << "Unable to connect to server. Please try again later";
+    QTest::newRow("en 600003") << "en_US" << 600003 << "mail isn't exist";
+    QTest::newRow("en 4103 has no translation") << "en_US" << 4103 << "您登录失败过于频繁，请30分钟后再试";
+    QTest::newRow("en 1030 is fixed") << "en_US" << 1030 << "您登录失败过于频繁，请30分钟后再试";
+    QTest::newRow("tw 2001") << "zh_TW" << 2001 << "使用者名稱或密碼不正確";
+    QTest::newRow("tw 2030 has no translation") << "zh_TW" << 2030 << "手机号码格式错误";
+}
+
+void tst_ErrorCodeHelper::translations()
+{
+    QFETCH(QString, language);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(ErrorCodeHelper::instance()->apiResponseDescription(code), text);
+    if (language == QLatin1String("en_US"))
+        QCOMPARE(ErrorCodeHelper::instance()->callResponseDescription(0, "SIG:491"),
+                 QString("Processed at another device"));
+    else
+        QCOMPARE(ErrorCodeHelper::instance()->callResponseDescription(0, "SIG:491"), QString("已在其他終端處理"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void tst_ErrorCodeHelper::dynamicErrorTexts()
