@@ -1,8 +1,12 @@
 #include "ConfigurationManager.h"
 #include "ExceptionManager.h"
 #include "OrvaSdkAdaptor.h"
+#include "UIConfig.h"
 #include "UILogImpl.h"
+#include "ZeCloudConfigPresenter.h"
 #include "ZeConfig.h"
+#include "ZeDataMigrationManager.h"
+#include "ZeEngineServiceHooks.h"
 #include "ZeEngineNetworkSource.h"
 #include "ZeHDPIScaling.h"
 #include "ZeMeetingKitConfigs.h"
@@ -21,7 +25,9 @@ constexpr int kRestartExitCode = 723;
 
 int main(int argc, char *argv[])
 {
-    // Scale settings are read by the toolkit only while the application object is being built.
+    // The cloud configuration and the scale settings come first: the toolkit reads the scale only
+    // while the application object is being built.
+    ZeCloudConfigPresenter::shareInstance()->loadLocalJson();
     ZeHDPIScaling::initDpiScaling();
     QApplication app(argc, argv);
 
@@ -31,9 +37,15 @@ int main(int argc, char *argv[])
 
     // The only place the engine is started.
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->setHooks(ZeEngineServiceHooks::make());
     bridge->init(ZeMeetingKitConfigs::fromInstallSettings());
     ZeEngineNetworkSource networkSource;
     ZeNetworkDetector::setSource(&networkSource);
+
+    // Settings of older versions are imported before the server settings are read from the store.
+    ZeDataMigrationManager::instance()->synchronousDataBaseToMMKV();
+    UIConfig::getInstance()->loadServerPortFromDB();
+    UIConfig::getInstance()->updateRestServer();
 
     QApplication::setApplicationDisplayName(edition->appDisplayName);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/com.vemora.linuxclient.png")));
