@@ -3,6 +3,7 @@
 #include "StandinWorker.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -60,15 +61,11 @@ QTextCodec *gbk()
     return codec ? codec : QTextCodec::codecForLocale();
 }
 
-// A file name taken from a URL never leaves the folder it is saved in.
-QString safeFileName(const QString &url)
+// The engine stores a download under the lower-case hexadecimal MD5 of its URL, without extension:
+// the client finds files (avatars, for one) by that digest. A digest also never leaves the folder.
+QString digestFileName(const QString &url)
 {
-    QString name = QUrl(url).fileName(QUrl::FullyDecoded);
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("download.bin");
-    return name;
+    return QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
 } // namespace
@@ -796,13 +793,9 @@ void StandinService::downloadFile(const std::string &url, const std::string &fol
         deliver([&](IOrvaSDKCallbacks *cb) { cb->onDownloadStatusChanged(status); });
         return;
     }
-    const QString name = safeFileName(urlText);
-    QString path = QDir(folder).filePath(name);
-    for (int i = 1; QFileInfo::exists(path); ++i) {
-        const QFileInfo info(name);
-        const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-        path = QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(info.completeBaseName()).arg(i).arg(suffix));
-    }
+    // A repeated download of the same URL replaces the earlier file.
+    const QString name = digestFileName(urlText);
+    const QString path = QDir(folder).filePath(name);
     QFile file(path);
     const QByteArray content = QByteArrayLiteral("Downloaded by the stand-in engine from ") + urlText.toUtf8() + '\n';
     const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size();

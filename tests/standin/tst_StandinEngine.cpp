@@ -1,6 +1,7 @@
 #include "StandinTestClient.h"
 #include "ZeTestMain.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -359,18 +360,17 @@ void tst_StandinEngine::log_appendsToEngineLog()
 
 void tst_StandinEngine::download_staysInFolder_data()
 {
+    // Files are named by the MD5 of the URL, so no URL can steer the name out of the folder.
     QTest::addColumn<QByteArray>("url");
-    QTest::addColumn<QString>("fileName");
-    QTest::newRow("plain") << QByteArray("https://files.vemora.test/chat/report.pdf") << QStringLiteral("report.pdf");
-    QTest::newRow("escaped traversal") << QByteArray("https://files.vemora.test/a/..%2F..%2Fevil.sh")
-                                       << QStringLiteral("evil.sh");
-    QTest::newRow("no file name") << QByteArray("https://files.vemora.test/") << QStringLiteral("download.bin");
+    QTest::newRow("plain") << QByteArray("https://files.vemora.test/chat/report.pdf");
+    QTest::newRow("escaped traversal") << QByteArray("https://files.vemora.test/a/..%2F..%2Fevil.sh");
+    QTest::newRow("no file name") << QByteArray("https://files.vemora.test/");
 }
 
 void tst_StandinEngine::download_staysInFolder()
 {
     QFETCH(QByteArray, url);
-    QFETCH(QString, fileName);
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(url, QCryptographicHash::Md5).toHex());
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QByteArray folderPath = QFile::encodeName(folder.path());
@@ -380,7 +380,7 @@ void tst_StandinEngine::download_staysInFolder()
     QCOMPARE(status.number, int64_t(2));
     const QString path = QString::fromStdString(status.text);
     QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
-    QCOMPARE(QFileInfo(path).fileName(), fileName);
+    QCOMPARE(QFileInfo(path).fileName(), digest);
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
 
