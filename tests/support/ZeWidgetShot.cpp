@@ -1,0 +1,73 @@
+#include "ZeWidgetShot.h"
+
+#include "ZeTestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+QString shotPath(const QString &name)
+{
+    const QString dir = ZeWidgetShot::folder();
+    if (dir.isEmpty())
+        return QString();
+    QString safe = name;
+    // Keep the file inside the shots folder whatever the caller passes.
+    safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    if (safe.isEmpty() || safe.startsWith(QLatin1Char('.')))
+        safe.prepend(QLatin1Char('_'));
+    return QDir(dir).filePath(safe + QStringLiteral(".png"));
+}
+
+QString write(const QPixmap &picture, const QString &name)
+{
+    const QString path = shotPath(name);
+    if (path.isEmpty() || picture.isNull())
+        return QString();
+    return picture.save(path, "PNG") ? path : QString();
+}
+
+} // namespace
+
+QString ZeWidgetShot::folder()
+{
+    const QString build = ZeTestEnv::buildDir();
+    if (build.isEmpty())
+        return QString();
+    const QString dir = QDir(build).filePath(QStringLiteral("shots"));
+    if (!QDir().mkpath(dir))
+        return QString();
+    return dir;
+}
+
+QString ZeWidgetShot::save(QWidget *widget, const QString &name)
+{
+    if (!widget || widget->size().isEmpty())
+        return QString();
+    return write(widget->grab(), name);
+}
+
+QString ZeWidgetShot::saveFromScreen(QWidget *widget, const QString &name)
+{
+    if (!widget)
+        return QString();
+    QWidget *window = widget->window();
+    QScreen *screen = window->screen();
+    if (!screen || !window->isVisible())
+        return save(widget, name);
+    // Paint what is pending and hand it to the X server before reading the screen back.
+    window->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QGuiApplication::sync();
+    const QRect area = window->frameGeometry();
+    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (picture.isNull())
+        return save(widget, name);
+    return write(picture, name);
+}
