@@ -46,12 +46,7 @@ public:
         OrvaSdkAdaptor::getInstance()->inputExternalVideoData(frame);
     }
     void log(const QString &line) override { OrvaSdkAdaptor::getInstance()->log(line); }
-    bool sharePrimaryScreen() const override
-    {
-        // The bridge does not keep the primary-screen choice yet; its default shares the last
-        // announced output.
-        return false;
-    }
+    bool sharePrimaryScreen() const override { return OrvaSdkAdaptor::getInstance()->getWaylandSharePrimaryScreen(); }
 };
 
 IZeExternalVideoSink &bridgeSink()
@@ -140,6 +135,8 @@ void Kwayland::startContentCapture()
     connect(_connection, &ConnectionThread::connected, this, &Kwayland::onConnected);
     connect(_connection, &ConnectionThread::connectionDied, this, &Kwayland::onConnectionDied);
     connect(_connection, &ConnectionThread::failed, this, &Kwayland::onFailed);
+    // A protocol error ends the display just as a compositor that went away.
+    connect(_connection, &ConnectionThread::errorOccurred, this, &Kwayland::onConnectionDied);
     connect(_thread, &QThread::finished, _connection, &QObject::deleteLater);
     _thread->start(QThread::InheritPriority);
     _connection->moveToThread(_thread);
@@ -201,6 +198,7 @@ void Kwayland::onConnected()
     _registry->create(_connection);
     _registry->setEventQueue(_queue);
     _registry->setup();
+    _flush();
 }
 
 void Kwayland::onFailed()
@@ -231,6 +229,7 @@ void Kwayland::_bindOutput(quint64 generation)
     _output = new Output(this);
     _output->setup(_registry->bindOutput(chosen.first, chosen.second));
     connect(_output, &Output::changed, this, &Kwayland::onChanged);
+    _flush();
 }
 
 void Kwayland::onChanged()
@@ -243,6 +242,7 @@ void Kwayland::onChanged()
         return;
     _manager = _registry->createRemoteAccessManager(manager.name, manager.version, this);
     connect(_manager, &RemoteAccessManager::bufferReady, this, &Kwayland::onBufferReady);
+    _flush();
 }
 
 void Kwayland::onBufferReady(const void *output, const RemoteBuffer *buffer)
@@ -251,6 +251,8 @@ void Kwayland::onBufferReady(const void *output, const RemoteBuffer *buffer)
     if (!buffer)
         return;
     connect(buffer, &RemoteBuffer::parametersObtained, this, [this, buffer] { onParametersObtained(buffer); });
+    // The manager has just asked for the buffer's parameters.
+    _flush();
 }
 
 void Kwayland::onParametersObtained(const RemoteBuffer *buffer)
@@ -262,8 +264,10 @@ void Kwayland::onParametersObtained(const RemoteBuffer *buffer)
     RemoteBuffer *previous = _buffer;
     _buffer = const_cast<RemoteBuffer *>(buffer);
     processBuffer(buffer->fd(), buffer->width(), buffer->height(), buffer->stride());
-    if (previous && previous != _buffer)
+    if (previous && previous != _buffer) {
         delete previous;
+        _flush();
+    }
 }
 
 void Kwayland::processBuffer(qint32 fd, quint32 width, quint32 height, quint32 stride)
@@ -398,6 +402,14 @@ void Kwayland::_closeConnection(bool displayGone)
         _thread = nullptr;
         _connection = nullptr; // deleted on its thread as the thread finished
     }
+}
+
+void Kwayland::_flush()
+{
+    // The connection sends on its own only when the GUI thread's event loop is about to block;
+    // requests made here must not wait for that while the loop is busy.
+    if (_connection)
+        _connection->flush();
 }
 
 void Kwayland::_log(const QString &line)

@@ -74,6 +74,7 @@ private:
     void _bindOutput(quint64 generation);
     void _closeConnection(bool displayGone);
     void _releaseMapping();
+    void _flush();
     void _log(const QString &line);
 
     IZeExternalVideoSink &_sink;

@@ -1,102 +1,13 @@
-#include "IZeExternalVideoSink.h"
 #include "Kwayland.h"
+#include "RecordingVideoSink.h"
+#include "WaylandFrameFiles.h"
 #include "ZeTestMain.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSemaphore>
-#include <QStringList>
 #include <QTest>
 #include <QThreadPool>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <memory>
-
-namespace {
-
-// Records what the capturer hands on. Frames arrive on pool threads, log lines on this one.
-class RecordingSink : public IZeExternalVideoSink
-{
-public:
-    struct Frame
-    {
-        OrvaSDK::ZeVideoData record; // `data` is not valid after the call
-        QByteArray bytes;            // the frame's height x stride bytes, copied during the call
-    };
-
-    void inputExternalVideoData(OrvaSDK::ZeVideoData &frame) override
-    {
-        QMutexLocker lock(&_mutex);
-        const int size = frame.height * frame.stride;
-        _frames.append({frame, QByteArray(reinterpret_cast<const char *>(frame.data), size)});
-    }
-    void log(const QString &line) override { lines.append(line); }
-    bool sharePrimaryScreen() const override { return false; }
-
-    QList<Frame> frames() const
-    {
-        QMutexLocker lock(&_mutex);
-        return _frames;
-    }
-    int frameCount() const { return frames().size(); }
-
-    QStringList lines;
-
-private:
-    mutable QMutex _mutex;
-    QList<Frame> _frames;
-};
-
-// A shared-memory file of `size` bytes whose byte i is (i * 7 + seed) mod 256.
-int frameFile(const char *name, int size, int seed = 0)
-{
-    const int fd = memfd_create(name, MFD_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char((i * 7 + seed) & 0xff);
-    if (ftruncate(fd, size) != 0 || write(fd, bytes.constData(), size_t(size)) != size) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-QByteArray fileBytes(int size, int seed = 0)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char((i * 7 + seed) & 0xff);
-    return bytes;
-}
-
-bool isOpen(int fd)
-{
-    return fcntl(fd, F_GETFD) != -1;
-}
-
-// Whether a shared-memory file of that name is mapped into this process.
-bool isMapped(const char *name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains(QByteArray("/memfd:") + name);
-}
-
-int threadCount()
-{
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-}
-
-} // namespace
 
 // The capturer's frame handling, fed with shared-memory files as the compositor would send them:
 // the record handed to the engine, the capture region, the log cadence, pausing and the checks on
@@ -121,21 +32,19 @@ private Q_SLOTS:
     void startWithoutCompositorLeavesNothingBehind();
 
 private:
-    std::unique_ptr<RecordingSink> _sink;
+    std::unique_ptr<RecordingVideoSink> _sink;
     std::unique_ptr<Kwayland> _capturer;
 };
 
 void tst_Kwayland::initTestCase()
 {
-    // Thread counts are compared below; pool threads must not come and go meanwhile.
-    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     // No compositor listens here.
     qputenv("WAYLAND_DISPLAY", "ze-no-compositor");
 }
 
 void tst_Kwayland::init()
 {
-    _sink = std::make_unique<RecordingSink>();
+    _sink = std::make_unique<RecordingVideoSink>();
     _capturer = std::make_unique<Kwayland>(nullptr, _sink.get());
 }
 
@@ -154,7 +63,7 @@ void tst_Kwayland::recordCarriesTheCopiedFrame()
     _capturer->processBuffer(fd, 8, 4, 40);
 
     QTRY_COMPARE(_sink->frameCount(), 1);
-    const RecordingSink::Frame frame = _sink->frames().first();
+    const RecordingVideoSink::Frame frame = _sink->frames().first();
     QCOMPARE(frame.record.number1, 1);
     QCOMPARE(frame.record.width, 8);
     QCOMPARE(frame.record.height, 4);
@@ -165,17 +74,17 @@ void tst_Kwayland::recordCarriesTheCopiedFrame()
     QCOMPARE(frame.record.y, 0);
     QCOMPARE(frame.record.regionWidth, 0);
     QCOMPARE(frame.record.regionHeight, 0);
-    QCOMPARE(frame.bytes, fileBytes(4 * 40, 3));
+    QCOMPARE(frame.bytes, frameBytes(4 * 40, 3));
 
     // A larger frame grows the copy; a smaller one after it is copied in full as well.
     _capturer->processBuffer(frameFile("ze-frame", 16 * 64, 5), 16, 16, 64);
     _capturer->processBuffer(frameFile("ze-frame", 2 * 8, 9), 2, 2, 8);
     QTRY_COMPARE(_sink->frameCount(), 3);
     // Pool tasks send whatever frame is newest when they run, so only the last one is certain.
-    const RecordingSink::Frame last = _sink->frames().last();
+    const RecordingVideoSink::Frame last = _sink->frames().last();
     QCOMPARE(last.record.width, 2);
     QCOMPARE(last.record.stride, 8);
-    QCOMPARE(last.bytes, fileBytes(2 * 8, 9));
+    QCOMPARE(last.bytes, frameBytes(2 * 8, 9));
 }
 
 void tst_Kwayland::regionReachesTheRecord_data()
@@ -248,7 +157,7 @@ void tst_Kwayland::pausedFrameLeavesNoMappingBehind()
     _capturer->restartContentCapture();
     const int live = frameFile("ze-live-frame", 64);
     _capturer->processBuffer(live, 4, 4, 16);
-    QVERIFY(!isOpen(paused));
+    QVERIFY(!isOpen("ze-paused-frame"));
     QTRY_COMPARE(_sink->frameCount(), 1);
 }
 
@@ -259,17 +168,17 @@ void tst_Kwayland::replacedFrameIsUnmappedAndClosed()
     _capturer->processBuffer(first, 4, 4, 16);
     // The current frame stays mapped until the next one replaces it.
     QVERIFY(isMapped("ze-first-frame"));
-    QVERIFY(isOpen(first));
+    QVERIFY(isOpen("ze-first-frame"));
 
     _capturer->processBuffer(second, 4, 4, 16);
     QVERIFY(!isMapped("ze-first-frame"));
-    QVERIFY(!isOpen(first));
+    QVERIFY(!isOpen("ze-first-frame"));
     QVERIFY(isMapped("ze-second-frame"));
 
     // The capturer's end releases the last frame too.
     _capturer.reset();
     QVERIFY(!isMapped("ze-second-frame"));
-    QVERIFY(!isOpen(second));
+    QVERIFY(!isOpen("ze-second-frame"));
 }
 
 void tst_Kwayland::damagedBufferIsRefused_data()
@@ -294,18 +203,21 @@ void tst_Kwayland::damagedBufferIsRefused()
     QFETCH(quint32, stride);
     QFETCH(bool, logged);
 
+    const QString standardInput = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/0"));
     const int fd = fileSize > 0 ? frameFile("ze-damaged-frame", fileSize) : 0;
     QVERIFY(fd >= 0);
     _capturer->processBuffer(fd, width, height, stride);
     QVERIFY(!isMapped("ze-damaged-frame"));
     QCOMPARE(_sink->lines.filter(QStringLiteral("refused")).size(), logged ? 1 : 0);
     // Standard input is never taken for a frame's file.
-    QVERIFY(isOpen(0));
+    QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/0")), standardInput);
 
     // The next good frame goes through.
     _capturer->processBuffer(frameFile("ze-frame", 64, 1), 4, 4, 16);
     QTRY_COMPARE(_sink->frameCount(), 1);
-    QCOMPARE(_sink->frames().first().bytes, fileBytes(64, 1));
+    QCOMPARE(_sink->frames().first().bytes, frameBytes(64, 1));
+    // The refused frame's file went with it.
+    QVERIFY(!isOpen("ze-damaged-frame"));
 }
 
 void tst_Kwayland::queuedFramesStopWithTheCapturer()
@@ -339,7 +251,7 @@ void tst_Kwayland::startWithoutCompositorLeavesNothingBehind()
         _capturer->startContentCapture();
         QTRY_COMPARE(_sink->lines.filter(QStringLiteral("wayland connection failed")).size(), share);
         _capturer->stopContentCapture();
-        QCOMPARE(threadCount(), threads);
+        QTRY_COMPARE(threadCount(), threads);
     }
     // The stop forgot the region.
     _capturer->processBuffer(frameFile("ze-frame", 64), 4, 4, 16);
