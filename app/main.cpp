@@ -1,5 +1,6 @@
 #include "ConfigurationManager.h"
 #include "ExceptionManager.h"
+#include "Kwayland.h"
 #include "OrvaSdkAdaptor.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     bridge->setHooks(ZeEngineServiceHooks::make());
     bridge->init(ZeMeetingKitConfigs::fromInstallSettings());
+    Kwayland::attachTo(*bridge);
     ZeEngineNetworkSource networkSource;
     ZeNetworkDetector::setSource(&networkSource);
 
