@@ -2,6 +2,7 @@
 #include "ZEQUICKEVENT.h"
 #include "ZeDialog.h"
 #include "ZeDialogButton.h"
+#include "ZeSystemInfo.h"
 #include "ZeTestMain.h"
 #include "ZeTools.h"
 #include "ZeWidgetShot.h"
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void progressBottomTakesNoButtons();
     void languageChangeKeepsTheCallersTexts();
     void conflictQuestionFillsItsLines();
+    void platformAdjustments_data();
+    void platformAdjustments();
 };
 
 void tst_ZeDialog::clickReportsTheSignThreeWays()
@@ -324,6 +327,41 @@ void tst_ZeDialog::conflictQuestionFillsItsLines()
     QCOMPARE(child<QLabel>(dialog, "lb_msg1_p3")->text(), QStringLiteral("会议号：8000001"));
     QCOMPARE(child<QLabel>(dialog, "lb_msg2_p3")->text(), QStringLiteral("会议主题：周例会"));
     ZeWidgetShot::save(&dialog, QStringLiteral("ZeDialog_conflict"));
+}
+
+void tst_ZeDialog::platformAdjustments_data()
+{
+    QTest::addColumn<QByteArray>("issue");
+    QTest::addColumn<QByteArray>("cpu");
+    QTest::addColumn<bool>("uosStyle");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::newRow("other system") << QByteArray("Debian GNU/Linux 12") << QByteArray() << false << false;
+    QTest::newRow("UnionTech UOS") << QByteArray("UnionTech OS Desktop 20") << QByteArray() << true << false;
+    QTest::newRow("990 processor") << QByteArray("Kylin V10") << QByteArray("Kirin 990") << false << true;
+    QTest::newRow("9006C processor") << QByteArray("Kylin V10") << QByteArray("Kirin 9006C") << false << true;
+}
+
+void tst_ZeDialog::platformAdjustments()
+{
+    QFETCH(QByteArray, issue);
+    QFETCH(QByteArray, cpu);
+    QFETCH(bool, uosStyle);
+    QFETCH(bool, wordWrap);
+    // The probes grep the system files; answer as such a system would.
+    ZeSystemInfo::setProbeSource([issue, cpu](const QString &command) -> QByteArray {
+        if (command.contains(QLatin1String("/etc/issue")))
+            return issue;
+        if (command.contains(QLatin1String("cpuinfo")) && !cpu.isEmpty()
+            && (command.contains(QLatin1String("'990'")) ? cpu.contains("990") : cpu.contains("9006")))
+            return cpu;
+        return QByteArray();
+    });
+    ZeDialog dialog(ZeDialog::ContentMessage, ZeDialog::BottomButtons);
+    dialog.setMessage(QStringLiteral("设备已断开"));
+    ZeSystemInfo::setProbeSource({});
+    QCOMPARE(child<QLabel>(dialog, "lb_subTitle_p1")->styleSheet(),
+             uosStyle ? QStringLiteral("font-size: 14px; font-weight: 520;color: #393946") : QString());
+    QCOMPARE(child<QLabel>(dialog, "lb_msg_p1")->wordWrap(), wordWrap);
 }
 
 ZE_TEST_MAIN(tst_ZeDialog)
