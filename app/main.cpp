@@ -6,12 +6,14 @@
 #include "UILogImpl.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeConfig.h"
+#include "ZeAvatarCache.h"
 #include "ZeDataMigrationManager.h"
 #include "ZeEngineServiceHooks.h"
 #include "ZeEngineNetworkSource.h"
 #include "ZeHDPIScaling.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeNetworkDetector.h"
+#include "ZeWidgetHooks.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -48,6 +50,14 @@ int main(int argc, char *argv[])
     ZeDataMigrationManager::instance()->synchronousDataBaseToMMKV();
     UIConfig::getInstance()->loadServerPortFromDB();
     UIConfig::getInstance()->updateRestServer();
+
+    // The shared widgets take the application name and text avatars from services beside them.
+    ZeWidgetHooks widgetHooks;
+    widgetHooks.appName = [] { return UIConfig::getInstance()->getAppName(); };
+    widgetHooks.textAvatarImage = [](const QString &name, const QSize &size) {
+        return ZeAvatarCache::instance()->getTextAvatarImage(name, size);
+    };
+    ZeWidgetHooks::install(std::move(widgetHooks));
 
     QApplication::setApplicationDisplayName(edition->appDisplayName);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/com.vemora.linuxclient.png")));
