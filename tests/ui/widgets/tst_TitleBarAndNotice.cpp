@@ -5,11 +5,11 @@
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -201,24 +201,31 @@ void tst_TitleBarAndNotice::noticeHidesThreeSecondsAfterItAppears()
     notice.setNoticeTitle(QStringLiteral("链接已复制到剪切板中"), false);
     QVERIFY(notice.isWindow());
     QVERIFY(notice.windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
-    QElapsedTimer clock;
-    clock.start();
+    const QList<QTimer *> timers = notice.findChildren<QTimer *>();
+    QCOMPARE(timers.size(), 1);
+    QTimer *hideTimer = timers.first();
+    QVERIFY(hideTimer->isSingleShot());
+    QCOMPARE(hideTimer->interval(), 3000);
+    QVERIFY(!hideTimer->isActive());
+
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
     ZeWidgetShot::save(&notice, QStringLiteral("JoinMeetingNotice"));
-    // Showing it again while it is up changes nothing.
+    QVERIFY(hideTimer->isActive());
+    // Showing it again while it is up changes nothing: the same timer keeps running.
     notice.show();
+    QCOMPARE(notice.findChildren<QTimer *>().size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!notice.isVisible(), 5000);
-    QVERIFY(clock.elapsed() >= 2900);
+    QVERIFY(!hideTimer->isActive());
 
-    // Shown again after it was hidden early, it stays its full time again.
+    // Shown again after it was hidden early, it gets its full time again.
     notice.setNoticeTitle(QStringLiteral("网络异常"), true);
     notice.show();
     notice.hide();
-    clock.restart();
     notice.show();
+    QVERIFY(hideTimer->isActive());
+    QVERIFY(hideTimer->remainingTime() > 2000);
     QTRY_VERIFY_WITH_TIMEOUT(!notice.isVisible(), 5000);
-    QVERIFY(clock.elapsed() >= 2900);
 }
 
 ZE_TEST_MAIN(tst_TitleBarAndNotice)
