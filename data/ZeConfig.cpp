@@ -30,6 +30,13 @@ void ZeConfig::cd(QString &path, const QString &name)
     makePath(path);
 }
 
+// A named sub-folder of a folder, both made when missing.
+QString ZeConfig::subFolder(QString path, const QString &name)
+{
+    cd(path, name);
+    return QDir::cleanPath(path);
+}
+
 QString ZeConfig::appDataDirectory()
 {
     QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -41,44 +48,32 @@ QString ZeConfig::appDataDirectory()
 
 QString ZeConfig::logDirectory()
 {
-    QString path = appDataDirectory();
-    cd(path, QStringLiteral("log"));
-    return QDir::cleanPath(path);
+    return subFolder(appDataDirectory(), QStringLiteral("log"));
 }
 
 QString ZeConfig::crashDirectory()
 {
-    QString path = logDirectory();
-    cd(path, QStringLiteral("crash"));
-    return QDir::cleanPath(path);
+    return subFolder(logDirectory(), QStringLiteral("crash"));
 }
 
 QString ZeConfig::avatarDirectory()
 {
-    QString path = appDataDirectory();
-    cd(path, QStringLiteral("Images"));
-    return QDir::cleanPath(path);
+    return subFolder(appDataDirectory(), QStringLiteral("Images"));
 }
 
 QString ZeConfig::appPkgDirectory()
 {
-    QString path = appDataDirectory();
-    cd(path, QStringLiteral("app"));
-    return QDir::cleanPath(path);
+    return subFolder(appDataDirectory(), QStringLiteral("app"));
 }
 
 QString ZeConfig::profileDirectory()
 {
-    QString path = appDataDirectory();
-    cd(path, QStringLiteral("zeprofile"));
-    return QDir::cleanPath(path);
+    return subFolder(appDataDirectory(), QStringLiteral("zeprofile"));
 }
 
 QString ZeConfig::vbgDirectory()
 {
-    QString path = appDataDirectory();
-    cd(path, QStringLiteral("vbg"));
-    return QDir::cleanPath(path);
+    return subFolder(appDataDirectory(), QStringLiteral("vbg"));
 }
 
 QString ZeConfig::userVbgDirectory(const QString &id)
@@ -89,30 +84,22 @@ QString ZeConfig::userVbgDirectory(const QString &id)
         UILogImpl("UI", 1, "%s: refused an id that is not a plain folder name", __FUNCTION__);
         return QString();
     }
-    QString path = vbgDirectory();
-    cd(path, id);
-    return QDir::cleanPath(path);
+    return subFolder(vbgDirectory(), id);
 }
 
 QString ZeConfig::recordDirectory()
 {
-    QString path = appDataDirectory();
-    cd(path, QStringLiteral("LocalRecord"));
-    return QDir::cleanPath(path);
+    return subFolder(appDataDirectory(), QStringLiteral("LocalRecord"));
 }
 
 QString ZeConfig::AEDumperDirectory()
 {
-    QString path = appDataDirectory();
-    cd(path, QStringLiteral("AEDumper"));
-    return QDir::cleanPath(path);
+    return subFolder(appDataDirectory(), QStringLiteral("AEDumper"));
 }
 
 QString ZeConfig::dynUpsDirectory()
 {
-    QString path = appDataDirectory();
-    cd(path, QStringLiteral("DynUps"));
-    return QDir::cleanPath(path);
+    return subFolder(appDataDirectory(), QStringLiteral("DynUps"));
 }
 
 QString ZeConfig::AEDumperZipDirectory()

@@ -58,6 +58,7 @@ private:
     ZeConfig() = delete;
     /// Makes sure `path` exists, then appends the separator and `name` and makes that folder.
     static void cd(QString &path, const QString &name);
+    static QString subFolder(QString path, const QString &name);
 
     static bool _webViewDebuggingEnabled;
 };
