@@ -32,7 +32,7 @@ for target in "${targets[@]}"; do
     echo "== fuzz_$target for ${seconds}s"
     # Leak checks stay off: Qt's global objects are never freed at exit by design.
     if ! ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=4096 \
+        "build-fuzz/bin/fuzz_$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix="build-fuzz/findings/$target-" \
         "build-fuzz/corpus/$target" "fuzz/corpus/$target"; then
         status=1
