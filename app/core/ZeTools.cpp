@@ -125,7 +125,9 @@ int ZeTools::textWrapContent(QString &text, const QFontMetrics &metrics, int max
             word.clear();
             ++count;
         } else if (isBreakCharacter(c)) {
-            const QString probe = word.isEmpty() ? line + c : line + word;
+            // A pending word is followed by the ideograph on the same line, so both are measured;
+            // a space at the end of a line shows nothing and is not.
+            const QString probe = word.isEmpty() ? line + c : (c == QLatin1Char(' ') ? line + word : line + word + c);
             if (!line.isEmpty() && tooWide(probe)) {
                 result += line + QStringLiteral("\n ");
                 line = word;

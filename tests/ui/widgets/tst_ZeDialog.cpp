@@ -48,7 +48,7 @@ template <typename T> T *child(const ZeDialog &dialog, const char *name)
 }
 
 // Checks the label's text as a reader sees it, without asking the wrapper: it has more than one
-// line, every line fits the label's width, and joining the lines (without the blank the wrapper
+// line, every line's visible text fits the label's width, and joining the lines (without the blank the wrapper
 // puts before a continued line) gives back the original text, every word kept.
 bool isWrappedFor(const QLabel *label, const QString &original, QString *why)
 {
@@ -60,7 +60,8 @@ bool isWrappedFor(const QLabel *label, const QString &original, QString *why)
     QString joined;
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
-        const int width = label->fontMetrics().horizontalAdvance(line);
+        // The blank that starts a continued line and the one left before a break show nothing.
+        const int width = label->fontMetrics().horizontalAdvance(line.trimmed());
         if (width > label->width()) {
             *why = QStringLiteral("line %1 is %2 px wide in %3 px: %4").arg(i).arg(width).arg(label->width()).arg(line);
             return false;
