@@ -125,12 +125,17 @@ int ZeTools::textWrapContent(QString &text, const QFontMetrics &metrics, int max
             word.clear();
             ++count;
         } else if (isBreakCharacter(c)) {
-            // A pending word is followed by the ideograph on the same line, so both are measured;
-            // a space at the end of a line shows nothing and is not.
-            const QString probe = word.isEmpty() ? line + c : (c == QLatin1Char(' ') ? line + word : line + word + c);
+            const QString probe = word.isEmpty() ? line + c : line + word;
             if (!line.isEmpty() && tooWide(probe)) {
                 result += line + QStringLiteral("\n ");
                 line = word;
+                word = c;
+                ++count;
+            } else if (c != QLatin1Char(' ') && !word.isEmpty() && tooWide(line + word + c)) {
+                // The pending word (a full-width comma, say) still fits but the ideograph after it
+                // does not: the line ends after the word, so no line starts with punctuation.
+                result += line + word + QStringLiteral("\n ");
+                line.clear();
                 word = c;
                 ++count;
             } else {
