@@ -9,11 +9,50 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 namespace {
+
+// The import's own connection: read-only, so that nothing in an old file, however it was made, can
+// be changed by reading it.
+const char kConnectionName[] = "ZeDataMigration";
+
+// SQLite calls the progress handler every this many virtual-machine steps.
+constexpr int kStepsPerProgressCall = 1000;
+
+qint64 g_queryStepLimit = ZeDataMigrationManager::defaultQueryStepLimit();
+
+// Counts one query's work; SQLite interrupts the query once the handler returns non-zero.
+struct QueryBudget
+{
+    qint64 steps = 0;
+    bool cutOff = false;
+};
+
+int onProgress(void *context)
+{
+    auto *budget = static_cast<QueryBudget *>(context);
+    budget->steps += kStepsPerProgressCall;
+    if (budget->steps < g_queryStepLimit)
+        return 0;
+    budget->cutOff = true;
+    return 1;
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
 
 enum class ValueKind { Text, Bool };
 
@@ -64,14 +103,29 @@ const QVector<LegacyTable> &legacyTables()
     return tables;
 }
 
-void importTable(QSqlDatabase &db, const LegacyTable &table, ZeCache *cache)
+void importTable(QSqlDatabase &db, const LegacyTable &table, const QSet<QString> &realTables, QueryBudget *budget,
+                 ZeCache *cache)
 {
-    QSqlQuery query(db);
-    if (!query.exec(QLatin1String(table.statement))) {
+    // A view or anything else under a table's name may run any query; only real tables are read.
+    if (!realTables.contains(QLatin1String(table.name))) {
         UILogImpl("UI", 2, "SynDataBaseToMMKV:  select %s error", table.name);
         return;
     }
-    if (!query.next())
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    *budget = QueryBudget();
+    const bool selected = query.exec(QLatin1String(table.statement));
+    const bool hasRow = selected && query.next();
+    if (budget->cutOff) {
+        UILogImpl("UI", 2, "SynDataBaseToMMKV:  select %s error", table.name);
+        UILogImpl("UI", 1, "SynDataBaseToMMKV:  select %s stopped after %lld steps", table.name, budget->steps);
+        return;
+    }
+    if (!selected) {
+        UILogImpl("UI", 2, "SynDataBaseToMMKV:  select %s error", table.name);
+        return;
+    }
+    if (!hasRow)
         return;
     const int columnCount = query.record().count();
     for (const Column &column : table.columns) {
@@ -83,6 +137,20 @@ void importTable(QSqlDatabase &db, const LegacyTable &table, ZeCache *cache)
         else
             cache->set(value.isNull() ? QString() : value.toString(), column.key());
     }
+}
+
+// The names of the real tables, or false when the file cannot be read as a database.
+bool listRealTables(QSqlDatabase &db, QueryBudget *budget, QSet<QString> *tables)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    *budget = QueryBudget();
+    if (!query.exec(QStringLiteral("select name from sqlite_master where type = 'table'"
+                                   " and lower(coalesce(sql, '')) not like 'create virtual table%'")))
+        return false;
+    while (query.next())
+        tables->insert(query.value(0).toString());
+    return !budget->cutOff && query.lastError().type() == QSqlError::NoError;
 }
 
 void postStoredLanguage(ZeCache *cache)
@@ -125,31 +193,42 @@ void ZeDataMigrationManager::synchronousDataBaseToMMKV()
         return;
     }
 
+    bool readable = false;
     {
-        QSqlDatabase db = ZeConfig::database();
-        const bool wasOpen = db.isOpen();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kConnectionName));
+        db.setDatabaseName(ZeConfig::databasePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QueryBudget budget;
+        QSet<QString> realTables;
         // A database that is locked or not a database at all fails the first statement, not the
         // open; either way the import is left for the next start instead of being marked done.
-        bool readable = wasOpen || db.open();
+        readable = db.open();
+        sqlite3 *handle = readable ? sqliteHandle(db) : nullptr;
+        // Every statement's work is bounded, so a damaged or hostile file cannot hold the start.
+        if (handle)
+            sqlite3_progress_handler(handle, kStepsPerProgressCall, &onProgress, &budget);
+        readable = handle && listRealTables(db, &budget, &realTables);
         if (readable) {
-            QSqlQuery probe(db);
-            readable = probe.exec(QStringLiteral("select count(*) from sqlite_master"));
+            for (const LegacyTable &table : legacyTables())
+                importTable(db, table, realTables, &budget, cache);
+            cache->set(true, ZeCacheKey::syncDBToMMKV());
         }
-        if (!readable) {
-            UILogImpl("UI", 2, "SynDataBaseToMMKV:  win db connect failed!");
-            if (!wasOpen)
-                db.close();
-            return;
-        }
-
-        for (const LegacyTable &table : legacyTables())
-            importTable(db, table, cache);
-        cache->set(true, ZeCacheKey::syncDBToMMKV());
-        if (!wasOpen)
-            db.close();
+        if (handle)
+            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(kConnectionName));
+    if (!readable) {
+        UILogImpl("UI", 2, "SynDataBaseToMMKV:  win db connect failed!");
+        return;
     }
 
     postStoredLanguage(cache);
+}
+
+void ZeDataMigrationManager::setQueryStepLimit(qint64 steps)
+{
+    g_queryStepLimit = steps > 0 ? steps : defaultQueryStepLimit();
 }
 
 CacheUserInfo ZeDataMigrationManager::synchronizedUserInfo(const QString &account) const

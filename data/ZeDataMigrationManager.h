@@ -26,8 +26,15 @@ public:
     ~ZeDataMigrationManager();
 
     /// Runs the import unless it has run before. An older database that exists but cannot be read
-    /// is left for the next start; a missing one counts as imported.
+    /// is left for the next start; a missing one counts as imported. The database is opened
+    /// read-only and only its real tables are read.
     void synchronousDataBaseToMMKV();
+
+    /// The work one statement of the import may do, in SQLite virtual-machine steps; a statement
+    /// cut off counts as a failed import of its table. Plenty for reading a first row of a settings
+    /// table. Tests lower it; zero or less restores the default.
+    static constexpr qint64 defaultQueryStepLimit() { return 20 * 1000 * 1000; }
+    static void setQueryStepLimit(qint64 steps);
 
     /// The last imported record of the account (exact match), or an empty record.
     CacheUserInfo synchronizedUserInfo(const QString &account) const;

@@ -51,26 +51,38 @@ ZeAwakeEvent *ZeSchemeHandler::dealWithUrl(const QString &url)
 
 QString ZeSchemeHandler::textForLog(const QString &url)
 {
-    // Item names as the request parser sees them; the payload carries passwords and tokens too.
-    static const QStringList secretItems{QStringLiteral("pwd"), QStringLiteral("userPassword"),
-                                         QStringLiteral("loginToken"), QStringLiteral("code"), QStringLiteral("param")};
-    const int queryStart = url.indexOf(QLatin1Char('?'));
-    if (queryStart < 0)
-        return url;
-    const int fragmentStart = url.indexOf(QLatin1Char('#'));
-    if (fragmentStart >= 0 && fragmentStart < queryStart)
-        return url;
-    const int queryEnd = fragmentStart < 0 ? url.size() : fragmentStart;
+    // Item names as the request parser sees them; the payload carries passwords and tokens too. A
+    // request may spell them in any case, so they are compared in lower case.
+    static const QStringList secretItems{QStringLiteral("pwd"), QStringLiteral("userpassword"),
+                                         QStringLiteral("logintoken"), QStringLiteral("code"), QStringLiteral("param")};
+    // A fragment is never part of the request and may carry anything: it is not logged at all.
+    QString text = url.left(url.indexOf(QLatin1Char('#')));
 
-    QStringList items = url.mid(queryStart + 1, queryEnd - queryStart - 1).split(QLatin1Char('&'));
+    // User information ("user:pass@") sits in the authority, before its host.
+    const int authorityStart = text.indexOf(QLatin1String("://"));
+    if (authorityStart >= 0) {
+        const int hostStart = authorityStart + 3;
+        int authorityEnd = hostStart;
+        while (authorityEnd < text.size() && text.at(authorityEnd) != QLatin1Char('/')
+               && text.at(authorityEnd) != QLatin1Char('?'))
+            ++authorityEnd;
+        const int at = text.lastIndexOf(QLatin1Char('@'), authorityEnd - 1);
+        if (at >= hostStart)
+            text.remove(hostStart, at + 1 - hostStart);
+    }
+
+    const int queryStart = text.indexOf(QLatin1Char('?'));
+    if (queryStart < 0)
+        return text;
+    QStringList items = text.mid(queryStart + 1).split(QLatin1Char('&'));
     for (QString &item : items) {
         const int equals = item.indexOf(QLatin1Char('='));
         if (equals < 0)
             continue;
         // Names may be percent-encoded ("p%77d"); the parser decodes them before matching.
-        const QString name = QUrl::fromPercentEncoding(item.left(equals).toUtf8());
+        const QString name = QUrl::fromPercentEncoding(item.left(equals).toUtf8()).toLower();
         if (secretItems.contains(name))
             item = item.left(equals + 1) + QStringLiteral("***");
     }
-    return url.left(queryStart + 1) + items.join(QLatin1Char('&')) + url.mid(queryEnd);
+    return text.left(queryStart + 1) + items.join(QLatin1Char('&'));
 }

@@ -2,12 +2,21 @@
 
 #include "UILogImpl.h"
 
-#include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtEndian>
+#include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+
+#include <arpa/inet.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -15,84 +24,99 @@ namespace {
 // Listening is tried once and then this many times more, without delay.
 constexpr int kMaxListenRetries = 3;
 
-// A message that has not ended after this many bytes is dropped, so a peer cannot make the buffer grow
-// without bound.
-constexpr int kMaxMessageBytes = 1024 * 1024;
+// An accept error pauses the server. A lasting one (too many open files) needs time to clear, so
+// accepting resumes after a pause, and a server that keeps failing is left paused.
+constexpr int kAcceptRetryDelayMs = 1000;
+constexpr int kMaxAcceptRetries = 5;
+
+// The stream is read in pieces of this size, so one read never holds more than the framer's limit
+// plus one piece.
+constexpr qint64 kReadPieceBytes = 64 * 1024;
 
 constexpr quint32 kLoopbackIPv4 = 0x7f000001;
 
-bool isSeparator(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0';
-}
+enum class PeerLookup { Found, NotFound, Unavailable };
 
-enum class Scan { Complete, Broken, Incomplete };
-
-// Looks for the end of the JSON object or array at the start of `bytes`. Complete/Broken give the
-// length to take off the front; a zero byte or a mismatched bracket breaks the value.
-Scan scanValue(const QByteArray &bytes, int *length)
+// Looks the peer's own socket up by its exact address pair through the kernel's socket diagnostics:
+// one answer for one socket, however many connections the machine has (reading the whole TCP table
+// would let any local user make every check slow). The kernel answers before sendto returns.
+PeerLookup lookUpLoopbackPeer(quint16 peerPort, quint16 ourPort, int *state, uid_t *uid, QString *error)
 {
-    QByteArray closers;
-    bool inString = false;
-    bool escaped = false;
-    for (int i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        if (c == '\0') {
-            *length = i + 1;
-            return Scan::Broken;
-        }
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-        case '"':
-            inString = true;
-            break;
-        case '{':
-            closers.append('}');
-            break;
-        case '[':
-            closers.append(']');
-            break;
-        case '}':
-        case ']':
-            if (closers.isEmpty() || closers.back() != c) {
-                *length = i + 1;
-                return Scan::Broken;
-            }
-            closers.chop(1);
-            if (closers.isEmpty()) {
-                *length = i + 1;
-                return Scan::Complete;
-            }
-            break;
-        default:
-            break;
-        }
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(strerror(errno));
+        return PeerLookup::Unavailable;
     }
-    return Scan::Incomplete;
-}
-
-QString textOf(const QByteArray &bytes)
-{
-    QByteArray text = bytes;
-    const int zero = text.indexOf('\0');
-    if (zero >= 0)
-        text.truncate(zero);
-    return QString::fromUtf8(text);
+    struct
+    {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } message{};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST; // one socket by its id, not a dump
+    message.header.nlmsg_seq = 1;
+    message.request.sdiag_family = AF_INET;
+    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.idiag_states = ~0u;
+    message.request.id.idiag_sport = htons(peerPort);
+    message.request.id.idiag_dport = htons(ourPort);
+    message.request.id.idiag_src[0] = htonl(kLoopbackIPv4);
+    message.request.id.idiag_dst[0] = htonl(kLoopbackIPv4);
+    message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(fd, &message, sizeof message, 0, reinterpret_cast<sockaddr *>(&kernel), sizeof kernel) < 0) {
+        *error = QString::fromLocal8Bit(strerror(errno));
+        ::close(fd);
+        return PeerLookup::Unavailable;
+    }
+    alignas(nlmsghdr) char buffer[8192];
+    const ssize_t received = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    const int recvErrno = errno;
+    ::close(fd);
+    if (received < 0) {
+        *error = QString::fromLocal8Bit(strerror(recvErrno));
+        return PeerLookup::Unavailable;
+    }
+    int length = static_cast<int>(received);
+    for (auto *header = reinterpret_cast<nlmsghdr *>(buffer); NLMSG_OK(header, length);
+         header = NLMSG_NEXT(header, length)) {
+        if (header->nlmsg_type == NLMSG_ERROR) {
+            if (header->nlmsg_len < NLMSG_LENGTH(sizeof(nlmsgerr)))
+                break;
+            const auto *failure = static_cast<const nlmsgerr *>(NLMSG_DATA(header));
+            if (failure->error == -ENOENT)
+                return PeerLookup::NotFound;
+            *error = QString::fromLocal8Bit(strerror(-failure->error));
+            return PeerLookup::Unavailable;
+        }
+        if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY || header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
+            continue;
+        const auto *socket = static_cast<const inet_diag_msg *>(NLMSG_DATA(header));
+        if (socket->idiag_family != AF_INET || socket->id.idiag_sport != htons(peerPort)
+            || socket->id.idiag_dport != htons(ourPort) || socket->id.idiag_src[0] != htonl(kLoopbackIPv4)
+            || socket->id.idiag_dst[0] != htonl(kLoopbackIPv4))
+            continue;
+        *state = socket->idiag_state;
+        *uid = socket->idiag_uid;
+        return PeerLookup::Found;
+    }
+    *error = QStringLiteral("no answer for the socket");
+    return PeerLookup::Unavailable;
 }
 
 } // namespace
 
 ZeTcpHelper::ZeTcpHelper(QObject *parent)
     : QObject(parent)
+    , _acceptRetryTimer(new QTimer(this))
 {
+    _acceptRetryTimer->setObjectName(QStringLiteral("acceptRetryTimer"));
+    _acceptRetryTimer->setSingleShot(true);
+    _acceptRetryTimer->setInterval(kAcceptRetryDelayMs);
+    connect(_acceptRetryTimer, &QTimer::timeout, this, &ZeTcpHelper::_resumeAccepting);
     qRegisterMetaType<ZeTcpHelper::State>("ZeTcpHelper::State");
     qRegisterMetaType<ZeTcpHelper::EpType>("ZeTcpHelper::EpType");
 }
@@ -139,6 +163,7 @@ void ZeTcpHelper::sendMsg(const QString &msg)
 
 void ZeTcpHelper::stop()
 {
+    _acceptRetryTimer->stop();
     if (_server)
         _server->close();
 }
@@ -146,49 +171,6 @@ void ZeTcpHelper::stop()
 quint16 ZeTcpHelper::serverPort() const
 {
     return _server && _server->isListening() ? _server->serverPort() : 0;
-}
-
-qint64 ZeTcpHelper::socketOwnerUid(const QByteArray &procNetTcp, quint16 localPort, quint16 remotePort)
-{
-    // Lines: "sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode ...", the
-    // addresses as the kernel's 32-bit word in hexadecimal and the port in hexadecimal.
-    const QList<QByteArray> lines = procNetTcp.split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 8)
-            continue;
-        const auto address = [](const QByteArray &field, quint32 *ip, quint16 *port) {
-            const QList<QByteArray> parts = field.split(':');
-            if (parts.size() != 2 || parts.at(0).size() != 8)
-                return false;
-            bool ipOk = false;
-            bool portOk = false;
-            const quint32 word = parts.at(0).toUInt(&ipOk, 16);
-            const uint portValue = parts.at(1).toUInt(&portOk, 16);
-            if (!ipOk || !portOk || portValue > 0xffff)
-                return false;
-            // The kernel prints the address bytes in network order read as a native word.
-            *ip = qFromBigEndian(word);
-            *port = static_cast<quint16>(portValue);
-            return true;
-        };
-        quint32 localIp = 0;
-        quint32 remoteIp = 0;
-        quint16 local = 0;
-        quint16 remote = 0;
-        if (!address(fields.at(1), &localIp, &local) || !address(fields.at(2), &remoteIp, &remote))
-            continue;
-        if (localIp != kLoopbackIPv4 || remoteIp != kLoopbackIPv4 || local != localPort || remote != remotePort)
-            continue;
-        // A socket in TIME_WAIT no longer has an owner (the kernel shows 0).
-        if (fields.at(3) == "06")
-            continue;
-        bool uidOk = false;
-        const qint64 uid = fields.at(7).toLongLong(&uidOk);
-        if (uidOk && uid >= 0)
-            return uid;
-    }
-    return -1;
 }
 
 bool ZeTcpHelper::_isTrustedPeer(QTcpSocket *socket, QString *reason) const
@@ -199,18 +181,27 @@ bool ZeTcpHelper::_isTrustedPeer(QTcpSocket *socket, QString *reason) const
         *reason = QStringLiteral("not from 127.0.0.1");
         return false;
     }
-    QFile table(QStringLiteral("/proc/net/tcp"));
-    if (!table.open(QIODevice::ReadOnly)) {
-        *reason = QStringLiteral("cannot read /proc/net/tcp");
-        return false;
-    }
+    int state = 0;
+    uid_t uid = 0;
+    QString error;
     // The peer's own socket is the one whose local end is its port and whose remote end is ours.
-    const qint64 uid = socketOwnerUid(table.readAll(), socket->peerPort(), socket->localPort());
-    if (uid < 0) {
+    switch (lookUpLoopbackPeer(socket->peerPort(), socket->localPort(), &state, &uid, &error)) {
+    case PeerLookup::Unavailable:
+        *reason = QStringLiteral("socket lookup failed: %1").arg(error);
+        return false;
+    case PeerLookup::NotFound:
         *reason = QStringLiteral("owner unknown");
         return false;
+    case PeerLookup::Found:
+        break;
     }
-    if (uid != static_cast<qint64>(::getuid())) {
+    // A socket that is closing may already have lost its owner (the kernel then shows root), so only
+    // a live connection tells who the peer is.
+    if (state != TCP_ESTABLISHED) {
+        *reason = QStringLiteral("not established (state %1)").arg(state);
+        return false;
+    }
+    if (uid != ::getuid()) {
         *reason = QStringLiteral("owned by uid %1").arg(uid);
         return false;
     }
@@ -225,7 +216,7 @@ void ZeTcpHelper::_dropClient()
     _client->close();
     _client->deleteLater();
     _client = nullptr;
-    _pending.clear();
+    _framer.reset();
 }
 
 void ZeTcpHelper::newConnection()
@@ -243,6 +234,7 @@ void ZeTcpHelper::newConnection()
             socket->deleteLater();
             continue;
         }
+        _acceptRetryCount = 0;
         // The newest peer always replaces the previous one; there is never more than one.
         _dropClient();
         _client = socket;
@@ -258,66 +250,54 @@ void ZeTcpHelper::newConnection()
 
 void ZeTcpHelper::readyRead()
 {
-    if (!_client)
+    QTcpSocket *const socket = _client;
+    if (!socket)
         return;
-    const QByteArray bytes = _client->readAll();
-    if (bytes.isEmpty())
-        return;
-    _pending.append(bytes);
-    _emitCompleteMessages();
-}
-
-void ZeTcpHelper::_emitCompleteMessages()
-{
-    // The peer sends one JSON object per message with no framing; TCP may split a message or join
-    // several, so messages are cut at the end of each complete value.
-    while (!_pending.isEmpty()) {
-        int start = 0;
-        while (start < _pending.size() && isSeparator(_pending.at(start)))
-            ++start;
-        _pending.remove(0, start);
-        if (_pending.isEmpty())
+    for (;;) {
+        const QByteArray bytes = socket->read(kReadPieceBytes);
+        if (bytes.isEmpty())
             return;
-
-        const char first = _pending.at(0);
-        if (first != '{' && first != '[') {
-            // Not a message: hand it on up to where a message may start, so the owner refuses it.
-            int end = 1;
-            while (end < _pending.size() && _pending.at(end) != '{' && _pending.at(end) != '['
-                   && _pending.at(end) != '\0')
-                ++end;
-            const QByteArray junk = _pending.left(end);
-            _pending.remove(0, end);
-            Q_EMIT recvMsg(textOf(junk));
-            continue;
+        const QList<QByteArray> messages = _framer.feed(bytes);
+        for (const QByteArray &message : messages) {
+            Q_EMIT recvMsg(QString::fromUtf8(message));
+            if (_client != socket)
+                return; // the owner's slot replaced or dropped the peer
         }
-
-        int length = 0;
-        const Scan scan = scanValue(_pending, &length);
-        if (scan == Scan::Incomplete) {
-            if (_pending.size() > kMaxMessageBytes) {
-                UILogImpl("UI", 1, "%s, dropped %d bytes without a message end", __FUNCTION__, _pending.size());
-                _pending.clear();
-            }
-            return;
-        }
-        const QByteArray message = _pending.left(length);
-        _pending.remove(0, length);
-        Q_EMIT recvMsg(textOf(message));
     }
 }
 
 void ZeTcpHelper::clientDisconnected()
 {
-    if (!_pending.isEmpty()) {
-        UILogImpl("UI", 1, "%s, dropped %d bytes of an unfinished message", __FUNCTION__, _pending.size());
-        _pending.clear();
-    }
+    const int dropped = _framer.reset();
+    if (dropped > 0)
+        UILogImpl("UI", 1, "%s, dropped %d bytes of an unfinished message", __FUNCTION__, dropped);
     Q_EMIT stateChanged(Client, Disconnected, QString());
 }
 
 void ZeTcpHelper::clientConnected() {}
 
-void ZeTcpHelper::acceptError() {}
+void ZeTcpHelper::acceptError()
+{
+    if (!_server)
+        return;
+    // The server stops accepting on a lasting error; without a retry the add-in could never
+    // connect again until the next start.
+    if (_acceptRetryCount >= kMaxAcceptRetries) {
+        UILogImpl("UI", 0, "%s, %s, gave up after %d retries", __FUNCTION__,
+                  _server->errorString().toUtf8().constData(), _acceptRetryCount);
+        return;
+    }
+    ++_acceptRetryCount;
+    UILogImpl("UI", 1, "%s, %s, retry %d of %d", __FUNCTION__, _server->errorString().toUtf8().constData(),
+              _acceptRetryCount, kMaxAcceptRetries);
+    _acceptRetryTimer->start();
+}
+
+void ZeTcpHelper::_resumeAccepting()
+{
+    // A server stopped meanwhile stays stopped.
+    if (_server && _server->isListening())
+        _server->resumeAccepting();
+}
 
 void ZeTcpHelper::clientError() {}

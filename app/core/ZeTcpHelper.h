@@ -1,17 +1,20 @@
 #pragma once
 
-#include <QByteArray>
+#include "ZeTcpMessageFramer.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class QTcpServer;
+class QTimer;
 class QTcpSocket;
 
 // A TCP server on 127.0.0.1 for one local peer at a time. Every complete JSON value the peer sends is
 // handed to the owner as one message, however the bytes were split or joined on the way; the owner's
 // replies go back as UTF-8. A peer is accepted only when its socket belongs to the same local user
-// as this process; a newer peer replaces the current one.
+// as this process; a newer peer replaces the current one. An accept error pauses the server; it is
+// logged and accepting resumes after a pause, a few times in a row at most.
 //
 /// GUI thread only; the owner passes itself as parent.
 class ZeTcpHelper : public QObject
@@ -38,10 +41,6 @@ public:
     // The port the server listens on, 0 when it does not listen.
     quint16 serverPort() const;
 
-    // The owner uid of the TCP socket 127.0.0.1:localPort connected to 127.0.0.1:remotePort, read
-    // from a /proc/net/tcp table; -1 when the table has no such socket.
-    static qint64 socketOwnerUid(const QByteArray &procNetTcp, quint16 localPort, quint16 remotePort);
-
 Q_SIGNALS:
     void recvMsg(const QString &msg);
     void stateChanged(ZeTcpHelper::EpType type, ZeTcpHelper::State state, const QString &error = QString());
@@ -59,10 +58,12 @@ private Q_SLOTS:
 private:
     bool _isTrustedPeer(QTcpSocket *socket, QString *reason) const;
     void _dropClient();
-    void _emitCompleteMessages();
+    void _resumeAccepting();
 
     QTcpServer *_server = nullptr; // made by the first listen
     QPointer<QTcpSocket> _client;
     int _retryCount = 0;
-    QByteArray _pending; // bytes of a message not complete yet
+    ZeTcpMessageFramer _framer;     // the current peer's stream
+    QTimer *_acceptRetryTimer;      // resumes accepting after an accept error
+    int _acceptRetryCount = 0;      // accept errors in a row
 };

@@ -131,6 +131,13 @@ int ZeTools::textWrapContent(QString &text, const QFontMetrics &metrics, int max
                 line = word;
                 word = c;
                 ++count;
+            } else if (c != QLatin1Char(' ') && !word.isEmpty() && tooWide(line + word + c)) {
+                // The pending word (a full-width comma, say) still fits but the ideograph after it
+                // does not: the line ends after the word, so no line starts with punctuation.
+                result += line + word + QStringLiteral("\n ");
+                line.clear();
+                word = c;
+                ++count;
             } else {
                 line += word + c;
                 word.clear();

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void unreadableDatabaseIsTriedAgain();
     void emptyLanguagePostsNothing();
     void noImportedAccounts();
+    void onlyRealTablesAreRead();
+    void queryCutOffFailsOnlyItsTable();
 
 private:
     void _run();
@@ -127,6 +129,7 @@ void tst_ZeDataMigrationManager::init()
 
 void tst_ZeDataMigrationManager::cleanup()
 {
+    ZeDataMigrationManager::setQueryStepLimit(0);
     ZeLogSink::install(nullptr);
     qApp->removeEventFilter(&_spy);
 }
@@ -305,6 +308,69 @@ void tst_ZeDataMigrationManager::noImportedAccounts()
         QVERIFY(info.password.isEmpty());
         QVERIFY(!info.first && !info.autoLogin && !info.enhancedPassword);
     }
+}
+
+void tst_ZeDataMigrationManager::onlyRealTablesAreRead()
+{
+    auto tables = fullDatabase();
+    tables.remove("server_ports");
+    tables.remove("privacy");
+    buildDatabase(tables);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(ZeConfig::databasePath());
+        QVERIFY(db.open());
+        QSqlQuery create(db);
+        // Selecting from this view never ends: the recursion yields no row and never stops.
+        QVERIFY2(create.exec("create view server_ports as with recursive r(n) as (select 1 union all select n + 1 "
+                             "from r) select n, n, n from r where n < 0"),
+                 qPrintable(create.lastError().text()));
+        QVERIFY(create.exec("create view privacy as select '1'"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    _cache->set(QStringLiteral("kept.host"), ZeCacheKey::serverName());
+
+    _run();
+
+    QCOMPARE(g_lines, (QStringList{"UI SynDataBaseToMMKV:  select server_ports error",
+                                   "UI SynDataBaseToMMKV:  select privacy error"}));
+    QCOMPARE(_cache->getString(ZeCacheKey::serverName()), QString("kept.host"));
+    QCOMPARE(_cache->getBool(ZeCacheKey::privacyDisplayed(), false), false);
+    QCOMPARE(_cache->getString(ZeCacheKey::audioPlayName()), QString("Speaker A"));
+    QCOMPARE(_cache->getString(ZeCacheKey::ssoLoginDomain()), QString("corp.test"));
+    QCOMPARE(_cache->getBool(ZeCacheKey::syncDBToMMKV(), false), true);
+}
+
+void tst_ZeDataMigrationManager::queryCutOffFailsOnlyItsTable()
+{
+    // A row this wide takes more steps to read than the lowered limit allows; the other tables'
+    // rows take far fewer.
+    QVariantList wide{"Wide Name", "Wide Firm"};
+    while (wide.size() < 1500)
+        wide << QVariant(wide.size());
+    auto tables = fullDatabase();
+    tables["common_info"] = {wide};
+    buildDatabase(tables);
+    ZeDataMigrationManager::setQueryStepLimit(1);
+
+    _run();
+
+    QCOMPARE(g_lines.size(), 2);
+    QCOMPARE(g_lines.at(0), QStringLiteral("UI SynDataBaseToMMKV:  select common_info error"));
+    QVERIFY(g_lines.at(1).contains(QStringLiteral("select common_info stopped after")));
+    QCOMPARE(_cache->getString(ZeCacheKey::globalinfoAppname()), QString());
+    QCOMPARE(_cache->getString(ZeCacheKey::serverName()), QString("old.host.test"));
+    QCOMPARE(_cache->getString(ZeCacheKey::ssoLoginDomain()), QString("corp.test"));
+    QCOMPARE(_cache->getBool(ZeCacheKey::syncDBToMMKV(), false), true);
+
+    // Under the normal limit the same row is read.
+    _cache->set(false, ZeCacheKey::syncDBToMMKV());
+    ZeDataMigrationManager::setQueryStepLimit(0);
+    g_lines.clear();
+    _run();
+    QCOMPARE(g_lines, QStringList());
+    QCOMPARE(_cache->getString(ZeCacheKey::globalinfoAppname()), QString("Wide Name"));
 }
 
 ZE_TEST_MAIN(tst_ZeDataMigrationManager)

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class tst_ZeJson : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,9 @@ private Q_SLOTS:
     void roundTrip();
     void serializeScalars_data();
     void serializeScalars();
+    void largeIntegersRoundTrip_data();
+    void largeIntegersRoundTrip();
+    void refusesTooDeepNesting();
 };
 
 void tst_ZeJson::parseValues_data()
@@ -92,6 +97,51 @@ void tst_ZeJson::serializeScalars()
     QFETCH(QVariant, value);
     QFETCH(QByteArray, text);
     QCOMPARE(ZeJson::serialize(value), text);
+}
+
+void tst_ZeJson::largeIntegersRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("id above 2^53") << QByteArray("44444444444444444") << QVariant(qlonglong(44444444444444444));
+    QTest::newRow("2^53 + 1") << QByteArray("9007199254740993") << QVariant(qlonglong(9007199254740993));
+    QTest::newRow("most negative") << QByteArray("-9223372036854775808")
+                                   << QVariant(std::numeric_limits<qlonglong>::min());
+    QTest::newRow("largest unsigned") << QByteArray("18446744073709551615")
+                                      << QVariant(std::numeric_limits<qulonglong>::max());
+    QTest::newRow("inside an object") << QByteArray(R"({"n":2,"uid":44444444444444444})")
+                                      << QVariant(QVariantMap{{"uid", qlonglong(44444444444444444)}, {"n", 2.0}});
+    QTest::newRow("inside an array") << QByteArray("[1,-44444444444444444,[7777777777777777777]]")
+                                     << QVariant(QVariantList{1.0, qlonglong(-44444444444444444),
+                                                              QVariantList{qlonglong(7777777777777777777)}});
+    QTest::newRow("fractions stay doubles") << QByteArray("[0.1,-2.5,1e+300]")
+                                            << QVariant(QVariantList{0.1, -2.5, 1e300});
+}
+
+void tst_ZeJson::largeIntegersRoundTrip()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QVariant, value);
+    bool ok = false;
+    const QVariant parsed = ZeJson::parse(text, &ok);
+    QVERIFY(ok);
+    QCOMPARE(parsed, value);
+    // Written back digit for digit, from the parsed tree and from values the program builds.
+    QCOMPARE(ZeJson::serialize(parsed), text);
+    QCOMPARE(ZeJson::serialize(value), text);
+}
+
+void tst_ZeJson::refusesTooDeepNesting()
+{
+    bool ok = true;
+    QString error;
+    QVERIFY(!ZeJson::parse(QByteArray(100000, '['), &ok, &error).isValid());
+    QVERIFY(!ok);
+    QVERIFY(!error.isEmpty());
+    // Nesting that real payloads use is fine.
+    const QByteArray nested = QByteArray(100, '[') + QByteArray(100, ']');
+    QVERIFY(ZeJson::parse(nested, &ok).isValid());
+    QVERIFY(ok);
 }
 
 ZE_TEST_MAIN(tst_ZeJson)

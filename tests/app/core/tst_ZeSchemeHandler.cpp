@@ -254,8 +254,20 @@ void tst_ZeSchemeHandler::textForLog_data()
                                    << "vemora://joinmeeting?pwd=***&pwd=***";
     QTest::newRow("encoded item name") << "vemora://joinmeeting?p%77d=secret"
                                        << "vemora://joinmeeting?p%77d=***";
-    QTest::newRow("fragment kept") << "vemora://joinmeeting?pwd=x#top"
-                                   << "vemora://joinmeeting?pwd=***#top";
+    QTest::newRow("names in any case") << "vemora://thridauth?PWD=a&LoginToken=b&PARAM=eyJ4IjoxfQ==&Number=1"
+                                       << "vemora://thridauth?PWD=***&LoginToken=***&PARAM=***&Number=1";
+    QTest::newRow("encoded name in capitals") << "vemora://joinmeeting?P%57D=secret"
+                                              << "vemora://joinmeeting?P%57D=***";
+    QTest::newRow("fragment dropped") << "vemora://joinmeeting?pwd=x&number=1#pwd=y"
+                                      << "vemora://joinmeeting?pwd=***&number=1";
+    QTest::newRow("fragment before the query dropped") << "vemora://joinmeeting#a?pwd=x"
+                                                       << "vemora://joinmeeting";
+    QTest::newRow("user information dropped") << "vemora://user:pa@ss@joinmeeting?number=1"
+                                              << "vemora://joinmeeting?number=1";
+    QTest::newRow("at sign in the query kept") << "vemora://joinmeeting?displayName=a@b&pwd=1"
+                                               << "vemora://joinmeeting?displayName=a@b&pwd=***";
+    QTest::newRow("user information without query") << "vemora://me:secret@joinmeeting/x"
+                                                    << "vemora://joinmeeting/x";
     QTest::newRow("no query") << "vemora://joinmeeting"
                               << "vemora://joinmeeting";
     QTest::newRow("item without value") << "vemora://joinmeeting?pwd&number=1"

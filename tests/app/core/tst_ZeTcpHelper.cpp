@@ -7,9 +7,11 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,9 +62,9 @@ private Q_SLOTS:
     void newerPeerReplacesTheCurrent();
     void reportsPeerDisconnect();
     void busyPortFails();
-    void socketOwnerUid_data();
-    void socketOwnerUid();
     void refusesPeerOfAnotherUser();
+    void refusesPeerThatClosedBeforeTheCheck();
+    void resumesAcceptingAfterAnError();
 
 private:
     std::unique_ptr<QTcpSocket> _connect();
@@ -163,10 +165,10 @@ void tst_ZeTcpHelper::dropsAnEndlessMessage()
     QVERIFY(client);
     client->write("{\"x\":\"" + QByteArray(1100 * 1024, 'a'));
     QTRY_VERIFY(logContains(QStringLiteral("without a message end")));
-    QCOMPARE(received.count(), 0);
-    // The rest of the endless text is refused, the next message gets through.
-    client->write(R"(aaa"}{"ok":1})");
-    QTRY_VERIFY(messages(received).contains(R"({"ok":1})"));
+    // The rest of the endless string is skipped, text in it that looks like messages too, however
+    // the kernel cut the bytes; the next message gets through.
+    client->write(R"(aaa {"inside":1} [2] "}{"ok":1})");
+    QTRY_COMPARE(messages(received), QStringList{R"({"ok":1})"});
 }
 
 void tst_ZeTcpHelper::sendsRepliesToTheCurrentPeer()
@@ -236,38 +238,6 @@ void tst_ZeTcpHelper::busyPortFails()
     QCOMPARE(states.at(1).at(1).value<ZeTcpHelper::State>(), ZeTcpHelper::Success);
 }
 
-void tst_ZeTcpHelper::socketOwnerUid_data()
-{
-    const QByteArray table =
-        "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
-        "   0: 0100007F:2711 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1000        0 111 1\n"
-        "   1: 0100007F:C350 0100007F:2711 06 00000000:00000000 03:00000F8C 00000000     0        0 0 3\n"
-        "   2: 0100007F:C351 0100007F:2711 01 00000000:00000000 00:00000000 00000000  1001        0 222 1\n"
-        "   3: 0100007F:2711 0100007F:C351 01 00000000:00000000 00:00000000 00000000  1000        0 333 1\n"
-        "   4: 0200A8C0:C352 0100007F:2711 01 00000000:00000000 00:00000000 00000000  1002        0 444 1\n"
-        "   5: garbage line\n";
-    QTest::addColumn<QByteArray>("table");
-    QTest::addColumn<int>("localPort");
-    QTest::addColumn<int>("remotePort");
-    QTest::addColumn<qint64>("uid");
-    QTest::newRow("peer socket found") << table << 0xC351 << 0x2711 << qint64(1001);
-    QTest::newRow("our own end is not the peer") << table << 0x2711 << 0xC351 << qint64(1000);
-    QTest::newRow("time-wait socket has no owner") << table << 0xC350 << 0x2711 << qint64(-1);
-    QTest::newRow("other address") << table << 0xC352 << 0x2711 << qint64(-1);
-    QTest::newRow("unknown port") << table << 0xC399 << 0x2711 << qint64(-1);
-    QTest::newRow("empty table") << QByteArray() << 0xC351 << 0x2711 << qint64(-1);
-}
-
-void tst_ZeTcpHelper::socketOwnerUid()
-{
-    QFETCH(QByteArray, table);
-    QFETCH(int, localPort);
-    QFETCH(int, remotePort);
-    QFETCH(qint64, uid);
-    QCOMPARE(ZeTcpHelper::socketOwnerUid(table, static_cast<quint16>(localPort), static_cast<quint16>(remotePort)),
-             uid);
-}
-
 void tst_ZeTcpHelper::refusesPeerOfAnotherUser()
 {
     if (::getuid() != 0)
@@ -309,6 +279,71 @@ void tst_ZeTcpHelper::refusesPeerOfAnotherUser()
     QVERIFY(client);
     client->write("{}");
     QTRY_COMPARE(received.count(), 1);
+}
+
+void tst_ZeTcpHelper::refusesPeerThatClosedBeforeTheCheck()
+{
+    // Connected, sent and closed before the event loop runs the check: the peer's socket is closing
+    // and may show root as its owner, which must not pass for our user even when we are root.
+    QSignalSpy received(_helper, &ZeTcpHelper::recvMsg);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(_helper->serverPort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    const char message[] = "{\"early\":1}";
+    QCOMPARE(::write(fd, message, sizeof message - 1), static_cast<ssize_t>(sizeof message - 1));
+    ::close(fd);
+    QTRY_VERIFY(logContains(QStringLiteral("not established")));
+    QCOMPARE(received.count(), 0);
+}
+
+void tst_ZeTcpHelper::resumesAcceptingAfterAnError()
+{
+    QSignalSpy received(_helper, &ZeTcpHelper::recvMsg);
+    auto *retry = _helper->findChild<QTimer *>(QStringLiteral("acceptRetryTimer"));
+    QVERIFY(retry);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+
+    // No descriptor left for the server's accept: it fails with "too many open files" and pauses.
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(fd + 1);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    QList<int> fillers; // holes below the limit would let accept succeed
+    for (int filler = ::dup(fd); filler >= 0; filler = ::dup(fd))
+        fillers << filler;
+    const auto restore = [&] {
+        for (int filler : qAsConst(fillers))
+            ::close(filler);
+        fillers.clear();
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+    };
+
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(_helper->serverPort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    const char message[] = "{\"after\":\"error\"}";
+    const bool written = connected && ::write(fd, message, sizeof message - 1) == sizeof message - 1;
+    const bool errorSeen = QTest::qWaitFor([] { return logContains(QStringLiteral("retry 1 of")); }, 5000);
+    restore();
+    QVERIFY(connected);
+    QVERIFY(written);
+    QVERIFY(errorSeen);
+    QCOMPARE(received.count(), 0);
+    QVERIFY(retry->isActive());
+
+    // The pause is over once the timer fires; the waiting peer is accepted and heard.
+    retry->setInterval(0);
+    retry->start();
+    QTRY_COMPARE(messages(received), QStringList{QString::fromUtf8(message)});
+    ::close(fd);
 }
 
 ZE_TEST_MAIN(tst_ZeTcpHelper)

@@ -39,6 +39,12 @@ ZeTestWindowManager::~ZeTestWindowManager()
     stop();
 }
 
+bool ZeTestWindowManager::isCi()
+{
+    const QByteArray value = qgetenv("CI").trimmed().toLower();
+    return value == "true" || value == "1";
+}
+
 bool ZeTestWindowManager::isOpenboxInstalled()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();

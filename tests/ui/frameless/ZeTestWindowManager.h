@@ -1,6 +1,16 @@
 #pragma once
 
 #include <QProcess>
+#include <QTest>
+
+// A tool the dependency step installs (the X display, XTEST, openbox) is missing: a skip on a
+// developer's machine, a failure under CI, where a skip would pass without testing anything.
+#define ZE_SKIP_OR_FAIL_UNDER_CI(reason)                                                                              \
+    do {                                                                                                               \
+        if (ZeTestWindowManager::isCi())                                                                               \
+            QFAIL(reason " (required under CI)");                                                                      \
+        QSKIP(reason);                                                                                                 \
+    } while (false)
 
 // Gives a test a window manager on its X display: uses one that already runs, else starts openbox and
 // waits until it has announced itself on the root window (_NET_SUPPORTING_WM_CHECK). A window manager
@@ -14,6 +24,8 @@ public:
     ZeTestWindowManager &operator=(const ZeTestWindowManager &) = delete;
 
     static bool isOpenboxInstalled();
+    // Whether the tests run under CI (the environment variable CI is "true" or "1").
+    static bool isCi();
     // Whether a window manager has announced itself on the root window.
     static bool isRunning();
     // True once a window manager runs, ours or another.

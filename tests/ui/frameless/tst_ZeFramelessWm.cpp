@@ -104,15 +104,15 @@ private:
 void tst_ZeFramelessWm::initTestCase()
 {
     if (!QX11Info::isPlatformX11())
-        QSKIP("needs an X11 display");
+        ZE_SKIP_OR_FAIL_UNDER_CI("needs an X11 display");
     int eventBase = 0;
     int errorBase = 0;
     int major = 0;
     int minor = 0;
     if (!XTestQueryExtension(QX11Info::display(), &eventBase, &errorBase, &major, &minor))
-        QSKIP("the X server has no XTEST extension");
+        ZE_SKIP_OR_FAIL_UNDER_CI("the X server has no XTEST extension");
     if (!ZeTestWindowManager::isRunning() && !ZeTestWindowManager::isOpenboxInstalled())
-        QSKIP("openbox is not installed");
+        ZE_SKIP_OR_FAIL_UNDER_CI("openbox is not installed");
     QVERIFY(_wm.ensureRunning());
 }
 

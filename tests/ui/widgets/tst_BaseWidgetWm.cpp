@@ -23,9 +23,9 @@ private:
 void tst_BaseWidgetWm::initTestCase()
 {
     if (!QX11Info::isPlatformX11())
-        QSKIP("needs an X11 display");
+        ZE_SKIP_OR_FAIL_UNDER_CI("needs an X11 display");
     if (!ZeTestWindowManager::isRunning() && !ZeTestWindowManager::isOpenboxInstalled())
-        QSKIP("openbox is not installed");
+        ZE_SKIP_OR_FAIL_UNDER_CI("openbox is not installed");
     QVERIFY(_wm.ensureRunning());
 }
 

@@ -4,7 +4,6 @@
 #include "ZeDialogButton.h"
 #include "ZeSystemInfo.h"
 #include "ZeTestMain.h"
-#include "ZeTools.h"
 #include "ZeWidgetShot.h"
 
 #include <QCheckBox>
@@ -14,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,13 +47,39 @@ template <typename T> T *child(const ZeDialog &dialog, const char *name)
     return dialog.findChild<T *>(QLatin1String(name));
 }
 
-// What the shared wrapper makes of the text in the label's font at the label's width.
-QString wrappedFor(const QLabel *label, const QString &text)
+// Checks the label's text as a reader sees it, without asking the wrapper: it has more than one
+// line, every line's visible text fits the label's width, and joining the lines (without the blank the wrapper
+// puts before a continued line) gives back the original text, every word kept.
+bool isWrappedFor(const QLabel *label, const QString &original, QString *why)
 {
-    QString wrapped = text;
-    ZeTools::textWrapContent(wrapped, label->fontMetrics(), label->width());
-    return wrapped;
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    if (lines.size() < 2) {
+        *why = QStringLiteral("not wrapped: %1").arg(label->text());
+        return false;
+    }
+    QString joined;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        // The blank that starts a continued line and the one left before a break show nothing.
+        const int width = label->fontMetrics().horizontalAdvance(line.trimmed());
+        if (width > label->width()) {
+            *why = QStringLiteral("line %1 is %2 px wide in %3 px: %4").arg(i).arg(width).arg(label->width()).arg(line);
+            return false;
+        }
+        joined += i > 0 && line.startsWith(QLatin1Char(' ')) ? line.mid(1) : line;
+    }
+    if (joined != original) {
+        *why = QStringLiteral("text changed: %1").arg(joined);
+        return false;
+    }
+    return true;
 }
+
+#define VERIFY_WRAPPED(label, original)                                                                                \
+    do {                                                                                                               \
+        QString why;                                                                                                   \
+        QVERIFY2(isWrappedFor(label, original, &why), qPrintable(why));                                                \
+    } while (false)
 
 const QString kLongText =
     QStringLiteral("会议即将结束，请确认是否需要继续录制当前会议的内容，录制文件将保存到本地文件夹中，"
@@ -184,8 +211,7 @@ void tst_ZeDialog::plainMessageHasNoCloseButtonAndWrapsAtShow()
     QVERIFY(!child<QWidget>(dialog, "closeBtn")->isVisible());
     // The long line does not widen the dialog far beyond its designed 420 pixels.
     QVERIFY(dialog.width() < 480);
-    QVERIFY(message->text().contains(QLatin1Char('\n')));
-    QCOMPARE(message->text(), wrappedFor(message, kLongText));
+    VERIFY_WRAPPED(message, kLongText);
     ZeWidgetShot::save(&dialog, QStringLiteral("ZeDialog_plain"));
 
     dialog.hide();
@@ -193,7 +219,7 @@ void tst_ZeDialog::plainMessageHasNoCloseButtonAndWrapsAtShow()
     dialog.setMessage(other);
     QCOMPARE(message->text(), other);
     dialog.show();
-    QCOMPARE(message->text(), wrappedFor(message, other));
+    VERIFY_WRAPPED(message, other);
 }
 
 void tst_ZeDialog::emptyTextsHideTheirLines_data()
@@ -228,12 +254,24 @@ void tst_ZeDialog::messageIsWrappedToTheLabel()
     dialog.setMessage(kLongText);
     auto *message = child<QLabel>(dialog, "lb_msg_p1");
     QCOMPARE(message->width(), 380);
-    QVERIFY(message->text().contains(QLatin1Char('\n')));
-    QCOMPARE(message->text(), wrappedFor(message, kLongText));
+    VERIFY_WRAPPED(message, kLongText);
     dialog.addButton(QStringLiteral("确定"), ZeDialogButton::Primary);
     dialog.showCenter(nullptr, false);
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     ZeWidgetShot::save(&dialog, QStringLiteral("ZeDialog_wrapped"));
+
+    // Latin text breaks only between words: each word stays whole on one line.
+    const QString english = QStringLiteral("The meeting will end soon, please confirm whether the recording of "
+                                           "this meeting should go on; recordings are kept in the local folder");
+    dialog.setMessage(english);
+    VERIFY_WRAPPED(message, english);
+    const QStringList lines = message->text().split(QLatin1Char('\n'));
+    for (const QString &word : english.split(QLatin1Char(' '))) {
+        const bool whole = std::any_of(lines.cbegin(), lines.cend(), [&word](const QString &line) {
+            return line.split(QLatin1Char(' ')).contains(word);
+        });
+        QVERIFY2(whole, qPrintable(word));
+    }
 }
 
 void tst_ZeDialog::titleLineOnlyWhenAsked()

@@ -1,0 +1,44 @@
+#include "ZeFuzzTargets.h"
+#include "ZeJson.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
+// A text the kit accepts is written back to a text it reads as the same tree, and writing that tree
+// again gives the same text: numbers keep every digit, strings every character.
+int zeFuzzJson(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray text(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    bool ok = false;
+    QString error;
+    const QVariant value = ZeJson::parse(text, &ok, &error);
+    ZE_FUZZ_CHECK("json", ok == error.isEmpty());
+    if (!ok) {
+        ZE_FUZZ_CHECK("json", !value.isValid());
+        return 0;
+    }
+    const QByteArray written = ZeJson::serialize(value);
+    // A bare integer is written back digit for digit, however large (ids are 64-bit).
+    const QByteArray trimmed = text.trimmed();
+    const QByteArray digits = trimmed.startsWith('-') ? trimmed.mid(1) : trimmed;
+    // Eighteen digits always fit 64 bits; "-0" is written as "0".
+    if (!digits.isEmpty() && digits.size() <= 18 && digits != "0"
+        && std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+        ZE_FUZZ_CHECK("json", written == trimmed);
+    bool again = false;
+    const QVariant reread = ZeJson::parse(written, &again);
+    ZE_FUZZ_CHECK("json", again);
+    ZE_FUZZ_CHECK("json", reread == value);
+    ZE_FUZZ_CHECK("json", ZeJson::serialize(reread) == written);
+    bool indentedOk = false;
+    ZE_FUZZ_CHECK("json", ZeJson::parse(ZeJson::serialize(value, true), &indentedOk) == value && indentedOk);
+    return 0;
+}
+
+#ifdef ZE_FUZZ_ENTRY
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    return zeFuzzJson(data, size);
+}
+#endif
