@@ -417,7 +417,7 @@ std::size_t ringNeed(std::size_t live)
 // rewrite.
 std::size_t targetFileSize(std::size_t live)
 {
-    const std::size_t want = live < 256 * 1024 ? kHeaderSize + 2 * live + std::max<std::size_t>(live / 4, kPage)
+    const std::size_t want = live < 256 * 1024 ? kHeaderSize + 2 * live + std::max<std::size_t>(live / 8, 2048)
                                                : kHeaderSize + 3 * live;
     return std::max(kInitialFileSize, (want + kPage - 1) / kPage * kPage);
 }
