@@ -17,7 +17,6 @@
 #include <string>
 
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -175,23 +174,16 @@ void BM_Open10000(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
-// The thread's CPU time: on a shared machine the wall clock also counts time other processes took.
-double threadCpuMicroseconds()
-{
-    struct timespec ts;
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
-}
-
 std::uintmax_t fileBytes(const std::string &path)
 {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? std::uintmax_t(st.st_size) : 0;
 }
 
-// 200,000 overwrites of 100 keys with 100-byte texts: the size both files end at, as bytes and as
-// a multiple of the live keys and values, and the longest single write (compactions included).
-void BM_Overwrite200k(benchmark::State &state)
+// 200,000 overwrites of 100 keys with 100-byte texts: the rate, and the size both files end at,
+// as bytes and as a multiple of the live keys and values. With `timed`, the longest single write
+// (compactions and rewrites included) instead, as the clock calls cost about as much as a write.
+void overwrite(benchmark::State &state, bool timed)
 {
     constexpr int kKeys = 100;
     constexpr int kWrites = 200000;
@@ -206,31 +198,41 @@ void BM_Overwrite200k(benchmark::State &state)
         for (int k = 0; k < kKeys; ++k)
             liveBytes += appKey("bench/overwrite/").size() + std::to_string(k).size() + value.size();
         double longest = 0;
-        double longestCpu = 0;
         state.ResumeTiming();
         for (int i = 0; i < kWrites; ++i) {
             value[0] = char('a' + i % 26);
-            const auto t0 = std::chrono::steady_clock::now();
-            const double cpu0 = threadCpuMicroseconds();
-            const bool ok = store->setBytes(appKey("bench/overwrite/") + std::to_string(i % kKeys), value);
-            longestCpu = std::max(longestCpu, threadCpuMicroseconds() - cpu0);
-            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-            longest = std::max(longest, us);
-            if (!ok) {
+            const auto t0 = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+            if (!store->setBytes(appKey("bench/overwrite/") + std::to_string(i % kKeys), value)) {
                 state.SkipWithError("write failed");
                 return;
             }
+            if (timed) {
+                const auto t = std::chrono::steady_clock::now() - t0;
+                longest = std::max(longest, std::chrono::duration<double, std::micro>(t).count());
+            }
         }
         state.PauseTiming();
-        const double bytes = double(fileBytes(dir.path() + "/bench") + fileBytes(dir.path() + "/bench.crc"));
-        state.counters["file_KiB"] = bytes / 1024;
-        state.counters["x_live"] = bytes / double(liveBytes);
-        state.counters["longest_set_us"] = longest;
-        state.counters["longest_set_cpu_us"] = longestCpu;
+        if (timed) {
+            state.counters["longest_set_us"] = longest;
+        } else {
+            const double bytes = double(fileBytes(dir.path() + "/bench") + fileBytes(dir.path() + "/bench.crc"));
+            state.counters["file_KiB"] = bytes / 1024;
+            state.counters["x_live"] = bytes / double(liveBytes);
+        }
         store.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kWrites);
+}
+
+void BM_Overwrite200k(benchmark::State &state)
+{
+    overwrite(state, false);
+}
+
+void BM_LongestSet(benchmark::State &state)
+{
+    overwrite(state, true);
 }
 
 // ---- the data layer ----
@@ -309,6 +311,7 @@ BENCHMARK(BM_SetString100);
 BENCHMARK(BM_GetString100);
 BENCHMARK(BM_Open10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Overwrite200k)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongestSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CacheSetBool);
 BENCHMARK(BM_CacheGetBool);
 BENCHMARK(BM_CacheSetInt);
