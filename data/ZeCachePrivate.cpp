@@ -32,18 +32,20 @@ std::string toKey(const QString &key)
 // copied as it is.
 void toUtf8(const QString &text, std::string *out)
 {
-    const QChar *chars = text.constData();
-    const int n = text.size();
-    out->resize(std::size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const ushort c = chars[i].unicode();
-        if (c >= 0x80) {
-            const QByteArray utf8 = text.toUtf8();
-            out->assign(utf8.constData(), std::size_t(utf8.size()));
-            return;
-        }
-        (*out)[std::size_t(i)] = char(c);
+    const ushort *chars = text.utf16();
+    const std::size_t n = std::size_t(text.size());
+    ushort all = 0;
+    for (std::size_t i = 0; i < n; ++i) // two plain loops, which the compiler vectorises
+        all |= chars[i];
+    if (all >= 0x80) {
+        const QByteArray utf8 = text.toUtf8();
+        out->assign(utf8.constData(), std::size_t(utf8.size()));
+        return;
     }
+    out->resize(n);
+    char *bytes = &(*out)[0];
+    for (std::size_t i = 0; i < n; ++i)
+        bytes[i] = char(chars[i]);
 }
 
 // The key in UTF-8, in a buffer of the calling thread; valid until the thread's next call.
@@ -83,14 +85,14 @@ QString ZeCachePrivate::md5(const QString &text)
 
 ZeCachePrivate::Part ZeCachePrivate::_partOf(const QString &key)
 {
-    // The catalogue's keys all start with one of these two; a plain comparison routes them
+    // The catalogue's keys all start with one of the two scopes; a plain comparison routes them
     // exactly as the URL parse below would.
     static const QString appPrefix = QLatin1String("vemora://") + App_Host + QLatin1Char('/');
     static const QString userPrefix = QLatin1String("vemora://") + User_Host + QLatin1Char('/');
-    if (key.startsWith(appPrefix))
-        return Part::App;
-    if (key.startsWith(userPrefix))
-        return Part::User;
+    // "vemora://qt." is common to both; the next letter tells which one to compare.
+    const bool user = key.size() > 12 && key.at(12) == QLatin1Char('u');
+    if (key.startsWith(user ? userPrefix : appPrefix))
+        return user ? Part::User : Part::App;
     const QString host = QUrl(key, QUrl::TolerantMode).host(QUrl::FullyDecoded);
     if (host == App_Host)
         return Part::App;
