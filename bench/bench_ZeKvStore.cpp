@@ -1,12 +1,22 @@
+// The key-value store and the data layer above it. Keys are built per operation, as the data
+// layer builds them (a new key text each call); both stores are encrypted.
+//
+//   bench_ZeKvStore --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "ZeCacheKey.h"
+#include "ZeCachePrivate.h"
 #include "ZeKvStore.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QString>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +54,26 @@ std::unique_ptr<ZeKvStore> openStore(const TempDir &dir, benchmark::State &state
     return store;
 }
 
+// The bare store's keys, built per operation like the data layer's.
+std::string appKey(const char *path)
+{
+    return std::string("vemora://qt.app.service/") + path;
+}
+
+std::string userKey(const char *path)
+{
+    return std::string("vemora://qt.user.service/") + path;
+}
+
+std::unique_ptr<ZeCachePrivate> openCache(const TempDir &dir)
+{
+    auto cache = std::make_unique<ZeCachePrivate>(QString::fromStdString(dir.path()), QString::fromStdString(kKey));
+    cache->initWithUserId(42);
+    return cache;
+}
+
+// ---- the bare store ----
+
 void BM_SetBool(benchmark::State &state)
 {
     TempDir dir;
@@ -52,7 +82,7 @@ void BM_SetBool(benchmark::State &state)
         return;
     bool v = false;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store->setBool("vemora://qt.app.service/setting/enterSound", v));
+        benchmark::DoNotOptimize(store->setBool(appKey("setting/enterSound"), v));
         v = !v;
     }
     state.SetItemsProcessed(state.iterations());
@@ -62,10 +92,10 @@ void BM_GetBool(benchmark::State &state)
 {
     TempDir dir;
     auto store = openStore(dir, state);
-    if (!store || !store->setBool("vemora://qt.app.service/setting/enterSound", true))
+    if (!store || !store->setBool(appKey("setting/enterSound"), true))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store->getBool("vemora://qt.app.service/setting/enterSound", false));
+        benchmark::DoNotOptimize(store->getBool(appKey("setting/enterSound"), false));
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -77,7 +107,7 @@ void BM_SetInt(benchmark::State &state)
         return;
     std::int32_t v = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store->setInt32("vemora://qt.user.service/setting/videoLightAdjustLevel", ++v));
+        benchmark::DoNotOptimize(store->setInt32(userKey("setting/videoLightAdjustLevel"), ++v));
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -85,10 +115,10 @@ void BM_GetInt(benchmark::State &state)
 {
     TempDir dir;
     auto store = openStore(dir, state);
-    if (!store || !store->setInt32("vemora://qt.user.service/setting/videoLightAdjustLevel", 50))
+    if (!store || !store->setInt32(userKey("setting/videoLightAdjustLevel"), 50))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store->getInt32("vemora://qt.user.service/setting/videoLightAdjustLevel", 0));
+        benchmark::DoNotOptimize(store->getInt32(userKey("setting/videoLightAdjustLevel"), 0));
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -101,7 +131,7 @@ void BM_SetString100(benchmark::State &state)
     std::string value(100, 'x');
     for (auto _ : state) {
         value[0] = char('a' + state.iterations() % 26);
-        benchmark::DoNotOptimize(store->setBytes("vemora://qt.app.service/setting/proxy", value));
+        benchmark::DoNotOptimize(store->setBytes(appKey("setting/proxy"), value));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -110,15 +140,15 @@ void BM_GetString100(benchmark::State &state)
 {
     TempDir dir;
     auto store = openStore(dir, state);
-    if (!store || !store->setBytes("vemora://qt.app.service/setting/proxy", std::string(100, 'x')))
+    if (!store || !store->setBytes(appKey("setting/proxy"), std::string(100, 'x')))
         return;
     std::string out;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store->getBytes("vemora://qt.app.service/setting/proxy", &out));
+        benchmark::DoNotOptimize(store->getBytes(appKey("setting/proxy"), &out));
     state.SetItemsProcessed(state.iterations());
 }
 
-// Opening verifies the CRC, decrypts and indexes every entry.
+// Opening verifies the CRC, decrypts and indexes every entry; the time runs to the first read.
 void BM_Open10000(benchmark::State &state)
 {
     TempDir dir;
@@ -136,11 +166,138 @@ void BM_Open10000(benchmark::State &state)
     }
     for (auto _ : state) {
         auto store = ZeKvStore::open(dir.path(), "bench", kKey);
-        if (!store || store->count() != 10000) {
+        if (!store || store->getInt32("vemora://qt.app.service/bench/9999", -1) != 9999) {
             state.SkipWithError("reopen failed");
             return;
         }
     }
+    state.SetItemsProcessed(state.iterations());
+}
+
+std::uintmax_t fileBytes(const std::string &path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? std::uintmax_t(st.st_size) : 0;
+}
+
+// 200,000 overwrites of 100 keys with 100-byte texts: the rate, and the size both files end at,
+// as bytes and as a multiple of the live keys and values. With `timed`, the longest single write
+// (compactions and rewrites included) instead, as the clock calls cost about as much as a write.
+void overwrite(benchmark::State &state, bool timed)
+{
+    constexpr int kKeys = 100;
+    constexpr int kWrites = 200000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempDir dir;
+        auto store = openStore(dir, state);
+        if (!store)
+            return;
+        std::string value(100, 'v');
+        std::size_t liveBytes = 0;
+        for (int k = 0; k < kKeys; ++k)
+            liveBytes += appKey("bench/overwrite/").size() + std::to_string(k).size() + value.size();
+        double longest = 0;
+        state.ResumeTiming();
+        for (int i = 0; i < kWrites; ++i) {
+            value[0] = char('a' + i % 26);
+            const auto t0 = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+            if (!store->setBytes(appKey("bench/overwrite/") + std::to_string(i % kKeys), value)) {
+                state.SkipWithError("write failed");
+                return;
+            }
+            if (timed) {
+                const auto t = std::chrono::steady_clock::now() - t0;
+                longest = std::max(longest, std::chrono::duration<double, std::micro>(t).count());
+            }
+        }
+        state.PauseTiming();
+        if (timed) {
+            state.counters["longest_set_us"] = longest;
+        } else {
+            const double bytes = double(fileBytes(dir.path() + "/bench") + fileBytes(dir.path() + "/bench.crc"));
+            state.counters["file_KiB"] = bytes / 1024;
+            state.counters["x_live"] = bytes / double(liveBytes);
+        }
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kWrites);
+}
+
+void BM_Overwrite200k(benchmark::State &state)
+{
+    overwrite(state, false);
+}
+
+void BM_LongestSet(benchmark::State &state)
+{
+    overwrite(state, true);
+}
+
+// ---- the data layer ----
+
+void BM_CacheSetBool(benchmark::State &state)
+{
+    TempDir dir;
+    auto cache = openCache(dir);
+    bool v = false;
+    for (auto _ : state) {
+        cache->set(v, ZeCacheKey::enterSound());
+        v = !v;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CacheGetBool(benchmark::State &state)
+{
+    TempDir dir;
+    auto cache = openCache(dir);
+    cache->set(true, ZeCacheKey::enterSound());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cache->getBool(ZeCacheKey::enterSound(), false));
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CacheSetInt(benchmark::State &state)
+{
+    TempDir dir;
+    auto cache = openCache(dir);
+    int v = 0;
+    for (auto _ : state)
+        cache->set(++v, ZeCacheKey::videoLightAdjustLevel());
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CacheGetInt(benchmark::State &state)
+{
+    TempDir dir;
+    auto cache = openCache(dir);
+    cache->set(50, ZeCacheKey::videoLightAdjustLevel());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cache->getInt32(ZeCacheKey::videoLightAdjustLevel(), 0));
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CacheSetString100(benchmark::State &state)
+{
+    TempDir dir;
+    auto cache = openCache(dir);
+    QString value(100, QLatin1Char('x'));
+    for (auto _ : state) {
+        value[0] = QLatin1Char(char('a' + state.iterations() % 26));
+        cache->set(value, ZeCacheKey::proxy());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CacheGetString100(benchmark::State &state)
+{
+    TempDir dir;
+    auto cache = openCache(dir);
+    cache->set(QString(100, QLatin1Char('x')), ZeCacheKey::proxy());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cache->getString(ZeCacheKey::proxy()));
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -153,3 +310,11 @@ BENCHMARK(BM_GetInt);
 BENCHMARK(BM_SetString100);
 BENCHMARK(BM_GetString100);
 BENCHMARK(BM_Open10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Overwrite200k)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongestSet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CacheSetBool);
+BENCHMARK(BM_CacheGetBool);
+BENCHMARK(BM_CacheSetInt);
+BENCHMARK(BM_CacheGetInt);
+BENCHMARK(BM_CacheSetString100);
+BENCHMARK(BM_CacheGetString100);

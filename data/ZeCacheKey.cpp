@@ -7,14 +7,27 @@
 
 namespace {
 
+// Every accessor builds its key anew, with a single allocation.
+QString keyOf(const QString &host, const char *path)
+{
+    const QLatin1String tail(path);
+    QString key;
+    key.reserve(int(sizeof("vemora://")) + host.size() + tail.size());
+    key += QLatin1String("vemora://");
+    key += host;
+    key += QLatin1Char('/');
+    key += tail;
+    return key;
+}
+
 QString appKey(const char *path)
 {
-    return QLatin1String("vemora://") + ZeCache::App_Host + QLatin1Char('/') + QLatin1String(path);
+    return keyOf(ZeCache::App_Host, path);
 }
 
 QString userKey(const char *path)
 {
-    return QLatin1String("vemora://") + ZeCache::User_Host + QLatin1Char('/') + QLatin1String(path);
+    return keyOf(ZeCache::User_Host, path);
 }
 
 } // namespace

@@ -24,7 +24,36 @@ constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner
 
 std::string toKey(const QString &key)
 {
-    return key.toUtf8().toStdString();
+    const QByteArray utf8 = key.toUtf8();
+    return std::string(utf8.constData(), std::size_t(utf8.size()));
+}
+
+// Converts to UTF-8 into `out`, keeping its capacity: keys and most texts are ASCII, which is
+// copied as it is.
+void toUtf8(const QString &text, std::string *out)
+{
+    const ushort *chars = text.utf16();
+    const std::size_t n = std::size_t(text.size());
+    ushort all = 0;
+    for (std::size_t i = 0; i < n; ++i) // two plain loops, which the compiler vectorises
+        all |= chars[i];
+    if (all >= 0x80) {
+        const QByteArray utf8 = text.toUtf8();
+        out->assign(utf8.constData(), std::size_t(utf8.size()));
+        return;
+    }
+    out->resize(n);
+    char *bytes = &(*out)[0];
+    for (std::size_t i = 0; i < n; ++i)
+        bytes[i] = char(chars[i]);
+}
+
+// The key in UTF-8, in a buffer of the calling thread; valid until the thread's next call.
+const std::string &utf8Key(const QString &key)
+{
+    thread_local std::string buffer;
+    toUtf8(key, &buffer);
+    return buffer;
 }
 
 std::string toPath(const QString &path)
@@ -56,6 +85,14 @@ QString ZeCachePrivate::md5(const QString &text)
 
 ZeCachePrivate::Part ZeCachePrivate::_partOf(const QString &key)
 {
+    // The catalogue's keys all start with one of the two scopes; a plain comparison routes them
+    // exactly as the URL parse below would.
+    static const QString appPrefix = QLatin1String("vemora://") + App_Host + QLatin1Char('/');
+    static const QString userPrefix = QLatin1String("vemora://") + User_Host + QLatin1Char('/');
+    // "vemora://qt." is common to both; the next letter tells which one to compare.
+    const bool user = key.size() > 12 && key.at(12) == QLatin1Char('u');
+    if (key.startsWith(user ? userPrefix : appPrefix))
+        return user ? Part::User : Part::App;
     const QString host = QUrl(key, QUrl::TolerantMode).host(QUrl::FullyDecoded);
     if (host == App_Host)
         return Part::App;
@@ -174,10 +211,10 @@ R ZeCachePrivate::assignCache(const QString &key, R fallback, Op op)
 {
     switch (_partOf(key)) {
     case Part::App:
-        return _appCache ? R(op(*_appCache, toKey(key))) : fallback;
+        return _appCache ? R(op(*_appCache, utf8Key(key))) : fallback;
     case Part::User: {
         std::shared_lock<std::shared_mutex> locker(_userLock);
-        return _userCache ? R(op(*_userCache, toKey(key))) : fallback;
+        return _userCache ? R(op(*_userCache, utf8Key(key))) : fallback;
     }
     case Part::None:
         break;
@@ -241,7 +278,9 @@ void ZeCachePrivate::set(double value, const QString &key)
 
 void ZeCachePrivate::set(const QString &value, const QString &key)
 {
-    const std::string bytes = value.toUtf8().toStdString();
+    thread_local std::string buffer; // keeps its capacity from one write to the next
+    std::string &bytes = buffer;
+    toUtf8(value, &bytes);
     _write(key, __FUNCTION__, [&bytes](ZeKvStore &s, const std::string &k) { return s.setBytes(k, bytes); });
 }
 
@@ -258,7 +297,9 @@ void ZeCachePrivate::set(const std::vector<std::string> &value, const QString &k
 
 QString ZeCachePrivate::getString(const QString &key)
 {
-    std::string bytes;
+    thread_local std::string buffer; // keeps its capacity from one read to the next
+    std::string &bytes = buffer;
+    bytes.clear();
     if (!assignCache(key, false, [&bytes](ZeKvStore &s, const std::string &k) { return s.getBytes(k, &bytes); }))
         return QString();
     const std::size_t nul = bytes.find('\0');

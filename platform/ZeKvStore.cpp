@@ -4,14 +4,19 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <shared_mutex>
 #include <type_traits>
 #include <unordered_map>
@@ -24,16 +29,18 @@
 
 namespace {
 
-// Data file: a 16-byte header, then the data (possibly encrypted as one CFB stream).
+// Data file: a 16-byte header, then the data area. The data in use is one generation: the check
+// text and the encoded entries, encrypted as one CFB stream, starting at the slot's start offset
+// and continuing round the end of the area to its beginning. Files of version 1 always start their
+// generation at offset 0; version 2 files may start it anywhere, so version 1 files are read as
+// they are and become version 2 the first time a generation moves.
 constexpr char kDataMagic[4] = {'Z', 'E', 'K', 'V'};
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatFirst = 1;
+constexpr std::uint32_t kFormatVersion = 2;
 constexpr std::uint32_t kFlagEncrypted = 1;
 constexpr std::size_t kHeaderSize = 16;
 constexpr std::size_t kInitialFileSize = 4096;
-// A rewrite costs a new file and a rename, so small files grow instead, up to this size, and a
-// rewrite leaves at least half of the file free: a store of a few settings rewrites once every
-// thousand or so writes.
-constexpr std::size_t kMinRewriteSize = 64 * 1024;
+constexpr std::size_t kPage = 4096;
 
 // The data starts with this known text, so that a wrong key shows as a wrong text after decryption
 // instead of as garbage entries.
@@ -43,6 +50,7 @@ constexpr std::size_t kCheckSize = sizeof(kCheckText);
 // Commit file: magic, version, then two slots. A write commits by filling the slot that is not in
 // use; the slot's own checksum tells a complete slot from one a killed process left half-written.
 constexpr char kMetaMagic[8] = {'Z', 'E', 'K', 'V', 'M', 'E', 'T', 'A'};
+constexpr std::uint32_t kMetaVersion = 1;
 constexpr std::size_t kMetaSize = 4096;
 constexpr std::size_t kSlotOffsets[2] = {16, 64};
 constexpr std::size_t kIvSize = 16;
@@ -50,13 +58,20 @@ constexpr std::size_t kKeySize = 16; // AES-128
 
 // Values never exceed this, which also keeps every size computation far from overflow.
 constexpr std::size_t kMaxEntrySize = std::size_t(1) << 31;
+// One commit per write: no store reaches this, so a larger sequence is damage, and the counter
+// can never wrap to a value that reads as older than the slot it replaces.
+constexpr std::uint64_t kMaxSeq = std::uint64_t(1) << 48;
+// Damaged files kept beside a store; older copies are removed.
+constexpr std::size_t kKeptCopies = 3;
+// Bytes after the generation that opening looks at for an unfinished write (which starts there).
+constexpr std::size_t kTailScan = 4096;
 
 struct Slot
 {
     std::uint64_t seq;
-    std::uint64_t size; // bytes of data in use, the check text included
-    std::uint32_t crc;  // CRC32 over those bytes as stored
-    std::uint32_t flags;
+    std::uint64_t size;  // bytes of the generation, the check text included
+    std::uint32_t crc;   // CRC32 over those bytes as stored
+    std::uint32_t start; // offset of the generation in the data area (0 in version 1 files)
     std::uint8_t iv[kIvSize];
     std::uint32_t check; // CRC32 over the fields above
     std::uint32_t pad;
@@ -84,31 +99,10 @@ struct Value
     std::size_t encodedSize = 0;   // size of the whole entry in the file
 };
 
-// ---- CRC32 (IEEE 802.3, reflected) ----
-
-const std::array<std::uint32_t, 256> &crcTable()
-{
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
-// Continues a CRC: crc32(crc32(0, a), b) is the CRC of a followed by b.
+// Continues a CRC: crc32(crc32(0, a), b) is the CRC of a followed by b (IEEE 802.3, as zlib has it).
 std::uint32_t crc32(std::uint32_t crc, const std::uint8_t *p, std::size_t n)
 {
-    const auto &table = crcTable();
-    crc = ~crc;
-    while (n--)
-        crc = table[(crc ^ *p++) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
+    return std::uint32_t(::crc32_z(uLong(crc), p, z_size_t(n)));
 }
 
 std::uint32_t slotCheck(const Slot &s)
@@ -117,12 +111,6 @@ std::uint32_t slotCheck(const Slot &s)
 }
 
 // ---- little-endian and varint encoding ----
-
-void putFixed(std::string *out, std::uint64_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out->push_back(char((v >> (8 * i)) & 0xFFu));
-}
 
 std::uint64_t getFixed(const std::string &in, int bytes)
 {
@@ -157,16 +145,13 @@ bool readVarint(const std::uint8_t *p, std::size_t n, std::size_t *pos, std::uin
     return false;
 }
 
-std::string encodeEntry(const std::string &key, Type type, const std::string &value)
+void appendEntry(std::string *out, const std::string &key, Type type, const char *value, std::size_t n)
 {
-    std::string out;
-    out.reserve(key.size() + value.size() + 12);
-    putVarint(&out, key.size());
-    out += key;
-    out.push_back(char(type));
-    putVarint(&out, value.size());
-    out += value;
-    return out;
+    putVarint(out, key.size());
+    out->append(key);
+    out->push_back(char(type));
+    putVarint(out, n);
+    out->append(value, n);
 }
 
 std::string encodeList(const std::vector<std::string> &list)
@@ -180,48 +165,56 @@ std::string encodeList(const std::vector<std::string> &list)
     return out;
 }
 
-bool decodeList(const std::string &in, std::vector<std::string> *list)
+bool decodeList(const std::uint8_t *p, std::size_t n, std::vector<std::string> *list)
 {
-    const auto *p = reinterpret_cast<const std::uint8_t *>(in.data());
     std::size_t pos = 0;
     std::uint64_t count = 0;
-    if (!readVarint(p, in.size(), &pos, &count) || count > in.size())
+    if (!readVarint(p, n, &pos, &count) || count > n)
         return false;
-    std::vector<std::string> result;
-    result.reserve(std::size_t(count));
+    if (list) {
+        list->clear();
+        list->reserve(std::size_t(count));
+    }
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint64_t len = 0;
-        if (!readVarint(p, in.size(), &pos, &len) || len > in.size() - pos)
+        if (!readVarint(p, n, &pos, &len) || len > n - pos)
             return false;
-        result.emplace_back(in.data() + pos, std::size_t(len));
+        if (list)
+            list->emplace_back(reinterpret_cast<const char *>(p) + pos, std::size_t(len));
         pos += std::size_t(len);
     }
-    if (pos != in.size())
+    return pos == n;
+}
+
+bool decodeList(const std::string &in, std::vector<std::string> *list)
+{
+    std::vector<std::string> result;
+    if (!decodeList(reinterpret_cast<const std::uint8_t *>(in.data()), in.size(), &result))
         return false;
     if (list)
         *list = std::move(result);
     return true;
 }
 
-bool validValue(Type type, const std::string &value)
+bool validValue(Type type, const std::uint8_t *value, std::size_t n)
 {
     switch (type) {
     case Type::Tombstone:
-        return value.empty();
+        return n == 0;
     case Type::Bool:
-        return value.size() == 1;
+        return n == 1;
     case Type::Int32:
     case Type::UInt32:
     case Type::Float:
-        return value.size() == 4;
+        return n == 4;
     case Type::Int64:
     case Type::UInt64:
     case Type::Double:
-        return value.size() == 8;
+        return n == 8;
     case Type::Bytes:
         return true;
     case Type::BytesList:
-        return decodeList(value, nullptr);
+        return decodeList(value, n, nullptr);
     }
     return false;
 }
@@ -314,21 +307,22 @@ bool writeAll(int fd, const void *buf, std::size_t n, off_t offset)
     return true;
 }
 
-bool readAll(int fd, std::string *out)
+// Reads at most `limit` bytes from the start of the file.
+bool readHead(int fd, std::string *out, std::size_t limit)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || st.st_size < 0)
-        return false;
-    out->assign(std::size_t(st.st_size), '\0');
+    out->assign(limit, '\0');
     std::size_t done = 0;
-    while (done < out->size()) {
-        const ssize_t r = ::pread(fd, &(*out)[done], out->size() - done, off_t(done));
+    while (done < limit) {
+        const ssize_t r = ::pread(fd, &(*out)[done], limit - done, off_t(done));
         if (r < 0 && errno == EINTR)
             continue;
-        if (r <= 0)
+        if (r < 0)
             return false;
+        if (r == 0)
+            break;
         done += std::size_t(r);
     }
+    out->resize(done);
     return true;
 }
 
@@ -348,6 +342,84 @@ std::uint8_t *mapFile(int fd, std::size_t size)
 {
     void *m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     return m == MAP_FAILED ? nullptr : static_cast<std::uint8_t *>(m);
+}
+
+// The store's own files are opened without following links and without blocking on a FIFO or
+// taking a terminal, so that whatever stands in their place can be looked at and set aside.
+constexpr int kOpenFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+
+bool isRegular(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// An error of opening that means something other than a file of ours stands at the path.
+bool isForeignEntry(int err)
+{
+    return err == ELOOP || err == EISDIR || err == ENXIO || err == ENODEV || err == EOPNOTSUPP;
+}
+
+// "20261217T020512.123456Z": sorts like the time, so the oldest kept copy sorts first.
+std::string timeStamp()
+{
+    struct timespec ts;
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    struct tm tm;
+    ::gmtime_r(&ts.tv_sec, &tm);
+    char date[24];
+    std::strftime(date, sizeof date, "%Y%m%dT%H%M%S", &tm);
+    char micro[8];
+    std::snprintf(micro, sizeof micro, "%06d", int(ts.tv_nsec / 1000 % 1000000));
+    return std::string(date) + "." + micro + "Z";
+}
+
+// A name beside `path` for a damaged copy, free at the time of asking.
+std::string keptCopyName(const std::string &path, const std::string &stamp)
+{
+    const std::string base = path + ".damaged-" + stamp;
+    std::string name = base;
+    struct stat st;
+    for (int n = 1; ::lstat(name.c_str(), &st) == 0; ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Removes the oldest damaged copies of `path` beyond the few that are kept. Copies that earlier
+// versions kept under the plain ".damaged" name count as the oldest.
+void pruneKeptCopies(const std::string &path)
+{
+    const std::filesystem::path p(path);
+    const std::string plain = p.filename().string() + ".damaged";
+    std::vector<std::string> copies;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(p.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name == plain || name.compare(0, plain.size() + 1, plain + "-") == 0)
+            copies.push_back(name);
+    }
+    if (copies.size() <= kKeptCopies)
+        return;
+    std::sort(copies.begin(), copies.end());
+    for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i)
+        std::filesystem::remove_all(p.parent_path() / copies[i], ec); // does not follow links
+}
+
+// Room a generation of `live` bytes needs for compacting in place to be worth it: its own copy,
+// the copy being written beside it, and some room for the writes in between.
+std::size_t ringNeed(std::size_t live)
+{
+    return 2 * live + std::max<std::size_t>(live / 16, 512);
+}
+
+// The file size a rewrite chooses for a generation of `live` bytes: small stores stay close to
+// twice their data, which keeps the files small; larger ones get room to grow before the next
+// rewrite.
+std::size_t targetFileSize(std::size_t live)
+{
+    const std::size_t want = live < 256 * 1024 ? kHeaderSize + 2 * live + std::max<std::size_t>(live / 8, 2048)
+                                               : kHeaderSize + 3 * live;
+    return std::max(kInitialFileSize, (want + kPage - 1) / kPage * kPage);
 }
 
 // ---- AES-128-CFB ----
@@ -398,15 +470,20 @@ public:
 
     bool enabled() const { return _enabled; }
 
-    bool decrypt(const std::uint8_t *iv, const std::uint8_t *in, std::uint8_t *out, std::size_t n) const
+    // Decrypts one stream given in up to two pieces (a generation that runs round the end of the
+    // data area) into `out`.
+    bool decrypt(const std::uint8_t *iv, const std::uint8_t *in1, std::size_t n1, const std::uint8_t *in2,
+                 std::size_t n2, std::uint8_t *out) const
     {
         if (!_enabled) {
-            std::memcpy(out, in, n);
+            std::memcpy(out, in1, n1);
+            if (n2)
+                std::memcpy(out + n1, in2, n2);
             return true;
         }
         CtxPtr ctx(EVP_CIPHER_CTX_new());
         return ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cfb128(), nullptr, _key.data(), iv) == 1
-            && cfbUpdate(ctx.get(), false, in, out, n);
+            && cfbUpdate(ctx.get(), false, in1, out, n1) && cfbUpdate(ctx.get(), false, in2, out + n1, n2);
     }
 
     // Starts a new stream at position 0.
@@ -418,18 +495,16 @@ public:
         return _ctx && EVP_EncryptInit_ex(_ctx.get(), EVP_aes_128_cfb128(), nullptr, _key.data(), iv) == 1;
     }
 
-    // Positions the stream at `pos` of existing data. In CFB the state at a block boundary is the
-    // previous cipher block; inside a block the partial block's bytes are run through again.
-    bool resume(const std::uint8_t *iv, const std::uint8_t *cipherText, std::size_t pos)
+    // Positions the stream after existing data. In CFB the state at a block boundary is the
+    // previous cipher block (`reg`, the IV at the start); inside a block the partial block's
+    // `partial` cipher bytes are run through again.
+    bool resume(const std::uint8_t *reg, const std::uint8_t *partialCipher, std::size_t partial)
     {
         if (!_enabled)
             return true;
-        const std::size_t blockStart = pos - pos % 16;
-        const std::uint8_t *reg = blockStart == 0 ? iv : cipherText + blockStart - 16;
-        const std::size_t partial = pos - blockStart;
         std::uint8_t plain[16];
         std::uint8_t scratch[16];
-        if (partial > 0 && !decrypt(reg, cipherText + blockStart, plain, partial))
+        if (partial > 0 && !decrypt(reg, partialCipher, partial, nullptr, 0, plain))
             return false;
         if (!start(reg))
             return false;
@@ -469,6 +544,8 @@ public:
             ::munmap(_meta, kMetaSize);
         if (_metaFd >= 0)
             ::close(_metaFd); // also releases the lock
+        if (!_scratch.empty())
+            OPENSSL_cleanse(&_scratch[0], _scratch.size());
     }
 
     ZeKvStore::OpenResult open(const std::string &root, const std::string &id, const std::string &key);
@@ -479,7 +556,7 @@ public:
         return it == _index.end() ? nullptr : &it->second;
     }
 
-    bool set(const std::string &key, Type type, std::string value);
+    bool set(const std::string &key, Type type, const char *value, std::size_t n);
     bool remove(const std::vector<std::string> &keys);
 
     std::string id;
@@ -501,21 +578,59 @@ public:
 private:
     enum class Load { Ok, Missing, Damaged, WrongKey, Failed };
 
+    // Keys a compaction leaves out: the entry being replaced and the ones being removed.
+    struct Skip
+    {
+        const std::string *const *keys;
+        std::size_t count;
+        bool contains(const std::string &key) const
+        {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (*keys[i] == key)
+                    return true;
+            }
+            return false;
+        }
+    };
+
+    bool _openMeta();
     Load _load();
     bool _createFresh();
     bool _discard();
     bool _resetMeta();
-    bool _rewrite(std::size_t fileSize);
-    bool _ensureRoom(std::size_t n);
+    bool _write(const std::string &entries, std::size_t liveAfter, Skip skip, bool entriesAreLive);
     bool _append(const std::string &plain);
+    void _encodeLive(Skip skip, const std::string *pending);
+    bool _compactInPlace(Skip skip, const std::string *pending);
+    bool _rewrite(std::size_t fileSize, Skip skip, const std::string *pending);
+    bool _freshGeneration();
     bool _parse(const std::uint8_t *plain, std::size_t n);
+    bool _resumeCipher();
     void _writeSlot(int which, const Slot &slot);
+    bool _ringAllowed() const { return _cap <= std::numeric_limits<std::uint32_t>::max(); }
+    std::size_t _free() const { return _cap - std::size_t(_used); }
+    std::size_t _live() const { return kCheckSize + _liveBytes; }
+
+    // Calls `f(pointer, length)` for the one or two pieces of `n` bytes of the data area from
+    // offset `at`, running round its end.
+    template <typename F>
+    void _pieces(std::size_t at, std::size_t n, F f) const
+    {
+        std::uint8_t *area = _data + kHeaderSize;
+        const std::size_t first = std::min(n, _cap - at);
+        f(area + at, first);
+        if (n > first)
+            f(area, n - first);
+    }
+    std::size_t _end() const { return std::size_t((_start + _used) % _cap); }
+
     void _unmapData()
     {
         if (_data)
             ::munmap(_data, _dataSize);
         _data = nullptr;
         _dataSize = 0;
+        _cap = 0;
         if (_dataFd >= 0)
             ::close(_dataFd);
         _dataFd = -1;
@@ -525,17 +640,21 @@ private:
     std::string _metaPath;
     int _dataFd = -1;
     int _metaFd = -1;
+    bool _metaKept = false;        // the commit file was already set aside as damaged
     std::uint8_t *_data = nullptr; // the whole data file, header included
     std::size_t _dataSize = 0;
+    std::size_t _cap = 0;          // bytes of the data area
     std::uint8_t *_meta = nullptr;
     CfbStream _cipher;
     std::uint8_t _iv[kIvSize] = {};
     std::uint64_t _seq = 0;
     int _activeSlot = 0;
-    std::uint64_t _used = 0;  // bytes of data in use
-    std::uint32_t _crc = 0;   // CRC32 over those bytes
-    std::size_t _liveBytes = 0; // bytes the live entries would take in a rewrite
+    std::uint64_t _start = 0;   // offset of the generation in the data area
+    std::uint64_t _used = 0;    // bytes of the generation
+    std::uint32_t _crc = 0;     // CRC32 over those bytes
+    std::size_t _liveBytes = 0; // bytes the live entries take in a compacted generation
     std::unordered_map<std::string, Value> _index;
+    std::string _scratch; // reused for every encoded write; holds plaintext, so it is cleared on exit
 };
 
 ZeKvStore::OpenResult ZeKvStore::Impl::open(const std::string &root, const std::string &storeId,
@@ -547,12 +666,11 @@ ZeKvStore::OpenResult ZeKvStore::Impl::open(const std::string &root, const std::
     const std::string base = root + (root.empty() || root.back() == '/' ? "" : "/") + storeId;
     _dataPath = base;
     _metaPath = base + ".crc";
-    _metaFd = ::open(_metaPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (_metaFd < 0 || ::flock(_metaFd, LOCK_EX | LOCK_NB) != 0 || ::fchmod(_metaFd, 0600) != 0)
+    if (!_openMeta())
         return OpenResult::Failed;
     ::unlink((_dataPath + ".tmp").c_str()); // a rewrite that a killed process left unfinished
 
-    switch (_load()) {
+    switch (_metaKept ? Load::Damaged : _load()) {
     case Load::Ok:
         return OpenResult::Opened;
     case Load::Missing:
@@ -567,17 +685,44 @@ ZeKvStore::OpenResult ZeKvStore::Impl::open(const std::string &root, const std::
     return OpenResult::Failed;
 }
 
+// Opens and locks the commit file. Anything but a regular file in its place (a link, a folder, a
+// FIFO) is set aside; the data then cannot be verified and counts as damaged.
+bool ZeKvStore::Impl::_openMeta()
+{
+    _metaFd = ::open(_metaPath.c_str(), kOpenFlags | O_CREAT, 0600);
+    if (_metaFd < 0 && !isForeignEntry(errno))
+        return false;
+    if (_metaFd < 0 || !isRegular(_metaFd)) {
+        if (_metaFd >= 0)
+            ::close(_metaFd);
+        if (::rename(_metaPath.c_str(), keptCopyName(_metaPath, timeStamp()).c_str()) != 0)
+            return false;
+        pruneKeptCopies(_metaPath);
+        _metaKept = true;
+        _metaFd = ::open(_metaPath.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0600);
+        if (_metaFd < 0)
+            return false;
+    }
+    return ::flock(_metaFd, LOCK_EX | LOCK_NB) == 0 && ::fchmod(_metaFd, 0600) == 0;
+}
+
 ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
 {
-    _dataFd = ::open(_dataPath.c_str(), O_RDWR | O_CLOEXEC);
-    if (_dataFd < 0)
-        return errno == ENOENT ? Load::Missing : Load::Failed;
+    _dataFd = ::open(_dataPath.c_str(), kOpenFlags);
+    if (_dataFd < 0) {
+        if (errno == ENOENT)
+            return Load::Missing;
+        return isForeignEntry(errno) ? Load::Damaged : Load::Failed;
+    }
     struct stat st;
-    if (::fchmod(_dataFd, 0600) != 0 || ::fstat(_dataFd, &st) != 0)
+    if (::fstat(_dataFd, &st) != 0)
         return Load::Failed;
     if (!S_ISREG(st.st_mode) || st.st_size < off_t(kHeaderSize + kCheckSize))
         return Load::Damaged;
+    if (::fchmod(_dataFd, 0600) != 0)
+        return Load::Failed;
     _dataSize = std::size_t(st.st_size);
+    _cap = _dataSize - kHeaderSize;
     _data = mapFile(_dataFd, _dataSize);
     if (!_data) {
         _dataSize = 0;
@@ -587,7 +732,7 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
     std::uint32_t flags = 0;
     std::memcpy(&version, _data + 4, 4);
     std::memcpy(&flags, _data + 8, 4);
-    if (std::memcmp(_data, kDataMagic, sizeof kDataMagic) != 0 || version != kFormatVersion)
+    if (std::memcmp(_data, kDataMagic, sizeof kDataMagic) != 0 || (version != kFormatFirst && version != kFormatVersion))
         return Load::Damaged;
     if (bool(flags & kFlagEncrypted) != _cipher.enabled())
         return Load::WrongKey;
@@ -597,6 +742,8 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
         return Load::Failed;
     if (metaSt.st_size < off_t(kMetaSize))
         return Load::Damaged; // data without its checksums cannot be verified
+    if (metaSt.st_size > off_t(kMetaSize))
+        (void)::ftruncate(_metaFd, off_t(kMetaSize)); // only the first page is ever read
     _meta = mapFile(_metaFd, kMetaSize);
     if (!_meta)
         return Load::Failed;
@@ -604,22 +751,28 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
         return Load::Damaged;
 
     // Newest complete slot first; an older one is the state before the last write, used when the
-    // newest does not match the data (a process killed during a rewrite).
+    // newest does not match the data (a process killed during a rewrite). A slot counts only when
+    // its own check passes and its fields make sense for this file.
     Slot slots[2];
     bool complete[2];
     for (int i = 0; i < 2; ++i) {
         std::memcpy(&slots[i], _meta + kSlotOffsets[i], sizeof(Slot));
-        complete[i] = slots[i].check == slotCheck(slots[i]) && slots[i].seq > 0;
+        const Slot &s = slots[i];
+        complete[i] = s.check == slotCheck(s) && s.seq > 0 && s.seq < kMaxSeq && s.size >= kCheckSize
+            && s.size <= _cap && s.start < _cap && (version != kFormatFirst || s.start == 0);
     }
     int order[2] = {0, 1};
     if (complete[1] && (!complete[0] || slots[1].seq > slots[0].seq))
         std::swap(order[0], order[1]);
     int chosen = -1;
     for (int i : order) {
-        const Slot &s = slots[i];
-        if (!complete[i] || s.size < kCheckSize || s.size > _dataSize - kHeaderSize)
+        if (!complete[i])
             continue;
-        if (crc32(0, _data + kHeaderSize, std::size_t(s.size)) == s.crc) {
+        std::uint32_t crc = 0;
+        _pieces(slots[i].start, std::size_t(slots[i].size), [&crc](const std::uint8_t *p, std::size_t n) {
+            crc = crc32(crc, p, n);
+        });
+        if (crc == slots[i].crc) {
             chosen = i;
             break;
         }
@@ -628,36 +781,63 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
         return Load::Damaged;
     const Slot &s = slots[chosen];
 
-    std::string plain(std::size_t(s.size), '\0');
-    auto *plainData = reinterpret_cast<std::uint8_t *>(&plain[0]);
-    if (!_cipher.decrypt(s.iv, _data + kHeaderSize, plainData, plain.size()))
+    // The plaintext goes into a buffer of its own, never zero-filled first, and is cleared once.
+    const std::size_t size = std::size_t(s.size);
+    std::unique_ptr<std::uint8_t[]> plain(new (std::nothrow) std::uint8_t[size]);
+    if (!plain)
         return Load::Failed;
-    if (std::memcmp(plainData, kCheckText, kCheckSize) != 0)
-        return _cipher.enabled() ? Load::WrongKey : Load::Damaged;
-    if (!_parse(plainData, plain.size()))
-        return Load::Damaged;
-    OPENSSL_cleanse(plainData, plain.size());
+    const std::size_t first = std::min(size, _cap - std::size_t(s.start));
+    const std::uint8_t *area = _data + kHeaderSize;
+    if (!_cipher.decrypt(s.iv, area + s.start, first, area, size - first, plain.get())) {
+        OPENSSL_cleanse(plain.get(), size);
+        return Load::Failed;
+    }
+    Load result = Load::Ok;
+    if (std::memcmp(plain.get(), kCheckText, kCheckSize) != 0)
+        result = _cipher.enabled() ? Load::WrongKey : Load::Damaged;
+    else if (!_parse(plain.get(), size))
+        result = Load::Damaged;
+    OPENSSL_cleanse(plain.get(), size);
+    if (result != Load::Ok) {
+        _index.clear();
+        return result;
+    }
 
     std::memcpy(_iv, s.iv, kIvSize);
-    _seq = std::max(slots[0].seq, slots[1].seq);
+    _seq = 0;
+    for (int i = 0; i < 2; ++i) {
+        if (complete[i])
+            _seq = std::max(_seq, slots[i].seq);
+    }
     _activeSlot = chosen;
+    _start = s.start;
     _used = s.size;
     _crc = s.crc;
-    if (!_cipher.resume(_iv, _data + kHeaderSize, std::size_t(_used)))
+    if (!_resumeCipher())
         return Load::Failed;
 
-    // Bytes after the data in use come from a write that never committed. New data must not go
-    // under the same key stream, so such a file gets a fresh generation.
-    const std::uint8_t *tail = _data + kHeaderSize + _used;
-    const std::uint8_t *end = _data + _dataSize;
-    const bool dirtyTail = std::any_of(tail, end, [](std::uint8_t b) { return b != 0; });
+    // A file far larger than its data (extended with zeros, or left large by entries since
+    // removed) is written again at the size its data needs.
+    const std::size_t target = targetFileSize(_live());
+    if (_dataSize > 2 * target && _dataSize > 16 * kPage) {
+        (void)_rewrite(target, Skip{nullptr, 0}, nullptr); // on failure the store goes on as it is
+        return Load::Ok;
+    }
+    // Bytes right after the generation come from a write that never committed. New data must not
+    // go under the same key stream, so such a store gets a fresh generation.
+    bool dirtyTail = false;
+    _pieces(_end(), std::min(_free(), kTailScan), [&dirtyTail](const std::uint8_t *p, std::size_t n) {
+        dirtyTail = dirtyTail || std::any_of(p, p + n, [](std::uint8_t b) { return b != 0; });
+    });
     if (order[0] != chosen || dirtyTail)
-        (void)_rewrite(_dataSize); // on failure the store goes on in its verified state
+        (void)_freshGeneration(); // on failure the store goes on in its verified state
     return Load::Ok;
 }
 
 bool ZeKvStore::Impl::_parse(const std::uint8_t *p, std::size_t n)
 {
+    // Most stores are written once per key, so the entries give a fair guess of the keys.
+    _index.reserve(std::min<std::size_t>(n / 24, 1 << 20));
     std::size_t pos = kCheckSize;
     while (pos < n) {
         const std::size_t start = pos;
@@ -665,32 +845,52 @@ bool ZeKvStore::Impl::_parse(const std::uint8_t *p, std::size_t n)
         std::uint64_t valueLen = 0;
         if (!readVarint(p, n, &pos, &keyLen) || keyLen == 0 || keyLen > n - pos)
             return false;
-        std::string key(reinterpret_cast<const char *>(p + pos), std::size_t(keyLen));
+        const char *key = reinterpret_cast<const char *>(p + pos);
         pos += std::size_t(keyLen);
         if (pos >= n)
             return false;
         const auto type = Type(p[pos++]);
         if (!readVarint(p, n, &pos, &valueLen) || valueLen > n - pos)
             return false;
-        std::string value(reinterpret_cast<const char *>(p + pos), std::size_t(valueLen));
+        const std::uint8_t *value = p + pos;
         pos += std::size_t(valueLen);
-        if (std::uint8_t(type) > std::uint8_t(Type::BytesList) || !validValue(type, value))
+        if (std::uint8_t(type) > std::uint8_t(Type::BytesList) || !validValue(type, value, std::size_t(valueLen)))
             return false;
-        const auto it = _index.find(key);
-        if (it != _index.end()) {
-            _liveBytes -= it->second.encodedSize;
-            if (type == Type::Tombstone)
+        std::string k(key, std::size_t(keyLen));
+        if (type == Type::Tombstone) {
+            const auto it = _index.find(k);
+            if (it != _index.end()) {
+                _liveBytes -= it->second.encodedSize;
                 _index.erase(it);
+            }
+            continue;
         }
-        if (type != Type::Tombstone) {
-            Value &v = _index[key];
-            v.type = type;
-            v.bytes = std::move(value);
-            v.encodedSize = pos - start;
-            _liveBytes += v.encodedSize;
-        }
+        Value &v = _index.try_emplace(std::move(k)).first->second;
+        _liveBytes -= v.encodedSize; // 0 for a new entry
+        v.type = type;
+        v.bytes.assign(reinterpret_cast<const char *>(value), std::size_t(valueLen));
+        v.encodedSize = pos - start;
+        _liveBytes += v.encodedSize;
     }
     return true;
+}
+
+// Continues the cipher stream at the end of the generation, gathering the last cipher block and
+// the partial one from round the end of the data area when needed.
+bool ZeKvStore::Impl::_resumeCipher()
+{
+    const std::size_t pos = std::size_t(_used);
+    const std::size_t blockStart = pos - pos % 16;
+    const std::size_t partial = pos - blockStart;
+    std::uint8_t tail[32];
+    const std::size_t from = blockStart == 0 ? 0 : blockStart - 16;
+    std::size_t filled = 0;
+    _pieces(std::size_t((_start + from) % _cap), pos - from, [&tail, &filled](const std::uint8_t *p, std::size_t n) {
+        std::memcpy(tail + filled, p, n);
+        filled += n;
+    });
+    const std::uint8_t *reg = blockStart == 0 ? _iv : tail;
+    return _cipher.resume(reg, blockStart == 0 ? tail : tail + 16, partial);
 }
 
 bool ZeKvStore::Impl::_resetMeta()
@@ -704,7 +904,7 @@ bool ZeKvStore::Impl::_resetMeta()
     if (!_meta)
         return false;
     std::memcpy(_meta, kMetaMagic, sizeof kMetaMagic);
-    std::memcpy(_meta + 8, &kFormatVersion, 4);
+    std::memcpy(_meta + 8, &kMetaVersion, 4);
     return true;
 }
 
@@ -715,59 +915,136 @@ bool ZeKvStore::Impl::_createFresh()
     _liveBytes = 0;
     _seq = 0;
     _activeSlot = 1; // the first commit goes to slot 0
+    _start = 0;
     _used = 0;
-    return _resetMeta() && _rewrite(kInitialFileSize);
+    return _resetMeta() && _rewrite(kInitialFileSize, Skip{nullptr, 0}, nullptr);
 }
 
-// Keeps the damaged files beside the store, so that nothing is lost beyond recall, and starts empty.
+// Keeps the damaged files beside the store, each damage under a name of its own, so that nothing
+// is lost beyond recall, and starts empty. The data file is moved, never read; of the commit file
+// only what a commit file holds is copied.
 bool ZeKvStore::Impl::_discard()
 {
     _unmapData();
-    std::string metaCopy;
-    if (readAll(_metaFd, &metaCopy) && !metaCopy.empty()) {
-        const int fd = ::open((_metaPath + ".damaged").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            (void)::fchmod(fd, 0600);
-            (void)writeAll(fd, metaCopy.data(), metaCopy.size(), 0);
-            ::close(fd);
+    _index.clear();
+    const std::string stamp = timeStamp();
+    if (!_metaKept) {
+        std::string metaCopy;
+        if (readHead(_metaFd, &metaCopy, kMetaSize) && !metaCopy.empty()) {
+            const std::string name = keptCopyName(_metaPath, stamp);
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                (void)writeAll(fd, metaCopy.data(), metaCopy.size(), 0);
+                ::close(fd);
+            }
+            pruneKeptCopies(_metaPath);
         }
     }
-    if (::rename(_dataPath.c_str(), (_dataPath + ".damaged").c_str()) != 0 && errno != ENOENT)
-        return false;
+    struct stat st;
+    if (::lstat(_dataPath.c_str(), &st) == 0) {
+        if (::rename(_dataPath.c_str(), keptCopyName(_dataPath, stamp).c_str()) != 0)
+            return false;
+        pruneKeptCopies(_dataPath);
+    }
     return _createFresh();
 }
 
-// Writes a new generation of the data file from the live entries, with a fresh IV: first to a
+// Encodes the check text and every live entry but the skipped ones, then `pending`, into the
+// scratch buffer: the plaintext of a compacted generation.
+void ZeKvStore::Impl::_encodeLive(Skip skip, const std::string *pending)
+{
+    _scratch.assign(kCheckText, kCheckSize);
+    for (const auto &kv : _index) {
+        if (!skip.contains(kv.first))
+            appendEntry(&_scratch, kv.first, kv.second.type, kv.second.bytes.data(), kv.second.bytes.size());
+    }
+    if (pending)
+        _scratch += *pending;
+}
+
+// Writes a new generation with a fresh IV into the free part of the data area, right after the
+// current one, and commits it. The current generation is not touched until the commit, so a
+// process killed at any moment leaves it and its slot matching each other. Afterwards the rest of
+// the area is cleared, so that an unfinished later write shows at the next open.
+bool ZeKvStore::Impl::_compactInPlace(Skip skip, const std::string *pending)
+{
+    _encodeLive(skip, pending);
+    const std::size_t size = _scratch.size();
+    const std::size_t at = _end();
+    std::uint8_t iv[kIvSize];
+    if (size > _free() || RAND_bytes(iv, int(kIvSize)) != 1) {
+        OPENSSL_cleanse(&_scratch[0], _scratch.size());
+        return false;
+    }
+    if (!_cipher.start(iv)) {
+        OPENSSL_cleanse(&_scratch[0], _scratch.size());
+        (void)_resumeCipher();
+        return false;
+    }
+    const auto *plain = reinterpret_cast<const std::uint8_t *>(_scratch.data());
+    bool ok = true;
+    std::uint32_t crc = 0;
+    _pieces(at, size, [&](std::uint8_t *p, std::size_t n) {
+        ok = ok && _cipher.encrypt(plain, p, n);
+        crc = crc32(crc, p, n);
+        plain += n;
+    });
+    OPENSSL_cleanse(&_scratch[0], _scratch.size());
+    if (!ok) {
+        _pieces(at, size, [](std::uint8_t *p, std::size_t n) { std::memset(p, 0, n); });
+        (void)_resumeCipher();
+        return false;
+    }
+    if (at != 0)
+        std::memcpy(_data + 4, &kFormatVersion, 4); // older readers cannot follow a moved generation
+    Slot slot{};
+    slot.seq = _seq + 1;
+    slot.size = size;
+    slot.crc = crc;
+    slot.start = std::uint32_t(at);
+    std::memcpy(slot.iv, iv, kIvSize);
+    const int target = 1 - _activeSlot;
+    _writeSlot(target, slot);
+
+    std::memcpy(_iv, iv, kIvSize);
+    _seq = slot.seq;
+    _activeSlot = target;
+    _start = at;
+    _used = size;
+    _crc = crc;
+    _liveBytes = size - kCheckSize;
+    _pieces(_end(), _free(), [](std::uint8_t *p, std::size_t n) { std::memset(p, 0, n); });
+    return true;
+}
+
+// Writes a new data file of `fileSize` bytes from the live entries, with a fresh IV: first to a
 // temporary file, then its commit slot, then the rename. A process killed before the rename leaves
 // the old file and its slot, which still match each other.
-bool ZeKvStore::Impl::_rewrite(std::size_t fileSize)
+bool ZeKvStore::Impl::_rewrite(std::size_t fileSize, Skip skip, const std::string *pending)
 {
-    std::string plain(kCheckText, kCheckSize);
-    for (const auto &kv : _index)
-        plain += encodeEntry(kv.first, kv.second.type, kv.second.bytes);
-    while (fileSize < kHeaderSize + plain.size())
+    _encodeLive(skip, pending);
+    const std::size_t size = _scratch.size();
+    while (fileSize < kHeaderSize + size)
         fileSize *= 2;
 
-    std::uint8_t iv[kIvSize];
-    if (RAND_bytes(iv, int(kIvSize)) != 1)
-        return false;
-    std::string stored(plain.size(), '\0');
-    auto *storedData = reinterpret_cast<std::uint8_t *>(&stored[0]);
-    const bool encrypted = _cipher.start(iv)
-        && _cipher.encrypt(reinterpret_cast<const std::uint8_t *>(plain.data()), storedData, plain.size());
-    OPENSSL_cleanse(&plain[0], plain.size());
-    auto restoreStream = [this] {
+    auto fail = [this] {
+        OPENSSL_cleanse(&_scratch[0], _scratch.size());
         if (_data)
-            (void)_cipher.resume(_iv, _data + kHeaderSize, std::size_t(_used));
+            (void)_resumeCipher();
         return false;
     };
-    if (!encrypted)
-        return restoreStream();
+    std::uint8_t iv[kIvSize];
+    if (RAND_bytes(iv, int(kIvSize)) != 1 || !_cipher.start(iv))
+        return fail();
+    auto *bytes = reinterpret_cast<std::uint8_t *>(&_scratch[0]);
+    if (!_cipher.encrypt(bytes, bytes, size)) // CFB works in place
+        return fail();
 
     const std::string tmpPath = _dataPath + ".tmp";
-    const int fd = ::open(tmpPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ::unlink(tmpPath.c_str());
+    const int fd = ::open(tmpPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return restoreStream();
+        return fail();
     std::uint8_t header[kHeaderSize] = {};
     const std::uint32_t flags = _cipher.enabled() ? kFlagEncrypted : 0;
     std::memcpy(header, kDataMagic, sizeof kDataMagic);
@@ -775,16 +1052,16 @@ bool ZeKvStore::Impl::_rewrite(std::size_t fileSize)
     std::memcpy(header + 8, &flags, 4);
     std::uint8_t *map = nullptr;
     if (::fchmod(fd, 0600) != 0 || !reserveFile(fd, fileSize) || !writeAll(fd, header, kHeaderSize, 0)
-        || !writeAll(fd, stored.data(), stored.size(), off_t(kHeaderSize)) || !(map = mapFile(fd, fileSize))) {
+        || !writeAll(fd, bytes, size, off_t(kHeaderSize)) || !(map = mapFile(fd, fileSize))) {
         ::close(fd);
         ::unlink(tmpPath.c_str());
-        return restoreStream();
+        return fail();
     }
 
     Slot slot{};
     slot.seq = _seq + 1;
-    slot.size = stored.size();
-    slot.crc = crc32(0, storedData, stored.size());
+    slot.size = size;
+    slot.crc = crc32(0, bytes, size);
     std::memcpy(slot.iv, iv, kIvSize);
     const int target = 1 - _activeSlot;
     _writeSlot(target, slot);
@@ -794,20 +1071,31 @@ bool ZeKvStore::Impl::_rewrite(std::size_t fileSize)
         ::munmap(map, fileSize);
         ::close(fd);
         ::unlink(tmpPath.c_str());
-        return restoreStream();
+        return fail();
     }
 
     _unmapData();
     _dataFd = fd;
     _data = map;
     _dataSize = fileSize;
+    _cap = fileSize - kHeaderSize;
     std::memcpy(_iv, iv, kIvSize);
     _seq = slot.seq;
     _activeSlot = target;
-    _used = slot.size;
+    _start = 0;
+    _used = size;
     _crc = slot.crc;
-    _liveBytes = stored.size() - kCheckSize;
+    _liveBytes = size - kCheckSize;
     return true;
+}
+
+// A new generation of the same entries, in place when there is room, else in a new file.
+bool ZeKvStore::Impl::_freshGeneration()
+{
+    const Skip none{nullptr, 0};
+    if (_ringAllowed() && _free() >= _live() && _cap >= ringNeed(_live()))
+        return _compactInPlace(none, nullptr);
+    return _rewrite(std::max(_dataSize, targetFileSize(_live())), none, nullptr);
 }
 
 void ZeKvStore::Impl::_writeSlot(int which, const Slot &slot)
@@ -819,51 +1107,47 @@ void ZeKvStore::Impl::_writeSlot(int which, const Slot &slot)
     std::memcpy(_meta + kSlotOffsets[which], &s, sizeof s);
 }
 
-bool ZeKvStore::Impl::_ensureRoom(std::size_t n)
+// Commits `entries`. An append while it leaves room for a compacted copy of the live entries
+// beside the generation; else a compaction in place, which takes the entries in; else, when the
+// data area is too small for that, a new file of the size the live entries call for.
+bool ZeKvStore::Impl::_write(const std::string &entries, std::size_t liveAfter, Skip skip, bool entriesAreLive)
 {
-    if (!_data || n > kMaxEntrySize)
+    if (!_data || entries.size() > kMaxEntrySize || _seq + 1 >= kMaxSeq)
         return false;
-    const std::size_t used = kHeaderSize + std::size_t(_used);
-    if (used + n <= _dataSize)
-        return true;
-    const std::size_t live = kHeaderSize + kCheckSize + _liveBytes;
-    if (_dataSize >= kMinRewriteSize && used - live >= (used - kHeaderSize) / 2) {
-        // Mostly stale: rewrite the live entries, with room for about as much again.
-        std::size_t size = _dataSize;
-        while (live + n > size / 2)
-            size *= 2;
-        return _rewrite(size) && kHeaderSize + _used + n <= _dataSize;
-    }
-    std::size_t size = _dataSize * 2;
-    while (used + n > size)
-        size *= 2;
-    if (!reserveFile(_dataFd, size)) {
-        (void)::ftruncate(_dataFd, off_t(_dataSize));
-        return false;
-    }
-    std::uint8_t *map = mapFile(_dataFd, size);
-    if (!map)
-        return false;
-    ::munmap(_data, _dataSize);
-    _data = map;
-    _dataSize = size;
-    return true;
+    if (entries.size() + liveAfter <= _free())
+        return _append(entries);
+    // A compaction encodes into the scratch buffer, which may hold the entries.
+    std::string pending = entriesAreLive ? entries : std::string();
+    const std::string *p = entriesAreLive ? &pending : nullptr;
+    const bool ok = _ringAllowed() && liveAfter <= _free() && _cap >= ringNeed(liveAfter)
+        ? _compactInPlace(skip, p)
+        : _rewrite(std::max(_dataSize, targetFileSize(liveAfter)), skip, p);
+    if (!pending.empty())
+        OPENSSL_cleanse(&pending[0], pending.size());
+    return ok;
 }
 
 bool ZeKvStore::Impl::_append(const std::string &plain)
 {
-    if (!_ensureRoom(plain.size()))
-        return false;
-    std::uint8_t *dst = _data + kHeaderSize + _used;
-    if (!_cipher.encrypt(reinterpret_cast<const std::uint8_t *>(plain.data()), dst, plain.size())) {
-        std::memset(dst, 0, plain.size());
-        (void)_cipher.resume(_iv, _data + kHeaderSize, std::size_t(_used));
+    const std::size_t at = _end();
+    const auto *in = reinterpret_cast<const std::uint8_t *>(plain.data());
+    bool ok = true;
+    std::uint32_t crc = _crc;
+    _pieces(at, plain.size(), [&](std::uint8_t *p, std::size_t n) {
+        ok = ok && _cipher.encrypt(in, p, n);
+        crc = crc32(crc, p, n);
+        in += n;
+    });
+    if (!ok) {
+        _pieces(at, plain.size(), [](std::uint8_t *p, std::size_t n) { std::memset(p, 0, n); });
+        (void)_resumeCipher();
         return false;
     }
     Slot slot{};
     slot.seq = _seq + 1;
     slot.size = _used + plain.size();
-    slot.crc = crc32(_crc, dst, plain.size());
+    slot.crc = crc;
+    slot.start = std::uint32_t(_start);
     std::memcpy(slot.iv, _iv, kIvSize);
     const int target = 1 - _activeSlot;
     _writeSlot(target, slot);
@@ -874,41 +1158,47 @@ bool ZeKvStore::Impl::_append(const std::string &plain)
     return true;
 }
 
-bool ZeKvStore::Impl::set(const std::string &key, Type type, std::string value)
+bool ZeKvStore::Impl::set(const std::string &key, Type type, const char *value, std::size_t n)
 {
-    if (key.empty())
+    if (key.empty() || key.size() > kMaxEntrySize || n > kMaxEntrySize)
         return false;
-    const std::string entry = encodeEntry(key, type, value);
-    if (!_append(entry))
+    _scratch.clear();
+    appendEntry(&_scratch, key, type, value, n);
+    const auto it = _index.find(key);
+    const std::size_t oldSize = it == _index.end() ? 0 : it->second.encodedSize;
+    const std::size_t entrySize = _scratch.size();
+    const std::size_t liveAfter = _live() - oldSize + entrySize;
+    const std::string *skipKey = &key;
+    if (!_write(_scratch, liveAfter, Skip{&skipKey, 1}, true))
         return false;
-    Value &v = _index[key];
-    _liveBytes -= v.encodedSize; // 0 for a new entry
+    Value &v = it != _index.end() ? it->second : _index[key];
     v.type = type;
-    v.bytes = std::move(value);
-    v.encodedSize = entry.size();
-    _liveBytes += v.encodedSize;
+    v.bytes.assign(value, n); // reuses the value's storage when it is large enough
+    v.encodedSize = entrySize;
+    _liveBytes = liveAfter - kCheckSize;
     return true;
 }
 
 bool ZeKvStore::Impl::remove(const std::vector<std::string> &keys)
 {
-    std::vector<std::string> present;
+    std::vector<const std::string *> present;
     std::string entries;
+    std::size_t liveAfter = _live();
     for (const std::string &key : keys) {
-        if (_index.count(key) && std::find(present.begin(), present.end(), key) == present.end()) {
-            present.push_back(key);
-            entries += encodeEntry(key, Type::Tombstone, std::string());
-        }
+        const auto it = _index.find(key);
+        if (it == _index.end() || Skip{present.data(), present.size()}.contains(key))
+            continue;
+        present.push_back(&key);
+        appendEntry(&entries, key, Type::Tombstone, "", 0);
+        liveAfter -= it->second.encodedSize;
     }
     if (present.empty())
         return true;
-    if (!_append(entries))
+    if (!_write(entries, liveAfter, Skip{present.data(), present.size()}, false))
         return false;
-    for (const std::string &key : present) {
-        const auto it = _index.find(key);
-        _liveBytes -= it->second.encodedSize;
-        _index.erase(it);
-    }
+    for (const std::string *key : present)
+        _index.erase(*key);
+    _liveBytes = liveAfter - kCheckSize;
     return true;
 }
 
@@ -924,8 +1214,15 @@ ZeKvStore::~ZeKvStore() = default;
 std::unique_ptr<ZeKvStore> ZeKvStore::open(const std::string &rootDir, const std::string &id,
                                            const std::string &cryptKey, OpenResult *result)
 {
-    auto impl = std::make_unique<Impl>();
-    const OpenResult r = impl->open(rootDir, id, cryptKey);
+    std::unique_ptr<Impl> impl;
+    OpenResult r = OpenResult::Failed;
+    try {
+        impl = std::make_unique<Impl>();
+        r = impl->open(rootDir, id, cryptKey);
+    } catch (const std::bad_alloc &) {
+        // Out of memory while reading a store: no store, as promised, rather than an exception.
+        r = OpenResult::Failed;
+    }
     if (result)
         *result = r;
     if (r == OpenResult::Failed)
@@ -972,71 +1269,81 @@ namespace {
 
 // The value's bits, little-endian.
 template <typename Bits, typename T>
-std::string encodeFixed(T value)
+struct Fixed
 {
     static_assert(sizeof(Bits) == sizeof(T), "same width");
-    Bits bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    std::string encoded;
-    putFixed(&encoded, std::uint64_t(bits), int(sizeof bits));
-    return encoded;
-}
+    explicit Fixed(T value)
+    {
+        Bits bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (std::size_t i = 0; i < sizeof bits; ++i)
+            bytes[i] = char((std::uint64_t(bits) >> (8 * i)) & 0xFFu);
+    }
+    char bytes[sizeof(Bits)];
+};
 
 } // namespace
 
 bool ZeKvStore::setInt32(const std::string &key, std::int32_t value)
 {
+    const Fixed<std::uint32_t, std::int32_t> f(value);
     std::unique_lock<std::shared_mutex> guard(_d->lock);
-    return _d->set(key, Type::Int32, encodeFixed<std::uint32_t>(value));
+    return _d->set(key, Type::Int32, f.bytes, sizeof f.bytes);
 }
 
 bool ZeKvStore::setUInt32(const std::string &key, std::uint32_t value)
 {
+    const Fixed<std::uint32_t, std::uint32_t> f(value);
     std::unique_lock<std::shared_mutex> guard(_d->lock);
-    return _d->set(key, Type::UInt32, encodeFixed<std::uint32_t>(value));
+    return _d->set(key, Type::UInt32, f.bytes, sizeof f.bytes);
 }
 
 bool ZeKvStore::setInt64(const std::string &key, std::int64_t value)
 {
+    const Fixed<std::uint64_t, std::int64_t> f(value);
     std::unique_lock<std::shared_mutex> guard(_d->lock);
-    return _d->set(key, Type::Int64, encodeFixed<std::uint64_t>(value));
+    return _d->set(key, Type::Int64, f.bytes, sizeof f.bytes);
 }
 
 bool ZeKvStore::setUInt64(const std::string &key, std::uint64_t value)
 {
+    const Fixed<std::uint64_t, std::uint64_t> f(value);
     std::unique_lock<std::shared_mutex> guard(_d->lock);
-    return _d->set(key, Type::UInt64, encodeFixed<std::uint64_t>(value));
+    return _d->set(key, Type::UInt64, f.bytes, sizeof f.bytes);
 }
 
 bool ZeKvStore::setFloat(const std::string &key, float value)
 {
+    const Fixed<std::uint32_t, float> f(value);
     std::unique_lock<std::shared_mutex> guard(_d->lock);
-    return _d->set(key, Type::Float, encodeFixed<std::uint32_t>(value));
+    return _d->set(key, Type::Float, f.bytes, sizeof f.bytes);
 }
 
 bool ZeKvStore::setDouble(const std::string &key, double value)
 {
+    const Fixed<std::uint64_t, double> f(value);
     std::unique_lock<std::shared_mutex> guard(_d->lock);
-    return _d->set(key, Type::Double, encodeFixed<std::uint64_t>(value));
+    return _d->set(key, Type::Double, f.bytes, sizeof f.bytes);
 }
 
 bool ZeKvStore::setBool(const std::string &key, bool value)
 {
+    const char b = value ? '\1' : '\0';
     std::unique_lock<std::shared_mutex> guard(_d->lock);
-    return _d->set(key, Type::Bool, std::string(1, value ? '\1' : '\0'));
+    return _d->set(key, Type::Bool, &b, 1);
 }
 
 bool ZeKvStore::setBytes(const std::string &key, const std::string &value)
 {
     std::unique_lock<std::shared_mutex> guard(_d->lock);
-    return _d->set(key, Type::Bytes, value);
+    return _d->set(key, Type::Bytes, value.data(), value.size());
 }
 
 bool ZeKvStore::setBytesList(const std::string &key, const std::vector<std::string> &value)
 {
-    std::string encoded = encodeList(value);
+    const std::string encoded = encodeList(value);
     std::unique_lock<std::shared_mutex> guard(_d->lock);
-    return _d->set(key, Type::BytesList, std::move(encoded));
+    return _d->set(key, Type::BytesList, encoded.data(), encoded.size());
 }
 
 bool ZeKvStore::getBool(const std::string &key, bool defaultValue) const

@@ -9,24 +9,31 @@
 /// A memory-mapped, encrypted key-value store kept in one folder.
 ///
 /// Files, all created with mode 0600 (folders the kit creates get 0700):
-/// - `<root>/<id>`: a header and the data: encoded entries appended one after another, so a later
-///   entry for a key replaces an earlier one and a removal appends a tombstone. The data is
-///   encrypted with AES-128 in CFB mode under a key derived from the store's key text (an empty
-///   key text stores it in the clear). When the file fills up it either grows or, when most of it
-///   is stale, is rewritten from the live entries only (with a fresh IV).
-/// - `<id>.crc`: two commit slots holding the CRC32 over the data, its length and the IV. A write
-///   counts once its slot is written; a slot that does not match the data is ignored, so a process
-///   killed in the middle of a write or a rewrite keeps every earlier write.
+/// - `<root>/<id>`: a header and the data area. The data in use is one generation: encoded entries
+///   appended one after another, so a later entry for a key replaces an earlier one and a removal
+///   appends a tombstone, encrypted with AES-128 in CFB mode under a key derived from the store's
+///   key text (an empty key text stores it in the clear). When the area fills up, the live entries
+///   are compacted into a new generation (with a fresh IV) written into the free part of the area
+///   beside the old one, so the file stays at about twice the live data; a store whose live data
+///   outgrows that is rewritten into a larger new file.
+/// - `<id>.crc`: two commit slots holding the CRC32 over the generation, its length, its place and
+///   the IV. A write counts once its slot is written; a slot that does not match the data is
+///   ignored, so a process killed at any moment of a write, a compaction or a rewrite keeps every
+///   earlier write.
 ///
 /// Every write lands in the shared mapping before it returns, so the value survives the process
 /// being killed right after; no msync is made, so a power cut may still lose recent writes.
 ///
 /// A store whose data fails its check (CRC mismatch, wrong file length, data that does not decode,
-/// a key that does not fit) is discarded: the damaged files are moved aside as `<id>.damaged` and
-/// `<id>.crc.damaged` and the store starts empty. `open` tells the caller that this happened.
+/// a key that does not fit, a link or anything but a regular file in the place of its files) is
+/// discarded: the damaged files are moved aside as `<id>.damaged-<UTC time>` and
+/// `<id>.crc.damaged-<UTC time>` (the last three damages of a store are kept) and the store starts
+/// empty. `open` tells the caller that this happened. Links are never followed. A data file far
+/// larger than its data is written again at its proper size.
 ///
 /// One object per store file: a second open of the same store while one is open (in this or
-/// another process) fails. Thread-safe: every operation takes the store's own lock. Never throws.
+/// another process) fails. Thread-safe: every operation takes the store's own lock. `open` never
+/// throws; it fails instead.
 class ZeKvStore
 {
 public:

@@ -71,6 +71,8 @@ private Q_SLOTS:
 
     void routing_data();
     void routing();
+    void routingFollowsTheHost_data();
+    void routingFollowsTheHost();
     void valuesSurviveReopen();
     void textReadsBackCutAtNul();
     void absentEntriesGiveDefaults();
@@ -135,6 +137,42 @@ void tst_ZeCache::routing()
     QCOMPARE(cache->getString(key), stored ? QStringLiteral("text") : QString());
     cache->remove(key);
     QVERIFY(!cache->containsKey(key));
+}
+
+// Keys close to the two scopes' forms must land where their host says, whichever way the key is
+// looked at.
+void tst_ZeCache::routingFollowsTheHost_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("part");
+    QTest::newRow("application scope") << QStringLiteral("vemora://qt.app.service/a/b") << "app";
+    QTest::newRow("user scope") << QStringLiteral("vemora://qt.user.service/a/b") << "user";
+    QTest::newRow("longer host") << QStringLiteral("vemora://qt.app.service.example/a") << "none";
+    QTest::newRow("host with a suffix") << QStringLiteral("vemora://qt.user.servicex/a") << "none";
+    QTest::newRow("shorter host") << QStringLiteral("vemora://qt.app.servic/a") << "none";
+    QTest::newRow("host in capitals") << QStringLiteral("vemora://QT.APP.SERVICE/a") << "app";
+    QTest::newRow("scheme in capitals") << QStringLiteral("VEMORA://qt.user.service/a") << "user";
+    QTest::newRow("user information") << QStringLiteral("vemora://someone@qt.user.service/a") << "user";
+    QTest::newRow("port") << QStringLiteral("vemora://qt.app.service:99/a") << "app";
+    QTest::newRow("no path") << QStringLiteral("vemora://qt.user.service") << "user";
+    QTest::newRow("query right after the host") << QStringLiteral("vemora://qt.app.service?a=1") << "app";
+    QTest::newRow("Chinese path") << QStringLiteral("vemora://qt.user.service/设置/名字") << "user";
+    QTest::newRow("user host as a path") << QStringLiteral("vemora:qt.user.service/a") << "none";
+}
+
+void tst_ZeCache::routingFollowsTheHost()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, part);
+    auto cache = make();
+    cache->initWithUserId(5);
+    cache->set(QStringLiteral("值 %1").arg(key), key);
+    cache->closeUserCache();
+    QCOMPARE(cache->getString(key), part == QLatin1String("app") ? QStringLiteral("值 %1").arg(key) : QString());
+    cache->initWithUserId(5);
+    QCOMPARE(cache->containsKey(key), part != QLatin1String("none"));
+    if (part != QLatin1String("none"))
+        QCOMPARE(cache->getString(key), QStringLiteral("值 %1").arg(key));
 }
 
 void tst_ZeCache::valuesSurviveReopen()

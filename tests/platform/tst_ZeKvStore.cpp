@@ -1,4 +1,6 @@
 #include "ZeKvStore.h"
+#include "ZeKvStoreSteps.h"
+#include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 
 #include <QDir>
@@ -13,7 +15,10 @@
 #include <limits>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -23,7 +28,6 @@ const std::string kId = "appstore";
 // The child mode of this binary: the parent runs one test function of it in a child process,
 // with the store folder and the value in the environment.
 const char kChildDirEnv[] = "ZE_KV_CHILD_DIR";
-
 std::string toStd(const QString &s)
 {
     return s.toStdString();
@@ -63,6 +67,34 @@ qint64 newestSlotOffset(const QString &crcPath)
     return seq(16) > seq(64) ? 16 : 64;
 }
 
+// A commit slot as the .crc file holds it: sequence, size, CRC, start, IV, then the CRC over those.
+QByteArray checkedSlot(quint64 seq, quint64 size, quint32 crc)
+{
+    QByteArray slot(48, '\0');
+    memcpy(slot.data(), &seq, 8);
+    memcpy(slot.data() + 8, &size, 8);
+    memcpy(slot.data() + 16, &crc, 4);
+    const quint32 check = quint32(::crc32(0, reinterpret_cast<const Bytef *>(slot.constData()), 40));
+    memcpy(slot.data() + 40, &check, 4);
+    return slot;
+}
+
+// The copies of damaged files kept beside the store, oldest first.
+QStringList keptCopies(const QString &root, const QString &fileName)
+{
+    QStringList copies = QDir(root).entryList({fileName + QLatin1String(".damaged*")},
+                                              QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot,
+                                              QDir::Name);
+    for (QString &c : copies)
+        c = root + QLatin1Char('/') + c;
+    return copies;
+}
+
+bool resizeSparse(const QString &path, off_t size)
+{
+    return ::truncate(QFile::encodeName(path).constData(), size) == 0;
+}
+
 } // namespace
 
 class tst_ZeKvStore : public QObject
@@ -82,6 +114,15 @@ private Q_SLOTS:
     void uncommittedTailIsIgnored();
     void tornCommitLosesOnlyTheLastWrite();
 
+    void eachDamageIsKeptUnderItsOwnName();
+    void hugeChecksumFileIsNotReadWhole();
+    void zeroExtendedDataFileIsTrimmed();
+    void garbageInTheUnusedSlotKeepsLaterWrites_data();
+    void garbageInTheUnusedSlotKeepsLaterWrites();
+    void linksAndOddFilesAreSetAside_data();
+    void linksAndOddFilesAreSetAside();
+    void storeOfTheFirstFormatOpens();
+
     void dataIsEncrypted();
     void filesAndFoldersArePrivate();
     void staleEntriesAreCompacted();
@@ -90,6 +131,7 @@ private Q_SLOTS:
     void invalidIdFails();
 
     void valueSurvivesSigkill();
+    void writesSurviveKillsAtRandomMoments();
     void concurrentWritersAndReaders();
 
     // Runs only as the child of valueSurvivesSigkill.
@@ -291,9 +333,10 @@ void tst_ZeKvStore::damagedStoreIsDiscarded()
     QCOMPARE(store->count(), std::size_t(0));
     QVERIFY(!store->contains("key1"));
     // The damaged data stays beside the store, untouched.
-    QVERIFY(QFileInfo::exists(data + QLatin1String(".damaged")));
+    const QStringList kept = keptCopies(_root, QString::fromStdString(kId));
+    QCOMPARE(kept.size(), 1);
     if (damage == QLatin1String("other-key"))
-        QCOMPARE(readFile(data + QLatin1String(".damaged")), original);
+        QCOMPARE(readFile(kept.first()), original);
     // The store works again and its new contents survive a reopen.
     QVERIFY(store->setInt32("after", 7));
     store.reset();
@@ -354,6 +397,217 @@ void tst_ZeKvStore::tornCommitLosesOnlyTheLastWrite()
     QCOMPARE(result, ZeKvStore::OpenResult::Opened);
     QCOMPARE(store->getInt32("first", 0), 1);
     QCOMPARE(store->getInt32("third", 0), 3);
+}
+
+void tst_ZeKvStore::eachDamageIsKeptUnderItsOwnName()
+{
+    const QString name = QString::fromStdString(kId);
+    const QString data = _root + QLatin1Char('/') + name;
+    QList<QByteArray> damagedContents;
+    for (int round = 0; round < 5; ++round) {
+        {
+            auto store = ZeKvStore::open(toStd(_root), kId, kKey);
+            QVERIFY(store);
+            QVERIFY(store->setBytes("round", std::string(40, char('a' + round))));
+        }
+        // Inside the check text, which every generation of the file starts with.
+        QVERIFY(patchFile(data, 20, QByteArray(8, char(0x11 * (round + 1)))));
+        damagedContents << readFile(data);
+        ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Opened;
+        auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+        QVERIFY(store);
+        QCOMPARE(result, ZeKvStore::OpenResult::DiscardedDamaged);
+        const QStringList kept = keptCopies(_root, name);
+        const QStringList keptCrc = keptCopies(_root, name + QLatin1String(".crc"));
+        // Every damage has a copy of its own, up to a few per store; the oldest go first.
+        const int expected = qMin(round + 1, 3);
+        QCOMPARE(kept.size(), expected);
+        QCOMPARE(keptCrc.size(), expected);
+        for (int i = 0; i < expected; ++i)
+            QCOMPARE(readFile(kept.at(i)), damagedContents.at(round + 1 - expected + i));
+    }
+}
+
+void tst_ZeKvStore::hugeChecksumFileIsNotReadWhole()
+{
+    const QString crc = _root + QLatin1Char('/') + QString::fromStdString(kId) + QLatin1String(".crc");
+    {
+        auto store = ZeKvStore::open(toStd(_root), kId, kKey);
+        QVERIFY(store);
+        QVERIFY(store->setInt32("v", 1));
+    }
+    // Damaged and sparse, far larger than memory: reading it whole cannot succeed.
+    QVERIFY(patchFile(crc, 0, QByteArray(8, 'X')));
+    QVERIFY(resizeSparse(crc, off_t(1) << 40));
+    ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Opened;
+    auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+    QVERIFY(store);
+    QCOMPARE(result, ZeKvStore::OpenResult::DiscardedDamaged);
+    QVERIFY(store->setInt32("after", 2));
+    QCOMPARE(QFileInfo(crc).size(), qint64(4096));
+    const QStringList kept = keptCopies(_root, QString::fromStdString(kId) + QLatin1String(".crc"));
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(QFileInfo(kept.first()).size() <= 4096);
+    QVERIFY(readFile(kept.first()).startsWith("XXXXXXXX"));
+}
+
+void tst_ZeKvStore::zeroExtendedDataFileIsTrimmed()
+{
+    const QString data = _root + QLatin1Char('/') + QString::fromStdString(kId);
+    {
+        auto store = ZeKvStore::open(toStd(_root), kId, kKey);
+        QVERIFY(store);
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(store->setBytes("k" + std::to_string(i), std::string(30, char('a' + i % 26))));
+    }
+    QVERIFY(resizeSparse(data, off_t(2) << 30));
+    ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+    auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+    QVERIFY(store);
+    QCOMPARE(result, ZeKvStore::OpenResult::Opened);
+    QCOMPARE(store->count(), std::size_t(50));
+    QVERIFY2(store->fileSize() <= 64 * 1024, std::to_string(store->fileSize()).c_str());
+    QVERIFY(QFileInfo(data).size() <= 64 * 1024);
+    QVERIFY(store->setInt32("after", 1));
+    store.reset();
+    store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+    QVERIFY(store);
+    QCOMPARE(result, ZeKvStore::OpenResult::Opened);
+    QCOMPARE(store->count(), std::size_t(51));
+    std::string s;
+    QVERIFY(store->getBytes("k49", &s));
+    QCOMPARE(QByteArray::fromStdString(s), QByteArray(30, char('a' + 49 % 26)));
+}
+
+void tst_ZeKvStore::garbageInTheUnusedSlotKeepsLaterWrites_data()
+{
+    QTest::addColumn<QByteArray>("garbage");
+    QTest::newRow("all bits set") << QByteArray(48, '\xff');
+    QTest::newRow("well-formed slot with the largest sequence") << checkedSlot(~quint64(0), 20, 0x1234);
+    QTest::newRow("well-formed slot with an absurd sequence") << checkedSlot(quint64(1) << 62, 20, 0x1234);
+}
+
+void tst_ZeKvStore::garbageInTheUnusedSlotKeepsLaterWrites()
+{
+    QFETCH(QByteArray, garbage);
+    const QString crc = _root + QLatin1Char('/') + QString::fromStdString(kId) + QLatin1String(".crc");
+    {
+        auto store = ZeKvStore::open(toStd(_root), kId, kKey);
+        QVERIFY(store);
+        QVERIFY(store->setInt32("first", 1));
+        QVERIFY(store->setInt32("second", 2));
+    }
+    const qint64 unused = newestSlotOffset(crc) == 16 ? 64 : 16;
+    QVERIFY(patchFile(crc, unused, garbage));
+    for (int round = 0; round < 3; ++round) {
+        ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+        auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+        QVERIFY(store);
+        QCOMPARE(result, ZeKvStore::OpenResult::Opened);
+        QCOMPARE(store->getInt32("first", 0), 1);
+        QCOMPARE(store->getInt32("second", 0), 2);
+        for (int earlier = 0; earlier < round; ++earlier)
+            QCOMPARE(store->getInt32("later" + std::to_string(earlier), -1), earlier);
+        QVERIFY(store->setInt32("later" + std::to_string(round), round));
+    }
+}
+
+void tst_ZeKvStore::linksAndOddFilesAreSetAside_data()
+{
+    QTest::addColumn<QString>("replaced"); // "data" or "crc"
+    QTest::addColumn<QString>("by");       // "link", "folder" or "fifo"
+    QTest::newRow("data file is a link") << "data" << "link";
+    QTest::newRow("crc file is a link") << "crc" << "link";
+    QTest::newRow("crc file is a folder") << "crc" << "folder";
+    QTest::newRow("crc file is a fifo") << "crc" << "fifo";
+    QTest::newRow("data file is a fifo") << "data" << "fifo";
+}
+
+void tst_ZeKvStore::linksAndOddFilesAreSetAside()
+{
+    QFETCH(QString, replaced);
+    QFETCH(QString, by);
+    const QString name = QString::fromStdString(kId) + (replaced == QLatin1String("crc") ? QLatin1String(".crc") : QString());
+    const QString path = _root + QLatin1Char('/') + name;
+    const QString victim = _root + QLatin1String("-victim");
+    {
+        auto store = ZeKvStore::open(toStd(_root), kId, kKey);
+        QVERIFY(store);
+        QVERIFY(store->setInt32("v", 1));
+    }
+    QFile v(victim);
+    QVERIFY(v.open(QIODevice::WriteOnly));
+    QVERIFY(v.write(QByteArray(5000, 'u')) == 5000);
+    v.close();
+    QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0644) == 0);
+    QVERIFY(QFile::remove(path));
+    const QByteArray p = QFile::encodeName(path);
+    if (by == QLatin1String("link"))
+        QVERIFY(::symlink(QFile::encodeName(victim).constData(), p.constData()) == 0);
+    else if (by == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(::mkfifo(p.constData(), 0600) == 0);
+
+    ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Opened;
+    auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+    QVERIFY(store);
+    QCOMPARE(result, ZeKvStore::OpenResult::DiscardedDamaged);
+    // The file the link points to is neither changed nor made private.
+    QCOMPARE(readFile(victim), QByteArray(5000, 'u'));
+    QCOMPARE(mode(victim), 0644);
+    // What stood in the store's place is kept aside as it was.
+    const QStringList kept = keptCopies(_root, name);
+    QCOMPARE(kept.size(), 1);
+    const QFileInfo keptInfo(kept.first());
+    QCOMPARE(keptInfo.isSymLink(), by == QLatin1String("link"));
+    QCOMPARE(keptInfo.isDir(), by == QLatin1String("folder"));
+    // The store now has files of its own and works.
+    QVERIFY(store->setInt32("after", 2));
+    store.reset();
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(QFileInfo(path).isFile());
+    store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+    QVERIFY(store);
+    QCOMPARE(result, ZeKvStore::OpenResult::Opened);
+    QCOMPARE(store->getInt32("after", 0), 2);
+}
+
+// Files written by the first release of the store (kept in the source tree) must keep opening.
+void tst_ZeKvStore::storeOfTheFirstFormatOpens()
+{
+    const QString fixture = ZeTestEnv::sourceDir() + QLatin1String("/tests/platform/data/store-v1/");
+    QVERIFY(ZeKvStore::makeDirectories(toStd(_root)));
+    for (const char *file : {"legacy", "legacy.crc"})
+        QVERIFY(QFile::copy(fixture + QLatin1String(file), _root + QLatin1Char('/') + QLatin1String(file)));
+    for (int round = 0; round < 2; ++round) {
+        ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+        auto store = ZeKvStore::open(toStd(_root), "legacy", kKey, &result);
+        QVERIFY(store);
+        QCOMPARE(result, ZeKvStore::OpenResult::Opened);
+        QCOMPARE(store->count(), std::size_t(70 + round));
+        QCOMPARE(store->getBool("vemora://qt.app.service/privacyDisplayed", false), true);
+        QCOMPARE(store->getInt32("vemora://qt.user.service/setting/videoLightAdjustLevel", 0), -42);
+        QCOMPARE(store->getUInt32("vemora://qt.app.service/meetingResume/lastTime", 0), 4000000000u);
+        QCOMPARE(store->getInt64("vemora://qt.user.service/compatibility/conference/timestamp", 0),
+                 std::numeric_limits<std::int64_t>::min());
+        QCOMPARE(store->getUInt64("u64", 0), std::numeric_limits<std::uint64_t>::max());
+        QCOMPARE(store->getFloat("f", 0), 1.5f);
+        QCOMPARE(store->getDouble("d", 0), -2.25e300);
+        std::string s;
+        QVERIFY(store->getBytes("vemora://qt.app.service/setting/proxy", &s));
+        QCOMPARE(QByteArray::fromStdString(s), QByteArray("{\"type\":1,\"host\":\"proxy.example\"}"));
+        QVERIFY(store->getBytes("vemora://qt.app.service/logoUrl", &s));
+        QCOMPARE(QByteArray::fromStdString(s), QByteArray("https://logo.example/299"));
+        std::vector<std::string> list;
+        QVERIFY(store->getBytesList("vemora://qt.user.service/setting/videovirtualbglist", &list));
+        QVERIFY(list == (std::vector<std::string>{"first", std::string("nul\0in", 6), ""}));
+        QVERIFY(!store->contains("removed"));
+        for (int i = 0; i < 60; ++i)
+            QCOMPARE(store->getInt32("entry/" + std::to_string(i), -1), i * 7);
+        // Writing to it, then reopening, keeps old and new entries alike.
+        QVERIFY(store->setInt32("written by this version " + std::to_string(round), round));
+    }
 }
 
 void tst_ZeKvStore::dataIsEncrypted()
@@ -496,6 +750,78 @@ void tst_ZeKvStore::childSetThenWait()
     std::fputs("ZE-CHILD-READY\n", stdout);
     std::fflush(stdout);
     std::getchar(); // the parent kills the process while it waits here
+}
+
+// Writers killed at random moments, again and again on the same store: in the middle of appends,
+// of compactions, of rewrites into a new file and of opening after the previous kill. Every write
+// a writer reported as done must be there afterwards.
+void tst_ZeKvStore::writesSurviveKillsAtRandomMoments()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("random seed %u", seed);
+    QRandomGenerator random(seed);
+    const QString writer = ZeTestEnv::buildDir() + QLatin1String("/tests/tst_ZeKvStoreKillWriter");
+    QVERIFY2(QFileInfo(writer).isExecutable(), qPrintable(writer));
+    qint64 from = 1;
+    qint64 everAcknowledged = 0;
+    for (int round = 0; round < 40; ++round) {
+        QProcess child;
+        child.start(writer, {_root, QString::fromStdString(kKey), QString::number(from)});
+        QVERIFY(child.waitForStarted());
+        const qint64 killAt = from - 1 + random.bounded(round % 8 == 0 ? 1 : 400);
+        qint64 acknowledged = from - 1;
+        QByteArray pending;
+        auto readAcks = [&] {
+            pending += child.readAllStandardOutput();
+            int eol;
+            while ((eol = pending.indexOf('\n')) >= 0) {
+                const QByteArray line = pending.left(eol);
+                pending.remove(0, eol + 1);
+                if (line.startsWith("ack "))
+                    acknowledged = line.mid(4).toLongLong();
+            }
+        };
+        while (acknowledged < killAt && child.state() == QProcess::Running && child.waitForReadyRead(20000))
+            readAcks();
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        readAcks();
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().constData());
+        everAcknowledged = qMax(everAcknowledged, acknowledged);
+
+        ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+        auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+        QVERIFY(store);
+        if (everAcknowledged > 0)
+            QCOMPARE(result, ZeKvStore::OpenResult::Opened);
+        const qint64 n = store->getInt64("n", 0);
+        QVERIFY2(n == acknowledged || n == acknowledged + 1,
+                 qPrintable(QStringLiteral("round %1: n %2, acknowledged %3").arg(round).arg(n).arg(acknowledged)));
+        // Each key holds the value of the last acknowledged step that wrote it, or of the step
+        // that was under way.
+        auto check = [&](const std::string &key, qint64 last, const std::string &lastValue, bool nextWrites,
+                         const std::string &nextValue) {
+            std::string stored;
+            const bool present = store->getBytes(key, &stored);
+            const bool asLast = last > 0 ? present && stored == lastValue : !present;
+            const bool asNext = nextWrites && present && stored == nextValue;
+            QVERIFY2(asLast || asNext, qPrintable(QStringLiteral("round %1: %2 wrong after step %3")
+                                                      .arg(round).arg(QString::fromStdString(key)).arg(acknowledged)));
+        };
+        const qint64 next = acknowledged + 1;
+        for (qint64 j = 0; j < 50; ++j) {
+            qint64 last = acknowledged - ((acknowledged - j) % 50 + 50) % 50;
+            if (last < 1)
+                last = 0;
+            check(ZeKvStoreSteps::textKey(j), last, last > 0 ? ZeKvStoreSteps::text(last) : std::string(), next % 50 == j,
+                  ZeKvStoreSteps::text(next));
+        }
+        const qint64 lastBig = acknowledged - acknowledged % 97;
+        check("big", lastBig, lastBig > 0 ? ZeKvStoreSteps::big(lastBig) : std::string(), ZeKvStoreSteps::writesBig(next),
+              ZeKvStoreSteps::big(next));
+        // The next writer starts again at the step under way, so every earlier step is complete.
+        from = qMax<qint64>(n, 1);
+    }
 }
 
 void tst_ZeKvStore::concurrentWritersAndReaders()
