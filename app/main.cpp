@@ -1,79 +1,178 @@
+// The program's entry point: brings the client up in one fixed order, keeps one running instance,
+// runs the event loop and takes the process down again. Each numbered step below is one place in
+// that order; services of the higher libraries add their one call at the step named for them.
 #include "ConfigurationManager.h"
-#include "ExceptionManager.h"
-#include "Kwayland.h"
 #include "OrvaSdkAdaptor.h"
+#include "ProxyDialog.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
+#include "ZeApplication.h"
+#include "ZeAvatarCache.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeConfig.h"
-#include "ZeAvatarCache.h"
 #include "ZeDataMigrationManager.h"
-#include "ZeEngineServiceHooks.h"
 #include "ZeEngineNetworkSource.h"
 #include "ZeHDPIScaling.h"
-#include "ZeMeetingKitConfigs.h"
+#include "ZeInstallSettings.h"
 #include "ZeNetworkDetector.h"
+#include "ZeSchemeHandler.h"
+#include "ZeSystemInfo.h"
 #include "ZeWidgetHooks.h"
+#include "privacyNotice.h"
 
-#include <QApplication>
 #include <QIcon>
+#include <QStyleFactory>
 #include <QTimer>
 
 namespace {
 
-// The event loop's result that asks for a restart: the engine is left running for the new process.
-constexpr int kRestartExitCode = 723;
-
-} // namespace
-
-int main(int argc, char *argv[])
+// Step 5: a later start hands its first argument (or the wake-up text) to the running instance.
+int handOverToRunningInstance(ZeApplication &app, int argc, char **argv)
 {
-    // The cloud configuration and the scale settings come first: the toolkit reads the scale only
-    // while the application object is being built.
-    ZeCloudConfigPresenter::shareInstance()->loadLocalJson();
-    ZeHDPIScaling::initDpiScaling();
-    QApplication app(argc, argv);
+    const QString message = argc > 1 ? QString::fromLocal8Bit(argv[1]) : ZeApplication::WakeUpMessage;
+    return app.sendMessage(message, 5000) ? 0 : 1;
+}
 
-    const CommonConfig *edition = ConfigurationManager::getInstance()->getCommonConfig();
-    ExceptionManager::instance()->setCrashDirectorySource(&ZeConfig::crashDirectory);
-    ExceptionManager::instance()->init(edition->appDisplayName, ZeConfig::logDirectory());
-
-    // The only place the engine is started.
-    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
-    bridge->setHooks(ZeEngineServiceHooks::make());
-    bridge->init(ZeMeetingKitConfigs::fromInstallSettings());
-    Kwayland::attachTo(*bridge);
-    ZeEngineNetworkSource networkSource;
-    ZeNetworkDetector::setSource(&networkSource);
-
-    // Settings of older versions are imported before the server settings are read from the store.
+// Step 6: older data first, since it may bring the server settings and the proxy over; then the
+// server host and HTTPS port become the engine's REST server.
+void loadStoredSettings()
+{
+    UIConfig *server = UIConfig::getInstance();
     ZeDataMigrationManager::instance()->synchronousDataBaseToMMKV();
-    UIConfig::getInstance()->loadServerPortFromDB();
-    UIConfig::getInstance()->updateRestServer();
+    ProxyDialog::setProxyFormCache();
+    server->initConfig();
+    const QString restServer = QStringLiteral("%1:%2").arg(server->serverPort.serverName, server->serverPort.httpsPort);
+    OrvaSdkAdaptor::getInstance()->updateRestServer(restServer);
+}
 
-    // The shared widgets take the application name and text avatars from services beside them.
+// Steps 8 to 10: the application's name, icon and style.
+void setApplicationLook(const CommonConfig &edition)
+{
+    QApplication::setApplicationDisplayName(edition.appDisplayName);
+    QApplication::setWindowIcon(QIcon(edition.iconPath));
+    if (ZeSystemInfo::isKylinGreaterThan2017())
+        ZeSystemInfo::disable2017Effect(true);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+// Step 11: before any web view exists. The debugging port is bound to the loopback address only,
+// and only when the installation switches debugging on.
+void setWebEngineEnvironment()
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    if (ZeInstallSettings::webDebugging()) {
+        ZeConfig::enableWebViewDebugging();
+        qputenv("QTWEBENGINE_REMOTE_DEBUGGING", QStringLiteral("127.0.0.1:%1").arg(ZeConfig::webViewDebuggingPort()).toUtf8());
+    }
+}
+
+// Step 13: every argument, the program's path included; requests without their secrets.
+void logArguments(int argc, char **argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = ZeSchemeHandler::textForLog(QString::fromLocal8Bit(argv[i]));
+        UILogImpl("UI", 2, "%s %s", "main", argument.toUtf8().constData());
+    }
+}
+
+// Step 15: the notice lies over the login window, frameless, translucent and application-modal. It
+// has no parent and deletes itself when it closes.
+privacyNotice *showPrivacyNotice()
+{
+    auto *notice = new privacyNotice(nullptr);
+    notice->setAttribute(Qt::WA_TranslucentBackground);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setWindowFlags(Qt::FramelessWindowHint);
+    notice->setWindowModality(Qt::ApplicationModal);
+    notice->show();
+    UILogImpl("UI", 2, "%s privacy notice shown", "main");
+    return notice;
+}
+
+// Until the first login window exists the program may have no window at all; it then leaves the
+// event loop instead of idling invisibly. The login window replaces this.
+void leaveWhenNothingIsShown()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        for (const QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                return;
+        }
+        QApplication::quit();
+    });
+}
+
+// The shared widgets take the application name and text avatars from services beside them.
+void installWidgetHooks()
+{
     ZeWidgetHooks widgetHooks;
     widgetHooks.appName = [] { return UIConfig::getInstance()->getAppName(); };
     widgetHooks.textAvatarImage = [](const QString &name, const QSize &size) {
         return ZeAvatarCache::instance()->getTextAvatarImage(name, size);
     };
     ZeWidgetHooks::install(std::move(widgetHooks));
+}
 
-    QApplication::setApplicationDisplayName(edition->appDisplayName);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/com.vemora.linuxclient.png")));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    for (int i = 0; i < argc; ++i)
-        UILogImpl("UI", 2, "%s, argument %d", __FUNCTION__, i);
+} // namespace
 
-    // The program has no window of its own yet: once the start-up steps have run, it leaves the
-    // event loop instead of idling invisibly.
-    if (QApplication::topLevelWidgets().isEmpty())
-        QTimer::singleShot(0, &app, [] { QApplication::quit(); });
+int main(int argc, char *argv[])
+{
+    // 1. The cloud configuration with the local override file, before anything can read it.
+    ZeCloudConfigPresenter::shareInstance()->loadLocalJson();
+    // 2. Scale settings: the toolkit reads them only while the application object is being built.
+    ZeHDPIScaling::initDpiScaling();
+    // 3. The edition's constants, made here on first use.
+    const CommonConfig &edition = *ConfigurationManager::getInstance()->getCommonConfig();
+    // 4. The application object: restart wait, command-line request, crash handler, engine start.
+    ZeApplication app(edition.appId, argc, argv);
+    // 5. Another instance runs: hand the argument over and end; nothing else of this list runs.
+    if (app.isRunning())
+        return handOverToRunningInstance(app, argc, argv);
+
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    ZeEngineNetworkSource networkSource;
+    ZeNetworkDetector::setSource(&networkSource);
+    installWidgetHooks();
+
+    // 6. Older data, the stored proxy, the server settings and the engine's REST server.
+    loadStoredSettings();
+    // 7. Ask for the cloud configuration; the answer arrives later and reaches the subscribers.
+    ZeCloudConfigPresenter::shareInstance()->updateConfig(false, QString());
+    // 8.-10. Display name, icon, Kylin window effects, style.
+    const QIcon icon(edition.iconPath);
+    setApplicationLook(edition);
+    // 11. The web engine's environment.
+    setWebEngineEnvironment();
+    // 12. Services of the higher libraries, in this order:
+    //     DialogContext::getInstance()->init();
+    //     H5Manager::getInstance()->init();
+    //     AIFaceManager::instance();
+    // 13. The command line, into the log.
+    logArguments(argc, argv);
+    // 14.-15. The privacy notice, when the service asks for it and it was not accepted before.
+    privacyNotice *notice = privacyNotice::isNeeded() ? showPrivacyNotice() : nullptr;
+    // 16. The first login window (hidden while a sign-in from a request runs).
+    leaveWhenNothingIsShown();
+    // 17. The privacy notice's answer: accepted, the login window handles a waiting request;
+    //     refused, the login window is closed (the notice then ends the process).
+    if (notice) {
+        notice->setCallBack([](bool accepted) {
+            if (accepted)
+                leaveWhenNothingIsShown();
+        });
+    }
+    // 18. The event loop.
     const int result = app.exec();
 
+    // Shutdown, after a quit or a restart request.
+    // 1. The network detector.
     ZeNetworkDetector::instance()->stop();
     ZeNetworkDetector::setSource(nullptr);
-    if (result != kRestartExitCode)
+    // 2. DialogContext::getInstance()->close();
+    // 3. H5Manager::getInstance()->close();
+    // 4. The engine, unless a restart was asked for: the new process already waits for this one.
+    if (result != ZeApplication::RestartExitCode)
         bridge->shutdown();
+    // 5. The process ends with 0 after every normal run, a restart included.
     return 0;
 }

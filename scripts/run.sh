@@ -7,5 +7,7 @@ build="${ZE_BUILD_DIR:-$root/build}"
 bash "$root/scripts/deps.sh"
 bash "$root/scripts/build.sh"
 export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+# A restart from the settings starts this build again, not an installed copy.
+export VEMORA_RESTART_COMMAND="\"$build/bin/vemora-client\" reboot"
 cd "$build/bin"
 exec "$build/bin/vemora-client" "$@"

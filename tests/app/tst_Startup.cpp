@@ -1,0 +1,200 @@
+#include "ZeTestEnv.h"
+#include "ZeTestMain.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <csignal>
+
+// The program itself, started as a user would start it, with the stand-in engine and a private
+// home per run. What it did is read from outside: the engine's journal (every request, in order,
+// the log lines included) and the exit status.
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void startsInOrderAndShutsTheEngineDown();
+    void argumentsAreLoggedWithoutSecrets();
+    void privacyNoticeKeepsTheProgramUp_data();
+    void privacyNoticeKeepsTheProgramUp();
+    void secondStartHandsOverAndEnds();
+
+private:
+    std::unique_ptr<QProcess> _start(const QStringList &arguments);
+    // The journal's entries so far, as "name" or "log: <line>".
+    QStringList _journal() const;
+    void _writeCloudFile(const QJsonObject &values);
+    static int indexOf(const QStringList &entries, const QString &prefix, int from = 0);
+
+    std::unique_ptr<QTemporaryDir> _home;
+};
+
+void tst_Startup::init()
+{
+    _home = std::make_unique<QTemporaryDir>();
+    QVERIFY(_home->isValid());
+}
+
+std::unique_ptr<QProcess> tst_Startup::_start(const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = _home->path();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("RTCSDK_STANDIN_JOURNAL"), home + QStringLiteral("/journal.jsonl"));
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(home);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(ZeTestEnv::buildDir() + QStringLiteral("/bin/vemora-client"), arguments);
+    return process;
+}
+
+QStringList tst_Startup::_journal() const
+{
+    QStringList entries;
+    QFile file(_home->filePath(QStringLiteral("journal.jsonl")));
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    while (!file.atEnd()) {
+        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        const QJsonObject args = entry.value(QStringLiteral("args")).toObject();
+        if (name == QLatin1String("log"))
+            entries << QStringLiteral("log: ") + args.value(QStringLiteral("line")).toString();
+        else if (name == QLatin1String("updateRestServer"))
+            entries << name + QLatin1Char(' ') + args.value(QStringLiteral("server")).toString();
+        else
+            entries << name;
+    }
+    return entries;
+}
+
+void tst_Startup::_writeCloudFile(const QJsonObject &values)
+{
+    QFile file(_home->filePath(QStringLiteral("all_config.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(values).toJson());
+}
+
+int tst_Startup::indexOf(const QStringList &entries, const QString &prefix, int from)
+{
+    for (int i = qMax(0, from); i < entries.size(); ++i) {
+        if (entries.at(i).startsWith(prefix))
+            return i;
+    }
+    return -1;
+}
+
+void tst_Startup::startsInOrderAndShutsTheEngineDown()
+{
+    // With an enterprise in the override file the cloud configuration is asked for at start. The
+    // notice, which the built-in configuration asks for, is switched off so the program has no window.
+    _writeCloudFile({{"enterpriseid", "E1"}, {"showLicenseInfo", "false"}});
+    const auto process = _start({});
+    QVERIFY(process->waitForFinished(30000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+
+    const QStringList journal = _journal();
+    const int init = indexOf(journal, QStringLiteral("init"));
+    const int language = indexOf(journal, QStringLiteral("log: app language -> init:"));
+    const int rest = indexOf(journal, QStringLiteral("updateRestServer "));
+    const int cloud = indexOf(journal, QStringLiteral("getCloudConfig"));
+    const int arguments = indexOf(journal, QStringLiteral("log: UI main "));
+    const int shutdown = indexOf(journal, QStringLiteral("shutdown"));
+    QVERIFY2(init == 0, qPrintable(journal.join(QLatin1Char('\n'))));
+    QVERIFY2(init < language && language < rest && rest < cloud && cloud < arguments && arguments < shutdown,
+             qPrintable(journal.join(QLatin1Char('\n'))));
+    QCOMPARE(journal.count(QStringLiteral("init")), 1);
+    QCOMPARE(journal.count(QStringLiteral("shutdown")), 1);
+    // The REST server is "host:port".
+    QVERIFY(QRegularExpression(QStringLiteral("^updateRestServer [^:/ ]+:\\d+$")).match(journal.at(rest)).hasMatch());
+}
+
+void tst_Startup::argumentsAreLoggedWithoutSecrets()
+{
+    _writeCloudFile({{"showLicenseInfo", "false"}});
+    const auto process = _start({QStringLiteral("vemora://joinmeeting?number=8000002&pwd=2468&loginToken=tk9")});
+    QVERIFY(process->waitForFinished(30000));
+    QCOMPARE(process->exitCode(), 0);
+    const QString journal = _journal().join(QLatin1Char('\n'));
+    QVERIFY2(journal.contains(QStringLiteral("log: UI main vemora://joinmeeting?number=8000002")), qPrintable(journal));
+    QVERIFY(!journal.contains(QStringLiteral("2468")));
+    QVERIFY(!journal.contains(QStringLiteral("tk9")));
+}
+
+void tst_Startup::privacyNoticeKeepsTheProgramUp_data()
+{
+    QTest::addColumn<QString>("showLicenseInfo");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("asked") << "true" << true;
+    QTest::newRow("built-in configuration asks") << "" << true;
+    QTest::newRow("upper case is not asking") << "TRUE" << false;
+}
+
+void tst_Startup::privacyNoticeKeepsTheProgramUp()
+{
+    QFETCH(QString, showLicenseInfo);
+    QFETCH(bool, shown);
+    if (!showLicenseInfo.isEmpty())
+        _writeCloudFile({{"showLicenseInfo", showLicenseInfo}});
+    const auto process = _start({});
+    if (!shown) {
+        QVERIFY(process->waitForFinished(30000));
+        QCOMPARE(process->exitCode(), 0);
+        QCOMPARE(indexOf(_journal(), QStringLiteral("log: UI main privacy notice shown")), -1);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(indexOf(_journal(), QStringLiteral("log: UI main privacy notice shown")) >= 0, 30000);
+    QCOMPARE(process->state(), QProcess::Running);
+    process->kill();
+    QVERIFY(process->waitForFinished(10000));
+}
+
+void tst_Startup::secondStartHandsOverAndEnds()
+{
+    // The notice keeps the first instance running.
+    _writeCloudFile({{"showLicenseInfo", "true"}});
+    const auto first = _start({});
+    QTRY_VERIFY_WITH_TIMEOUT(indexOf(_journal(), QStringLiteral("log: UI main privacy notice shown")) >= 0, 30000);
+
+    const auto wake = _start({});
+    QVERIFY(wake->waitForFinished(30000));
+    QCOMPARE(wake->exitCode(), 0);
+    QTRY_VERIFY(indexOf(_journal(), QStringLiteral("log: UI scheme: onSchemeReceived scheme=Wake up ZeVivAz")) >= 0);
+
+    const QString request = QStringLiteral("vemora://joinmeeting?number=8000001");
+    const auto join = _start({request});
+    QVERIFY(join->waitForFinished(30000));
+    QCOMPARE(join->exitCode(), 0);
+    QTRY_VERIFY(indexOf(_journal(), QStringLiteral("log: UI scheme: onSchemeReceived scheme=") + request) >= 0);
+    QTRY_VERIFY(indexOf(_journal(), QStringLiteral("log: UI scheme: onSchemeReceived pending type:")) >= 0);
+    // Later starts start no engine of their own.
+    QCOMPARE(_journal().count(QStringLiteral("init")), 1);
+
+    // A running instance that takes no message: the later start gives up after its 5 s and ends with 1.
+    ::kill(pid_t(first->processId()), SIGSTOP);
+    const auto lost = _start({});
+    QVERIFY(lost->waitForFinished(30000));
+    QCOMPARE(lost->exitCode(), 1);
+    ::kill(pid_t(first->processId()), SIGCONT);
+    first->kill();
+    QVERIFY(first->waitForFinished(10000));
+}
+
+ZE_TEST_MAIN(tst_Startup)
+
+#include "tst_Startup.moc"
