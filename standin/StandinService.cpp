@@ -234,6 +234,7 @@ void StandinService::_loginSucceeded(const StandinAccount &account)
     requestClientConfig();
     requestMeetingRoomConfig();
     requestCapabilities();
+    _startSession();
 
     for (uint64_t timer : _incomingTimers)
         _worker.cancel(timer);
@@ -272,6 +273,7 @@ void StandinService::_loginFailed(int32_t error)
 
 void StandinService::logout()
 {
+    _cancelSessionTimers();
     for (uint64_t timer : _incomingTimers)
         _worker.cancel(timer);
     _incomingTimers.clear();
