@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -72,4 +73,12 @@ bool ZeInstallSettings::webDebugging()
     // Strict on purpose: a debugging port is opened only for an explicit "true" (or "1").
     const QString value = _text("web/debugging").trimmed().toLower();
     return value == QLatin1String("true") || value == QLatin1String("1");
+}
+
+QString ZeInstallSettings::webSiteHost()
+{
+    const QString host = _text("web/siteHost").trimmed();
+    // Only a bare host name may be configured: the pages' paths are appended to it.
+    static const QRegularExpression bareHost(QStringLiteral("^[A-Za-z0-9.-]+(:[0-9]{1,5})?$"));
+    return bareHost.match(host).hasMatch() ? host : QStringLiteral("www.vemora.com");
 }

@@ -15,6 +15,8 @@
 ///            clientId=<text>          the engine's client id (24 characters); default empty
 ///            clientSecret=<text>      the engine's client secret (32 characters); default empty
 ///   [web]    debugging=true|false     remote debugging of the web views; default false
+///            siteHost=<host>          host of the service's public web site (download and support
+///                                     pages); default www.vemora.com
 ///
 /// The values are secrets: never log or show them.
 class ZeInstallSettings
@@ -27,6 +29,7 @@ public:
     static QString engineClientId();
     static QString engineClientSecret();
     static bool webDebugging();
+    static QString webSiteHost();
 
 private:
     ZeInstallSettings() = delete;

@@ -152,6 +152,8 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         s.meetings.push_back(room);
     }
 
+    readSessionEntries(root, &s);
+
     for (const QJsonValue &item : root.value(QLatin1String("incomingCalls")).toArray()) {
         const QJsonObject o = item.toObject();
         StandinIncomingCall call;
@@ -251,4 +253,39 @@ const StandinMeeting *StandinScenario::findMeeting(const std::string &number) co
             return &m;
     }
     return nullptr;
+}
+
+void StandinScenario::readSessionEntries(const QJsonObject &root, StandinScenario *scenario)
+{
+    StandinScenario &s = *scenario;
+    const QJsonArray accounts = root.value(QLatin1String("accounts")).toArray();
+    for (int i = 0; i < accounts.size() && i < int(s.accounts.size()); ++i) {
+        const QJsonObject o = accounts.at(i).toObject();
+        StandinAccount &a = s.accounts[size_t(i)];
+        a.resumeAccount = text(o, "resumeAccount", a.account.c_str());
+        a.recordingAccount = text(o, "recordingAccount");
+        a.fullInfoError = flag(o, "fullInfoError");
+    }
+    for (const QJsonValue &item : root.value(QLatin1String("invitations")).toArray()) {
+        const QJsonObject o = item.toObject();
+        StandinInvitation invitation;
+        invitation.afterLoginMs = static_cast<int>(number(o, "afterLoginMs"));
+        invitation.number = text(o, "number");
+        invitation.displayName = text(o, "displayName");
+        if (!invitation.number.empty())
+            s.invitations.push_back(invitation);
+    }
+    for (const QJsonValue &item : root.value(QLatin1String("scheduleEvents")).toArray()) {
+        const QJsonObject o = item.toObject();
+        StandinScheduleEvent event;
+        event.afterLoginMs = static_cast<int>(number(o, "afterLoginMs"));
+        event.event = static_cast<int32_t>(number(o, "event"));
+        event.live = flag(o, "live");
+        s.scheduleEvents.push_back(event);
+    }
+    const QJsonObject kickOut = root.value(QLatin1String("kickOut")).toObject();
+    s.kickOutAfterLoginMs = static_cast<int>(number(kickOut, "afterLoginMs", -1));
+    s.kickOutReason = static_cast<int32_t>(number(kickOut, "reason", 4001));
+    s.keepAliveTimeOutAfterLoginMs = static_cast<int>(number(root, "keepAliveTimeOutAfterLoginMs", -1));
+    s.virtualBackground = flag(root, "virtualBackground", true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -24,6 +25,10 @@ struct StandinAccount
     std::string roomName;
     std::string roomPassword;
     std::string roomControlPassword;
+    // The user's full information, reported after a sign-in.
+    std::string resumeAccount;    ///< the account a meeting stores for resumption; default: the account
+    std::string recordingAccount; ///< the account text for recording; empty hides the recording entries
+    bool fullInfoError = false;   ///< report the full-information error instead
 };
 
 struct StandinParticipant
@@ -56,6 +61,21 @@ struct StandinIncomingCall
     int cancelAfterMs = 0; ///< 0: the call waits until it is answered
     std::string number;
     std::string displayName;
+};
+
+/// Events of the signed-in session, each `afterLoginMs` after a sign-in.
+struct StandinInvitation
+{
+    int afterLoginMs = 0;
+    std::string number;
+    std::string displayName;
+};
+
+struct StandinScheduleEvent
+{
+    int afterLoginMs = 0;
+    int32_t event = 0;
+    bool live = false;
 };
 
 struct StandinDevice
@@ -100,6 +120,12 @@ struct StandinScenario
     std::string cloudConfigJson = "{}";
     std::vector<StandinHistoryEntry> callHistory;
     std::vector<std::string> sensitiveWords;
+    std::vector<StandinInvitation> invitations;
+    std::vector<StandinScheduleEvent> scheduleEvents;
+    int kickOutAfterLoginMs = -1; ///< below 0: never
+    int32_t kickOutReason = 4001;
+    int keepAliveTimeOutAfterLoginMs = -1; ///< below 0: never
+    bool virtualBackground = true;        ///< the virtual-background capability reported after a sign-in
     int connectMs = 200;
     int frameIntervalMs = 66;
 
@@ -111,6 +137,9 @@ struct StandinScenario
     static StandinScenario load();
     /// Parses a scenario text; false (with `error` set) when it is not a JSON object.
     static bool fromJson(const QByteArray &json, StandinScenario *scenario);
+    /// Reads the signed-in session's entries: the accounts' full information, timed invitations,
+    /// schedule events, kick-out and keep-alive time-out, the virtual-background capability.
+    static void readSessionEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

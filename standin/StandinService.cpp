@@ -234,6 +234,7 @@ void StandinService::_loginSucceeded(const StandinAccount &account)
     requestClientConfig();
     requestMeetingRoomConfig();
     requestCapabilities();
+    _startSession();
 
     for (uint64_t timer : _incomingTimers)
         _worker.cancel(timer);
@@ -272,6 +273,7 @@ void StandinService::_loginFailed(int32_t error)
 
 void StandinService::logout()
 {
+    _cancelSessionTimers();
     for (uint64_t timer : _incomingTimers)
         _worker.cancel(timer);
     _incomingTimers.clear();
@@ -353,6 +355,11 @@ void StandinService::requestClientConfig()
         c.showHostMeeting() = sw("showHostMeeting");
         c.showInviteMeeting() = sw("showInviteMeeting");
         c.showRecording() = sw("showRecording");
+        c.showJoinMeeting() = sw("showJoinMeeting");
+        c.showScheduleMeeting() = sw("showScheduleMeeting");
+        c.showLive() = sw("showLive");
+        const auto lock = _scenario.switches.find("displayNameLocked");
+        c.displayNameLocked() = lock != _scenario.switches.end() && lock->second;
         result.avatarMode = _scenario.avatarMode;
         const auto show = [this](const char *key) {
             const auto it = _scenario.displaySwitches.find(key);

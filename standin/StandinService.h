@@ -91,6 +91,10 @@ private:
         bool present = false;
     };
     void _loginSucceeded(const StandinAccount &account);
+    /// After a sign-in: the full information, the virtual-background capability and the timed
+    /// session events of the scenario.
+    void _startSession();
+    void _cancelSessionTimers();
     void _loginFailed(int32_t error);
     OrvaSDK::ZeAccountInfo _accountRecord() const;
     OrvaSDK::ZeCallStateInfo _callState(int32_t state) const;
@@ -114,6 +118,7 @@ private:
     StandinAccount _account;
     std::vector<StandinAccount> _registered;
     std::vector<uint64_t> _incomingTimers;
+    std::vector<uint64_t> _sessionTimers;
 
     // Call state
     bool _inCall = false;

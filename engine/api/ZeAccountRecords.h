@@ -220,6 +220,16 @@ struct ZeUICustomizationInfo
 
     // The switches that the service can change one by one, by key.
     bool &enableChangeName() { return firstSwitches[1]; }
+    // Switches the service sets only with the whole record. Their places in the switch blocks
+    // were chosen once and are fixed: the stand-in and every reader use these accessors.
+    bool &displayNameLocked() { return firstSwitches[2]; } ///< the administrator locks the display name
+    bool &showJoinMeeting() { return secondSwitches[6]; }
+    bool &showScheduleMeeting() { return secondSwitches[7]; }
+    bool &showLive() { return secondSwitches[9]; }
+    bool displayNameLocked() const { return firstSwitches[2]; }
+    bool showJoinMeeting() const { return secondSwitches[6]; }
+    bool showScheduleMeeting() const { return secondSwitches[7]; }
+    bool showLive() const { return secondSwitches[9]; }
     bool &showAttendee() { return secondSwitches[1]; }
     bool &showHostMeeting() { return secondSwitches[5]; }
     bool &showInviteMeeting() { return secondSwitches[8]; }
@@ -243,6 +253,13 @@ struct ZeClientConfigEntry
 struct alignas(16) ZeClientConfigBlock
 {
     uint8_t bytes[32] = {};
+};
+
+/// The downloadable virtual-background pictures.
+struct ZeVirtualBgImageList
+{
+    ZeArray<ZeString> urls; ///< UTF-8
+    bool initValue = false; ///< use the client's built-in pictures instead
 };
 
 /// The signed-in user's client configuration.
@@ -280,6 +297,21 @@ struct ZeClientConfigResult
     ZeString text30{""};
     ZeClientConfigBlock block31;
     ZeArray<ZeClientConfigEntry> entries;
+
+    // The downloadable virtual-background pictures are the customization part's text array and
+    // the flag right after it (the record's only array-then-flag pair, which the bridge
+    // republishes after a display change).
+    ZeArray<ZeString> &remoteBgUrls() { return customization.texts12; }
+    bool &remoteBgInitValue() { return flag4; }
+    const ZeArray<ZeString> &remoteBgUrls() const { return customization.texts12; }
+    bool remoteBgInitValue() const { return flag4; }
+    ZeVirtualBgImageList virtualBgImageList() const
+    {
+        ZeVirtualBgImageList list;
+        list.urls = customization.texts12;
+        list.initValue = flag4;
+        return list;
+    }
 };
 
 /// One display switch pushed by the service.
@@ -289,12 +321,6 @@ struct ZeUIDisplayChanged
     bool value = false;
 };
 
-/// The downloadable virtual-background pictures.
-struct ZeVirtualBgImageList
-{
-    ZeArray<ZeString> urls; ///< UTF-8
-    bool initValue = false; ///< use the client's built-in pictures instead
-};
 
 /// The result of a network test.
 struct ZeNetTestResult

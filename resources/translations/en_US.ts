@@ -199,4 +199,340 @@
         <translation> Agree</translation>
     </message>
 </context>
+<context>
+    <name>HomeWidget</name>
+    <message>
+        <source>会议</source>
+        <translation>Meetings</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join a Meeting</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation>Share Screen</translation>
+    </message>
+    <message>
+        <source>发起会议</source>
+        <translation>Start a Meeting</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host a Meeting</translation>
+    </message>
+    <message>
+        <source>我的直播</source>
+        <translation>My Live</translation>
+    </message>
+    <message>
+        <source>我的会议</source>
+        <translation>My Meetings</translation>
+    </message>
+    <message>
+        <source>我的培训</source>
+        <translation>My Training</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>云会议室</source>
+        <translation>Cloud meeting room</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>虚拟背景与美颜</source>
+        <translation>Beauty Filter</translation>
+    </message>
+    <message>
+        <source>管理</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>反馈</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>发现新版本，立即更新！</source>
+        <translation>Found a new version, update now?</translation>
+    </message>
+    <message>
+        <source>连接号码无效，请核对后重新输入</source>
+        <translation>The connection number is invalid. Please check and re-enter</translation>
+    </message>
+    <message>
+        <source>您已被主持人移出会议</source>
+        <translation>You have been kicked out of the meeting by the administrator</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileWidget</name>
+    <message>
+        <source>无企业归属</source>
+        <translation>No company ownership</translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation>Create company</translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation>Download mobile App</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>138****0000</source>
+        <translation>138****0000</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingsPage</name>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation>Are you sure you want to logout？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceSettingsPage</name>
+    <message>
+        <source>云会议室</source>
+        <translation>Cloud meeting room</translation>
+    </message>
+</context>
+<context>
+    <name>RecordSettingsPage</name>
+    <message>
+        <source>录制</source>
+        <translation>Recording</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerSettingPage</name>
+    <message>
+        <source>管理</source>
+        <translation>Management</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsPage</name>
+    <message>
+        <source>音频</source>
+        <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsPage</name>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>MediaManualSettingPage</name>
+    <message>
+        <source>手动设置</source>
+        <translation>Manual settings</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSettingsPage</name>
+    <message>
+        <source>反馈</source>
+        <translation>Feedback</translation>
+    </message>
+</context>
+<context>
+    <name>AboutSettingsPage</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>JoinMeetingPage</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Join a Meeting</translation>
+    </message>
+    <message>
+        <source>请输入云会议室号或终端号</source>
+        <translation>Enter a cloud meeting room or terminal number</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off the camera when joining</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Mute when joining</translation>
+    </message>
+</context>
+<context>
+    <name>StartMeetingPage</name>
+    <message>
+        <source>发起会议</source>
+        <translation>Start a Meeting</translation>
+    </message>
+    <message>
+        <source>云会议室号：%1</source>
+        <translation>Cloud meeting room: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HostMeetingPage</name>
+    <message>
+        <source>主持会议</source>
+        <translation>Host a Meeting</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreenPage</name>
+    <message>
+        <source>共享屏幕</source>
+        <translation>Share Screen</translation>
+    </message>
+    <message>
+        <source>请输入云会议室号</source>
+        <translation>Enter the cloud meeting room number</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleMeetingDialog</name>
+    <message>
+        <source>会议提醒</source>
+        <translation>Meeting reminder</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join a Meeting</translation>
+    </message>
+    <message>
+        <source>会议号：%1    开始时间：%2</source>
+        <translation>Meeting: %1    Starts: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZeRejoinConfDialog</name>
+    <message>
+        <source>恢复会议</source>
+        <translation>Resume meeting</translation>
+    </message>
+    <message>
+        <source>您上次异常退出了会议，是否重新加入？</source>
+        <translation>Your last meeting ended unexpectedly. Join it again?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>重新加入</source>
+        <translation>Rejoin</translation>
+    </message>
+</context>
+<context>
+    <name>ACEStatisticsDialog</name>
+    <message>
+        <source>回声消除统计</source>
+        <translation>Echo cancellation statistics</translation>
+    </message>
+    <message>
+        <source>转储目录：%1</source>
+        <translation>Dump folder: %1</translation>
+    </message>
+    <message>
+        <source>开始音频转储</source>
+        <translation>Start the audio dump</translation>
+    </message>
+</context>
+<context>
+    <name>EditUserHeadWidget</name>
+    <message>
+        <source>修改头像</source>
+        <translation>Change picture</translation>
+    </message>
+    <message>
+        <source>当前版本暂不支持修改头像</source>
+        <translation>This version cannot change the picture yet</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ZeMeetingWindowSeam</name>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>会议号：%1</source>
+        <translation>Meeting: %1</translation>
+    </message>
+</context>
 </TS>

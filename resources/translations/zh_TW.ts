@@ -127,4 +127,340 @@
         <translation>同意 </translation>
     </message>
 </context>
+<context>
+    <name>HomeWidget</name>
+    <message>
+        <source>会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的培训</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虚拟背景与美颜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反馈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发现新版本，立即更新！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接号码无效，请核对后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人移出会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileWidget</name>
+    <message>
+        <source>无企业归属</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>138****0000</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingsPage</name>
+    <message>
+        <source>通用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceSettingsPage</name>
+    <message>
+        <source>云会议室</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordSettingsPage</name>
+    <message>
+        <source>录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManagerSettingPage</name>
+    <message>
+        <source>管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsPage</name>
+    <message>
+        <source>音频</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsPage</name>
+    <message>
+        <source>视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaManualSettingPage</name>
+    <message>
+        <source>手动设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSettingsPage</name>
+    <message>
+        <source>反馈</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AboutSettingsPage</name>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinMeetingPage</name>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入云会议室号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartMeetingPage</name>
+    <message>
+        <source>发起会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HostMeetingPage</name>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreenPage</name>
+    <message>
+        <source>共享屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入云会议室号</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleMeetingDialog</name>
+    <message>
+        <source>会议提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议号：%1    开始时间：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZeRejoinConfDialog</name>
+    <message>
+        <source>恢复会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您上次异常退出了会议，是否重新加入？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ACEStatisticsDialog</name>
+    <message>
+        <source>回声消除统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转储目录：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始音频转储</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditUserHeadWidget</name>
+    <message>
+        <source>修改头像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前版本暂不支持修改头像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZeMeetingWindowSeam</name>
+    <message>
+        <source>会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,255 @@
+#pragma once
+
+#include "BaseFramelessWidget.h"
+#include "HomeMeetingFacade.h"
+#include "MeetingStartType.h"
+#include "ZeCloudConfigInterface.h"
+#include "ZeEngineMetaTypes.h"
+#include "ZeMediaManualType.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+class AboutSettingsPage;
+class ACEStatisticsDialog;
+class AddressBookPage;
+class AudioSettingsPage;
+class CommonSettingsPage;
+class ConferenceSettingsPage;
+class FeedbackSettingsPage;
+class FolderPage;
+class HostMeetingPage;
+class JoinMeetingNotice;
+class JoinMeetingPage;
+class ManagerSettingPage;
+class MediaManualSettingPage;
+class MyLivePage;
+class MyMeetingsPage;
+class QButtonGroup;
+class QTimer;
+class RecordSettingsPage;
+class ScheduleMeetingDialog;
+class ShareScreenPage;
+class StartMeetingPage;
+class Ui_HomeWidget;
+class VideoSettingsPage;
+class ZeAIVideoSetting;
+class ZeAwakeEvent;
+class ZeDialog;
+
+
+/// The main window of a signed-in user: a module bar over the meetings, address book, folder and
+/// settings stacks. The login window makes it with no parent once the server configuration has
+/// arrived and deletes itself; the window lives until logout, kick-out or keep-alive time-out,
+/// when it schedules its own deletion and hands over to a new login window. Every start request of
+/// its pages, every invitation and every incoming call becomes a call on the one meeting facade it
+/// keeps; the facade is never deleted by this window's destructor. GUI thread only.
+class HomeWidget : public BaseFramelessWidget, public ZeCloudConfigInterface
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(HomeWidget)
+public:
+    explicit HomeWidget(QWidget *parent = nullptr);
+    ~HomeWidget() override;
+
+    /// Refreshes the join page's camera and microphone defaults and the live entry's dot for the
+    /// account that has just signed in.
+    void loadAVDefaultSetting();
+    /// True when the settings module shows the AI effects page.
+    bool _inAIVideoSettingPage() const;
+
+    void onCloudConfigChanged(QMap<QString, QString> changed) override;
+    void onTitleDoubleClicked(bool leftClick) override;
+    bool onDormancyStateChanged(bool dormancy) override;
+
+    // For the window's own tests and the program's diagnostics.
+    Ui_HomeWidget *form() const { return _ui; }
+    HomeMeetingFacade *meetingWindow() const { return _meetingWindow; }
+    JoinMeetingPage *joinPage() const { return _joinPage; }
+    StartMeetingPage *startPage() const { return _startPage; }
+    CommonSettingsPage *commonSettingsPage() const { return _commonPage; }
+    ZeAIVideoSetting *aiVideoPage() const { return _aiVideoPage; }
+    ScheduleMeetingDialog *scheduleDialog() const;
+    QWidget *rejoinNotice() const;
+    QWidget *debugWindow() const { return _debugWidget; }
+    ACEStatisticsDialog *aceDialog() const;
+    QString trainingUrl() const { return _trainingUrl; }
+    bool trainingAllowed() const { return _trainingAllowed; }
+    QString ownRoomNumber() const { return _ownRoomNumber; }
+    static int lastAutoRejoinTime() { return _lastRecallTime; }
+    static void setLastAutoRejoinTime(int seconds) { _lastRecallTime = seconds; }
+    /// The address the training entry opens: the site's https address with the platform code and
+    /// the login's ticket as query items, or an empty URL (logged) for any other scheme.
+    static QUrl trainingLink(const QString &site, const QString &ticket);
+
+public Q_SLOTS:
+    void scheduleMeetingNotification(const OrvaSDK::ZeScheduleMeetingInfo &info);
+
+    // Module bar and lists
+    void onConfPageChange();
+    void onAdressChange();
+    void onFolderChange();
+    void onSetChange();
+    void onConfJoinChange();
+    void onStartMeetingChange();
+    void onHostMeetingChange();
+    void onMyConfChange();
+    void onMyLiveChange();
+    void onGoSetting(bool goSetting);
+    void onFileDownloadUrl(const QString &url);
+    void changeBtnSelectedState(int index);
+
+    // Settings stack
+    void onSetCommonChange();
+    void onSetMeetingChange();
+    void onSetRecordChange();
+    void onSetAudioChange();
+    void onSetVideoChange();
+    void onSetAiVideoChange();
+    void onSetFeedBackChange();
+    void onSetAboutChange();
+    void onSetMediaManualChange(ZeMediaManualType type);
+    void onOutStackedWidgetPageChange(int index);
+    void onSetStackedWidgetChanged(int index);
+
+    // Start routes, calls and the meeting end
+    void onStartMeeting(const QString &callNumber);
+    void onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId);
+    void onAddressMeeting(const QString &callNumber, const QString &sceduleEventId, const QString &pwd,
+                          const QString &startTime);
+    void onStartMyMeeting(const QString &callNumber, const QString &sceduleEventId, const QString &startTime);
+    void onStartShareScreenMeeting(const QString &callNUmber, MeetingStartType type);
+    void onStartMeetingFromMyLive(const QString &callNumber, const QString &liveId, const QString &liveManagerUrl);
+    void onInvitedToMeeting(const QString &callNumber, const QString &displayName);
+    void onCallInvited(const OrvaSDK::ZeCallInfo &info);
+    void onMeetingEnd(const QString &reason);
+    void onConfStateChanged(const OrvaSDK::ZeCallStateInfo &info);
+    void onKeepAliveTimeOut();
+    void OnGetUserFullInfoError();
+    void delayDoAction();
+    void deleteCompereWindow();
+
+    // Configuration
+    void onSigClientConfigResult(const OrvaSDK::ZeClientConfigResult &result);
+    void on_sigClientConfigResult(OrvaSDK::ZeClientConfigResult result);
+    void onConfConfigCallback(const OrvaSDK::ZeCloudMeetingRoomResult &result);
+    void onMeetingRoomInfoForInstant(const OrvaSDK::ZeMeetingRoomInfoForInstant &info);
+    void onScheduleEvent(OrvaSDK::ZeScheduleEvent event, bool live);
+
+    // URL-scheme requests
+    void handleScheme();
+
+    // Leaving and relays
+    void onLogout();
+    void onkicKout(OrvaSDK::ZeKickOutReason reason);
+    void onCompereStart(const QString &scheduledMeetingId, const QString &meetingNum, const QString &name);
+    void onUserAcceptSchemeMeeting();
+    void onFlip(bool flip);
+    void goCall188(bool onlyCloseCover);
+    void showDetailUpgradeDialog();
+    void onCanUseVideoVirtualBackground(bool canUse);
+    void autoUplodAudioLog();
+    void onRefreshUIFeatures();
+
+Q_SIGNALS:
+    void sigMeetingEnd();
+    void sigStackCurrentIndexChanged(int outStackIndex = -1, int confStackIndex = -1);
+
+protected Q_SLOTS:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void on_ckbt_set_manager_clicked();
+
+private:
+    void loadPage();
+    void initPageChange();
+    void _placeDot(QWidget *dot, QWidget *button);
+    void _setBorder(bool line);
+    void _report(const char *text);
+    void _openTraining();
+    void _meetingResume();
+    void _doLogoutWhenKeepAliveTimeOut();
+    void _openLoginWindow(int kind, bool withReason, OrvaSDK::ZeKickOutReason reason, bool keepAliveTips);
+    void _closeMeetingForLeave();
+    HomeMeetingFacade *_makeFacade(bool shareJoin, bool tellDialogContext);
+    void _connectFacade(bool live);
+    QString _passwordFor(const QString &number, const QString &fallback) const;
+    bool _isOwnRoomLink(const QString &number) const;
+    void _startCommon(const QString &callNumber, const QString &password, const QString &scheduleId,
+                      const QString &liveId, const QString &startTime, bool live, bool compereBefore);
+    void _showRejoinNotice();
+    void _applyNameLock(const OrvaSDK::ZeClientConfigResult &result);
+    void showHideWarning(bool show);
+
+    Ui_HomeWidget *_ui = nullptr; // owned, deleted by the destructor
+    QPointer<HomeMeetingFacade> _meetingWindow;
+    QPointer<HomeMeetingFacade> _shareStartFacade;
+
+    JoinMeetingPage *_joinPage = nullptr;
+    ShareScreenPage *_shareScreenPage = nullptr;
+    StartMeetingPage *_startPage = nullptr;
+    HostMeetingPage *_hostPage = nullptr;
+    MyLivePage *_livePage = nullptr;
+    MyMeetingsPage *_myMeetingsPage = nullptr;
+    AddressBookPage *_addressBookPage = nullptr;
+    FolderPage *_folderPage = nullptr;
+    CommonSettingsPage *_commonPage = nullptr;
+    ConferenceSettingsPage *_conferencePage = nullptr;
+    RecordSettingsPage *_recordPage = nullptr;
+    AudioSettingsPage *_audioPage = nullptr;
+    MediaManualSettingPage *_mediaManualPage = nullptr;
+    VideoSettingsPage *_videoPage = nullptr;
+    FeedbackSettingsPage *_feedbackPage = nullptr;
+    AboutSettingsPage *_aboutPage = nullptr;
+    ManagerSettingPage *_managerPage = nullptr;
+    ZeAIVideoSetting *_aiVideoPage = nullptr;
+
+    QPointer<QWidget> _compereWindow;
+    QPointer<ScheduleMeetingDialog> _scheduleDialog;
+    QPointer<QWidget> _avDefaultGuide;
+    QPointer<QWidget> _firstVideoDialog;
+    QPointer<ZeDialog> _rejoinNotice;
+    QPointer<QWidget> _debugWidget;
+    QPointer<ACEStatisticsDialog> _aceDialog;
+    JoinMeetingNotice *_notice = nullptr; // no parent; deleted by the destructor
+    QWidget *_cover = nullptr;
+    QTimer *_delayTimer = nullptr;
+    QButtonGroup *_moduleGroup = nullptr;
+    ZeAwakeEvent *_awakeEvent = nullptr; // the request being handled, never kept afterwards
+
+    QString _ownRoomNumber;
+    QString _ownRoomPassword;
+    QString _ownRoomText;
+    bool _ownRoomSeeded = false;
+    QString _trainingUrl;
+    QString _compereScheduleId;
+    QString _compereName;
+
+    bool _trainingAllowed = false;
+    bool _shareScreenStartFailed = false;
+    bool _keepAliveLogoutPending = false;
+    bool _uploadAudioLog = false;
+    bool _liveDotHidden = true;
+    bool _warningShown = false;
+    bool _scheduleDialogPending = false;
+    bool _noticeUnread = false;
+    bool _meetingControlFromLive = false;
+    bool _leaving = false;
+
+    int _rightClickCount = 0;
+    QElapsedTimer _rightClickTimer;
+    int _lastSettingsIndex = 0;
+
+    static int _lastRecallTime; // process-wide: the last automatic rejoin, seconds since the epoch
+};

@@ -1,0 +1,13 @@
+#include "AboutSettingsPage.h"
+
+#include "SettingsSeamPage.h"
+#include "UILogImpl.h"
+
+AboutSettingsPage::AboutSettingsPage(QWidget *parent)
+    : BasePagerWidget(parent)
+{
+    setObjectName(QStringLiteral("AboutSettingsPage"));
+    SettingsSeamPage::build(this, tr("关于"));
+}
+
+AboutSettingsPage::~AboutSettingsPage() = default;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QMetaType>
+
+/// Which panel of the manual media page: the audio or the video one.
+enum ZeMediaManualType {
+    ZeMediaManualType_Audio = 0,
+    ZeMediaManualType_Video = 1,
+};
+Q_DECLARE_METATYPE(ZeMediaManualType)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "StandinTestClient.h"
+#include "ZeLoginWindowFactory.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+// The home window's tests run against the stand-in engine with the demo account signed in, as
+// the program does after a login. The session also stands in for the program's login-window
+// maker (it records each request and makes a plain widget) and captures the log lines.
+class HomeTestSession
+{
+public:
+    /// Loads the stand-in, starts the bridge and signs the demo account in; false with `error`.
+    bool start(QString *error);
+    /// Signs the demo account in again after a test that logged out.
+    bool signIn();
+    /// The arguments of the stand-in's last request of `slot`.
+    QJsonObject lastArguments(int slot) const;
+    int requests(int slot) const;
+    /// Delivers a callback from the stand-in's worker thread and waits until it reached the GUI
+    /// thread's receivers.
+    void inject(const StandinCallback &callback);
+    /// Drains the stand-in's queue and the GUI thread's posted events.
+    void settle();
+
+    /// Log lines written since the last clearLog(), without the "UI " tag.
+    static QStringList log();
+    static void clearLog();
+    static bool logged(const QString &line);
+
+    QList<ZeLoginWindowRequest> loginRequests;
+    QList<QPointer<QWidget>> loginWindows;
+    StandinTestClient standin;
+};
+
+namespace HomeTestSlots {
+constexpr int login = 14;
+constexpr int logout = 25;
+constexpr int getClientConfig = 36;
+constexpr int getLiveDomainUrl = 40;
+constexpr int getMeetingRoomConfig = 41;
+constexpr int callHistory = 49;
+constexpr int makeCall = 50;
+constexpr int dropCall = 51;
+constexpr int acceptCall = 53;
+constexpr int rejectCall = 54;
+constexpr int setLocalPreviewFlip = 62;
+constexpr int getMeetingRoomInfoForInstant = 124;
+constexpr int enableAudioDump = 146;
+constexpr int getHostMeetingUrl = 174;
+constexpr int reConnectWsRightNow = 217;
+} // namespace HomeTestSlots

@@ -1,0 +1,454 @@
+#include "ACEStatisticsDialog.h"
+#include "AddressBookPage.h"
+#include "CommonSettingsPage.h"
+#include "HomeAvaterWidget.h"
+#include "HomeLeftMenuItemButton.h"
+#include "HomeTestSession.h"
+#include "HomeWidget.h"
+#include "ImageButton.h"
+#include "OrvaSdkAdaptor.h"
+#include "ProfileWidget.h"
+#include "ScheduleMeetingDialog.h"
+#include "Ui_HomeWidget.h"
+#include "ZeAIVideoSetting.h"
+#include "ZeCache.h"
+#include "ZeCacheKey.h"
+#include "ZeHDPIScaling.h"
+#include "ZeTestMain.h"
+#include "ZeWidgetShot.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <memory>
+
+// The home window's frame, module bar, page stacks, settings navigation, hidden gestures and the
+// profile popup, with the demo account signed in to the stand-in engine.
+class tst_HomeWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void construction();
+    void clicksSwitchPagesAndReportIndexes_data();
+    void clicksSwitchPagesAndReportIndexes();
+    void trainingIndexChecksOnlyItsButton();
+    void redDotsFollowTheStoredMarkers();
+    void settingsPagesAppearAndDisappearInOrder();
+    void aiPageIsMadeOnce();
+    void reminderWaitsForTheHiddenWindow();
+    void closeButtonOnlyHides();
+    void languageChangeRetranslatesTheForm();
+    void moduleColumnIsPaintedWithoutCompositing();
+    void webDebuggingGesture_data();
+    void webDebuggingGesture();
+    void titleDoubleClicks();
+    void profilePopupOpensAndClosesOnOutsidePress();
+    void profilePhoneText_data();
+    void profilePhoneText();
+    void profileGuideAddress_data();
+    void profileGuideAddress();
+    void pageShots();
+
+private:
+    HomeTestSession _session;
+    QPointer<HomeWidget> _home;
+    std::unique_ptr<QTemporaryFile> _installSettings;
+};
+
+void tst_HomeWindow::initTestCase()
+{
+    QString error;
+    QVERIFY2(_session.start(&error), qPrintable(error));
+}
+
+void tst_HomeWindow::init()
+{
+    _home = new HomeWidget(nullptr);
+    _home->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_home));
+    _session.settle();
+    HomeTestSession::clearLog();
+}
+
+void tst_HomeWindow::cleanup()
+{
+    delete _home;
+    qunsetenv("VEMORA_INSTALL_SETTINGS");
+    _installSettings.reset();
+}
+
+void tst_HomeWindow::construction()
+{
+    const int rooms = _session.requests(HomeTestSlots::getMeetingRoomConfig);
+    const int history = _session.requests(HomeTestSlots::callHistory);
+    HomeWidget home(nullptr);
+    // The form is 1006 x 572; the frameless frame may add its one-pixel border.
+    QVERIFY2(home.width() >= 1006 && home.width() <= 1008, qPrintable(QString::number(home.width())));
+    QVERIFY2(home.height() >= 572 && home.height() <= 574, qPrintable(QString::number(home.height())));
+    QCOMPARE(home.minimumSize(), home.maximumSize());
+    QCOMPARE(home.windowTitle(), _home->windowTitle());
+    QVERIFY(!home.windowTitle().isEmpty());
+    home.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    _session.settle();
+    Ui_HomeWidget *ui = home.form();
+    for (QWidget *strip : {ui->warningWidgetP1, ui->warningWidgetP2, ui->warningWidgetP3, ui->warningWidgetP4})
+        QVERIFY2(!strip->isVisibleTo(&home), qPrintable(strip->objectName()));
+    QVERIFY(!ui->ckbt_conf_edu->isVisibleTo(&home));
+    QVERIFY(!ui->live_L->isVisibleTo(&home));
+    QCOMPARE(ui->outStackedWidget->currentIndex(), 0);
+    QCOMPARE(ui->confStackedWidget->count(), 6);
+    QCOMPARE(ui->setStackedWidget->count(), 9);
+    QCOMPARE(ui->ckbt_set_ai->text(), QStringLiteral("虚拟背景"));
+    // What the window asks of the engine while it builds itself.
+    QCOMPARE(_session.requests(HomeTestSlots::getMeetingRoomConfig), rooms + 1);
+    QVERIFY(_session.requests(HomeTestSlots::callHistory) > history);
+    QCOMPARE(_session.lastArguments(HomeTestSlots::getClientConfig).value("text").toString(), QStringLiteral("all"));
+    QVERIFY(_session.requests(HomeTestSlots::getLiveDomainUrl) > 0);
+    // The own room reached the pages at once, from the bridge's cached result.
+    QCOMPARE(home.ownRoomNumber(), QStringLiteral("6000001"));
+}
+
+void tst_HomeWindow::clicksSwitchPagesAndReportIndexes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("outIndex");
+    QTest::addColumn<int>("confIndex");
+    QTest::addColumn<int>("emittedOut");
+    QTest::addColumn<int>("emittedConf");
+    QTest::newRow("address book") << "ckbt_adress" << 1 << 0 << 1 << -1;
+    QTest::newRow("folder") << "ckbt_folder" << 2 << 0 << 2 << -1;
+    QTest::newRow("settings") << "ckbt_set" << 3 << 0 << 3 << -1;
+    QTest::newRow("share screen") << "ckbt_conf_sharescreen" << 0 << 1 << -1 << 1;
+    QTest::newRow("start") << "ckbt_conf_sponsor" << 0 << 2 << -1 << 2;
+    QTest::newRow("host") << "ckbt_conf_host" << 0 << 3 << -1 << 3;
+    QTest::newRow("live") << "ckbt_conf_live" << 0 << 4 << -1 << 4;
+    QTest::newRow("my meetings") << "ckbt_conf_me" << 0 << 5 << -1 << 5;
+}
+
+void tst_HomeWindow::clicksSwitchPagesAndReportIndexes()
+{
+    QFETCH(QString, button);
+    QFETCH(int, outIndex);
+    QFETCH(int, confIndex);
+    QFETCH(int, emittedOut);
+    QFETCH(int, emittedConf);
+    QSignalSpy spy(_home.data(), &HomeWidget::sigStackCurrentIndexChanged);
+    auto *target = _home->findChild<QAbstractButton *>(button);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton);
+    Ui_HomeWidget *ui = _home->form();
+    QCOMPARE(ui->outStackedWidget->currentIndex(), outIndex);
+    QCOMPARE(ui->confStackedWidget->currentIndex(), confIndex);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), emittedOut);
+    QCOMPARE(spy.at(0).at(1).toInt(), emittedConf);
+    if (confIndex > 0) {
+        for (auto *item : ui->confList->findChildren<HomeLeftMenuItemButton *>())
+            QCOMPARE(item->isChecked(), item == target);
+    }
+    // Back to the meetings module: (0, -1), and the join page is the current inner page again.
+    spy.clear();
+    QTest::mouseClick(ui->ckbt_conf, Qt::LeftButton);
+    QTest::mouseClick(ui->ckbt_conf_join, Qt::LeftButton);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QCOMPARE(spy.at(0).at(1).toInt(), -1);
+    QCOMPARE(spy.at(1).at(0).toInt(), -1);
+    QCOMPARE(spy.at(1).at(1).toInt(), 0);
+}
+
+void tst_HomeWindow::trainingIndexChecksOnlyItsButton()
+{
+    Ui_HomeWidget *ui = _home->form();
+    QTest::mouseClick(ui->ckbt_conf_host, Qt::LeftButton);
+    _home->changeBtnSelectedState(6);
+    QCOMPARE(ui->confStackedWidget->currentIndex(), 3);
+    for (auto *item : ui->confList->findChildren<HomeLeftMenuItemButton *>())
+        QCOMPARE(item->isChecked(), item == ui->ckbt_conf_edu);
+}
+
+void tst_HomeWindow::redDotsFollowTheStoredMarkers()
+{
+    Ui_HomeWidget *ui = _home->form();
+    ZeCache *cache = ZeCache::instance();
+    const QString liveKey = ZeCacheKey::liveRedPoint() + QString::number(OrvaSdkAdaptor::getInstance()->userInfo.userId);
+    cache->remove(liveKey);
+    _home->loadAVDefaultSetting();
+    QVERIFY2(!ui->live_L->isVisible(), "a missing marker shows no live dot");
+
+    _home->onScheduleEvent(OrvaSDK::ZeScheduleEvent_None, true);
+    QVERIFY(ui->live_L->isVisible());
+    QCOMPARE(cache->getString(liveKey), QStringLiteral("0"));
+    const QWidget *live = ui->ckbt_conf_live;
+    QCOMPARE(ui->live_L->pos(), QPoint(live->x() + live->width() - 36, (live->height() - ui->live_L->height()) / 2));
+    _home->loadAVDefaultSetting();
+    QVERIFY(ui->live_L->isVisible());
+    QTest::mouseClick(ui->ckbt_conf_live, Qt::LeftButton);
+    QVERIFY(!ui->live_L->isVisible());
+    QCOMPARE(cache->getString(liveKey), QStringLiteral("1"));
+
+    _home->onScheduleEvent(OrvaSDK::ZeScheduleEvent_None, false);
+    QVERIFY(ui->schedule_L->isVisible());
+    QVERIFY(cache->getBool(ZeCacheKey::scheduleMeetingRedPoint(), false));
+    QTest::mouseClick(ui->ckbt_conf_me, Qt::LeftButton);
+    QVERIFY(!ui->schedule_L->isVisible());
+    QVERIFY(!cache->getBool(ZeCacheKey::scheduleMeetingRedPoint(), true));
+}
+
+void tst_HomeWindow::settingsPagesAppearAndDisappearInOrder()
+{
+    Ui_HomeWidget *ui = _home->form();
+    const auto calls = [] {
+        QStringList seen;
+        for (const QString &line : HomeTestSession::log()) {
+            for (const char *name : {"pageWillAppear", "pageWillDisappear", "commonSettingViewAppear",
+                                     "commonSettingViewDisappear"}) {
+                const int at = line.indexOf(QLatin1String(name));
+                if (at > 0 && line.at(at - 1) == QLatin1Char(':'))
+                    seen << line.left(at + int(strlen(name)));
+            }
+        }
+        return seen;
+    };
+    QTest::mouseClick(ui->ckbt_set, Qt::LeftButton);
+    QCOMPARE(calls(), QStringList{"CommonSettingsPage::commonSettingViewAppear"});
+    HomeTestSession::clearLog();
+    QTest::mouseClick(ui->ckbt_set_meeting, Qt::LeftButton);
+    QTest::mouseClick(ui->ckbt_set_record, Qt::LeftButton);
+    QTest::mouseClick(ui->ckbt_set_general, Qt::LeftButton);
+    QCOMPARE(calls(), (QStringList{"ConferenceSettingsPage::pageWillAppear", "ConferenceSettingsPage::pageWillDisappear",
+                                   "RecordSettingsPage::pageWillAppear", "CommonSettingsPage::commonSettingViewAppear",
+                                   "RecordSettingsPage::pageWillDisappear"}));
+    HomeTestSession::clearLog();
+    QTest::mouseClick(ui->ckbt_conf, Qt::LeftButton);
+    QCOMPARE(calls(), QStringList{"CommonSettingsPage::commonSettingViewDisappear"});
+    HomeTestSession::clearLog();
+    QTest::mouseClick(ui->ckbt_set, Qt::LeftButton);
+    QTest::mouseClick(ui->ckbt_set_audio, Qt::LeftButton);
+    HomeTestSession::clearLog();
+    QTest::mouseClick(ui->ckbt_conf, Qt::LeftButton);
+    QVERIFY2(calls().isEmpty(), "leaving from another page than the general one calls nothing");
+}
+
+void tst_HomeWindow::aiPageIsMadeOnce()
+{
+    Ui_HomeWidget *ui = _home->form();
+    QTest::mouseClick(ui->ckbt_set, Qt::LeftButton);
+    QVERIFY(!_home->aiVideoPage());
+    QVERIFY(!_home->_inAIVideoSettingPage());
+    QTest::mouseClick(ui->ckbt_set_ai, Qt::LeftButton);
+    ZeAIVideoSetting *page = _home->aiVideoPage();
+    QVERIFY(page);
+    QVERIFY(page->openedFromHomeSettings());
+    QVERIFY(_home->_inAIVideoSettingPage());
+    QVERIFY(!ui->warningWidgetP4->isVisible());
+    QTest::mouseClick(ui->ckbt_set_general, Qt::LeftButton);
+    QTest::mouseClick(ui->ckbt_set_ai, Qt::LeftButton);
+    QCOMPARE(_home->aiVideoPage(), page);
+    QCOMPARE(ui->setStackedWidget->count(), 10);
+    QCOMPARE(ui->setStackedWidget->currentWidget(), page);
+    _home->onCanUseVideoVirtualBackground(false);
+    QVERIFY2(ui->ckbt_set_ai->isVisible(), "the capability flag is not consulted");
+}
+
+void tst_HomeWindow::reminderWaitsForTheHiddenWindow()
+{
+    OrvaSDK::ZeScheduleMeetingInfo info;
+    info.title = "Weekly product review";
+    info.number = "8000001";
+    info.scheduleId = "sched-1";
+    info.startTime = 1800000000000;
+    _home->hide();
+    _home->scheduleMeetingNotification(info);
+    QPointer<ScheduleMeetingDialog> reminder = _home->scheduleDialog();
+    QVERIFY(reminder);
+    QVERIFY(!reminder->isVisible());
+    _home->show();
+    QTRY_VERIFY(reminder && reminder->isVisible());
+    ZeWidgetShot::save(reminder, QStringLiteral("home_reminder"));
+    // A second notice while it shows (no details page) replaces it.
+    _home->scheduleMeetingNotification(info);
+    QTRY_VERIFY(!reminder);
+    QVERIFY(_home->scheduleDialog());
+    // Schedule event 3 closes it and marks the list.
+    _home->onScheduleEvent(OrvaSDK::ZeScheduleEvent_CloseReminder, false);
+    QVERIFY(!_home->scheduleDialog());
+    QVERIFY(_home->form()->schedule_L->isVisible());
+}
+
+void tst_HomeWindow::closeButtonOnlyHides()
+{
+    QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
+    const int logouts = _session.requests(HomeTestSlots::logout);
+    QTest::mouseClick(_home->form()->bt_close, Qt::LeftButton);
+    QVERIFY(!_home->isVisible());
+    QVERIFY(_home);
+    QCOMPARE(quit.count(), 0);
+    QCOMPARE(_session.requests(HomeTestSlots::logout), logouts);
+    _home->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_home));
+}
+
+void tst_HomeWindow::languageChangeRetranslatesTheForm()
+{
+    const QString title = _home->windowTitle();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(_home, &change);
+    QCOMPARE(_home->form()->ckbt_set_ai->text(), QStringLiteral("虚拟背景与美颜"));
+    QCOMPARE(_home->form()->ckbt_conf_join->text(), QStringLiteral("加入会议"));
+    QCOMPARE(_home->windowTitle(), title);
+}
+
+void tst_HomeWindow::moduleColumnIsPaintedWithoutCompositing()
+{
+    if (ZeHDPIScaling::isCompositionEnabled())
+        QSKIP("the display composites; the column is painted only without compositing");
+    const QImage image = _home->grab().toImage();
+    const int x = _home->form()->moduleBar->width() / 2;
+    for (int y : {0, image.height() / 2, image.height() - 1})
+        QCOMPARE(image.pixelColor(x, y), QColor(0x2C, 0x73, 0xDC));
+}
+
+void tst_HomeWindow::webDebuggingGesture_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("allowed by the installation") << true;
+    QTest::newRow("not allowed") << false;
+}
+
+void tst_HomeWindow::webDebuggingGesture()
+{
+    QFETCH(bool, allowed);
+    _installSettings = std::make_unique<QTemporaryFile>();
+    QVERIFY(_installSettings->open());
+    _installSettings->write(allowed ? "[web]\ndebugging=true\n" : "[web]\ndebugging=false\n");
+    _installSettings->flush();
+    qputenv("VEMORA_INSTALL_SETTINGS", _installSettings->fileName().toLocal8Bit());
+    QWidget *list = _home->form()->confList;
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(list, Qt::RightButton, {}, QPoint(10, 500));
+    QVERIFY(!HomeTestSession::logged(QStringLiteral("enableWebViewDebugging"))
+            && !HomeTestSession::logged(QStringLiteral("web debugging is not allowed")));
+    QTest::mouseClick(list, Qt::RightButton, {}, QPoint(10, 500));
+    QCOMPARE(HomeTestSession::logged(QStringLiteral("enableWebViewDebugging")), allowed);
+    QCOMPARE(HomeTestSession::logged(QStringLiteral("web debugging is not allowed")), !allowed);
+}
+
+void tst_HomeWindow::titleDoubleClicks()
+{
+    _home->onTitleDoubleClicked(true);
+    QVERIFY(HomeTestSession::logged(QStringLiteral("the diagnostics window is not available")));
+    _home->onTitleDoubleClicked(false);
+    QPointer<ACEStatisticsDialog> dialog = _home->aceDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    ZeWidgetShot::save(dialog, QStringLiteral("home_ace_dialog"));
+    dialog->hide();
+    _home->onTitleDoubleClicked(false);
+    QCOMPARE(_home->aceDialog(), dialog.data());
+    QVERIFY(dialog->isVisible());
+    const int dumps = _session.requests(HomeTestSlots::enableAudioDump);
+    Q_EMIT dialog->sigEnableAudioDump();
+    _session.settle();
+    QCOMPARE(_session.requests(HomeTestSlots::enableAudioDump), dumps + 1);
+}
+
+void tst_HomeWindow::profilePopupOpensAndClosesOnOutsidePress()
+{
+    Ui_HomeWidget *ui = _home->form();
+    ProfileWidget *popup = ui->widget_head->profilePopup();
+    QVERIFY(popup);
+    QCOMPARE(popup->parentWidget(), ui->trueWidget);
+    QVERIFY(popup->isHidden());
+    auto *avatarButton = ui->widget_head->findChild<QPushButton *>(QStringLiteral("avatarButton"));
+    QTest::mouseClick(avatarButton, Qt::LeftButton);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->pos(), QPoint(ui->moduleBar->width() + 2, 24));
+    QCOMPARE(popup->form().lb_name->text(), OrvaSdkAdaptor::getInstance()->userInfo.displayName);
+    ZeWidgetShot::saveFromScreen(_home, QStringLiteral("home_profile_popup"));
+    // A press inside the popup leaves it open.
+    QTest::mousePress(popup->form().lb_name, Qt::LeftButton);
+    QVERIFY(popup->isVisible());
+    // A press outside closes it and never reaches its receiver.
+    QSignalSpy join(ui->ckbt_conf_sponsor, &QAbstractButton::clicked);
+    QTest::mouseClick(ui->ckbt_conf_sponsor, Qt::LeftButton);
+    QVERIFY(popup->isHidden());
+    QCOMPARE(join.count(), 0);
+    QCOMPARE(ui->confStackedWidget->currentIndex(), 0);
+    // The create-enterprise entry opens the address book.
+    QTest::mouseClick(avatarButton, Qt::LeftButton);
+    QSignalSpy pages(_home.data(), &HomeWidget::sigStackCurrentIndexChanged);
+    QTest::mouseClick(popup->form().btn_profile_create, Qt::LeftButton);
+    QVERIFY(popup->isHidden());
+    QCOMPARE(ui->outStackedWidget->currentIndex(), 1);
+    QCOMPARE(pages.count(), 1);
+}
+
+void tst_HomeWindow::profilePhoneText_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("country code and number") << "+86-13800000000" << "13800000000";
+    QTest::newRow("number only") << "13800000000" << "13800000000";
+    QTest::newRow("none") << "" << "";
+    QTest::newRow("only the first dash splits") << "+1-555-0100" << "555-0100";
+}
+
+void tst_HomeWindow::profilePhoneText()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(ProfileWidget::phoneText(stored), shown);
+}
+
+void tst_HomeWindow::profileGuideAddress_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("https guide") << "https://help.vemora.test/guide" << true;
+    QTest::newRow("plain http") << "http://help.vemora.test/guide" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("none") << "" << false;
+}
+
+void tst_HomeWindow::profileGuideAddress()
+{
+    QFETCH(QString, configured);
+    QFETCH(bool, used);
+    const QString address = ProfileWidget::guideUrl(configured);
+    if (used) {
+        QCOMPARE(address, configured);
+    } else {
+        QVERIFY(address.startsWith(QLatin1String("https://")));
+        QVERIFY(address.endsWith(QLatin1String("/support/tutorial#MAC-client")));
+    }
+}
+
+void tst_HomeWindow::pageShots()
+{
+    Ui_HomeWidget *ui = _home->form();
+    const struct {
+        QAbstractButton *button;
+        const char *name;
+    } pages[] = {{ui->ckbt_conf, "home_meetings"},
+                 {ui->ckbt_adress, "home_address_book"},
+                 {ui->ckbt_folder, "home_folder"},
+                 {ui->ckbt_set, "home_settings"}};
+    for (const auto &page : pages) {
+        QTest::mouseClick(page.button, Qt::LeftButton);
+        QVERIFY(!ZeWidgetShot::saveFromScreen(_home, QLatin1String(page.name)).isEmpty());
+    }
+}
+
+ZE_TEST_MAIN(tst_HomeWindow)
+#include "tst_HomeWindow.moc"

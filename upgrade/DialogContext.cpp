@@ -1,0 +1,81 @@
+#include "DialogContext.h"
+
+#include "UILogImpl.h"
+
+QScopedPointer<DialogContext> DialogContext::_self;
+
+DialogContext::DialogContext() = default;
+
+DialogContext::~DialogContext() = default;
+
+DialogContext *DialogContext::getInstance()
+{
+    if (!_self)
+        _self.reset(new DialogContext);
+    return _self.data();
+}
+
+void DialogContext::init()
+{
+    qRegisterMetaType<UpgradeCheckFromType>("UpgradeCheckFromType");
+    getInstance();
+    UILogImpl("UI", 2, "%s", "DialogContext::init");
+}
+
+void DialogContext::close()
+{
+    UILogImpl("UI", 2, "%s", "DialogContext::close");
+    _self.reset();
+}
+
+void DialogContext::setMeetingWindowShowState(bool showing)
+{
+    _meetingWindowShowing = showing;
+    UILogImpl("UI", 3, "%s showing:%d", __FUNCTION__, showing ? 1 : 0);
+}
+
+void DialogContext::closeCoChairDialog()
+{
+    UILogImpl("UI", 3, "%s: no co-chair dialog in this version", __FUNCTION__);
+}
+
+void DialogContext::upgradeVersionCheck(UpgradeCheckFromType from)
+{
+    UILogImpl("UI", 3, "%s from:%d: no upgrade check in this version", __FUNCTION__, int(from));
+}
+
+bool DialogContext::isEnableInternalAppUpgrade() const
+{
+    return false;
+}
+
+void DialogContext::checkNeedTipsVisible()
+{
+    UILogImpl("UI", 3, "%s: no upgrade check in this version", __FUNCTION__);
+}
+
+bool DialogContext::needUpdateAppTipsVisible() const
+{
+    return false;
+}
+
+void DialogContext::beginDownloadAction(bool needUpgrade, bool isAuto)
+{
+    _userStartedDownload = !isAuto;
+    UILogImpl("UI", 3, "%s need:%d: no upgrade download in this version", __FUNCTION__, needUpgrade ? 1 : 0);
+}
+
+void DialogContext::showDetailUpgradeDialog()
+{
+    UILogImpl("UI", 3, "%s: no upgrade dialog in this version", __FUNCTION__);
+}
+
+void DialogContext::onLogout()
+{
+    UILogImpl("UI", 3, "%s: no upgrade dialog or download to stop", __FUNCTION__);
+}
+
+void DialogContext::onUpgradeCheckClicked(UpgradeCheckFromType from)
+{
+    UILogImpl("UI", 3, "%s from:%d: no upgrade check in this version", __FUNCTION__, int(from));
+}

@@ -1,0 +1,14 @@
+#include "AddressBookPage.h"
+
+AddressBookPage::AddressBookPage(const QString &address, QWidget *parent)
+    : ZeBlankWebPage(address, parent)
+{
+    setObjectName(QStringLiteral("AddressBookPage"));
+}
+
+AddressBookPage::~AddressBookPage() = default;
+
+void AddressBookPage::refreshWeb()
+{
+    logUnavailable(__FUNCTION__);
+}
