@@ -73,3 +73,10 @@ bool ZeInstallSettings::webDebugging()
     const QString value = _text("web/debugging").trimmed().toLower();
     return value == QLatin1String("true") || value == QLatin1String("1");
 }
+
+QChar ZeInstallSettings::legacyAccountKey()
+{
+    const QString key = _text("accounts/legacyKey");
+    // Rows of older installations were scrambled with this character.
+    return key.isEmpty() ? QChar(QLatin1Char('Z')) : key.at(0);
+}

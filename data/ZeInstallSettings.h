@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 /// Settings of one installation that must not be compiled into the program: secrets and switches
@@ -15,6 +16,8 @@
 ///            clientId=<text>          the engine's client id (24 characters); default empty
 ///            clientSecret=<text>      the engine's client secret (32 characters); default empty
 ///   [web]    debugging=true|false     remote debugging of the web views; default false
+///   [accounts] legacyKey=<character>  the key character of remembered passwords written by older
+///                                     installations; default the character they were written with
 ///
 /// The values are secrets: never log or show them.
 class ZeInstallSettings
@@ -27,6 +30,7 @@ public:
     static QString engineClientId();
     static QString engineClientSecret();
     static bool webDebugging();
+    static QChar legacyAccountKey();
 
 private:
     ZeInstallSettings() = delete;

@@ -24,6 +24,15 @@ struct StandinAccount
     std::string roomName;
     std::string roomPassword;
     std::string roomControlPassword;
+    // Account record flags and texts the login window reads
+    std::string avatarUrl;
+    bool inEnterprise = false;
+    bool canManage = false;
+    bool mustChangePassword = false; ///< the initial password must be changed before use
+    bool strongPassword = false;     ///< the enterprise requires strong passwords
+    bool emailVerified = false;
+    std::string enterpriseId;
+    bool passwordExpired = false; ///< password sign-ins are refused with 2040 until a change
 };
 
 struct StandinParticipant
