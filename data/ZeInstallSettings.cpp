@@ -82,3 +82,10 @@ QString ZeInstallSettings::webSiteHost()
     static const QRegularExpression bareHost(QStringLiteral("^[A-Za-z0-9.-]+(:[0-9]{1,5})?$"));
     return bareHost.match(host).hasMatch() ? host : QStringLiteral("www.vemora.com");
 }
+
+QChar ZeInstallSettings::legacyAccountKey()
+{
+    const QString key = _text("accounts/legacyKey");
+    // Rows of older installations were scrambled with this character.
+    return key.isEmpty() ? QChar(QLatin1Char('Z')) : key.at(0);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 /// Settings of one installation that must not be compiled into the program: secrets and switches
@@ -17,6 +18,8 @@
 ///   [web]    debugging=true|false     remote debugging of the web views; default false
 ///            siteHost=<host>          host of the service's public web site (download and support
 ///                                     pages); default www.vemora.com
+///   [accounts] legacyKey=<character>  the key character of remembered passwords written by older
+///                                     installations; default the character they were written with
 ///
 /// The values are secrets: never log or show them.
 class ZeInstallSettings
@@ -30,6 +33,7 @@ public:
     static QString engineClientSecret();
     static bool webDebugging();
     static QString webSiteHost();
+    static QChar legacyAccountKey();
 
 private:
     ZeInstallSettings() = delete;

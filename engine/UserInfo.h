@@ -51,7 +51,10 @@ struct UserInfo
     QString meetingControlPassword;
     qint64 userId = 0;
     bool accountFlag11 = false;
-    bool clearLoginCacheOnExit = false; ///< clear the engine's remembered login at shutdown
+    /// Account field 12 of the engine's record, which has two readings: the engine clears its
+    /// remembered login at shutdown, and the account must change its initial password before it can
+    /// be used (`mustChangePassword`). One flag, so that the readings cannot drift apart.
+    bool clearLoginCacheOnExit = false;
     bool accountFlag13 = false;
     bool isCochair = false;
     bool isHost = false;
@@ -64,4 +67,7 @@ struct UserInfo
     quint64 accountNumber19 = 0;
     QString accountText20;
     bool accountFlag21 = false;
+
+    /// The login window's reading of account field 12.
+    bool mustChangePassword() const { return clearLoginCacheOnExit; }
 };

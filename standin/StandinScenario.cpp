@@ -106,6 +106,14 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         a.roomName = text(room, "name");
         a.roomPassword = text(room, "password");
         a.roomControlPassword = text(room, "controlPassword");
+        a.avatarUrl = text(o, "avatarUrl");
+        a.inEnterprise = o.value(QLatin1String("inEnterprise")).toBool();
+        a.canManage = o.value(QLatin1String("canManage")).toBool();
+        a.mustChangePassword = o.value(QLatin1String("mustChangePassword")).toBool();
+        a.strongPassword = o.value(QLatin1String("strongPassword")).toBool();
+        a.emailVerified = o.value(QLatin1String("emailVerified")).toBool();
+        a.enterpriseId = text(o, "enterpriseId");
+        a.passwordExpired = o.value(QLatin1String("passwordExpired")).toBool();
         s.accounts.push_back(a);
     }
 

@@ -29,6 +29,15 @@ struct StandinAccount
     std::string resumeAccount;    ///< the account a meeting stores for resumption; default: the account
     std::string recordingAccount; ///< the account text for recording; empty hides the recording entries
     bool fullInfoError = false;   ///< report the full-information error instead
+    // Account record flags and texts the login window reads
+    std::string avatarUrl;
+    bool inEnterprise = false;
+    bool canManage = false;
+    bool mustChangePassword = false; ///< the initial password must be changed before use
+    bool strongPassword = false;     ///< the enterprise requires strong passwords
+    bool emailVerified = false;
+    std::string enterpriseId;
+    bool passwordExpired = false; ///< password sign-ins are refused with 2040 until a change
 };
 
 struct StandinParticipant

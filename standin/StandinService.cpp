@@ -21,6 +21,7 @@ namespace {
 
 // Error numbers of the service, as the client's sign-in and call pages tell them apart.
 constexpr int32_t kLoginWrongPassword = 4104; // wrong password or unknown account
+constexpr int32_t kLoginPasswordExpired = 2040; // the enterprise's password rules changed
 constexpr int32_t kLoginWrongCode = 4103;     // wrong or unknown SMS code
 constexpr int32_t kLoginExpired = 5705;       // token no longer valid
 constexpr int32_t kPhoneTaken = 2032;         // registration code for a number that has an account
@@ -74,6 +75,7 @@ StandinService::StandinService(const StandinScenario &scenario, StandinWorker &w
     : _scenario(scenario)
     , _worker(worker)
     , _frameIntervalMs(scenario.frameIntervalMs > 0 ? scenario.frameIntervalMs : 66)
+    , _initialAccounts(scenario.accounts)
 {
 }
 
@@ -112,6 +114,8 @@ void StandinService::reset()
     shutdown();
     _callbacks = callbacks;
     _registered.clear();
+    _scenario.accounts = _initialAccounts;
+    _wrongPasswords.clear();
     _sessionHistory.clear();
     _layout.clear();
     _localRenders.clear();
@@ -144,7 +148,23 @@ ZeAccountInfo StandinService::_accountRecord() const
     info.userId = _account.userId;
     info.deviceId = _account.deviceId;
     info.securityKey = _account.securityKey.c_str();
+    info.profile = _account.avatarUrl.c_str();
+    info.flag9 = _account.inEnterprise;
+    info.flag11 = _account.canManage;
+    info.clearLoginCacheOnExit = _account.mustChangePassword;
+    info.flag13 = _account.strongPassword;
+    info.flag14 = _account.emailVerified;
+    info.text15 = _account.enterpriseId.c_str();
     return info;
+}
+
+StandinAccount *StandinService::_findAccount(const std::string &account)
+{
+    for (std::vector<StandinAccount> *list : {&_scenario.accounts, &_registered})
+        for (StandinAccount &a : *list)
+            if (!account.empty() && (a.account == account || samePhone(a.phone, account)))
+                return &a;
+    return nullptr;
 }
 
 void StandinService::loginWithPassword(const std::string &account, const std::string &password)
@@ -153,6 +173,10 @@ void StandinService::loginWithPassword(const std::string &account, const std::st
         for (const StandinAccount &a : *list) {
             if ((a.account == account || samePhone(a.phone, account)) && !a.password.empty()
                 && a.password == password) {
+                if (a.passwordExpired) {
+                    _loginFailed(kLoginPasswordExpired);
+                    return;
+                }
                 _loginSucceeded(a);
                 return;
             }

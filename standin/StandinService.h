@@ -52,6 +52,13 @@ public:
     void registerUser(const std::string &phone, const std::string &displayName, const std::string &password,
                       const std::string &code);
     void logout();
+    /// The change-password request: 0 and the new password for the right old password (or the
+    /// account's SMS code with an empty old one), 2013 for a wrong one, 1000017 from the fifth wrong
+    /// one in a row.
+    int32_t changePassword(const std::string &account, const std::string &oldPassword,
+                           const std::string &newPassword, const std::string &code);
+    /// The enterprise's strong-password rule for the account.
+    bool enterpriseStrong(const std::string &account) const;
     void sendVerifyCode(const std::string &phone, int32_t purpose);
     void checkVerifyCode(const std::string &phone, const std::string &code);
     void updateProfile(int32_t type, const std::string &value);
@@ -97,6 +104,7 @@ private:
     void _cancelSessionTimers();
     void _loginFailed(int32_t error);
     OrvaSDK::ZeAccountInfo _accountRecord() const;
+    StandinAccount *_findAccount(const std::string &account);
     OrvaSDK::ZeCallStateInfo _callState(int32_t state) const;
     void _connect(uint64_t generation);
     void _endCall(int32_t sdkError, const char *reason, bool report);
@@ -117,6 +125,8 @@ private:
     bool _loggedIn = false;
     StandinAccount _account;
     std::vector<StandinAccount> _registered;
+    std::vector<StandinAccount> _initialAccounts; // the scenario's accounts before any change
+    std::map<std::string, int> _wrongPasswords;   // wrong old passwords in a row, per account
     std::vector<uint64_t> _incomingTimers;
     std::vector<uint64_t> _sessionTimers;
 

@@ -52,6 +52,9 @@ public:
 
     /// The server record; callers assign its texts before they call updateRestServer.
     ServerPort serverPort;
+    /// Whether the server was last found outside the office network (the login window's network
+    /// check writes it; its sign-in reads it).
+    bool internet = false;
 
 private:
     UIConfig();

@@ -535,4 +535,371 @@
         <translation>Meeting: %1</translation>
     </message>
 </context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>账号密码登录</source>
+        <translation>Account password</translation>
+    </message>
+    <message>
+        <source>手机验证码登录</source>
+        <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>Regist</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation>I have read and agree</translation>
+    </message>
+    <message>
+        <source>其他账号登录</source>
+        <translation>Login with SSO</translation>
+    </message>
+    <message>
+        <source>加入会议 </source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>手机号/邮箱</source>
+        <translation>Phone or email</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>忘记了？</source>
+        <translation>Forgot?</translation>
+    </message>
+    <message>
+        <source>域名</source>
+        <translation>Domain name</translation>
+    </message>
+    <message>
+        <source>账户或密码错误，或超时</source>
+        <translation>Invalid user name or password.</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Remember me</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Auto login</translation>
+    </message>
+    <message>
+        <source>请输入您的手机号</source>
+        <translation>Input your phone number</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>验证码错误</source>
+        <translation>Verification code error</translation>
+    </message>
+    <message>
+        <source> 加入会议</source>
+        <translation>Join The Meeting</translation>
+    </message>
+    <message>
+        <source>输入终端号/云会议号</source>
+        <translation>Enter Terminal ID / Meeting ID</translation>
+    </message>
+    <message>
+        <source>会议中显示的名字</source>
+        <translation>Display Name</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off my video</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Audio mute</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>登录中.....</source>
+        <translation>Login…</translation>
+    </message>
+    <message>
+        <source>手机号找回密码</source>
+        <translation>Retrieve by Mobile</translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>Retrieve by E-mail</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>找回密码</source>
+        <translation>Forget Password</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>如果忘记密码请点击“忘记了”找回密码</source>
+        <translation>The username or password is incorrect. If you forget the password, please find password in the login window.</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>输入验证码</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>账号/邮箱</source>
+        <translation>Account or email</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>Invalid server address, host address or IP is needed</translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation>Incorrect username or password</translation>
+    </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation>Your login authentication has expired. Please login again</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation>Unable to connect to server. Please try again &lt;br/&gt; later</translation>
+    </message>
+    <message>
+        <source>登录超时，请检查您的网络或者本机防火墙配置</source>
+        <translation>Login timeout, please check your network or local firewall configuration</translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>链接请求将服务器切换为 %1，是否继续？</source>
+        <translation>The link asks to switch the server to %1. Continue?</translation>
+    </message>
+    <message>
+        <source>链接请求以 %1 的身份登录，是否继续？</source>
+        <translation>The link asks to sign in as %1. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>KickoutDialog</name>
+    <message>
+        <source>下线通知</source>
+        <translation>Logout notification</translation>
+    </message>
+    <message>
+        <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
+        <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
+    </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation>Your login authentication has expired. Please login again</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>Re-login</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PassWordDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>Old password</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Wrong password. Please retry.</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>Please input old password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match, Please re-enter</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+</context>
+<context>
+    <name>SimPlePasswordDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>Old password</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Wrong password. Please retry</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>Please input old password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match, Please re-enter</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+</context>
+<context>
+    <name>RePasswordDialog</name>
+    <message>
+        <source>重置密码</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>密码必须:</source>
+        <translation>Password need:</translation>
+    </message>
+    <message>
+        <source>• 至少为8个字符，最长不超过16个字符</source>
+        <translation>At least 8 characters and no more than 16 characters</translation>
+    </message>
+    <message>
+        <source>• 包含数字、大小写字母和符号</source>
+        <translation>Contains numbers, uppercase and lowercase letters, and symbols</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>两次密码不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match,Please re_enter</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>• 包含数字、大小写字母</source>
+        <translation>Contains numbers, uppercase and lowercase letters</translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation>Please change your initial password.</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+    <message>
+        <source>密码必须由8-16位数字、大小写字母和字符组成</source>
+        <translation>Password must consist of 8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation>Password must consist of 8-16 digits, uppercase and lowercase letters.</translation>
+    </message>
+</context>
 </TS>

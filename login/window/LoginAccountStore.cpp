@@ -1,0 +1,291 @@
+#include "LoginAccountStore.h"
+
+#include "UILogImpl.h"
+#include "ZeCache.h"
+#include "ZeConfig.h"
+#include "ZeInstallSettings.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextCodec>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+namespace {
+
+const QString kProtectedMark = QStringLiteral("v2:");
+constexpr int kKeyBytes = 32;
+constexpr int kNonceBytes = 12;
+constexpr int kTagBytes = 16;
+
+// The protection key lives in the encrypted application store, never beside the rows it protects.
+QString keyStoreKey()
+{
+    return QLatin1String("vemora://") + ZeCache::App_Host + QLatin1String("/login/accountPasswordKey");
+}
+
+QByteArray protectionKey(bool create)
+{
+    ZeCache *cache = ZeCache::instance();
+    QByteArray key = QByteArray::fromBase64(cache->getString(keyStoreKey()).toLatin1());
+    if (key.size() == kKeyBytes || !create)
+        return key.size() == kKeyBytes ? key : QByteArray();
+    key.resize(kKeyBytes);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), kKeyBytes) != 1)
+        return {};
+    cache->set(QString::fromLatin1(key.toBase64()), keyStoreKey());
+    // The store ignores writes while it is closed; a key that was not kept must not be used.
+    if (QByteArray::fromBase64(cache->getString(keyStoreKey()).toLatin1()) != key) {
+        UILogImpl("UI", 0, "%s the key cannot be stored", __FUNCTION__);
+        return {};
+    }
+    return key;
+}
+
+struct CipherDeleter
+{
+    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter>;
+
+QByteArray seal(const QByteArray &key, const QByteArray &plain)
+{
+    QByteArray nonce(kNonceBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), kNonceBytes) != 1)
+        return {};
+    Cipher ctx(EVP_CIPHER_CTX_new());
+    QByteArray out(plain.size() + kTagBytes, '\0');
+    int len = 0;
+    int total = 0;
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) != 1
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
+                              reinterpret_cast<const unsigned char *>(nonce.constData())) != 1
+        || EVP_EncryptUpdate(ctx.get(), o, &len, reinterpret_cast<const unsigned char *>(plain.constData()),
+                             plain.size()) != 1)
+        return {};
+    total = len;
+    if (EVP_EncryptFinal_ex(ctx.get(), o + total, &len) != 1)
+        return {};
+    total += len;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, o + total) != 1)
+        return {};
+    out.resize(total + kTagBytes);
+    return nonce + out;
+}
+
+// Empty on any failure, a damaged text or a wrong key included (the tag does not match).
+QByteArray open(const QByteArray &key, const QByteArray &sealed, bool *ok)
+{
+    *ok = false;
+    if (sealed.size() < kNonceBytes + kTagBytes)
+        return {};
+    const QByteArray nonce = sealed.left(kNonceBytes);
+    const QByteArray body = sealed.mid(kNonceBytes, sealed.size() - kNonceBytes - kTagBytes);
+    QByteArray tag = sealed.right(kTagBytes);
+    Cipher ctx(EVP_CIPHER_CTX_new());
+    QByteArray out(body.size() + 1, '\0');
+    int len = 0;
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) != 1
+        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
+                              reinterpret_cast<const unsigned char *>(nonce.constData())) != 1
+        || EVP_DecryptUpdate(ctx.get(), o, &len, reinterpret_cast<const unsigned char *>(body.constData()),
+                             body.size()) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) != 1)
+        return {};
+    int total = len;
+    if (EVP_DecryptFinal_ex(ctx.get(), o + total, &len) != 1)
+        return {};
+    total += len;
+    out.resize(total);
+    *ok = true;
+    return out;
+}
+
+QString legacyUnscramble(const QString &stored, QChar key)
+{
+    QTextCodec *local = QTextCodec::codecForLocale();
+    const QByteArray base64 = local->fromUnicode(LoginAccountStore::_toXOREncryptUncrypt(stored, key));
+    const QByteArray bytes = QByteArray::fromBase64(base64);
+    if (bytes.isEmpty())
+        return {};
+    const int zero = bytes.indexOf('\0');
+    return local->toUnicode(zero < 0 ? bytes : bytes.left(zero));
+}
+
+// Opens the default connection; the caller closes it.
+bool openDatabase(QSqlDatabase &db, const char *operation, int failLevel)
+{
+    db = ZeConfig::database();
+    if (db.open())
+        return true;
+    UILogImpl("UI", failLevel, "%s open db error: %s", operation, qUtf8Printable(db.lastError().text()));
+    return false;
+}
+
+void ensureTable(QSqlDatabase &db, const char *operation)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("select * from sqlite_master where name='login_info'")) && query.next())
+        return;
+    QSqlQuery create(db);
+    if (!create.exec(QStringLiteral("create table login_info(username text primary key,password text)")))
+        UILogImpl("UI", 0, "%s create table error: %s", operation, qUtf8Printable(create.lastError().text()));
+}
+
+} // namespace
+
+QString LoginAccountStore::_toXOREncryptUncrypt(const QString &text, QChar key)
+{
+    const int k = key.unicode() > 0xFF ? 0 : key.unicode();
+    QString out = text;
+    for (QChar &c : out) {
+        const int v = c.unicode() > 0xFF ? 0 : c.unicode();
+        c = QChar(v ^ k);
+    }
+    return out;
+}
+
+QString LoginAccountStore::legacyScramble(const QString &password, QChar key)
+{
+    const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(password);
+    return _toXOREncryptUncrypt(QString::fromLatin1(bytes.toBase64()), key);
+}
+
+QString LoginAccountStore::protect(const QString &password)
+{
+    if (password.isEmpty())
+        return {};
+    const QByteArray key = protectionKey(true);
+    if (key.isEmpty())
+        return {};
+    const QByteArray sealed = seal(key, password.toUtf8());
+    return sealed.isEmpty() ? QString() : kProtectedMark + QString::fromLatin1(sealed.toBase64());
+}
+
+QString LoginAccountStore::unprotect(const QString &stored)
+{
+    if (stored.isEmpty())
+        return {};
+    if (!stored.startsWith(kProtectedMark))
+        return legacyUnscramble(stored, ZeInstallSettings::legacyAccountKey());
+    const QByteArray key = protectionKey(false);
+    if (key.isEmpty())
+        return {};
+    bool ok = false;
+    const QByteArray plain =
+        open(key, QByteArray::fromBase64(stored.mid(kProtectedMark.size()).toLatin1()), &ok);
+    return ok ? QString::fromUtf8(plain) : QString();
+}
+
+QList<LoginAccountStore::Entry> LoginAccountStore::load()
+{
+    QList<Entry> entries;
+    QSqlDatabase db;
+    if (!openDatabase(db, "loadLoginAccountFromDB", 0))
+        return entries;
+    ensureTable(db, "loadLoginAccountFromDB");
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("select * from login_info"))) {
+        UILogImpl("UI", 0, "%s select error: %s", "loadLoginAccountFromDB", qUtf8Printable(query.lastError().text()));
+        db.close();
+        return entries;
+    }
+    while (query.next()) {
+        const QString account = query.value(0).toString().trimmed();
+        if (account.isEmpty()) {
+            UILogImpl("UI", 2, "%s account is empty", "loadLoginAccountFromDB");
+            continue;
+        }
+        UILogImpl("UI", 2, "%s select from login_info account: %s", "loadLoginAccountFromDB", qUtf8Printable(account));
+        entries.prepend(Entry(account, unprotect(query.value(1).toString())));
+    }
+    query.finish();
+    db.close();
+    return entries;
+}
+
+bool LoginAccountStore::save(const QString &account, const QString &password)
+{
+    if (account.isEmpty()) {
+        UILogImpl("UI", 0, "%s name is empty", "updateLoginAccountToDB");
+        return false;
+    }
+    const QString stored = protect(password);
+    QSqlDatabase db;
+    if (!openDatabase(db, "updateLoginAccountToDB", 0))
+        return false;
+    ensureTable(db, "updateLoginAccountToDB");
+    // Delete and insert together: a failed insert must not lose the row that was there.
+    db.transaction();
+    bool ok = false;
+    {
+        const QString deleteSql = QStringLiteral("delete from login_info where username = ?");
+        QSqlQuery remove(db);
+        remove.prepare(deleteSql);
+        remove.addBindValue(account);
+        if (!remove.exec()) {
+            UILogImpl("UI", 0, "%s sql: %s .error: %s", "updateLoginAccountToDB", qUtf8Printable(deleteSql),
+                      qUtf8Printable(remove.lastError().text()));
+        } else {
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral("insert into login_info(username, password)values(?, ?)"));
+            insert.addBindValue(account);
+            insert.addBindValue(stored);
+            ok = insert.exec();
+            if (ok)
+                UILogImpl("UI", 2, "%s insert into login_info (username: %s), success.", "updateLoginAccountToDB",
+                          qUtf8Printable(account));
+            else
+                UILogImpl("UI", 0, "%s sql: insert into login_info .error: %s", "updateLoginAccountToDB",
+                          qUtf8Printable(insert.lastError().text()));
+        }
+    }
+    if (ok)
+        ok = db.commit();
+    if (!ok)
+        db.rollback();
+    db.close();
+    return ok;
+}
+
+bool LoginAccountStore::remove(const QString &account)
+{
+    QSqlDatabase db;
+    if (!openDatabase(db, "deleteAccountInfo", 2))
+        return false;
+    bool ok = false;
+    {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("delete from login_info where username = ?"));
+        query.addBindValue(account);
+        ok = query.exec();
+        if (!ok)
+            UILogImpl("UI", 2, "%s delete account error: %s", "deleteAccountInfo", qUtf8Printable(query.lastError().text()));
+    }
+    db.close();
+    return ok;
+}
+
+bool LoginAccountStore::holdsPassword(const QString &account)
+{
+    QSqlDatabase db;
+    if (!openDatabase(db, "holdsPassword", 2))
+        return false;
+    bool holds = false;
+    {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("select password from login_info where username = ?"));
+        query.addBindValue(account);
+        holds = query.exec() && query.next() && !query.value(0).toString().isEmpty();
+    }
+    db.close();
+    return holds;
+}
