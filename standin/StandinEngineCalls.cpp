@@ -128,11 +128,7 @@ void StandinEngine::requestingTheLatestMeetingInterFace()
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        ZeTheLatestMeetingResult result;
-        result.code = 1; // no scheduled meeting
-        cb->onGetScheduledMeetingInfoResult(result);
-    });
+    _post([](StandinService &s) { s.answerLatestMeeting(); });
 }
 
 void StandinEngine::queryMeetingConlictInfo()
@@ -144,7 +140,7 @@ void StandinEngine::queryMeetingConlictInfo()
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onGetMeetingConlictInfoResult(ZeMeetingConlictInfo()); });
+    _post([](StandinService &s) { s.queryMeetingConflict(); });
 }
 
 void StandinEngine::endConlictMeeting(const char *meetingId)
@@ -157,7 +153,7 @@ void StandinEngine::endConlictMeeting(const char *meetingId)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onEndMeetingConflictResult(ZeBaseResult()); });
+    _post([id = std::string(meetingId ? meetingId : "")](StandinService &s) { s.endMeetingConflict(id); });
 }
 
 void StandinEngine::sendSpeakingRequest(bool request)

@@ -145,6 +145,16 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
             participant.videoRotation = ((static_cast<int>(number(video, "rotation")) % 4) + 4) % 4;
             m.participants.push_back(participant);
         }
+        m.requireCamera = flag(o, "requireCamera", false);
+        m.notStarted = flag(o, "notStarted", false);
+        const QJsonObject conflict = o.value(QLatin1String("conflict")).toObject();
+        m.conflict.active = !conflict.isEmpty();
+        m.conflict.meetingId = text(conflict, "meetingId");
+        m.conflict.number = text(conflict, "number");
+        m.conflict.title = text(conflict, "title");
+        m.howlingAfterMs = static_cast<int>(number(o, "howlingAfterMs"));
+        m.hostCameraRequestAfterMs = static_cast<int>(number(o, "hostCameraRequestAfterMs"));
+        m.scheduledStartMs = static_cast<int64_t>(number(o, "scheduledStartMs"));
         s.meetings.push_back(m);
     }
     // Every account's own room can be joined, empty unless the scenario lists it as a meeting.

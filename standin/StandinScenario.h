@@ -54,6 +54,15 @@ struct StandinParticipant
     int videoRotation = 0; ///< quarter turns the picture needs to stand upright
 };
 
+/// The host's other meeting that keeps a meeting from starting.
+struct StandinConflict
+{
+    bool active = false;
+    std::string meetingId;
+    std::string number;
+    std::string title;
+};
+
 struct StandinMeeting
 {
     std::string number;
@@ -62,6 +71,13 @@ struct StandinMeeting
     std::string meetingId;
     std::string host;
     std::vector<StandinParticipant> participants;
+    // Rules of the meeting (see README, "Meeting rules")
+    bool requireCamera = false;
+    bool notStarted = false;
+    StandinConflict conflict;
+    int howlingAfterMs = 0;
+    int hostCameraRequestAfterMs = 0;
+    int64_t scheduledStartMs = 0;
 };
 
 struct StandinIncomingCall

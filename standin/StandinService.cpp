@@ -26,6 +26,7 @@ constexpr int32_t kLoginWrongCode = 4103;     // wrong or unknown SMS code
 constexpr int32_t kLoginExpired = 5705;       // token no longer valid
 constexpr int32_t kPhoneTaken = 2032;         // registration code for a number that has an account
 constexpr int32_t kWrongMeetingPassword = 1005;
+constexpr int32_t kTooManyPasswordTries = 1010;
 
 constexpr int kVideoWidth = 640;
 constexpr int kVideoHeight = 360;
@@ -487,14 +488,19 @@ void StandinService::makeCall(const std::string &number, const std::string &pass
     const ZeCallStateInfo connecting = _callState(ZeCallState_Connecting);
     deliver([&](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(connecting); });
 
-    const bool passwordWrong = meeting && !meeting->password.empty() && meeting->password != password;
-    _worker.postDelayed(_scenario.connectMs, [this, generation, known = meeting != nullptr, passwordWrong] {
+    const int32_t passwordError = meeting ? _checkPassword(*meeting, password) : 0;
+    const char *refusal = meeting ? _refusalOf(*meeting, cameraOff) : nullptr;
+    if (meeting && meeting->conflict.active)
+        _lastConflict = meeting->conflict;
+    _worker.postDelayed(_scenario.connectMs, [this, generation, known = meeting != nullptr, passwordError, refusal] {
         if (generation != _callGeneration)
             return;
         if (!known)
             _endCall(0, "", true); // no reason key: the number is wrong
-        else if (passwordWrong)
-            _endCall(kWrongMeetingPassword, "InvalidConfPasswd", true);
+        else if (passwordError)
+            _endCall(passwordError, "InvalidConfPasswd", true);
+        else if (refusal)
+            _endCall(0, refusal, true);
         else
             _connect(generation);
     });
@@ -552,6 +558,7 @@ void StandinService::_connect(uint64_t generation)
         if (p.leaveAfterMs > 0)
             _worker.postDelayed(p.leaveAfterMs, [this, i, generation] { _memberLeft(i, generation); });
     }
+    _scheduleMeetingNotices(generation);
     if (!_layout.empty())
         _sendLayout();
 }
@@ -563,7 +570,7 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
     ZeCallStateInfo info = _callState(ZeCallState_Disconnected);
     info.sdkError = sdkError;
     info.disconnectReason = reason;
-    info.invalidpwd = sdkError == kWrongMeetingPassword;
+    info.invalidpwd = sdkError == kWrongMeetingPassword || sdkError == kTooManyPasswordTries;
     _inCall = false;
     _connected = false;
     ++_callGeneration; // timers of this call find a newer generation and do nothing

@@ -74,6 +74,10 @@ public:
     void acceptCall(bool cameraOff, bool micMuted);
     void rejectCall();
     void dropCall();
+    // Meeting rules (StandinServiceMeetingRules.cpp)
+    void queryMeetingConflict();
+    void endMeetingConflict(const std::string &meetingId);
+    void answerLatestMeeting();
     void setLocalRenders(const std::vector<uint64_t> &local, uint64_t content);
     void setRemoteRenders(const std::vector<uint64_t> &remote);
     void changeLayout(const std::vector<StandinLayoutRequest> &requests);
@@ -108,6 +112,10 @@ private:
     OrvaSDK::ZeCallStateInfo _callState(int32_t state) const;
     void _connect(uint64_t generation);
     void _endCall(int32_t sdkError, const char *reason, bool report);
+    // Meeting rules (StandinServiceMeetingRules.cpp)
+    int32_t _checkPassword(const StandinMeeting &meeting, const std::string &password);
+    const char *_refusalOf(const StandinMeeting &meeting, bool cameraOff) const;
+    void _scheduleMeetingNotices(uint64_t generation);
     void _memberJoined(size_t index, uint64_t generation);
     void _memberLeft(size_t index, uint64_t generation);
     void _sendMembers(const std::vector<std::string> &inOut);
@@ -141,6 +149,13 @@ private:
     bool _micMuted = false;
     std::string _pendingInvite;
     std::vector<StandinHistoryEntry> _sessionHistory;
+    struct PasswordTries
+    {
+        int wrongInARow = 0;
+        int64_t lockedUntilMs = 0;
+    };
+    std::map<std::string, PasswordTries> _passwordTries; ///< by meeting number
+    StandinConflict _lastConflict;                         ///< of the last call refused by one
 
     // Layout and video
     std::vector<uint64_t> _localRenders;
