@@ -3,7 +3,7 @@
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 #include "ZeDialog.h"
-#include "ZeApplicationSeam.h"
+#include "ZeApplication.h"
 
 namespace {
 
@@ -276,6 +276,6 @@ ZeDialog *DialogFactory::createDeviceErrorDialog()
                           "如果您未授权视频权限，则无法使用上述功能"));
     dialog->addButton(tr("取消"), ZeDialogButton::Secondary);
     dialog->addButton(tr("前往设置"), ZeDialogButton::Primary);
-    dialog->setFixedHeight(deviceErrorHeightFor(ZeApplicationSeam::language()));
+    dialog->setFixedHeight(deviceErrorHeightFor(ZeApplication::currentLanguage()));
     return dialog;
 }
