@@ -110,6 +110,11 @@ bool HomeAvaterWidget::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (_popup->isHidden())
         return false;
+    // An unaccepted press inside the popup travels on to the popup's parent: where it happened
+    // decides, not who receives it.
+    const QRect popupArea(_popup->mapToGlobal(QPoint(0, 0)), _popup->size());
+    if (popupArea.contains(static_cast<QMouseEvent *>(event)->globalPos()))
+        return false;
     if (_popup->isShouldIntercept(watched)) {
         _popup->hide();
         return true;

@@ -269,7 +269,9 @@ void HomeWidget::onMeetingEnd(const QString &reason)
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     bridge->stopPlayWavfile();
     _hostPage->destroyCompereWindow();
-    bridge->callHistory();
+    // A meeting closed on the way out of the session must not fetch the history back in.
+    if (!_leaving)
+        bridge->callHistory();
     UILogImpl("UI", 2, "Meeting: %s reason:%s==%p", "onMeetingEnd", reason.toUtf8().constData(),
               static_cast<void *>(_meetingWindow.data()));
     bridge->stopCamera(true);

@@ -377,7 +377,7 @@ void tst_HomeMeetings::removalNoticeOnlyWithoutANewMeeting()
     // A meeting started within the notice's delay suppresses it.
     _home->onStartMeeting(QStringLiteral("8000001"));
     _home->onMeetingEnd(QStringLiteral("SIG:422"));
-    _home->onStartMeeting(QStringLiteral("8000002"));
+    _home->onStartMeeting(QStringLiteral("8000001"));
     QTRY_VERIFY(HomeTestSession::logged(QStringLiteral("removal notice skipped")));
     QVERIFY(!_home->rejoinNotice());
 }

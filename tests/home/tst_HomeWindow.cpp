@@ -379,8 +379,8 @@ void tst_HomeWindow::profilePopupOpensAndClosesOnOutsidePress()
     QTest::mousePress(popup->form().lb_name, Qt::LeftButton);
     QVERIFY(popup->isVisible());
     // A press outside closes it and never reaches its receiver.
-    QSignalSpy join(ui->ckbt_conf_sponsor, &QAbstractButton::clicked);
-    QTest::mouseClick(ui->ckbt_conf_sponsor, Qt::LeftButton);
+    QSignalSpy join(ui->ckbt_conf_me, &QAbstractButton::clicked);
+    QTest::mouseClick(ui->ckbt_conf_me, Qt::LeftButton);
     QVERIFY(popup->isHidden());
     QCOMPARE(join.count(), 0);
     QCOMPARE(ui->confStackedWidget->currentIndex(), 0);
