@@ -1,6 +1,7 @@
 #include "ConfigurationManager.h"
 #include "ExceptionManager.h"
 #include "Kwayland.h"
+#include "LoginWindowProgram.h"
 #include "OrvaSdkAdaptor.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
@@ -64,6 +65,9 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     for (int i = 0; i < argc; ++i)
         UILogImpl("UI", 2, "%s, argument %d", __FUNCTION__, i);
+
+    // Step 16: the first login window (it stays hidden while a sign-in from a URL is under way).
+    LoginWindowProgram::showFirstWindow();
 
     // The program has no window of its own yet: once the start-up steps have run, it leaves the
     // event loop instead of idling invisibly.

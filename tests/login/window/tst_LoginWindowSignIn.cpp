@@ -81,6 +81,7 @@ private Q_SLOTS:
     void failureTexts();
     void repeatedFailuresShowTheHint();
     void passwordPolicyAnswersOpenTheForcedChange();
+    void newbiePassesTheForcedChange();
     void kickoutReasons_data();
     void kickoutReasons();
     void kickoutNeverForStartOrLogout();
@@ -269,6 +270,37 @@ void tst_LoginWindowSignIn::passwordPolicyAnswersOpenTheForcedChange()
     _standin.clearAnswer(kEnterpriseSlot);
     QVERIFY(OrvaSdkAdaptor::getInstance()->userInfo.accountFlag13);
     QVERIFY(child(*_window, "label_login_error")->isHidden());
+}
+
+void tst_LoginWindowSignIn::newbiePassesTheForcedChange()
+{
+    _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Logout);
+    _window->show();
+    child<QCheckBox>(*_window, "cb_remember_password")->setChecked(true);
+    // The forced change opens modally: fill it in from inside its loop.
+    bool filled = false;
+    QTimer filler;
+    connect(&filler, &QTimer::timeout, this, [&filled] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (filled || !w->isVisible() || !w->inherits("RePasswordDialog"))
+                continue;
+            filled = true;
+            w->findChild<QLineEdit *>(QStringLiteral("le_newPassword"))->setText(QStringLiteral("Fresh@2025"));
+            w->findChild<QLineEdit *>(QStringLiteral("le_checkPassword"))->setText(QStringLiteral("Fresh@2025"));
+            w->findChild<QPushButton *>(QStringLiteral("bt_ok"))->click();
+        }
+    });
+    filler.start(20);
+    _signIn(*_window, QStringLiteral("newbie@vemora.test"), QStringLiteral("Newbie@2024"));
+    QTRY_VERIFY_WITH_TIMEOUT(filled, 10000);
+    // The change succeeds, the account is saved with the new password and signs in again with it.
+    QTRY_VERIFY_WITH_TIMEOUT(_standin.requestCount(kRoomConfigSlot) >= 1, 10000);
+    filler.stop();
+    QCOMPARE(LoginAccountStore::load().first(), qMakePair(QStringLiteral("newbie@vemora.test"), QStringLiteral("Fresh@2025")));
+    QVERIFY(!OrvaSdkAdaptor::getInstance()->userInfo.mustChangePassword());
+    QCOMPARE(OrvaSdkAdaptor::getInstance()->userInfo.loginText2, QStringLiteral("Fresh@2025"));
+    OrvaSdkAdaptor::getInstance()->logout();
+    _standin.flush();
 }
 
 void tst_LoginWindowSignIn::kickoutReasons_data()
