@@ -2,6 +2,8 @@
 // runs the event loop and takes the process down again. Each numbered step below is one place in
 // that order; services of the higher libraries add their one call at the step named for them.
 #include "ConfigurationManager.h"
+#include "LoginWindow.h"
+#include "LoginWindowProgram.h"
 #include "OrvaSdkAdaptor.h"
 #include "ProxyDialog.h"
 #include "UIConfig.h"
@@ -21,6 +23,7 @@
 #include "privacyNotice.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -89,19 +92,6 @@ privacyNotice *showPrivacyNotice()
     return notice;
 }
 
-// Until the first login window exists the program may have no window at all; it then leaves the
-// event loop instead of idling invisibly. The login window replaces this.
-void leaveWhenNothingIsShown()
-{
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        for (const QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible())
-                return;
-        }
-        QApplication::quit();
-    });
-}
-
 // The shared widgets take the application name and text avatars from services beside them.
 void installWidgetHooks()
 {
@@ -152,13 +142,17 @@ int main(int argc, char *argv[])
     // 14.-15. The privacy notice, when the service asks for it and it was not accepted before.
     privacyNotice *notice = privacyNotice::isNeeded() ? showPrivacyNotice() : nullptr;
     // 16. The first login window (hidden while a sign-in from a request runs).
-    leaveWhenNothingIsShown();
+    QPointer<LoginWindow> loginWindow = LoginWindowProgram::showFirstWindow();
     // 17. The privacy notice's answer: accepted, the login window handles a waiting request;
     //     refused, the login window is closed (the notice then ends the process).
     if (notice) {
-        notice->setCallBack([](bool accepted) {
+        notice->setCallBack([loginWindow](bool accepted) {
+            if (!loginWindow)
+                return;
             if (accepted)
-                leaveWhenNothingIsShown();
+                loginWindow->reHandleSchema();
+            else
+                loginWindow->close();
         });
     }
     // 18. The event loop.

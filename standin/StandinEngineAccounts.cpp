@@ -405,7 +405,11 @@ void StandinEngine::changePassword(const char *text1, const char *text2, const c
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onChangePasswordResult(ZeBaseResult()); });
+    _post([a = S(text1), o = S(text2), n = S(text3), c = S(text4)](StandinService &s) {
+        ZeBaseResult result;
+        result.code = s.changePassword(a, o, n, c);
+        s.deliver([result](IOrvaSDKCallbacks *cb) { cb->onChangePasswordResult(result); });
+    });
 }
 
 void StandinEngine::updateProfile(ZeUserProfileType type, const char *value)
@@ -450,7 +454,10 @@ void StandinEngine::getEnterpriseConfig(const char *account)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onGetEnterpriseConfigResult(false); });
+    _post([a = S(account)](StandinService &s) {
+        const bool strong = s.enterpriseStrong(a);
+        s.deliver([strong](IOrvaSDKCallbacks *cb) { cb->onGetEnterpriseConfigResult(strong); });
+    });
 }
 
 void StandinEngine::getUnreadNotificationMsgsCount()

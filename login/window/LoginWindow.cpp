@@ -81,6 +81,8 @@ LoginWindow::LoginWindow(CreatType type, QWidget *parent)
     addExcludeItem(m_ui->bt_close);
     addExcludeItem(m_ui->bt_minimize);
     addExcludeItem(m_ui->bt_more);
+    // The kit may have grown the window by its border; it stays fixed at whatever size that is.
+    setFixedSize(size());
 
     qRegisterMetaType<OrvaSDK::ZeAccountInfo>("ZeAccountInfo");
     qRegisterMetaType<OrvaSDK::ZeLoginState>("ZeLoginState");

@@ -1,16 +1,24 @@
 #include "LoginWindowPeers.h"
 
+#include "HomeWidget.h"
 #include "UILogImpl.h"
 
-// The home window and the meeting facade are not part of this build yet: nothing is shown and no
-// call is placed, and the log says so.
+#include <cstring>
+
+// The home window is a top-level window that lives until the session ends; it outlives the login
+// window that made it, so it has no parent.
 bool LoginWindowPeers::showHome(HomeWidget *&home, const OrvaSDK::ZeScheduleMeetingInfo &notice)
 {
-    Q_UNUSED(home)
-    Q_UNUSED(notice)
-    UILogImpl("UI", 1, "%s no home window in this build", __FUNCTION__);
-    return false;
+    if (!home)
+        home = new HomeWidget(nullptr);
+    home->loadAVDefaultSetting();
+    if (std::strlen(notice.title.c_str()) > 1 && std::strlen(notice.scheduleId.c_str()) > 1)
+        home->scheduleMeetingNotification(notice);
+    home->show();
+    return true;
 }
+
+// The meeting facade is not part of this build yet: no call is placed, and the log says so.
 
 ZeMeetingWindow *LoginWindowPeers::createMeeting(bool contentOnly)
 {

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void failureTexts();
     void repeatedFailuresShowTheHint();
     void passwordPolicyAnswersOpenTheForcedChange();
+    void newbiePassesTheForcedChange();
     void kickoutReasons_data();
     void kickoutReasons();
     void kickoutNeverForStartOrLogout();
@@ -104,6 +105,12 @@ void tst_LoginWindowSignIn::initTestCase()
 void tst_LoginWindowSignIn::init()
 {
     _standin.reset();
+    // The bridge repeats its last login report on request: start each case from a plain sign-out.
+    _standin.inject([](IOrvaSDKCallbacks *callbacks) {
+        callbacks->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError(0), ZeAccountInfo());
+    });
+    _standin.flush();
+    QCoreApplication::processEvents();
     QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
     QFile::remove(ZeConfig::databasePath());
     ZeCache::instance()->remove(ZeCacheKey::autoLoginStatus());
@@ -147,7 +154,7 @@ void tst_LoginWindowSignIn::demoAccountSignsIn()
     const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kLoginSlot)).object();
     QCOMPARE(args.value("account").toString(), QStringLiteral("demo@vemora.test"));
 
-    QVERIFY(_standin.waitForRequest(kRoomConfigSlot, 1, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(_standin.requestCount(kRoomConfigSlot) >= 1, 10000);
     const UserInfo &user = OrvaSdkAdaptor::getInstance()->userInfo;
     QTRY_COMPARE(user.displayName, QStringLiteral("Demo User"));
     QCOMPARE(user.callUri, QStringLiteral("10001@vemora.test"));
@@ -166,28 +173,35 @@ void tst_LoginWindowSignIn::failureTexts_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
     const QString hint = QStringLiteral("如果忘记密码请点击“忘记了”找回密码");
     const QString timeout = QStringLiteral("登录超时，请检查您的网络或者本机防火墙配置");
-    QTest::newRow("28") << 28 << "" << "无法连接服务器，请稍后重试";
-    QTest::newRow("5") << 5 << "" << timeout;
-    QTest::newRow("1001 sso") << 1001 << "sso" << timeout;
-    QTest::newRow("1001 plain") << 1001 << "" << ErrorCodeHelper::instance()->apiResponseDescription(1001);
-    QTest::newRow("5705") << 5705 << "" << "您的登录认证已经失效，请重新登录";
-    QTest::newRow("4104") << 4104 << "" << hint;
-    QTest::newRow("1030") << 1030 << "" << ErrorCodeHelper::instance()->apiResponseDescription(4103);
-    QTest::newRow("4103") << 4103 << "" << ErrorCodeHelper::instance()->apiResponseDescription(4103);
-    QTest::newRow("other") << 2013 << "" << ErrorCodeHelper::instance()->apiResponseDescription(2013);
+    const QString own = QStringLiteral("the server's own words");
+    ErrorCodeHelper *errors = ErrorCodeHelper::instance();
+    // The stand-in reports the dynamic-error capability, so a server text wins where allowed.
+    QTest::newRow("28") << 28 << "" << own << "无法连接服务器，请稍后重试";
+    QTest::newRow("5") << 5 << "" << own << timeout;
+    QTest::newRow("1001 sso") << 1001 << "sso" << own << timeout;
+    QTest::newRow("1001 plain") << 1001 << "" << "" << errors->apiResponseDescription(1001);
+    QTest::newRow("1001 plain, server text") << 1001 << "" << own << own;
+    QTest::newRow("5705") << 5705 << "" << own << "您的登录认证已经失效，请重新登录";
+    QTest::newRow("4104 keeps its hint") << 4104 << "" << own << hint;
+    QTest::newRow("1030") << 1030 << "" << "" << errors->apiResponseDescription(4103);
+    QTest::newRow("4103") << 4103 << "" << "" << errors->apiResponseDescription(4103);
+    QTest::newRow("4103, server text") << 4103 << "" << own << own;
+    QTest::newRow("other") << 2013 << "" << "" << errors->apiResponseDescription(2013);
 }
 
 void tst_LoginWindowSignIn::failureTexts()
 {
     QFETCH(int, code);
     QFETCH(QString, kind);
+    QFETCH(QString, message);
     QFETCH(QString, text);
     _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Logout);
     _window->show();
-    _answerLoginWith({code, "the server's own words", kind.toStdString()});
+    _answerLoginWith({code, message.toStdString(), kind.toStdString()});
     _signIn(*_window, QStringLiteral("demo@vemora.test"), QStringLiteral("Wrong@2024"));
     auto *error = child<QLabel>(*_window, "label_login_error");
     QTRY_VERIFY(!error->isHidden());
@@ -256,6 +270,37 @@ void tst_LoginWindowSignIn::passwordPolicyAnswersOpenTheForcedChange()
     _standin.clearAnswer(kEnterpriseSlot);
     QVERIFY(OrvaSdkAdaptor::getInstance()->userInfo.accountFlag13);
     QVERIFY(child(*_window, "label_login_error")->isHidden());
+}
+
+void tst_LoginWindowSignIn::newbiePassesTheForcedChange()
+{
+    _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Logout);
+    _window->show();
+    child<QCheckBox>(*_window, "cb_remember_password")->setChecked(true);
+    // The forced change opens modally: fill it in from inside its loop.
+    bool filled = false;
+    QTimer filler;
+    connect(&filler, &QTimer::timeout, this, [&filled] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (filled || !w->isVisible() || !w->inherits("RePasswordDialog"))
+                continue;
+            filled = true;
+            w->findChild<QLineEdit *>(QStringLiteral("le_newPassword"))->setText(QStringLiteral("Fresh@2025"));
+            w->findChild<QLineEdit *>(QStringLiteral("le_checkPassword"))->setText(QStringLiteral("Fresh@2025"));
+            w->findChild<QPushButton *>(QStringLiteral("bt_ok"))->click();
+        }
+    });
+    filler.start(20);
+    _signIn(*_window, QStringLiteral("newbie@vemora.test"), QStringLiteral("Newbie@2024"));
+    QTRY_VERIFY_WITH_TIMEOUT(filled, 10000);
+    // The change succeeds, the account is saved with the new password and signs in again with it.
+    QTRY_VERIFY_WITH_TIMEOUT(_standin.requestCount(kRoomConfigSlot) >= 1, 10000);
+    filler.stop();
+    QCOMPARE(LoginAccountStore::load().first(), qMakePair(QStringLiteral("newbie@vemora.test"), QStringLiteral("Fresh@2025")));
+    QVERIFY(!OrvaSdkAdaptor::getInstance()->userInfo.mustChangePassword());
+    QCOMPARE(OrvaSdkAdaptor::getInstance()->userInfo.loginText2, QStringLiteral("Fresh@2025"));
+    OrvaSdkAdaptor::getInstance()->logout();
+    _standin.flush();
 }
 
 void tst_LoginWindowSignIn::kickoutReasons_data()

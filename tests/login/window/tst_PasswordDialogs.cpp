@@ -9,6 +9,7 @@
 #include "ZeWidgetShot.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -86,6 +87,9 @@ void tst_PasswordDialogs::initTestCase()
 
 void tst_PasswordDialogs::init()
 {
+    // Results of an earlier case's requests must not reach this case's dialogs.
+    _standin.flush();
+    QCoreApplication::processEvents();
     user().loginText1 = QStringLiteral("demo@vemora.test");
     user().loginText2 = QStringLiteral("Demo@2024");
     user().accountFlag13 = false;
@@ -214,8 +218,10 @@ void tst_PasswordDialogs::confirmSendsTheChange()
     child<QLineEdit>(dialog, "mainNewPasswordEntry")->setText(QStringLiteral("Fresh@2025"));
     child<QLineEdit>(dialog, "mainVerifyPasswordEntry")->setText(QStringLiteral("Fresh@2025"));
     const int before = _standin.requestCount(kChangePasswordSlot);
+    QSignalSpy results(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigPasswordChange);
     child<QPushButton>(dialog, "generalChangepwdOKButton")->click();
     QVERIFY(_standin.waitForRequest(kChangePasswordSlot, before + 1, 5000));
+    QTRY_COMPARE(results.count(), 1);
     const QJsonObject args = _lastChange();
     QCOMPARE(args.value("text1").toString(), QStringLiteral("demo@vemora.test"));
     QCOMPARE(args.value("text2").toString(), QStringLiteral("Demo@2024"));
@@ -393,9 +399,9 @@ void tst_PasswordDialogs::rePasswordChecksAndKeys()
     check->clear();
     fresh->setText(QStringLiteral("weak"));
     QVERIFY(err1->isHidden());
-    fresh->setFocus();
-    check->setFocus();
-    QTRY_VERIFY(!err1->isHidden());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(check, &focusIn);
+    QVERIFY(!err1->isHidden());
     QCOMPARE(err1->text(), QStringLiteral("密码必须由8~16位数字、大小写字母组成"));
 
     // A good password with another confirmation shows only the mismatch line.
