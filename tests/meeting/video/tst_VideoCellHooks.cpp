@@ -12,6 +12,7 @@
 #include "ZeTestMain.h"
 #include "ZeVideoCoverProxyWidget.h"
 #include "ZeWatermark.h"
+#include "ZeWatermarkPrivate.h"
 #include "ZeWidgetShot.h"
 
 #include <QDir>
