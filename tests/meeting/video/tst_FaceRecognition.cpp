@@ -45,7 +45,7 @@ OrvaSDK::ZeCallStateInfo callState(int state, const char *numberType = "CONFEREN
 // Feeds results until the overlay has recorded mode, type and level and draws.
 void prime(FaceView &view, const OrvaSDK::ZeFace &face, FaceView::Level level, FaceView::Mode mode)
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         view.updateFacePositions(face, level, mode);
 }
 
