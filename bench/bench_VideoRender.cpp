@@ -149,7 +149,7 @@ void BM_TwentyFiveHosts(benchmark::State &state)
         requests.resize(1);
         requests[0].viewId = "bench";
         requests[0].layoutMode = OrvaSDK::ZeUnityLayoutMode_Gallery;
-        QTest::qWaitFor([&] {
+        const bool served = QTest::qWaitFor([&] {
             standin.engine->changeLayout(&requests);
             OrvaSDK::ZeVideoFrame frame;
             if (!standin.engine->getVideoFrame("standin-p0", false, &frame, OrvaSDK::ZeVideoFormat_ARGB))
@@ -157,6 +157,10 @@ void BM_TwentyFiveHosts(benchmark::State &state)
             std::free(frame.data);
             return true;
         }, 10000);
+        if (!served) {
+            state.SkipWithError("the stand-in serves no frames");
+            return;
+        }
         started = true;
     }
     if (gl && !ZeDirectRenderingProbe::canCreateContext()) {
@@ -177,7 +181,10 @@ void BM_TwentyFiveHosts(benchmark::State &state)
         }
         window.resize(1600, 900);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            state.SkipWithError("the window was not shown");
+            break;
+        }
         const double cpuStart = cpuSeconds();
         QElapsedTimer wall;
         wall.start();

@@ -27,6 +27,7 @@ StandinEngine &StandinEngine::instance()
 StandinEngine::StandinEngine()
     : _scenario(StandinScenario::load())
     , _service(_scenario, _worker)
+    , _gl(_service.videoFrames(), [this](const char *line) { _writeLog(line); })
 {
     const std::vector<StandinDevice> *lists[3] = {&_scenario.cameras, &_scenario.microphones, &_scenario.speakers};
     for (int type = 0; type < 3; ++type) {
@@ -156,32 +157,9 @@ int32_t StandinEngine::_pullFrame(const std::string &sourceId, ZeVideoFrame *fra
 {
     if (!frame || sourceId.empty())
         return 0;
-    const uint64_t number = ++_pulledFrames;
-    const int seed = StandinService::seedOfSource(sourceId);
-    if (format == ZeVideoFormat_ARGB) {
-        const uint64_t size = uint64_t(kPulledWidth) * kPulledHeight * 4;
-        auto *pixels = static_cast<uint32_t *>(std::malloc(size)); // the caller frees it
-        if (!pixels)
-            return 0;
-        StandinFramePainter::paintArgb(pixels, kPulledWidth, kPulledHeight, seed, number);
-        frame->data = reinterpret_cast<uint8_t *>(pixels);
-        frame->size = size;
-    } else {
-        StandinFramePainter painter(kPulledWidth, kPulledHeight, seed);
-        painter.paint(number);
-        auto *bytes = static_cast<uint8_t *>(std::malloc(painter.size()));
-        if (!bytes)
-            return 0;
-        std::memcpy(bytes, painter.data(), painter.size());
-        frame->data = bytes;
-        frame->size = painter.size();
-    }
-    frame->width = kPulledWidth;
-    frame->height = kPulledHeight;
-    frame->aspectNumerator = 1;
-    frame->aspectDenominator = 1;
-    frame->rotation = 0;
-    return 1;
+    ++_pulledFrames;
+    // The very picture the source last pushed, in the asked format.
+    return _service.videoFrames().pull(sourceId, format, frame) ? 1 : 0;
 }
 
 int32_t StandinEngine::_meterLevel() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IOrvaSDK.h"
+#include "StandinGLRenderer.h"
 #include "StandinJournal.h"
 #include "StandinService.h"
 #include "StandinWorker.h"
@@ -281,6 +282,7 @@ private:
     StandinScenario _scenario;
     StandinWorker _worker;
     StandinService _service;
+    StandinGLRenderer _gl; // GUI thread: the client's GL contexts
 
     mutable std::mutex _answersMutex;
     std::map<int, Override> _answers;

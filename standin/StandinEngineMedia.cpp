@@ -1005,7 +1005,9 @@ uint64_t StandinEngine::createGLRender()
         _answer(answer.answer);
         return uint64_t(answer.code);
     }
-    return ++_glRenders;
+    const uint64_t handle = ++_glRenders;
+    _gl.create(handle);
+    return handle;
 }
 
 void StandinEngine::destoryGLRender(uint64_t handle)
@@ -1018,6 +1020,7 @@ void StandinEngine::destoryGLRender(uint64_t handle)
         _answer(answer.answer);
         return;
     }
+    _gl.destroy(handle);
 }
 
 void StandinEngine::drawGLFrame(uint64_t handle, const char *sourceId, bool isContent, int32_t width, int32_t height)
@@ -1034,4 +1037,5 @@ void StandinEngine::drawGLFrame(uint64_t handle, const char *sourceId, bool isCo
         _answer(answer.answer);
         return;
     }
+    _gl.draw(handle, S(sourceId), width, height);
 }

@@ -92,7 +92,7 @@ VideoCell::~VideoCell()
         _filteredWindow->removeEventFilter(this);
     _renderWidget->deleteLater();
     // The cover layer may sit in a host outside the cell, so it is not deleted with the cell.
-    if (_coverProxyWidget->parent() != this)
+    if (_coverProxyWidget && _coverProxyWidget->parent() != this)
         _coverProxyWidget->deleteLater();
 }
 

@@ -7,6 +7,7 @@
 #include "FaceView.h"
 #include "ZeCallRecords.h"
 #include "ZeVideoCell.h"
+#include "ZeVideoCoverProxyWidget.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -14,7 +15,6 @@
 class AudioNameView;
 class CellState;
 class ZeBlueRectWidget;
-class ZeVideoCoverProxyWidget;
 class ZeVideoRenderWidget;
 class ZeWatermark;
 
@@ -98,7 +98,7 @@ public:
 
     // For the windows and tests that look at the cell's parts
     ZeVideoRenderWidget *renderWidget() const { return _renderWidget; }
-    ZeVideoCoverProxyWidget *coverProxyWidget() const { return _coverProxyWidget; }
+    ZeVideoCoverProxyWidget *coverProxyWidget() const { return _coverProxyWidget.data(); }
     CellState *cellState() const { return _cellState; }
     AudioNameView *audioNameView() const { return _audioNameView; }
     ZeWatermark *waterMark() const { return _waterMark; }
@@ -138,7 +138,8 @@ private:
     QRect _waterMarkCorner() const;
 
     ZeVideoRenderWidget *_renderWidget = nullptr;
-    ZeVideoCoverProxyWidget *_coverProxyWidget = nullptr;
+    // Owned by the cell, but a host that dies while it holds the layer takes it along.
+    QPointer<ZeVideoCoverProxyWidget> _coverProxyWidget;
     CellState *_cellState = nullptr;
     ZeWatermark *_waterMark = nullptr;
     AudioNameView *_audioNameView = nullptr;

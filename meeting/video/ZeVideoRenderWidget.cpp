@@ -34,7 +34,9 @@ void ZeVideoRenderWidget::initRender(bool previewLocked)
         auto *native = new NativeGLRenderWidget(this);
         adoptRender(native, native);
     }
-    if (ZeSystemInfo::systemOS() == 2)
+    // The probe runs a command; the answer cannot change while the program runs.
+    static const int systemOS = ZeSystemInfo::systemOS();
+    if (systemOS == 2)
         _render->setAttribute(Qt::WA_TranslucentBackground);
 }
 

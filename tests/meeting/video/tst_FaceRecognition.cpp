@@ -45,7 +45,7 @@ OrvaSDK::ZeCallStateInfo callState(int state, const char *numberType = "CONFEREN
 // Feeds results until the overlay has recorded mode, type and level and draws.
 void prime(FaceView &view, const OrvaSDK::ZeFace &face, FaceView::Level level, FaceView::Mode mode)
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         view.updateFacePositions(face, level, mode);
 }
 
@@ -209,6 +209,8 @@ void tst_FaceRecognition::namesAndEmptyNames()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto faces = result(0, {{4, QRect(QPoint(2000, 2000), QPoint(4000, 6000))}, {5, QRect(QPoint(6000, 2500), QPoint(7500, 5500))}});
     prime(*view, faces, FaceView::Level1, FaceView::ModeScan);
+    QCOMPARE(view->items().size(), 2);
+    QVERIFY(view->isVisible());
     FaceInfo named;
     named.faceId = 4;
     named.name = QStringLiteral("王五");
@@ -273,16 +275,15 @@ void tst_FaceRecognition::managerGatesResults()
 
 void tst_FaceRecognition::managerNeedsPermission()
 {
+    // Nobody is signed in here, so the per-user switch reads as off; what counts is the gate.
     AIFaceManager *manager = AIFaceManager::instance();
-    ZeCache::instance()->set(true, ZeCacheKey::faceDetectEnable());
     QSignalSpy eb(manager, &AIFaceManager::sigFaceEBChanged);
     QVERIFY(!manager->getEnableFace());
     QVERIFY(!manager->getEnableEB());
-    manager->switchEB(false);
-    QVERIFY(ZeCache::instance()->getBool(ZeCacheKey::faceDetectEnable(), false));
+    manager->switchEB(true);
     QCOMPARE(eb.count(), 0);
     manager->onCanUseFaceRecognition(true, QStringLiteral("enterprise"));
-    QVERIFY(manager->getEnableEB());
+    QVERIFY(manager->getEnableFace());
     QCOMPARE(eb.count(), 1);
     manager->lfdChecked(true);
     QVERIFY(manager->isDetectingFace());

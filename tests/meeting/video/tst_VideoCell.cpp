@@ -357,9 +357,12 @@ void tst_VideoCell::avatarSizes()
     QFETCH(int, side);
     VideoCell videoCell(nullptr, false);
     videoCell.resize(cell);
-    QCoreApplication::processEvents();
+    videoCell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&videoCell));
     const QWidget *avatar = videoCell.cellState()->avatar();
-    QCOMPARE(avatar->size(), QSize(side, side));
+    QTRY_COMPARE(avatar->size(), QSize(side, side));
+    // Centred in the cell.
+    QVERIFY((avatar->geometry().center() - QRect(QPoint(0, 0), cell).center()).manhattanLength() <= 2);
     // The state line sits two pixels under the avatar.
     QCOMPARE(videoCell.cellState()->stateRowGeometry().top(), avatar->geometry().bottom() + 1 + 2);
 }
@@ -394,8 +397,8 @@ void tst_VideoCell::nameStripMeterAndElision()
     stage.cell->setAudioNameViewVisible(true);
     AudioNameView *strip = stage.cell->audioNameView();
     QTRY_VERIFY(strip->shownName().endsWith(QChar(0x2026)));
-    const QFontMetrics metrics(strip->font());
     QVERIFY(strip->shownName() != strip->name());
+    stage.cell->updateContainerGeometry();
     QCOMPARE(strip->geometry().bottom(), stage.cell->coverProxyWidget()->height() - 1);
     strip->setMute(false);
     stage.cell->updateVolume(50);

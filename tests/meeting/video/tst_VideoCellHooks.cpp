@@ -12,6 +12,7 @@
 #include "ZeTestMain.h"
 #include "ZeVideoCoverProxyWidget.h"
 #include "ZeWatermark.h"
+#include "ZeWatermarkPrivate.h"
 #include "ZeWidgetShot.h"
 
 #include <QDir>
@@ -199,7 +200,7 @@ void tst_VideoCellHooks::faceResultsReachTheirCellOnly()
                              cellIsLocal ? QStringLiteral("LocalPreviewID") : QString()));
     const OrvaSDK::ZeFace result = face(type, source, local);
     // The overlay records mode, type and level from its first results before it draws.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         cell.updateFacePositions(result, FaceView::Level1, FaceView::ModeScan);
     FaceView *view = cell.existingFaceView();
     QCOMPARE(view && !view->items().isEmpty(), drawn);
@@ -261,6 +262,9 @@ void tst_VideoCellHooks::contentZoomState()
     ZeContentZoomManager *zoom = ZeContentZoomManager::instance();
     zoom->setHasContent(true);
     zoom->setContentInfo(stream(kAlice, 5, true));
+    // The first stream replaced the empty record: neutral, content flag cleared with it.
+    QVERIFY(!zoom->hasContent());
+    zoom->setHasContent(true);
     zoom->setZoom(2.0f, 0.3f, 0.4f, 3);
     // The same content stream keeps the zoom.
     zoom->setContentInfo(stream(kAlice, 5, true));

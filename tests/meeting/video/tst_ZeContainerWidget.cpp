@@ -133,13 +133,14 @@ void tst_ZeContainerWidget::syncGeometryAndCombinedMoves()
     const QRect before = f.container->geometry();
     sendCombinedMove(&f.window, QPoint(150, 260), true);
     QVERIFY(f.container->isCombinedMoving());
-    // A combined move is forced: it moves the container either way.
-    QCOMPARE(f.container->geometry(), QRect(160, 280, 320, 180));
+    // Synchronised geometry waits for the combined move to end; otherwise every event moves it.
+    const QRect during = sync ? before : QRect(160, 280, 320, 180);
+    QCOMPARE(f.container->geometry(), during);
     // While it lasts, the window's own move events change nothing.
     f.window.move(500, 500);
     QTRY_COMPARE(f.window.pos(), QPoint(500, 500));
     QCoreApplication::processEvents();
-    QCOMPARE(f.container->geometry(), QRect(160, 280, 320, 180));
+    QCOMPARE(f.container->geometry(), during);
     sendCombinedMove(&f.window, QPoint(150, 260), false);
     QVERIFY(!f.container->isCombinedMoving());
     // A container's own (unforced) move check puts it back only with synchronised geometry.

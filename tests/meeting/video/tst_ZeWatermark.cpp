@@ -4,6 +4,7 @@
 #include "ZeWidgetShot.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTest>
 
 #include <cmath>
@@ -74,7 +75,8 @@ void tst_ZeWatermark::onlyChangesMarkThePatternDirty()
     mark.setWatermark(QStringLiteral("B"));
     QVERIFY(mark.d()->dirty);
     patternOf(mark);
-    mark.resize(301, 200);
+    QResizeEvent resized(QSize(301, 200), mark.size());
+    QCoreApplication::sendEvent(&mark, &resized);
     QVERIFY(mark.d()->dirty);
 }
 
