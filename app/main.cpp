@@ -2,6 +2,9 @@
 // runs the event loop and takes the process down again. Each numbered step below is one place in
 // that order; services of the higher libraries add their one call at the step named for them.
 #include "ConfigurationManager.h"
+#include "AIFaceManager.h"
+#include "DialogContext.h"
+#include "H5Manager.h"
 #include "LoginWindow.h"
 #include "LoginWindowProgram.h"
 #include "OrvaSdkAdaptor.h"
@@ -19,6 +22,7 @@
 #include "ZeNetworkDetector.h"
 #include "ZeSchemeHandler.h"
 #include "ZeSystemInfo.h"
+#include "ZeLoginWindowFactory.h"
 #include "ZeWidgetHooks.h"
 #include "privacyNotice.h"
 
@@ -92,6 +96,21 @@ privacyNotice *showPrivacyNotice()
     return notice;
 }
 
+// The home window lies below the login window in the library layers, yet logout, kick-out and
+// keep-alive time-out hand the session back to a new login window: the program makes it for it.
+void registerWindowMakers()
+{
+    ZeLoginWindowFactory::setMaker([](const ZeLoginWindowRequest &request) -> QWidget * {
+        auto *login = new LoginWindow(LoginWindow::CreatType(request.kind), nullptr);
+        if (request.hasKickoutReason)
+            login->setKickoutByAuthFail(request.kickoutReason);
+        login->show();
+        if (request.showKeepAliveTimeOutTips)
+            login->showKeepAliveTimeOutTips();
+        return login;
+    });
+}
+
 // The shared widgets take the application name and text avatars from services beside them.
 void installWidgetHooks()
 {
@@ -133,10 +152,11 @@ int main(int argc, char *argv[])
     setApplicationLook(edition);
     // 11. The web engine's environment.
     setWebEngineEnvironment();
-    // 12. Services of the higher libraries, in this order:
-    //     DialogContext::getInstance()->init();
-    //     H5Manager::getInstance()->init();
-    //     AIFaceManager::instance();
+    // 12. Services of the higher libraries, in this order.
+    DialogContext::init();
+    H5Manager::init();
+    AIFaceManager::instance();
+    registerWindowMakers();
     // 13. The command line, into the log.
     logArguments(argc, argv);
     // 14.-15. The privacy notice, when the service asks for it and it was not accepted before.
@@ -162,8 +182,9 @@ int main(int argc, char *argv[])
     // 1. The network detector.
     ZeNetworkDetector::instance()->stop();
     ZeNetworkDetector::setSource(nullptr);
-    // 2. DialogContext::getInstance()->close();
-    // 3. H5Manager::getInstance()->close();
+    // 2.-3. The dialog context and the web page manager.
+    DialogContext::close();
+    H5Manager::close();
     // 4. The engine, unless a restart was asked for: the new process already waits for this one.
     if (result != ZeApplication::RestartExitCode)
         bridge->shutdown();

@@ -18,6 +18,7 @@
 #include "StartMeetingPage.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
+#include "ZeApplication.h"
 #include "Ui_HomeWidget.h"
 #include "VideoSettingsPage.h"
 #include "ZeAIVideoSetting.h"
@@ -253,6 +254,9 @@ void HomeWidget::showHideWarning(bool show)
 void HomeWidget::showEvent(QShowEvent *event)
 {
     BaseFramelessWidget::showEvent(event);
+    // A second start of the program brings the window the user works in to the front.
+    if (ZeApplication *app = ZeApplication::instance())
+        app->setActivationWindow(this, true);
     _ui->widget_head->updateUserPhoto();
     QTimer::singleShot(1000, this, [this] {
         if (_scheduleDialogPending && _scheduleDialog) {

@@ -11,6 +11,7 @@
 #include "ServerConfigDialog.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
+#include "ZeApplication.h"
 #include "ZeApp.h"
 #include "ZeAwakeEvent.h"
 #include "ZeCapability.h"
@@ -599,6 +600,9 @@ bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
 void LoginWindow::showEvent(QShowEvent *event)
 {
     BaseFramelessWidget::showEvent(event);
+    // A second start of the program brings the window the user works in to the front.
+    if (ZeApplication *app = ZeApplication::instance())
+        app->setActivationWindow(this, true);
     updateLoginWayTabWidth();
 }
 
