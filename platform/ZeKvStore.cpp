@@ -819,10 +819,8 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
     // A file far larger than its data (extended with zeros, or left large by entries since
     // removed) is written again at the size its data needs.
     const std::size_t target = targetFileSize(_live());
-    if (_dataSize > 2 * target && _dataSize > 16 * kPage) {
-        (void)_rewrite(target, Skip{nullptr, 0}, nullptr); // on failure the store goes on as it is
-        return Load::Ok;
-    }
+    if (_dataSize > 2 * target && _dataSize > 16 * kPage && _rewrite(target, Skip{nullptr, 0}, nullptr))
+        return Load::Ok; // on failure the store goes on as it is, checked as below
     // Bytes right after the generation come from a write that never committed. New data must not
     // go under the same key stream, so such a store gets a fresh generation.
     bool dirtyTail = false;
