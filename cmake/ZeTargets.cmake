@@ -13,8 +13,10 @@ include_guard(GLOBAL)
 # One precompiled header per flavour, reused by every target of that flavour, so Qt's headers are
 # parsed once per build instead of once per target.
 set(ZE_PCH_DIR ${CMAKE_BINARY_DIR}/pch)
-file(WRITE ${ZE_PCH_DIR}/ze_pch_core.cpp "// precompiled Qt Core headers\n")
-file(WRITE ${ZE_PCH_DIR}/ze_pch_widgets.cpp "// precompiled Qt Widgets headers\n")
+# Written only when the text changes: a touched source would rebuild the headers, and with them
+# every target, at each configure run.
+file(CONFIGURE OUTPUT ${ZE_PCH_DIR}/ze_pch_core.cpp CONTENT "// precompiled Qt Core headers\n")
+file(CONFIGURE OUTPUT ${ZE_PCH_DIR}/ze_pch_widgets.cpp CONTENT "// precompiled Qt Widgets headers\n")
 add_library(ze_pch_core OBJECT ${ZE_PCH_DIR}/ze_pch_core.cpp)
 target_link_libraries(ze_pch_core PRIVATE Qt5::Core)
 target_precompile_headers(ze_pch_core PRIVATE <QtCore/QtCore>)
