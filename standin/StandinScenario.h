@@ -44,6 +44,23 @@ struct StandinMeeting
     std::string meetingId;
     std::string host;
     std::vector<StandinParticipant> participants;
+    // What the call states and the meeting's answers carry.
+    std::string mpvc;
+    std::string watermarkSetting = "0"; ///< 1 and 3 make the client ask for the watermark
+    bool displayConfNo = true;          ///< in the call state's auxiliary properties
+    std::string watermarkText;
+    int32_t watermarkKind = 0;
+    std::string inviteTitle; ///< the instant-room answer's texts, plain here, Base64 where the engine encodes
+    std::string inviteDetail;
+    std::string inviteLink;
+    std::string inviteExtra1;
+    std::string inviteExtra2;
+    std::string inviteExtra3;
+    int waitingRoomMs = 0; ///< > 0: the user waits on hold this long before being admitted
+    std::string holdText;
+    bool callCentre = false; ///< a call-centre call (call type 1)
+    int endAfterMs = 0;      ///< > 0: the service ends the meeting after this long
+    std::string endReason;   ///< the reason key it ends with, such as "SIG:422"
 };
 
 struct StandinIncomingCall
@@ -98,6 +115,11 @@ struct StandinScenario
     std::vector<std::string> sensitiveWords;
     int connectMs = 200;
     int frameIntervalMs = 66;
+    // Reports while connected and the sign-in's device configuration
+    int speakerReportMs = 1000;   ///< active speakers and the local microphone energy
+    int resUsageReportMs = 10000; ///< processor and memory usage
+    int32_t remoteVideoCount = 9; ///< the device configuration's remote video count
+    bool largeMeeting = false;    ///< the client configuration's large-meeting flag
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;
