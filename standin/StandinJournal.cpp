@@ -54,6 +54,14 @@ StandinJournal::StandinJournal()
     const char *path = std::getenv("RTCSDK_STANDIN_JOURNAL");
     if (path && *path)
         _file = std::fopen(path, "a");
+    const char *frames = std::getenv("RTCSDK_STANDIN_JOURNAL_FRAMES");
+    _journalFrames = frames && std::strcmp(frames, "1") == 0;
+}
+
+bool StandinJournal::isFrameRequest(int slot)
+{
+    // Frame pulls and GL draws come 25 times a second for every visible cell.
+    return slot == 69 || slot == 213;
 }
 
 StandinJournal::~StandinJournal()
@@ -71,7 +79,8 @@ void StandinJournal::record(int slot, const char *name, const QJsonObject &args)
 {
     const std::string full = QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString();
     std::string line;
-    if (_file) {
+    const bool journalled = _file && (_journalFrames || !isFrameRequest(slot));
+    if (journalled) {
         QJsonObject entry;
         entry.insert(QStringLiteral("slot"), slot);
         entry.insert(QStringLiteral("name"), QString::fromLatin1(name));
@@ -80,7 +89,7 @@ void StandinJournal::record(int slot, const char *name, const QJsonObject &args)
         line += '\n';
     }
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_file) {
+    if (journalled) {
         std::fwrite(line.data(), 1, line.size(), _file);
         std::fflush(_file);
     }

@@ -12,7 +12,8 @@
 /// The record of every request the stand-in received, for tests. Each request is appended to the
 /// file named by RTCSDK_STANDIN_JOURNAL as one JSON object per line ({"slot", "name", "args"}), with
 /// secrets (passwords, codes, tokens, keys) replaced by "<redacted>"; in memory the journal keeps
-/// the count per slot and the full arguments of the last request of each slot.
+/// the count per slot and the full arguments of the last request of each slot. Frame pulls and GL
+/// draws are counted but written to the file only with RTCSDK_STANDIN_JOURNAL_FRAMES=1.
 class StandinJournal
 {
 public:
@@ -30,6 +31,7 @@ public:
     void resetCounts();
 
     static QJsonObject redacted(int slot, const QJsonObject &args);
+    static bool isFrameRequest(int slot);
 
 private:
     mutable std::mutex _mutex;
@@ -37,4 +39,5 @@ private:
     std::map<int, int> _counts;
     std::map<int, std::string> _last;
     std::FILE *_file = nullptr;
+    bool _journalFrames = false;
 };

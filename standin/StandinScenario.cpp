@@ -129,6 +129,15 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
             participant.microphone = flag(po, "microphone", true);
             participant.joinAfterMs = static_cast<int>(number(po, "joinAfterMs"));
             participant.leaveAfterMs = static_cast<int>(number(po, "leaveAfterMs"));
+            const QJsonObject video = po.value(QLatin1String("video")).toObject();
+            // Even sizes only: the I420 chroma planes cover two by two pixels.
+            const int width = static_cast<int>(number(video, "width", participant.videoWidth)) & ~1;
+            const int height = static_cast<int>(number(video, "height", participant.videoHeight)) & ~1;
+            if (width >= 2 && width <= 7680 && height >= 2 && height <= 4320) {
+                participant.videoWidth = width;
+                participant.videoHeight = height;
+            }
+            participant.videoRotation = ((static_cast<int>(number(video, "rotation")) % 4) + 4) % 4;
             m.participants.push_back(participant);
         }
         m.mpvc = text(o, "mpvc");

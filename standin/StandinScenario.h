@@ -34,6 +34,10 @@ struct StandinParticipant
     bool microphone = true;
     int joinAfterMs = 0;  ///< 0: present when the call connects
     int leaveAfterMs = 0; ///< 0: stays
+    // The participant's camera picture ("video": {"width", "height", "rotation"}).
+    int videoWidth = 640;
+    int videoHeight = 360;
+    int videoRotation = 0; ///< quarter turns the picture needs to stand upright
 };
 
 struct StandinMeeting

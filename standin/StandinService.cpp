@@ -549,6 +549,7 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
     ++_callGeneration; // timers of this call find a newer generation and do nothing
     _members.clear();
     _frameSources.clear();
+    _videoFrames.retain(_frameSources);
     if (_frameTimer) {
         _worker.cancel(_frameTimer);
         _frameTimer = 0;
@@ -653,15 +654,20 @@ void StandinService::_sendLayout()
         bool camera;
         bool microphone;
         bool local;
+        int width;
+        int height;
+        int rotation;
     };
     std::vector<Source> sources;
-    sources.push_back({kLocalSourceId, _localName, _account.callUri, !_cameraOff, !_micMuted, true});
+    sources.push_back({kLocalSourceId, _localName, _account.callUri, !_cameraOff, !_micMuted, true, kVideoWidth,
+                       kVideoHeight, 0});
     if (_connected) {
         for (size_t i = 0; i < _members.size(); ++i) {
             if (!_members[i].present)
                 continue;
             const StandinParticipant &p = _members[i].person;
-            sources.push_back({kRemoteSourcePrefix + std::to_string(i), p.name, p.callUri, p.camera, p.microphone, false});
+            sources.push_back({kRemoteSourcePrefix + std::to_string(i), p.name, p.callUri, p.camera, p.microphone, false,
+                               p.videoWidth, p.videoHeight, p.videoRotation});
         }
     }
 
@@ -703,8 +709,8 @@ void StandinService::_sendLayout()
                 s.renderId = _localRenders.empty() ? 0 : _localRenders.front();
             else
                 s.renderId = remoteRender < _remoteRenders.size() ? _remoteRenders[remoteRender++] : 0;
-            s.videoWidth = kVideoWidth;
-            s.videoHeight = kVideoHeight;
+            s.videoWidth = source.width;
+            s.videoHeight = source.height;
             s.xRatio = float(k % columns) / float(columns);
             s.yRatio = float(k / columns) / float(rows);
             s.widthRatio = 1.0f / float(columns);
@@ -714,17 +720,23 @@ void StandinService::_sendLayout()
             s.layoutPosition = k;
             s.layoutMode = request.layoutMode;
             s.windowId = request.viewId.c_str();
-            if (source.camera && std::find(frameSources.begin(), frameSources.end(), source.id) == frameSources.end())
+            if (source.camera && std::find(frameSources.begin(), frameSources.end(), source.id) == frameSources.end()) {
                 frameSources.push_back(source.id);
+                _videoSizes[source.id] = {source.width, source.height, source.rotation};
+            }
         }
         first = last;
     }
     deliver([&](IOrvaSDKCallbacks *cb) { cb->onVideoStreamChanged(streams); });
 
     _frameSources = frameSources;
+    _videoFrames.retain(_frameSources);
     for (const std::string &id : _frameSources) {
-        if (!_painters.count(id))
-            _painters[id] = std::make_unique<StandinFramePainter>(kVideoWidth, kVideoHeight, seedOfSource(id));
+        const VideoSize &size = _videoSizes[id];
+        auto painter = _painters.find(id);
+        if (painter == _painters.end() || painter->second->width() != size.width
+            || painter->second->height() != size.height)
+            _painters[id] = std::make_unique<StandinFramePainter>(size.width, size.height, seedOfSource(id));
     }
     _scheduleFrames();
 }
@@ -753,6 +765,9 @@ void StandinService::_sendFrames()
         frame.height = painter.height();
         frame.aspectNumerator = 1;
         frame.aspectDenominator = 1;
+        frame.rotation = _videoSizes[id].rotation;
+        // Pulls and GL draws show the very picture that was pushed.
+        _videoFrames.publish(id, painter.data(), painter.width(), painter.height(), frame.rotation);
         deliver([&](IOrvaSDKCallbacks *cb) { cb->onVideoFrameReady(id.c_str(), frame); });
     }
 }

@@ -3,6 +3,7 @@
 #include "IOrvaSDKCallbacks.h"
 #include "StandinFramePainter.h"
 #include "StandinScenario.h"
+#include "StandinVideoFrames.h"
 
 #include <cstdint>
 #include <functional>
@@ -80,6 +81,8 @@ public:
 
     /// The participant whose video a data source shows (-1 for the local camera), for pulled frames.
     static int seedOfSource(const std::string &dataSourceId);
+    /// The current pictures of the sources with video; safe from any thread.
+    StandinVideoFrames &videoFrames() { return _videoFrames; }
 
 private:
     struct Member
@@ -149,6 +152,14 @@ private:
     std::vector<StandinLayoutRequest> _layout;
     std::vector<std::string> _frameSources;
     std::map<std::string, std::unique_ptr<StandinFramePainter>> _painters;
+    struct VideoSize
+    {
+        int width = 640;
+        int height = 360;
+        int rotation = 0;
+    };
+    std::map<std::string, VideoSize> _videoSizes; // worker thread
+    StandinVideoFrames _videoFrames;              // shared with the client's threads, locks itself
     uint64_t _frameTimer = 0;
     uint64_t _frameNumber = 0;
 };

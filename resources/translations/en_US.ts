@@ -123,4 +123,41 @@
         <translation>Loading...</translation>
     </message>
 </context>
+<context>
+    <name>VideoCell</name>
+    <message>
+        <source>共享内容请求中...</source>
+        <translation>Shared content request in progress</translation>
+    </message>
+    <message>
+        <source>视频请求中...</source>
+        <translation>Video is requesting...</translation>
+    </message>
+    <message>
+        <source>正在共享音频文件</source>
+        <translation>Sharing audio file</translation>
+    </message>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>Answering a mobile phone call</translation>
+    </message>
+</context>
+<context>
+    <name>CellState</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>Answering a mobile phone call</translation>
+    </message>
+</context>
+<context>
+    <name>AudioNameView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
 </TS>

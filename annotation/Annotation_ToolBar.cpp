@@ -1,0 +1,7 @@
+#include "Annotation_ToolBar.h"
+
+Annotation_ToolBar::Annotation_ToolBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Annotation_ToolBar"));
+}

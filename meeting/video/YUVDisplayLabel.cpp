@@ -1,0 +1,116 @@
+#include "YUVDisplayLabel.h"
+
+#include "OrvaSdkAdaptor.h"
+#include "UILogImpl.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace {
+constexpr int kPollIntervalMs = 40;
+} // namespace
+
+YUVDisplayLabel::YUVDisplayLabel(QWidget *parent)
+    : QLabel(parent)
+    , _pollTimer(this)
+{
+    _pollTimer.setInterval(kPollIntervalMs);
+    connect(&_pollTimer, &QTimer::timeout, this, &YUVDisplayLabel::onTimeOutEvent);
+}
+
+YUVDisplayLabel::~YUVDisplayLabel()
+{
+    _releaseFrame();
+}
+
+void YUVDisplayLabel::setVideoInfo(const QString &sourceId, bool isContent, int width, int height)
+{
+    _sourceId = sourceId;
+    _contentFlag = isContent;
+    _hintWidth = width;
+    _hintHeight = height;
+}
+
+void YUVDisplayLabel::_releaseFrame()
+{
+    std::free(_frameData);
+    _frameData = nullptr;
+}
+
+void YUVDisplayLabel::onTimeOutEvent()
+{
+    _releaseFrame();
+    if (_sourceId.isEmpty())
+        return;
+    OrvaSDK::ZeVideoFrame frame;
+    if (!OrvaSdkAdaptor::getInstance()->getVideoFrame(_sourceId, _contentFlag, frame, OrvaSDK::ZeVideoFormat_ARGB))
+        return;
+    showFrame(frame);
+}
+
+bool YUVDisplayLabel::showFrame(const OrvaSDK::ZeVideoFrame &frame)
+{
+    if (!frame.data)
+        return false;
+    if (frame.width < 1 || frame.height < 1 || frame.size < quint64(frame.width) * quint64(frame.height) * 4) {
+        UILogImpl("UI", 1, "%s drops a %d x %d frame of %llu bytes", "YUVDisplayLabel", frame.width, frame.height,
+                  static_cast<unsigned long long>(frame.size));
+        std::free(frame.data);
+        return false;
+    }
+    _releaseFrame();
+    _rotation = frame.rotation;
+    _frameData = frame.data;
+    const bool turned = frame.rotation == 1 || frame.rotation == 3;
+    _frameWidth = turned ? frame.height : frame.width;
+    _frameHeight = turned ? frame.width : frame.height;
+    update();
+    return true;
+}
+
+QRect YUVDisplayLabel::drawingRect() const
+{
+    if (!_frameData || _frameWidth < 1 || _frameHeight < 1)
+        return {};
+    const int w = width();
+    const int h = height();
+    const QSize frame(_frameWidth, _frameHeight);
+    // Only the drawing width is needed, so the sizes are scaled, never the picture.
+    const QSize scaled = (_rotation == 1 || _rotation == 3) ? frame.scaled(h * 9 / 16, h, Qt::IgnoreAspectRatio)
+                                                            : frame.scaled(w, h, Qt::KeepAspectRatio);
+    if (scaled.isEmpty())
+        return {};
+    const int d = scaled.width();
+    return QRect((w - d) / 2, 0, d, h);
+}
+
+void YUVDisplayLabel::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    const QRect target = drawingRect();
+    if (target.isEmpty())
+        return;
+    const QImage image(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_ARGB32);
+    if (image.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(target, image);
+}
+
+void YUVDisplayLabel::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    if (!_pollTimer.isActive()) {
+        update();
+        _pollTimer.start();
+    }
+}
+
+void YUVDisplayLabel::hideEvent(QHideEvent *event)
+{
+    _pollTimer.stop();
+    _releaseFrame();
+    QLabel::hideEvent(event);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ZeMediaRecords.h"
+#include "ZeVideoRender.h"
+
+#include <QLabel>
+#include <QTimer>
+
+/// Draws a source without direct rendering: every 40 ms while visible it pulls the source's latest
+/// picture from the engine as 32-bit ARGB pixels (already turned) and paints it at full height.
+class YUVDisplayLabel : public QLabel, public ZeVideoRender
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(YUVDisplayLabel)
+public:
+    explicit YUVDisplayLabel(QWidget *parent = nullptr);
+    ~YUVDisplayLabel() override;
+
+    void setVideoInfo(const QString &sourceId, bool isContent, int width, int height) override;
+
+    bool isPolling() const { return _pollTimer.isActive(); }
+    bool holdsFrame() const { return _frameData != nullptr; }
+    QSize frameSize() const { return {_frameWidth, _frameHeight}; }
+    /// Takes over a pulled frame (its malloc'd bytes) and repaints; frees and drops a damaged one.
+    bool showFrame(const OrvaSDK::ZeVideoFrame &frame);
+    /// Where the held frame is drawn in the label; empty when nothing is drawn.
+    QRect drawingRect() const;
+
+public Q_SLOTS:
+    void onTimeOutEvent();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void _releaseFrame();
+
+    QString _sourceId;
+    bool _contentFlag = false;
+    int _hintWidth = 0;
+    int _hintHeight = 0;
+    QTimer _pollTimer;
+    uint8_t *_frameData = nullptr; // malloc'd by the engine, ours until freed
+    int _frameWidth = 0;
+    int _frameHeight = 0;
+    int _rotation = 0;
+};
