@@ -22,7 +22,10 @@ ConfigurationManager::ConfigurationManager()
         QStringLiteral("/opt/apps/com.vemora.linuxclient/entries/icons/hicolor/32x32/apps/com.vemora.linuxclient.png");
     _commonConfig.appDisplayName = QStringLiteral("Vemora");
     _commonConfig.appId = QStringLiteral("ZeVivAZ");
-    _commonConfig.restartCommand = QStringLiteral("bash -c /opt/apps/com.vemora.linuxclient/files/launch.sh reboot");
+    // The launcher and its argument form one script text for "bash -c": a separate "reboot" would
+    // become the shell's $0, and the new process would not wait for this one.
+    _commonConfig.restartCommand =
+        QStringLiteral("bash -c \"/opt/apps/com.vemora.linuxclient/files/launch.sh reboot\"");
 
     _loginWindowConfig.showVerifyCodeLogin = _convertBoolProperty(QStringLiteral("1"));
     _loginWindowConfig.checkWexNetworkStatus = _convertBoolProperty(QStringLiteral("0"));

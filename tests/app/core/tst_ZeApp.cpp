@@ -78,7 +78,7 @@ void tst_ZeApp::commonConfig_data()
     QTest::newRow("appId") << QVariant(config->appId) << QVariant(QStringLiteral("ZeVivAZ"));
     QTest::newRow("restartCommand") << QVariant(config->restartCommand)
                                     << QVariant(QStringLiteral(
-                                           "bash -c /opt/apps/com.vemora.linuxclient/files/launch.sh reboot"));
+                                           "bash -c \"/opt/apps/com.vemora.linuxclient/files/launch.sh reboot\""));
 }
 
 void tst_ZeApp::commonConfig()
