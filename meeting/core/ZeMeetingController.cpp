@@ -5,7 +5,7 @@
 #include "UILogImpl.h"
 #include "ZeMeetingAddress.h"
 #include "ZeMeetingCallback.h"
-#include "ZeRenderManagerSeam.h"
+#include "ZeRenderManager.h"
 #include "ZeStatisticsManager.h"
 
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ ZeMeetingController::ZeMeetingController(QObject *parent)
     : QObject(parent)
 {
     ZEMK::registerMeetingKitMetaTypes();
-    ZeRenderManagerSeam::resetVideoRenderResources();
+    ZeRenderManager::instance()->resetVideoRenderResources();
     _notify.setMeetingNotifyListener(&_windowController);
     _initSignalSlots();
     bridge()->getClientConfig("uicustomization");

@@ -8,7 +8,7 @@
 #include "UILogImpl.h"
 #include "ZeAIVideoManager.h"
 #include "ZeApp.h"
-#include "ZeApplicationSeam.h"
+#include "ZeApplication.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeMeetingAddress.h"
@@ -44,7 +44,7 @@ ZeCache *store()
 
 QString currentLocale()
 {
-    return ZeApplicationSeam::language().replace(QLatin1Char('_'), QLatin1Char('-'));
+    return ZeApplication::currentLanguage().replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 
 /// A JSON object from text; `ok` false (and an empty object) when the text is no JSON object.

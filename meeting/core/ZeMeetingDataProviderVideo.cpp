@@ -8,7 +8,7 @@
 #include "ZeAvatarCache.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
-#include "ZeRenderManagerSeam.h"
+#include "ZeRenderManager.h"
 #include "ZeStatisticsManager.h"
 
 #include <QGuiApplication>
@@ -102,7 +102,7 @@ void ZeMeetingDataProvider::onVideoStreamChanged(const std::vector<OrvaSDK::ZeVi
 
 void ZeMeetingDataProvider::fillLocalStreamInfo(OrvaSDK::ZeVideoStreamInfo &stream, ZeRenderGetOrigin origin) const
 {
-    stream.renderId = ZeRenderManagerSeam::localRenderId(origin);
+    stream.renderId = ZeRenderManager::instance()->localRenderId(origin);
     stream.callUri = _localVideo.callUri;
     stream.displayName = _localVideo.displayName;
     stream.dataSourceId = _localVideo.dataSourceId;

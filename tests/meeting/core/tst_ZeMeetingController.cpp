@@ -7,7 +7,7 @@
 #include "ZeMeetingDataProvider.h"
 #include "ZeMeetingWindow.h"
 #include "ZeMeetingWindowImpl.h"
-#include "ZeRenderManagerSeam.h"
+#include "ZeRenderManager.h"
 #include "ZeTestMain.h"
 
 #include <QFile>
@@ -156,7 +156,7 @@ void tst_ZeMeetingController::road()
             QCOMPARE(ZEMK::toQString(stream.windowId), window->windowId());
         const ZeVideoStreamInfo &local = response.streamList.first();
         QVERIFY(local.streamFlags & ZeStreamFlag_LocalPreview);
-        QCOMPARE(local.renderId, ZeRenderManagerSeam::localRenderId(window->renderOrigin()));
+        QCOMPARE(local.renderId, ZeRenderManager::instance()->localRenderId(window->renderOrigin()));
         QCOMPARE(ZEMK::toQString(local.displayName), QStringLiteral("Demo User"));
     }
     QVERIFY(provider->meetingInfo().participantsText.contains(QLatin1String("-AliceWang")));
