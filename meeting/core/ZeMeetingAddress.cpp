@@ -1,6 +1,7 @@
 #include "ZeMeetingAddress.h"
 
 #include <QUrl>
+#include <QStringList>
 #include <QUrlQuery>
 
 namespace {

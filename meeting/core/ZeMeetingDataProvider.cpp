@@ -289,15 +289,14 @@ void ZeMeetingDataProvider::_onConnected()
     m.isCustomerService = !m.number.isEmpty()
         && (m.number == ZeConfig::preSaleCustomerService() || m.number == ZeConfig::afterSaleCustomerService());
 
+    // Without displayConfNo the title stays as the instant-room answer or the caller set it.
     if (s.callnewtype == 1)
         m.displayTitle = m.name + QLatin1Char('(') + m.number + QLatin1Char(')');
     else if (m.isCustomerService)
         m.displayTitle = QLatin1Char('(') + m.number + QLatin1Char(')');
-    else if (!m.displayConfNo)
-        ; // the title stays as the instant-room answer or the caller set it
-    else if (m.number.isEmpty())
+    else if (m.displayConfNo && m.number.isEmpty())
         m.displayTitle = m.remoteName;
-    else
+    else if (m.displayConfNo)
         m.displayTitle = m.remoteName + QLatin1Char('(') + m.number + QLatin1Char(')');
 
     _dualWindowInfo.inMeeting = !s.isOnHold;

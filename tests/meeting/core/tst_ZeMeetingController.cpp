@@ -278,25 +278,46 @@ void tst_ZeMeetingController::shareJoinRejectsInvitations()
     _facade = ZeMeetingWindow::create(true);
     QCOMPARE(_makers->made.size(), 1);
     TestLayoutWindow *main = _window(QStringLiteral("main"));
+    ZeMeetingDataProvider *provider = main->controller()->dataProvider();
 
-    // The own call is still connecting: only the invitation is refused, the call stays.
+    // The own call stays connecting: the engine answers the call with "connecting" only.
+    _engine.standin().setAnswer(MeetingTestEngine::MakeCall, 0, [](IOrvaSDKCallbacks *cb) {
+        ZeCallStateInfo state;
+        state.callState = ZeCallState_Connecting;
+        state.number = "8000001";
+        cb->onCallStateChanged(state);
+    });
     _facade->makeCall(QStringLiteral("8000001"), QStringLiteral("Demo User"), QString(), true, true, QString(),
                       QString(), ZeCallMode_ContentOnly, false);
     QTRY_VERIFY(main->data().contains(int(MDT_CallState)));
-    QCOMPARE(main->controller()->dataProvider()->callStateInfo().callState, int(ZeCallState_Connecting));
+    _engine.standin().clearAnswer(MeetingTestEngine::MakeCall);
+    QCOMPARE(provider->callStateInfo().callState, int(ZeCallState_Connecting));
+
+    // Only the invitation is refused; dropping would end the user's own call.
     int rejects = _engine.count(MeetingTestEngine::RejectCall);
-    int drops = _engine.count(MeetingTestEngine::DropCall);
+    const int drops = _engine.count(MeetingTestEngine::DropCall);
+    const int stops = _engine.count(MeetingTestEngine::StopCamera);
     const int statesBefore = main->states().size();
     _facade->onMeetingInvited(QStringLiteral("Evan"), ZeCallInfo(), false, false);
     QCOMPARE(_engine.count(MeetingTestEngine::RejectCall), rejects + 1);
     QCOMPARE(_engine.count(MeetingTestEngine::DropCall), drops);
+    QCOMPARE(_engine.count(MeetingTestEngine::StopCamera), stops);
     QCOMPARE(main->states().size(), statesBefore);
 
     // Connected: rejected at once, the meeting goes on; state 2 never goes out.
-    QTRY_VERIFY(_mainData().contains(QStringLiteral("3")));
+    _engine.inject([](IOrvaSDKCallbacks *cb) {
+        ZeCallStateInfo state;
+        state.callState = ZeCallState_Connected;
+        state.number = "8000001";
+        state.numberType = "CONFERENCE";
+        state.meetingId = "m-8000001";
+        cb->onCallStateChanged(state);
+    });
+    QCOMPARE(provider->meetingInfo().meetingId, QStringLiteral("m-8000001"));
     rejects = _engine.count(MeetingTestEngine::RejectCall);
     _facade->onMeetingInvited(QStringLiteral("Evan"), ZeCallInfo(), false, false);
     QCOMPARE(_engine.count(MeetingTestEngine::RejectCall), rejects + 1);
+    QCOMPARE(_engine.count(MeetingTestEngine::DropCall), drops);
     QCOMPARE(main->states().last(), int(MS_RejectedInMeeting));
     QVERIFY(!main->states().contains(int(MS_Invited)));
 }
@@ -319,15 +340,15 @@ void tst_ZeMeetingController::engineEventsBecomeNotifications()
 
     // Hand-raise cancellation only under a host mute.
     provider->setMeetingConfMgmtMuteFlag(ZEMK::CMF_UnMute);
-    _engine.inject([](IOrvaSDKCallbacks *cb) { cb->onConfHandUpCancelled(); });
+    _engine.inject([](IOrvaSDKCallbacks *cb) { cb->onConfHandupCancelledResult(); });
     QVERIFY(!main->states().contains(int(MS_HandUpCancelled)));
     provider->setMeetingConfMgmtMuteFlag(ZEMK::CMF_RequestUnMute);
-    _engine.inject([](IOrvaSDKCallbacks *cb) { cb->onConfHandUpCancelled(); });
+    _engine.inject([](IOrvaSDKCallbacks *cb) { cb->onConfHandupCancelledResult(); });
     QCOMPARE(main->states().last(), int(MS_HandUpCancelled));
     QCOMPARE(provider->meetingInfo().confMgmt.micMuteFlag, ZEMK::CMF_Mute);
 
     // A call-mode change and the device configuration's page size.
-    _engine.inject([](IOrvaSDKCallbacks *cb) { cb->onNeedChangeCallMode(0, ZeCallMode_AudioOnly, "SIG::717"); });
+    _engine.inject([](IOrvaSDKCallbacks *cb) { cb->onConfCallModeChanged(0, ZeCallMode_AudioOnly, "SIG::717"); });
     QCOMPARE(main->states().last(), int(MS_ChangeCallMode));
     QCOMPARE(provider->changeCallModeReason(), ZEMK::CR_SIG_717);
     ZeDeviceConfigResult device;

@@ -1,6 +1,7 @@
 #include "MeetingTestEngine.h"
 #include "OrvaSdkAdaptor.h"
 #include "TransLateAdapator.h"
+#include "ZeApplication.h"
 #include "ZeAIVideoManager.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
@@ -300,7 +301,8 @@ void tst_ZeMeetingDataProviderConference::nonHostAddress()
     QCOMPARE(query.queryItemValue(QStringLiteral("platform")), QStringLiteral("pc"));
     const int random = query.queryItemValue(QStringLiteral("random")).toInt();
     QVERIFY(random >= 1000 && random <= 10999);
-    QVERIFY(!query.queryItemValue(QStringLiteral("locale")).contains(QLatin1Char('_')));
+    QCOMPARE(query.queryItemValue(QStringLiteral("locale")),
+             ZeApplication::currentLanguage().replace(QLatin1Char('_'), QLatin1Char('-')));
     // Values are encoded, so a value cannot add items of its own.
     QCOMPARE(query.queryItemValue(QStringLiteral("mpvc"), QUrl::FullyDecoded), QStringLiteral("mp&1"));
     QCOMPARE(query.queryItemValue(QStringLiteral("scheduledMeetingId"), QUrl::FullyDecoded), QStringLiteral("sch 1"));
@@ -320,9 +322,8 @@ void tst_ZeMeetingDataProviderConference::hostAddressReplacesTheLocale()
     info.confMgmtUrl = "https://ctl.example/console?token=abc&locale=en_US&conferenceNo=8000001";
     _provider->setConfMgmtInfo(info);
     const QUrlQuery query(QUrl(_provider->confMgmtUrl()).query());
-    QCOMPARE(query.allQueryItemValues(QStringLiteral("locale")).size(), 1);
-    QVERIFY(query.queryItemValue(QStringLiteral("locale")).contains(QLatin1Char('-'))
-            || query.queryItemValue(QStringLiteral("locale")).isEmpty() == false);
+    QCOMPARE(query.allQueryItemValues(QStringLiteral("locale")),
+             QStringList{ZeApplication::currentLanguage().replace(QLatin1Char('_'), QLatin1Char('-'))});
     QCOMPARE(query.queryItemValue(QStringLiteral("token")), QStringLiteral("abc"));
     QCOMPARE(query.queryItemValue(QStringLiteral("conferenceNo")), QStringLiteral("8000001"));
 }
