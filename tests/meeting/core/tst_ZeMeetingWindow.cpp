@@ -138,7 +138,7 @@ void tst_ZeMeetingWindow::setters()
     ZEMK::ZeMeetingConfigData before = _provider()->meetingDataConfig();
     TestLayoutWindow::journal.clear();
     QVERIFY(setter(_facade.data()));
-    for (const QString &id : {"float", "dual", "main"})
+    for (const char *id : {"float", "dual", "main"})
         QCOMPARE(TestLayoutWindow::journal.count(QStringLiteral("%1:data:%2").arg(id).arg(data)), 1);
     QCOMPARE(TestLayoutWindow::journal.size(), 3);
     QVERIFY(check(_provider()));
