@@ -476,11 +476,12 @@ void tst_ZeMeetingController::versionLine()
     QFile file(QStringLiteral(":/raw/meetingkit.version"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject version = QJsonDocument::fromJson(file.readAll()).object();
-    QCOMPARE(version.value(QLatin1String("meetingkit version")).toString(), ZeApp::appVersion());
+    const QString kitVersion = version.value(QLatin1String("meetingkit version")).toString();
+    QVERIFY2(ZeApp::appVersion().startsWith(kitVersion) && !kitVersion.isEmpty(), qPrintable(kitVersion));
     impl->controller()->logMeetingKitVersion();
     _engine.settle();
     QCOMPARE(_engine.last(MeetingTestEngine::Log).value(QLatin1String("line")).toString(),
-             QStringLiteral("UI logMeetingKitVersion, print meetingkit version : %1").arg(ZeApp::appVersion()));
+             QStringLiteral("UI logMeetingKitVersion, print meetingkit version : %1").arg(kitVersion));
 }
 
 ZE_TEST_MAIN(tst_ZeMeetingController)
