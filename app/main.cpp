@@ -23,6 +23,7 @@
 #include "ZeSchemeHandler.h"
 #include "ZeSystemInfo.h"
 #include "ZeLoginWindowFactory.h"
+#include "ZeMeetingWindowMakers.h"
 #include "ZeWidgetHooks.h"
 #include "privacyNotice.h"
 
@@ -157,6 +158,7 @@ int main(int argc, char *argv[])
     H5Manager::init();
     AIFaceManager::instance();
     registerWindowMakers();
+    registerMeetingWindowMakers();
     // 13. The command line, into the log.
     logArguments(argc, argv);
     // 14.-15. The privacy notice, when the service asks for it and it was not accepted before.

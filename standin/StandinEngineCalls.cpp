@@ -222,7 +222,7 @@ void StandinEngine::getMeetingRoomInfoForInstant(const char *number, const char 
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onMeetingRoomInfoForInstant(ZeMeetingRoomInfoForInstant()); });
+    _post([](StandinService &s) { s.answerMeetingRoomInfoForInstant(); });
 }
 
 void StandinEngine::getSensitiveWords()
@@ -254,7 +254,7 @@ void StandinEngine::getWatermarkInformation(const char *text)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onGetWatermarkResult(ZeWatermarkInfo()); });
+    _post([](StandinService &s) { s.answerWatermark(); });
 }
 
 void StandinEngine::setUserNameInMeeting(const char *text1, const char *text2, const char *text3, const char *text4, const char *text5)

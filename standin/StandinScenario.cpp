@@ -87,6 +87,9 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     const QJsonObject timing = root.value(QLatin1String("timing")).toObject();
     s.connectMs = static_cast<int>(number(timing, "connectMs", 200));
     s.frameIntervalMs = static_cast<int>(number(timing, "frameIntervalMs", 66));
+    s.speakerReportMs = static_cast<int>(number(timing, "speakerReportMs", 1000));
+    s.resUsageReportMs = static_cast<int>(number(timing, "resUsageReportMs", 10000));
+    s.remoteVideoCount = static_cast<int32_t>(number(root, "remoteVideoCount", 9));
 
     for (const QJsonValue &item : root.value(QLatin1String("accounts")).toArray()) {
         const QJsonObject o = item.toObject();
@@ -155,6 +158,22 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         m.howlingAfterMs = static_cast<int>(number(o, "howlingAfterMs"));
         m.hostCameraRequestAfterMs = static_cast<int>(number(o, "hostCameraRequestAfterMs"));
         m.scheduledStartMs = static_cast<int64_t>(number(o, "scheduledStartMs"));
+        m.mpvc = text(o, "mpvc");
+        m.watermarkSetting = text(o, "watermarkSetting", "0");
+        m.displayConfNo = flag(o, "displayConfNo", true);
+        m.watermarkText = text(o, "watermarkText");
+        m.watermarkKind = static_cast<int32_t>(number(o, "watermarkKind"));
+        m.inviteTitle = text(o, "inviteTitle", m.subject.c_str());
+        m.inviteDetail = text(o, "inviteDetail");
+        m.inviteLink = text(o, "inviteLink");
+        m.inviteExtra1 = text(o, "inviteExtra1");
+        m.inviteExtra2 = text(o, "inviteExtra2");
+        m.inviteExtra3 = text(o, "inviteExtra3");
+        m.waitingRoomMs = static_cast<int>(number(o, "waitingRoomMs"));
+        m.holdText = text(o, "holdText");
+        m.callCentre = flag(o, "callCentre");
+        m.endAfterMs = static_cast<int>(number(o, "endAfterMs"));
+        m.endReason = text(o, "endReason");
         s.meetings.push_back(m);
     }
     // Every account's own room can be joined, empty unless the scenario lists it as a meeting.
@@ -199,6 +218,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
 
     const QJsonObject client = root.value(QLatin1String("clientConfig")).toObject();
     s.avatarMode = static_cast<int32_t>(number(client, "avatarMode", 1));
+    s.largeMeeting = flag(client, "largeMeeting");
     const QJsonObject switches = client.value(QLatin1String("switches")).toObject();
     for (auto it = switches.begin(); it != switches.end(); ++it)
         s.switches[it.key().toStdString()] = it.value().toBool();

@@ -78,6 +78,23 @@ struct StandinMeeting
     int howlingAfterMs = 0;
     int hostCameraRequestAfterMs = 0;
     int64_t scheduledStartMs = 0;
+    // What the call states and the meeting's answers carry.
+    std::string mpvc;
+    std::string watermarkSetting = "0"; ///< 1 and 3 make the client ask for the watermark
+    bool displayConfNo = true;          ///< in the call state's auxiliary properties
+    std::string watermarkText;
+    int32_t watermarkKind = 0;
+    std::string inviteTitle; ///< the instant-room answer's texts, plain here, Base64 where the engine encodes
+    std::string inviteDetail;
+    std::string inviteLink;
+    std::string inviteExtra1;
+    std::string inviteExtra2;
+    std::string inviteExtra3;
+    int waitingRoomMs = 0; ///< > 0: the user waits on hold this long before being admitted
+    std::string holdText;
+    bool callCentre = false; ///< a call-centre call (call type 1)
+    int endAfterMs = 0;      ///< > 0: the service ends the meeting after this long
+    std::string endReason;   ///< the reason key it ends with, such as "SIG:422"
 };
 
 struct StandinIncomingCall
@@ -153,6 +170,11 @@ struct StandinScenario
     bool virtualBackground = true;        ///< the virtual-background capability reported after a sign-in
     int connectMs = 200;
     int frameIntervalMs = 66;
+    // Reports while connected and the sign-in's device configuration
+    int speakerReportMs = 1000;   ///< active speakers and the local microphone energy
+    int resUsageReportMs = 10000; ///< processor and memory usage
+    int32_t remoteVideoCount = 9; ///< the device configuration's remote video count
+    bool largeMeeting = false;    ///< the client configuration's large-meeting flag
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;

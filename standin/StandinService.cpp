@@ -260,6 +260,7 @@ void StandinService::_loginSucceeded(const StandinAccount &account)
     requestMeetingRoomConfig();
     requestCapabilities();
     _startSession();
+    _sendDeviceConfig();
 
     for (uint64_t timer : _incomingTimers)
         _worker.cancel(timer);
@@ -398,6 +399,7 @@ void StandinService::requestClientConfig()
         result.showStartMeetingInvite = show("showStartMeetingInvite");
         result.showInMeetingInvite = show("showInMeetingInvite");
         result.hiddenInviteChannels = textArray(_scenario.hiddenInviteChannels);
+        result.flag28 = _scenario.largeMeeting; // the large-meeting flag
         cb->onClientConfigResult(result);
     });
 }
@@ -458,6 +460,7 @@ ZeCallStateInfo StandinService::_callState(int32_t state) const
     info.displayName = _meeting.subject.c_str();
     info.meetingId = _meeting.meetingId.c_str();
     info.displayConfNo = true;
+    _fillMeetingCallState(info);
     return info;
 }
 
@@ -475,6 +478,8 @@ void StandinService::makeCall(const std::string &number, const std::string &pass
     _localName = displayName.empty() ? _account.displayName : displayName;
     _cameraOff = cameraOff;
     _micMuted = micMuted;
+    _onHold = false;
+    _admitted = false;
 
     StandinHistoryEntry entry;
     entry.name = meeting ? meeting->subject : number;
@@ -527,6 +532,10 @@ void StandinService::dropCall()
 
 void StandinService::_connect(uint64_t generation)
 {
+    if (_meeting.waitingRoomMs > 0 && !_admitted) {
+        _holdInWaitingRoom(generation);
+        return;
+    }
     _connected = true;
     _members.clear();
     for (const StandinParticipant &p : _meeting.participants)
@@ -561,6 +570,7 @@ void StandinService::_connect(uint64_t generation)
     _scheduleMeetingNotices(generation);
     if (!_layout.empty())
         _sendLayout();
+    _startMeetingReports(generation);
 }
 
 void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
@@ -573,6 +583,7 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
     info.invalidpwd = sdkError == kWrongMeetingPassword || sdkError == kTooManyPasswordTries;
     _inCall = false;
     _connected = false;
+    _onHold = false;
     ++_callGeneration; // timers of this call find a newer generation and do nothing
     _members.clear();
     _frameSources.clear();

@@ -123,6 +123,21 @@ private:
     void _scheduleFrames();
     void _sendFrames();
     int _presentCount() const;
+    // The meeting's own behaviour: waiting room, timed end, reports while connected and the
+    // answers built from its scenario entry (StandinServiceMeeting.cpp)
+    void _holdInWaitingRoom(uint64_t generation);
+    void _startMeetingReports(uint64_t generation);
+    void _sendSpeakerReport(uint64_t generation);
+    void _sendResUsageReport(uint64_t generation);
+    void _sendDeviceConfig();
+    void _fillMeetingCallState(OrvaSDK::ZeCallStateInfo &info) const;
+
+public:
+    /// The meeting's watermark and instant-room answers, from its scenario entry.
+    void answerWatermark();
+    void answerMeetingRoomInfoForInstant();
+
+private:
 
     StandinScenario _scenario;
     StandinWorker &_worker;
@@ -147,6 +162,9 @@ private:
     std::string _localName;
     bool _cameraOff = false;
     bool _micMuted = false;
+    bool _onHold = false;   ///< waiting in the waiting room
+    bool _admitted = false; ///< admitted from the waiting room in this call
+    uint64_t _reportCount = 0; ///< varies the reported levels from one report to the next
     std::string _pendingInvite;
     std::vector<StandinHistoryEntry> _sessionHistory;
     struct PasswordTries

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ZeMeetingCallback.h"
+#include "ZeMeetingController.h"
 #include "ZeMeetingWindow.h"
 
-/// The facade's implementation. This first version runs no meeting yet: every request is logged
-/// and refused, and nothing reports a result that did not happen.
-class ZeMeetingWindowImpl : public ZeMeetingWindow
+/// The facade: owns the meeting's controller (and with it the data provider and the windows'
+/// list), turns each request into one controller call and the controller's reports into signals.
+class ZeMeetingWindowImpl : public ZeMeetingWindow, public ZeMeetingCallback
 {
     Q_OBJECT
     Q_DISABLE_COPY(ZeMeetingWindowImpl)
@@ -38,11 +40,26 @@ public:
     bool setAIVirtualBGSelfUpload(bool visible) override;
     void setCameraIsFilp(bool flip) override;
 
+    void onMeetingFinished(QString reason) override;
+    void onSchemeMeetingAccept() override;
+    void onEndMeetingUploadLog() override;
+    void onQuitLive() override;
+    void onCloseLive() override;
+    void onAcceptedCall() override;
+
+    /// The meeting's controller, for the program's tests and diagnostics.
+    ZeMeetingController *controller() { return &_controller; }
+
 public Q_SLOTS:
     void closeWindow(ZeMeetingWindow::ZeMeetingWindowCloseForm form) override;
     void onMeetingInvited(QString displayName, OrvaSDK::ZeCallInfo callInfo, bool videoMute,
                           bool audioMute) override;
 
 private:
-    void _refuse(const char *operation) const;
+    template <typename Change>
+    void _changeMeetingConfig(Change change);
+    template <typename Change>
+    bool _changeViewConfig(Change change);
+
+    ZeMeetingController _controller;
 };
