@@ -28,9 +28,15 @@
 #include "privacyNotice.h"
 
 #include <QIcon>
+#include <QSocketNotifier>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
+
+#include <csignal>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +118,37 @@ void registerWindowMakers()
     });
 }
 
+// The end of the desktop session (and Ctrl+C in a terminal) sends SIGTERM or SIGINT: the program then
+// leaves its loop as after the tray's Exit, so the engine is shut down cleanly. The handler only
+// writes a byte; the loop reads it and quits.
+int g_quitSignalPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_quitSignalPipe[1], &byte, 1);
+}
+
+void quitOnTerminationSignals(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_quitSignalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_quitSignalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(g_quitSignalPipe[0], &byte, 1);
+        notifier->setEnabled(false);
+        UILogImpl("UI", 2, "%s termination signal, leaving", "main");
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
 // The shared widgets take the application name and text avatars from services beside them.
 void installWidgetHooks()
 {
@@ -139,6 +176,7 @@ int main(int argc, char *argv[])
     if (app.isRunning())
         return handOverToRunningInstance(app, argc, argv);
 
+    quitOnTerminationSignals(app);
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     ZeEngineNetworkSource networkSource;
     ZeNetworkDetector::setSource(&networkSource);

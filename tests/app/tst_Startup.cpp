@@ -35,6 +35,9 @@ private:
     QStringList _journal() const;
     void _writeCloudFile(const QJsonObject &values);
     static int indexOf(const QStringList &entries, const QString &prefix, int from = 0);
+    // Waits until the program has run its start-up steps (the argument line is logged at step 13),
+    // then ends the session as the desktop does and waits for the normal shutdown.
+    void _endOnceStarted(QProcess &process);
 
     std::unique_ptr<QTemporaryDir> _home;
 };
@@ -98,13 +101,22 @@ int tst_Startup::indexOf(const QStringList &entries, const QString &prefix, int 
     return -1;
 }
 
+void tst_Startup::_endOnceStarted(QProcess &process)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(indexOf(_journal(), QStringLiteral("log: UI main ")) >= 0, 30000);
+    process.terminate();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+}
+
 void tst_Startup::startsInOrderAndShutsTheEngineDown()
 {
     // With an enterprise in the override file the cloud configuration is asked for at start. The
-    // notice, which the built-in configuration asks for, is switched off so the program has no window.
+    // notice, which the built-in configuration asks for, is switched off. The login window keeps the
+    // program up; the end of the session (SIGTERM) leaves through the normal shutdown.
     _writeCloudFile({{"enterpriseid", "E1"}, {"showLicenseInfo", "false"}});
     const auto process = _start({});
-    QVERIFY(process->waitForFinished(30000));
+    _endOnceStarted(*process);
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(process->exitCode(), 0);
 
@@ -128,7 +140,7 @@ void tst_Startup::argumentsAreLoggedWithoutSecrets()
 {
     _writeCloudFile({{"showLicenseInfo", "false"}});
     const auto process = _start({QStringLiteral("vemora://joinmeeting?number=8000002&pwd=2468&loginToken=tk9")});
-    QVERIFY(process->waitForFinished(30000));
+    _endOnceStarted(*process);
     QCOMPARE(process->exitCode(), 0);
     const QString journal = _journal().join(QLatin1Char('\n'));
     QVERIFY2(journal.contains(QStringLiteral("log: UI main vemora://joinmeeting?number=8000002")), qPrintable(journal));
@@ -153,7 +165,7 @@ void tst_Startup::privacyNoticeKeepsTheProgramUp()
         _writeCloudFile({{"showLicenseInfo", showLicenseInfo}});
     const auto process = _start({});
     if (!shown) {
-        QVERIFY(process->waitForFinished(30000));
+        _endOnceStarted(*process);
         QCOMPARE(process->exitCode(), 0);
         QCOMPARE(indexOf(_journal(), QStringLiteral("log: UI main privacy notice shown")), -1);
         return;
