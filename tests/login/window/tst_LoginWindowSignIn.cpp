@@ -1,4 +1,5 @@
 #include "ErrorCodeHelper.h"
+#include "HomeWidget.h"
 #include "KickoutDialog.h"
 #include "LoginAccountStore.h"
 #include "LoginWindow.h"
@@ -21,6 +22,7 @@
 #include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QCheckBox>
+#include <QPointer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
@@ -92,7 +94,7 @@ private:
     void _answerLoginWith(const Failure &failure);
     void _signIn(LoginWindow &window, const QString &account, const QString &password);
     StandinTestClient _standin;
-    std::unique_ptr<LoginWindow> _window;
+    QPointer<LoginWindow> _window; // a window that handed over deletes itself
 };
 
 void tst_LoginWindowSignIn::initTestCase()
@@ -119,7 +121,15 @@ void tst_LoginWindowSignIn::init()
 void tst_LoginWindowSignIn::cleanup()
 {
     _standin.clearAnswer(kLoginSlot);
-    _window.reset();
+    delete _window.data();
+    // A sign-in that completed handed over to a home window; it must not carry into the next case.
+    QList<QPointer<HomeWidget>> homes;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *home = qobject_cast<HomeWidget *>(widget))
+            homes << home;
+    }
+    for (const QPointer<HomeWidget> &home : homes)
+        delete home.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -142,15 +152,13 @@ void tst_LoginWindowSignIn::_signIn(LoginWindow &window, const QString &account,
 
 void tst_LoginWindowSignIn::demoAccountSignsIn()
 {
-    _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Start);
-    LoginWindow &window = *_window;
-    window.show();
-    auto *stack = child<QStackedWidget>(window, "stackedWidget");
-    child<QCheckBox>(window, "cb_remember_password")->setChecked(true);
-    child<QCheckBox>(window, "cb_auto_login")->setChecked(true);
-    _signIn(window, QStringLiteral("demo@vemora.test"), QStringLiteral("Demo@2024"));
-    QCOMPARE(stack->currentIndex(), 2);
-    QVERIFY(!ZeWidgetShot::save(&window, QStringLiteral("LoginWindow_signingIn")).isEmpty());
+    // The window hands over to the home window once the server configuration arrives and then
+    // deletes itself, so it is not owned here.
+    QPointer<LoginWindow> window = new LoginWindow(LoginWindow::CreatType_Start);
+    window->show();
+    child<QCheckBox>(*window, "cb_remember_password")->setChecked(true);
+    child<QCheckBox>(*window, "cb_auto_login")->setChecked(true);
+    _signIn(*window, QStringLiteral("demo@vemora.test"), QStringLiteral("Demo@2024"));
     const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kLoginSlot)).object();
     QCOMPARE(args.value("account").toString(), QStringLiteral("demo@vemora.test"));
 
@@ -164,7 +172,17 @@ void tst_LoginWindowSignIn::demoAccountSignsIn()
     QVERIFY(!user.isHost && !user.isCochair);
     QCOMPARE(LoginAccountStore::load(), (QList<LoginAccountStore::Entry>{{"demo@vemora.test", "Demo@2024"}}));
     QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::autoLoginStatus()), QStringLiteral("TRUE"));
-    QCOMPARE(stack->currentIndex(), 2); // until the hand-over
+
+    // The hand-over: the home window is shown and the login window is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
+    QPointer<HomeWidget> home;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<HomeWidget *>(widget))
+            home = candidate;
+    }
+    QVERIFY(home);
+    QTRY_VERIFY(home->isVisible());
+    delete home.data();
     OrvaSdkAdaptor::getInstance()->logout();
     _standin.flush();
 }
@@ -199,7 +217,7 @@ void tst_LoginWindowSignIn::failureTexts()
     QFETCH(QString, kind);
     QFETCH(QString, message);
     QFETCH(QString, text);
-    _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Logout);
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
     _window->show();
     _answerLoginWith({code, message.toStdString(), kind.toStdString()});
     _signIn(*_window, QStringLiteral("demo@vemora.test"), QStringLiteral("Wrong@2024"));
@@ -211,7 +229,7 @@ void tst_LoginWindowSignIn::failureTexts()
 
 void tst_LoginWindowSignIn::repeatedFailuresShowTheHint()
 {
-    _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Logout);
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
     LoginWindow &window = *_window;
     window.show();
     auto *error = child<QLabel>(window, "label_login_error");
@@ -245,7 +263,7 @@ void tst_LoginWindowSignIn::repeatedFailuresShowTheHint()
 
 void tst_LoginWindowSignIn::passwordPolicyAnswersOpenTheForcedChange()
 {
-    _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Logout);
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
     _window->show();
     _answerLoginWith({2040, "", ""});
     // Two enterprise answers: the forced change opens twice, one after the other.
@@ -274,7 +292,7 @@ void tst_LoginWindowSignIn::passwordPolicyAnswersOpenTheForcedChange()
 
 void tst_LoginWindowSignIn::newbiePassesTheForcedChange()
 {
-    _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Logout);
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
     _window->show();
     child<QCheckBox>(*_window, "cb_remember_password")->setChecked(true);
     // The forced change opens modally: fill it in from inside its loop.
@@ -337,7 +355,7 @@ void tst_LoginWindowSignIn::kickoutReasons()
 {
     QFETCH(int, reason);
     QFETCH(QString, text);
-    _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Kickout);
+    _window = new LoginWindow(LoginWindow::CreatType_Kickout);
     _window->setKickoutByAuthFail(ZeKickOutReason(reason));
     _window->show();
     // The signed-out report of the kick-out (state 3, error 0) starts the dialog's timer.
@@ -376,7 +394,7 @@ void tst_LoginWindowSignIn::kickoutNeverForStartOrLogout()
 
 void tst_LoginWindowSignIn::kickoutAcceptSignsInAgain()
 {
-    _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Kickout);
+    _window = new LoginWindow(LoginWindow::CreatType_Kickout);
     LoginWindow &window = *_window;
     window.setKickoutByAuthFail(ZeKickOutReason_KeepAliveTimeOut);
     window.show();
@@ -398,7 +416,7 @@ void tst_LoginWindowSignIn::kickoutAcceptSignsInAgain()
 
 void tst_LoginWindowSignIn::kickoutRunsOnce()
 {
-    _window = std::make_unique<LoginWindow>(LoginWindow::CreatType_Kickout);
+    _window = new LoginWindow(LoginWindow::CreatType_Kickout);
     _window->setKickoutByAuthFail(ZeKickOutReason_KeepAliveTimeOut);
     _window->show();
     // The keep-alive notice and the signed-out report both ask for the dialog; and a request
