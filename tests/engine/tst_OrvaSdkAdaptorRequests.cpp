@@ -790,7 +790,7 @@ void tst_OrvaSdkAdaptorRequests::deviceConfigurationFlagsAreCached()
     bridge->setNoDisturbInHosting(true);
     OrvaSDK::ZeDeviceConfigResult config = bridge->getDeviceConfig();
     QVERIFY(config.callRecovery && config.noDisturbInCall && config.noDisturbInHosting);
-    QCOMPARE(config.number3, 16);
+    QCOMPARE(config.number3, 9); // the scenario's remote video count
     bridge->setNoDisturbInCall(false);
     config = bridge->getDeviceConfig();
     QVERIFY(config.callRecovery && !config.noDisturbInCall && config.noDisturbInHosting);

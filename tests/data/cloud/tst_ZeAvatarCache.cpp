@@ -84,6 +84,13 @@ int textHeight(const QPixmap &pixmap)
 
 } // namespace
 
+// The built-in picture of a participant's kind; it is what a missing or broken avatar shows.
+QImage softDefault()
+{
+    const QImage picture(ZeAvatarCache::instance()->getDefaultAvatar(QStringLiteral("SOFT"), QString()));
+    return picture;
+}
+
 class tst_ZeAvatarCache : public QObject
 {
     Q_OBJECT
@@ -286,7 +293,7 @@ void tst_ZeAvatarCache::failedDownloadIsNotRetried()
     cache->cacheFromAvatarURL(url);
     _deliverQueued();
     QCOMPARE(_standin.requestCount(kDownloadSlot), before + 1);
-    QVERIFY(cache->getAvatar(callRecord("900201", "SOFT", url)).isNull()); // the default picture
+    QCOMPARE(cache->getAvatar(callRecord("900201", "SOFT", url)), softDefault()); // the default picture
 }
 
 void tst_ZeAvatarCache::fileFromAnEarlierRunIsTaken()
@@ -311,7 +318,7 @@ void tst_ZeAvatarCache::fileFromAnEarlierRunIsTaken()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not an image");
     }
-    QVERIFY(ZeAvatarCache::instance()->getAvatar(callRecord("1", "SOFT", broken)).isNull());
+    QCOMPARE(ZeAvatarCache::instance()->getAvatar(callRecord("1", "SOFT", broken)), softDefault());
 }
 
 void tst_ZeAvatarCache::invalidAndForeignDownloads()
@@ -347,7 +354,7 @@ void tst_ZeAvatarCache::serviceNumbersKeepTheirPicture()
     QVERIFY(cache->getAvatar(callRecord(ZeConfig::afterSaleCustomerService(), "SOFT", url)).size() != QSize(3, 3));
     QCOMPARE(g_lines, QStringList{"UI getAvatar avatarUrl is Empty model.meetingNumber "
                                   + ZeConfig::afterSaleCustomerService()});
-    QVERIFY(cache->getAvatar(callRecord("2", "SOFT", QString())).isNull());
+    QCOMPARE(cache->getAvatar(callRecord("2", "SOFT", QString())), softDefault());
 }
 
 void tst_ZeAvatarCache::defaultPictures_data()
