@@ -785,12 +785,15 @@ void tst_OrvaSdkAdaptorRequests::emptyMeetingNumberAsksNoCapacity()
 void tst_OrvaSdkAdaptorRequests::deviceConfigurationFlagsAreCached()
 {
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    // The stand-in reports its device configuration (the scenario's remote video count) on its own
+    // worker once the session starts; wait for it so that it cannot overwrite the flags set below.
+    QTRY_COMPARE_WITH_TIMEOUT(bridge->getDeviceConfig().number3, 9, 10000);
     bridge->setEnableCallRecovery(true);
     bridge->setNoDisturbInCall(true);
     bridge->setNoDisturbInHosting(true);
     OrvaSDK::ZeDeviceConfigResult config = bridge->getDeviceConfig();
     QVERIFY(config.callRecovery && config.noDisturbInCall && config.noDisturbInHosting);
-    QCOMPARE(config.number3, 9); // the scenario's remote video count
+    QCOMPARE(config.number3, 9);
     bridge->setNoDisturbInCall(false);
     config = bridge->getDeviceConfig();
     QVERIFY(config.callRecovery && !config.noDisturbInCall && config.noDisturbInHosting);
