@@ -5,461 +5,440 @@
 #include <QHash>
 #include <QStringList>
 
-namespace {
-
-// Every accessor builds its key anew, with a single allocation.
-QString keyOf(const QString &host, const char *path)
-{
-    const QLatin1String tail(path);
-    QString key;
-    key.reserve(int(sizeof("vemora://")) + host.size() + tail.size());
-    key += QLatin1String("vemora://");
-    key += host;
-    key += QLatin1Char('/');
-    key += tail;
-    return key;
-}
-
-QString appKey(const char *path)
-{
-    return keyOf(ZeCache::App_Host, path);
-}
-
-QString userKey(const char *path)
-{
-    return keyOf(ZeCache::User_Host, path);
-}
-
-} // namespace
+// Keys are compile-time literals: handing one out allocates nothing, so a setting read or written
+// in a loop costs no more than the store's own work. The scopes are those of ZeCache::App_Host and
+// ZeCache::User_Host (a test compares every key of the catalogue with them).
+#define ZE_APP_KEY(path) QStringLiteral("vemora://qt.app.service/" path)
+#define ZE_USER_KEY(path) QStringLiteral("vemora://qt.user.service/" path)
 
 QString ZeCacheKey::errorCodePath()
 {
-    return appKey("errorCode/cachePath");
+    return ZE_APP_KEY("errorCode/cachePath");
 }
 
 QString ZeCacheKey::privacyDisplayed()
 {
-    return appKey("privacyDisplayed");
+    return ZE_APP_KEY("privacyDisplayed");
 }
 
 QString ZeCacheKey::syncDBToMMKV()
 {
-    return appKey("synchronized/dataBaseToMMKV");
+    return ZE_APP_KEY("synchronized/dataBaseToMMKV");
 }
 
 QString ZeCacheKey::autoLoginStatus()
 {
-    return appKey("login/autoLoginStatus");
+    return ZE_APP_KEY("login/autoLoginStatus");
 }
 
 QString ZeCacheKey::ssoLoginDomain()
 {
-    return appKey("login/sso_Domain");
+    return ZE_APP_KEY("login/sso_Domain");
 }
 
 QString ZeCacheKey::ssoRememberDomain()
 {
-    return appKey("login/sso_RememberDomain");
+    return ZE_APP_KEY("login/sso_RememberDomain");
 }
 
 QString ZeCacheKey::logoUrl()
 {
-    return appKey("logoUrl");
+    return ZE_APP_KEY("logoUrl");
 }
 
 QString ZeCacheKey::serverName()
 {
-    return appKey("serverConfig/serverName");
+    return ZE_APP_KEY("serverConfig/serverName");
 }
 
 QString ZeCacheKey::serverHttpPort()
 {
-    return appKey("serverConfig/httpPort");
+    return ZE_APP_KEY("serverConfig/httpPort");
 }
 
 QString ZeCacheKey::serverHttpsPort()
 {
-    return appKey("serverConfig/httpsPort");
+    return ZE_APP_KEY("serverConfig/httpsPort");
 }
 
 QString ZeCacheKey::globalinfoAppname()
 {
-    return appKey("globalInfo/appName");
+    return ZE_APP_KEY("globalInfo/appName");
 }
 
 QString ZeCacheKey::globalinfoFirmName()
 {
-    return appKey("globalInfo/firmName");
+    return ZE_APP_KEY("globalInfo/firmName");
 }
 
 QString ZeCacheKey::currentAppLanguage()
 {
-    return appKey("setting/lang");
+    return ZE_APP_KEY("setting/lang");
 }
 
 QString ZeCacheKey::audioPlayName()
 {
-    return appKey("deviceConfig/audioPlayName");
+    return ZE_APP_KEY("deviceConfig/audioPlayName");
 }
 
 QString ZeCacheKey::audioCaptureName()
 {
-    return appKey("deviceConfig/audioCaptureName");
+    return ZE_APP_KEY("deviceConfig/audioCaptureName");
 }
 
 QString ZeCacheKey::videoDeviceName()
 {
-    return appKey("deviceConfig/videoDeviceName");
+    return ZE_APP_KEY("deviceConfig/videoDeviceName");
 }
 
 QString ZeCacheKey::captureVideo()
 {
-    return appKey("capture/video");
+    return ZE_APP_KEY("capture/video");
 }
 
 QString ZeCacheKey::proxy()
 {
-    return appKey("setting/proxy");
+    return ZE_APP_KEY("setting/proxy");
 }
 
 QString ZeCacheKey::enterSound()
 {
-    return appKey("setting/enterSound");
+    return ZE_APP_KEY("setting/enterSound");
 }
 
 QString ZeCacheKey::meetingResumeNum()
 {
-    return appKey("meetingResume/num");
+    return ZE_APP_KEY("meetingResume/num");
 }
 
 QString ZeCacheKey::meetingResumeAccount()
 {
-    return appKey("meetingResume/account");
+    return ZE_APP_KEY("meetingResume/account");
 }
 
 QString ZeCacheKey::meetingResumeEndReason()
 {
-    return appKey("meetingResume/endReason");
+    return ZE_APP_KEY("meetingResume/endReason");
 }
 
 QString ZeCacheKey::meetingResumeLastTime()
 {
-    return appKey("meetingResume/lastTime");
+    return ZE_APP_KEY("meetingResume/lastTime");
 }
 
 QString ZeCacheKey::encodeSpeed()
 {
-    return appKey("setting/encodeSpeed");
+    return ZE_APP_KEY("setting/encodeSpeed");
 }
 
 QString ZeCacheKey::encodeSpeedData()
 {
-    return appKey("setting/encodeSpeedData");
+    return ZE_APP_KEY("setting/encodeSpeedData");
 }
 
 QString ZeCacheKey::decodeSpeed()
 {
-    return appKey("setting/decodeSpeed");
+    return ZE_APP_KEY("setting/decodeSpeed");
 }
 
 QString ZeCacheKey::decodeSpeedData()
 {
-    return appKey("setting/decodeSpeedData");
+    return ZE_APP_KEY("setting/decodeSpeedData");
 }
 
 QString ZeCacheKey::cpature()
 {
-    return appKey("setting/cpature");
+    return ZE_APP_KEY("setting/cpature");
 }
 
 QString ZeCacheKey::cpatureData()
 {
-    return appKey("setting/cpatureData");
+    return ZE_APP_KEY("setting/cpatureData");
 }
 
 QString ZeCacheKey::render()
 {
-    return appKey("setting/render");
+    return ZE_APP_KEY("setting/render");
 }
 
 QString ZeCacheKey::renderData()
 {
-    return appKey("setting/renderData");
+    return ZE_APP_KEY("setting/renderData");
 }
 
 QString ZeCacheKey::cameraMuteDefault()
 {
-    return userKey("setting/cameraMuteDefault");
+    return ZE_USER_KEY("setting/cameraMuteDefault");
 }
 
 QString ZeCacheKey::micMuteDefault()
 {
-    return userKey("setting/micMuteDefault");
+    return ZE_USER_KEY("setting/micMuteDefault");
 }
 
 QString ZeCacheKey::useMicCameraMuteDefault()
 {
-    return userKey("setting/useMicCameraMuteDefault");
+    return ZE_USER_KEY("setting/useMicCameraMuteDefault");
 }
 
 QString ZeCacheKey::cameraMicGuideDisplayed()
 {
-    return userKey("setting/cameraMicGuideDisplayed");
+    return ZE_USER_KEY("setting/cameraMicGuideDisplayed");
 }
 
 QString ZeCacheKey::cameraMicSettingDisplayed()
 {
-    return userKey("setting/cameraMicSettingDisplayed");
+    return ZE_USER_KEY("setting/cameraMicSettingDisplayed");
 }
 
 QString ZeCacheKey::requestUnmute()
 {
-    return userKey("setting/requestUnmute");
+    return ZE_USER_KEY("setting/requestUnmute");
 }
 
 QString ZeCacheKey::videoMuteForWaitingRoom()
 {
-    return userKey("setting/videoMuteOfWaitingRoom");
+    return ZE_USER_KEY("setting/videoMuteOfWaitingRoom");
 }
 
 QString ZeCacheKey::audioMuteForWaitingRoom()
 {
-    return userKey("setting/audioMuteOfWaitingRoom");
+    return ZE_USER_KEY("setting/audioMuteOfWaitingRoom");
 }
 
 QString ZeCacheKey::videoMirror()
 {
-    return userKey("setting/videoMirror");
+    return ZE_USER_KEY("setting/videoMirror");
 }
 
 QString ZeCacheKey::videoDenoising()
 {
-    return userKey("setting/videoDenoising");
+    return ZE_USER_KEY("setting/videoDenoising");
 }
 
 QString ZeCacheKey::videoLightAdjustSwitch()
 {
-    return userKey("setting/videoLightAdjustSwitch");
+    return ZE_USER_KEY("setting/videoLightAdjustSwitch");
 }
 
 QString ZeCacheKey::videoLightAdjust()
 {
-    return userKey("setting/videoLightAdjust");
+    return ZE_USER_KEY("setting/videoLightAdjust");
 }
 
 QString ZeCacheKey::videoLightAdjustLevel()
 {
-    return userKey("setting/videoLightAdjustLevel");
+    return ZE_USER_KEY("setting/videoLightAdjustLevel");
 }
 
 QString ZeCacheKey::faceDetectEnable()
 {
-    return userKey("settings/faceDetect/enable");
+    return ZE_USER_KEY("settings/faceDetect/enable");
 }
 
 QString ZeCacheKey::videoVirtualBg()
 {
-    return userKey("setting/videovirtualbg");
+    return ZE_USER_KEY("setting/videovirtualbg");
 }
 
 QString ZeCacheKey::videoBeauty()
 {
-    return userKey("setting/videobeauty");
+    return ZE_USER_KEY("setting/videobeauty");
 }
 
 QString ZeCacheKey::videoFilter()
 {
-    return userKey("setting/videofilter");
+    return ZE_USER_KEY("setting/videofilter");
 }
 
 QString ZeCacheKey::videoVirtualBgList()
 {
-    return userKey("setting/videovirtualbglist");
+    return ZE_USER_KEY("setting/videovirtualbglist");
 }
 
 QString ZeCacheKey::selectedRemoteVirtualBgUrl()
 {
-    return userKey("setting/selectedRemoteVirtualBgUrl");
+    return ZE_USER_KEY("setting/selectedRemoteVirtualBgUrl");
 }
 
 QString ZeCacheKey::remoteVirtualBgUrls()
 {
-    return userKey("setting/remoteVirtualBgUrls");
+    return ZE_USER_KEY("setting/remoteVirtualBgUrls");
 }
 
 QString ZeCacheKey::useOsHandle()
 {
-    return userKey("setting/useOsHandle");
+    return ZE_USER_KEY("setting/useOsHandle");
 }
 
 QString ZeCacheKey::useOsHandleData()
 {
-    return userKey("setting/useOsHandleData");
+    return ZE_USER_KEY("setting/useOsHandleData");
 }
 
 QString ZeCacheKey::cleanReplyVoice()
 {
-    return userKey("setting/cleanReplyVoice");
+    return ZE_USER_KEY("setting/cleanReplyVoice");
 }
 
 QString ZeCacheKey::cleanReplyVoiceData()
 {
-    return userKey("setting/cleanReplyVoiceData");
+    return ZE_USER_KEY("setting/cleanReplyVoiceData");
 }
 
 QString ZeCacheKey::backNoise()
 {
-    return userKey("setting/backNoise");
+    return ZE_USER_KEY("setting/backNoise");
 }
 
 QString ZeCacheKey::backNoiseData()
 {
-    return userKey("setting/backNoiseData");
+    return ZE_USER_KEY("setting/backNoiseData");
 }
 
 QString ZeCacheKey::enhanceVoice()
 {
-    return userKey("setting/enhanceVoice");
+    return ZE_USER_KEY("setting/enhanceVoice");
 }
 
 QString ZeCacheKey::enhanceVoicePermission()
 {
-    return userKey("setting/enhanceVoicePermission");
+    return ZE_USER_KEY("setting/enhanceVoicePermission");
 }
 
 QString ZeCacheKey::autoAdjustMicEnergy()
 {
-    return userKey("setting/autoAdjustMicEnergy");
+    return ZE_USER_KEY("setting/autoAdjustMicEnergy");
 }
 
 QString ZeCacheKey::echoAutoMute()
 {
-    return userKey("setting/echoAutoMute");
+    return ZE_USER_KEY("setting/echoAutoMute");
 }
 
 QString ZeCacheKey::alwaysShowToolbar()
 {
-    return userKey("setting/alwaysShowToolbar");
+    return ZE_USER_KEY("setting/alwaysShowToolbar");
 }
 
 QString ZeCacheKey::dualWindow()
 {
-    return userKey("setting/dualWindow");
+    return ZE_USER_KEY("setting/dualWindow");
 }
 
 QString ZeCacheKey::multiShareWindow()
 {
-    return userKey("setting/multiShareWindow");
+    return ZE_USER_KEY("setting/multiShareWindow");
 }
 
 QString ZeCacheKey::echoLocalShareWindow()
 {
-    return userKey("setting/echoLocalShareWindow");
+    return ZE_USER_KEY("setting/echoLocalShareWindow");
 }
 
 QString ZeCacheKey::shareContentOptions()
 {
-    return userKey("shareContent/options");
+    return ZE_USER_KEY("shareContent/options");
 }
 
 QString ZeCacheKey::perModeState()
 {
-    return userKey("setting/perModeState");
+    return ZE_USER_KEY("setting/perModeState");
 }
 
 QString ZeCacheKey::perModeUserHaveBeenChecked()
 {
-    return userKey("setting/perModeUserHaveBeenChecked");
+    return ZE_USER_KEY("setting/perModeUserHaveBeenChecked");
 }
 
 QString ZeCacheKey::localRecordingFilePath()
 {
-    return userKey("setting/localRecordingFilePath");
+    return ZE_USER_KEY("setting/localRecordingFilePath");
 }
 
 QString ZeCacheKey::notShowPwdWillExpired()
 {
-    return userKey("setting/notShowPwdWillExpired");
+    return ZE_USER_KEY("setting/notShowPwdWillExpired");
 }
 
 QString ZeCacheKey::scheduleMeetingRedPoint()
 {
-    return userKey("scheduleMeetingRedPoint");
+    return ZE_USER_KEY("scheduleMeetingRedPoint");
 }
 
 QString ZeCacheKey::liveRedPoint()
 {
-    return userKey("setting/liveRedPoint");
+    return ZE_USER_KEY("setting/liveRedPoint");
 }
 
 QString ZeCacheKey::uiconfigPreSaleEntry()
 {
-    return userKey("uiConfig/188");
+    return ZE_USER_KEY("uiConfig/188");
 }
 
 QString ZeCacheKey::uiconfigProfileGuidance()
 {
-    return userKey("uiConfig/profileGuidance");
+    return ZE_USER_KEY("uiConfig/profileGuidance");
 }
 
 QString ZeCacheKey::uiconfigProfileEnterprise()
 {
-    return userKey("uiConfig/profileEnterprise");
+    return ZE_USER_KEY("uiConfig/profileEnterprise");
 }
 
 QString ZeCacheKey::uiconfigFeedbackService()
 {
-    return userKey("uiConfig/feedbackService");
+    return ZE_USER_KEY("uiConfig/feedbackService");
 }
 
 QString ZeCacheKey::uiconfigVideoServiceEntry()
 {
-    return userKey("uiConfig/feedback288");
+    return ZE_USER_KEY("uiConfig/feedback288");
 }
 
 QString ZeCacheKey::uiconfigStartMeetingInvite()
 {
-    return userKey("uiConfig/startMeeting_Invite");
+    return ZE_USER_KEY("uiConfig/startMeeting_Invite");
 }
 
 QString ZeCacheKey::uiconfigStartMeetingWx()
 {
-    return userKey("uiConfig/startMeeting_Wx");
+    return ZE_USER_KEY("uiConfig/startMeeting_Wx");
 }
 
 QString ZeCacheKey::uiconfigMeetingInvite()
 {
-    return userKey("uiConfig/meeting_Invite");
+    return ZE_USER_KEY("uiConfig/meeting_Invite");
 }
 
 QString ZeCacheKey::wsTimestamp()
 {
-    return userKey("setting/wsTimeStamp");
+    return ZE_USER_KEY("setting/wsTimeStamp");
 }
 
 QString ZeCacheKey::nameSupportCharacters()
 {
-    return userKey("nameSupportCharacters");
+    return ZE_USER_KEY("nameSupportCharacters");
 }
 
 QString ZeCacheKey::nameDefaultSupportCharacters()
 {
-    return userKey("nameDefaultSupportCharacters");
+    return ZE_USER_KEY("nameDefaultSupportCharacters");
 }
 
 QString ZeCacheKey::currentConfNumber()
 {
-    return userKey("compatibility/conference/number");
+    return ZE_USER_KEY("compatibility/conference/number");
 }
 
 QString ZeCacheKey::currentConfTimestamp()
 {
-    return userKey("compatibility/conference/timestamp");
+    return ZE_USER_KEY("compatibility/conference/timestamp");
 }
 
 QString ZeCacheKey::h5ConfigInfo()
 {
-    return userKey("h5ConfigInfo");
+    return ZE_USER_KEY("h5ConfigInfo");
 }
 
 QVariant ZeCacheKey::defaultValue(const QString &key)

@@ -3,6 +3,7 @@
 #include "ZeVideoFrameGeometry.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <libyuv/convert_argb.h>
 
@@ -18,7 +19,9 @@ bool YUVImageDisplay::convert(const uint8_t *data, qint64 byteSize, int width, i
         return false;
     // The picture is kept across frames; only a new frame size allocates.
     if (_picture.width() != width || _picture.height() != height) {
-        _picture = QImage(width, height, QImage::Format_ARGB32);
+        // libyuv writes opaque B, G, R, A bytes: RGB32 lets the painter copy rows instead of
+        // blending each pixel as it must for ARGB32.
+        _picture = QImage(width, height, QImage::Format_RGB32);
         _picture.fill(Qt::black);
     }
     // The plane layout of the GPU renderer: quarter-size chroma planes right after the luma plane.
@@ -65,16 +68,19 @@ void YUVImageDisplay::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    if (!_hasFrame)
-        return;
     const QRect target = pictureRect();
-    if (target.isEmpty())
+    if (target.isEmpty()) {
+        painter.fillRect(rect(), Qt::black);
         return;
+    }
     if (_rotation == 0 && !_mirror && target.size() == _picture.size()) {
+        // Only the letterbox bars are filled: filling under the picture would touch every pixel twice.
+        for (const QRect &bar : QRegion(rect()).subtracted(QRegion(target)))
+            painter.fillRect(bar, Qt::black);
         painter.drawImage(target.topLeft(), _picture);
         return;
     }
+    painter.fillRect(rect(), Qt::black);
     // Turn clockwise by quarter turns around the target's centre, then flip the turned picture.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(QRectF(target).center());

@@ -57,6 +57,36 @@ public:
 
 constexpr int kLogSlot = 140;
 
+// The page's hide and close delays are real one-second timers. On a loaded machine the test can
+// lose the processor for longer than that while it waits for the web engine, and the delays would
+// expire before the test looks at them; this filter holds their expiry back, and fire() lets the
+// test expire them when it chooses.
+class HeldDelays : public QObject
+{
+public:
+    HeldDelays() { QCoreApplication::instance()->installEventFilter(this); }
+    ~HeldDelays() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    void fire(QObject *timer)
+    {
+        _firing = true;
+        fireTimers(timer);
+        _firing = false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (_firing || event->type() != QEvent::Timer || !qobject_cast<QTimer *>(watched))
+            return false;
+        const QString name = watched->objectName();
+        return name == QLatin1String("hideTimer") || name == QLatin1String("destroyTimer");
+    }
+
+private:
+    bool _firing = false;
+};
+
 // The web engine paints on its own schedule: give the page its first frame before the picture,
 // without failing when the software renderer is slow.
 void waitForPagePaint(QWidget *window)
@@ -96,6 +126,7 @@ private:
 
     QTemporaryDir _dir;
     StandinTestClient _standin;
+    HeldDelays _delays;
 };
 
 void tst_CallCenterPage::initTestCase()
@@ -140,7 +171,7 @@ void tst_CallCenterPage::pageReachesEveryBridgeSlot()
     QVERIFY(destroyTimer->isActive());
     QCOMPARE(destroyTimer->interval(), 1000);
     QCOMPARE(window.calls.size(), 2);
-    fireTimers(destroyTimer);
+    _delays.fire(destroyTimer);
     QCOMPARE(window.calls.last(), QStringLiteral("destoryCallCenterView"));
     QVERIFY(!panel->isVisible());
 
@@ -305,9 +336,9 @@ void tst_CallCenterPage::standAloneViewHostsAPage()
     ZeWidgetShot::saveFromScreen(&view, QStringLiteral("CallCenterWebView"));
     QVERIFY(view.isVisible());
     QVERIFY(window.calls.isEmpty());
-    fireTimers(hideTimer);
+    _delays.fire(hideTimer);
     QVERIFY(!view.isVisible());
-    fireTimers(destroyTimer);
+    _delays.fire(destroyTimer);
     QCOMPARE(window.calls, QStringList{"destoryCallCenterView"});
 }
 
