@@ -111,12 +111,7 @@ void StandinEngine::queryParticipantInfo(const char *callUri)
         _answer(answer.answer);
         return;
     }
-    _answer([uri = S(callUri)](IOrvaSDKCallbacks *cb) {
-        ZeCallableInfo info;
-        info.deviceType = "SOFT";
-        info.callUri = uri.c_str();
-        cb->onGetParticipantInfoResult(info);
-    });
+    _post([uri = S(callUri)](StandinService &s) { s.answerParticipantInfo(uri); });
 }
 
 void StandinEngine::requestingTheLatestMeetingInterFace()

@@ -200,6 +200,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         call.displayName = text(o, "displayName");
         s.incomingCalls.push_back(call);
     }
+    readNoticeEntries(root, &s);
 
     const QJsonObject devicesObject = root.value(QLatin1String("devices")).toObject();
     s.cameras = devices(devicesObject.value(QLatin1String("cameras")));

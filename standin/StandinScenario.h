@@ -52,6 +52,9 @@ struct StandinParticipant
     int videoWidth = 640;
     int videoHeight = 360;
     int videoRotation = 0; ///< quarter turns the picture needs to stand upright
+    // Requests to speak (StandinScenarioNotices.cpp), both after the call connects; 0: never
+    int applySpeakAfterMs = 0;
+    int applySpeakEndAfterMs = 0;
 };
 
 /// The host's other meeting that keeps a meeting from starting.
@@ -95,6 +98,11 @@ struct StandinMeeting
     bool callCentre = false; ///< a call-centre call (call type 1)
     int endAfterMs = 0;      ///< > 0: the service ends the meeting after this long
     std::string endReason;   ///< the reason key it ends with, such as "SIG:422"
+    // The host's notices (StandinScenarioNotices.cpp), each after the call connects; 0: never
+    std::string hostAccount;          ///< the signed-in account that hosts the meeting
+    int hostUnmuteRequestAfterMs = 0; ///< the host asks the muted user to unmute
+    int audioOnlyAfterMs = 0;         ///< the room's call time is used up: voice only
+    int audioOnlyLiftAfterMs = 0;     ///< the voice-only limit is lifted
 };
 
 struct StandinIncomingCall
@@ -103,6 +111,11 @@ struct StandinIncomingCall
     int cancelAfterMs = 0; ///< 0: the call waits until it is answered
     std::string number;
     std::string displayName;
+    // During a call (StandinScenarioNotices.cpp)
+    int afterConnectMs = 0;  ///< > 0: offered this long after a call connects instead of after sign-in
+    std::string duringMeeting; ///< with `afterConnectMs`: only in the meeting of this number; empty: any
+    std::string callUri;     ///< the caller, as participant queries name it
+    std::string avatarUrl;   ///< what a participant query answers for the caller
 };
 
 /// Events of the signed-in session, each `afterLoginMs` after a sign-in.
@@ -187,6 +200,9 @@ struct StandinScenario
     /// Reads the signed-in session's entries: the accounts' full information, timed invitations,
     /// schedule events, kick-out and keep-alive time-out, the virtual-background capability.
     static void readSessionEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads what the meeting notices need: hosts, requests to speak, the host's unmute request,
+    /// voice-only changes and calls offered during a call.
+    static void readNoticeEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

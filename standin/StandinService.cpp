@@ -266,25 +266,12 @@ void StandinService::_loginSucceeded(const StandinAccount &account)
         _worker.cancel(timer);
     _incomingTimers.clear();
     for (const StandinIncomingCall &call : _scenario.incomingCalls) {
+        if (call.afterConnectMs > 0) // offered during a call instead
+            continue;
         _incomingTimers.push_back(_worker.postDelayed(call.afterLoginMs, [this, call] {
             if (!_loggedIn || _inCall)
                 return;
-            _pendingInvite = call.number;
-            deliver([&](IOrvaSDKCallbacks *cb) {
-                ZeCallInfo info;
-                info.callNumber = call.number.c_str();
-                info.inviterName = QByteArray::fromStdString(call.displayName).toBase64().constData();
-                cb->onCallInvited(true, info);
-            });
-            if (call.cancelAfterMs > 0) {
-                const std::string number = call.number;
-                _incomingTimers.push_back(_worker.postDelayed(call.cancelAfterMs, [this, number] {
-                    if (_pendingInvite != number)
-                        return;
-                    _pendingInvite.clear();
-                    deliver([](IOrvaSDKCallbacks *cb) { cb->onCallInvited(false, ZeCallInfo()); });
-                }));
-            }
+            _offerIncomingCall(call);
         }));
     }
 }
@@ -568,6 +555,7 @@ void StandinService::_connect(uint64_t generation)
             _worker.postDelayed(p.leaveAfterMs, [this, i, generation] { _memberLeft(i, generation); });
     }
     _scheduleMeetingNotices(generation);
+    _scheduleHostNotices(generation);
     if (!_layout.empty())
         _sendLayout();
     _startMeetingReports(generation);
@@ -601,7 +589,8 @@ void StandinService::_memberJoined(size_t index, uint64_t generation)
     if (generation != _callGeneration || index >= _members.size() || _members[index].present)
         return;
     _members[index].present = true;
-    _sendMembers({_members[index].person.name, "加入了会议", _members[index].person.callUri});
+    // The second text is the engine's kind word: "in" for a join, "out" for a leave.
+    _sendMembers({_members[index].person.name, "in", _members[index].person.callUri});
     if (!_layout.empty())
         _sendLayout();
 }
@@ -611,7 +600,7 @@ void StandinService::_memberLeft(size_t index, uint64_t generation)
     if (generation != _callGeneration || index >= _members.size() || !_members[index].present)
         return;
     _members[index].present = false;
-    _sendMembers({_members[index].person.name, "离开了会议", _members[index].person.callUri});
+    _sendMembers({_members[index].person.name, "out", _members[index].person.callUri});
     if (!_layout.empty())
         _sendLayout();
 }

@@ -131,11 +131,17 @@ private:
     void _sendResUsageReport(uint64_t generation);
     void _sendDeviceConfig();
     void _fillMeetingCallState(OrvaSDK::ZeCallStateInfo &info) const;
+    // The host's notices, requests to speak and calls during a call (StandinServiceNotices.cpp)
+    void _scheduleHostNotices(uint64_t generation);
+    void _sendApplySpeak(size_t index, uint64_t generation, bool request);
+    void _offerIncomingCall(const StandinIncomingCall &call);
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
     void answerWatermark();
     void answerMeetingRoomInfoForInstant();
+    /// A participant query: the caller's avatar when the scenario's incoming call names one.
+    void answerParticipantInfo(const std::string &callUri);
 
 private:
 
