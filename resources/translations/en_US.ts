@@ -1086,4 +1086,210 @@
         <translation>Form</translation>
     </message>
 </context>
+<context>
+    <name>InoutReminderView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source> 离开了会议</source>
+        <translation> left the meeting</translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation> joined the meeting</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>本地录制 00:00:00</source>
+        <translation>Local Recording 00:00:00</translation>
+    </message>
+    <message>
+        <source>云端录制 </source>
+        <translation>Cloud Recording </translation>
+    </message>
+    <message>
+        <source>主会场模式</source>
+        <translation>Main venue mode</translation>
+    </message>
+    <message>
+        <source>您已被主持人禁止收听</source>
+        <translation>You have been forbidden to listen by host</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>Screen is locked</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> Unlock </translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Local Recording</translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation>Pausing</translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation>In Recording</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>Share Stop</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Share Start</translation>
+    </message>
+    <message>
+        <source>回首页</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>已连接成功</source>
+        <translation>Connect successfully</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyRequesetDetailDialog</name>
+    <message>
+        <source>申请发言</source>
+        <translation>Apply speaking</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingMuteRequestDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>主持人希望您解除静音</source>
+        <translation>The host hopes you to unmute</translation>
+    </message>
+    <message>
+        <source>保持静音</source>
+        <translation>Keep mute</translation>
+    </message>
+    <message>
+        <source>解除静音</source>
+        <translation>Unmute</translation>
+    </message>
+</context>
+<context>
+    <name>AudioModeDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
+        <translation>The conference has exceeded the maximum call duration limit and switched to voice call mode</translation>
+    </message>
+    <message>
+        <source>退出语音模式</source>
+        <translation>Exit voice mode</translation>
+    </message>
+    <message>
+        <source>语音模式限制已解除，你可以开启摄像头</source>
+        <translation>Voice call mode restrictions have been lifted, you can turn on the camera</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+</context>
+<context>
+    <name>InvitedCallingDialog</name>
+    <message>
+        <source>视频通话</source>
+        <translation>Video Call</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话</source>
+        <translation>invite you to a video call...</translation>
+    </message>
+</context>
+<context>
+    <name>DarkWatermarkToast</name>
+    <message>
+        <source>本次会议已开启隐形水印，请勿截屏和翻拍会议画面</source>
+        <translation>Invisible watermark has been turned on, please don't take screenshots</translation>
+    </message>
+</context>
+<context>
+    <name>ConlictMeetingDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>You have a meeting in progress</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting Number:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Topic:</translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>End that meeting and enter a new meeting?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ContentShareWidget</name>
+    <message>
+        <source>已连接成功</source>
+        <translation>Connect successfully</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>Share Stop</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Share Start</translation>
+    </message>
+</context>
+<context>
+    <name>ContentToolWidget</name>
+    <message>
+        <source>您正在观看张三的共享</source>
+        <translation>You are watching the share</translation>
+    </message>
+    <message>
+        <source>的共享</source>
+        <translation> is sharing contents</translation>
+    </message>
+</context>
 </TS>
