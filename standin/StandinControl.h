@@ -43,6 +43,16 @@ RTCSDK_STANDIN_EXPORT void standinReset();
 /// Interval of the synthetic video frames in milliseconds.
 RTCSDK_STANDIN_EXPORT void standinSetFrameInterval(int ms);
 
+/// The participant with that call address starts (`on`) or stops sharing content in the current
+/// meeting; a new share replaces the running one.
+RTCSDK_STANDIN_EXPORT void standinSetRemoteContent(const char *callUri, bool on);
+
+/// Replaces the device list of one kind (0 cameras, 1 microphones, 2 speakers) with a JSON array
+/// of {"id", "name", "selected", "default"} and reports the change from the worker thread. The
+/// list the engine handed out last stays valid until that kind is asked for again. False for a
+/// bad kind or text (nothing changes).
+RTCSDK_STANDIN_EXPORT bool standinSetDevices(int kind, const char *json);
+
 } // extern "C"
 
 using StandinInjectFunction = void (*)(const StandinCallback &);
@@ -54,3 +64,5 @@ using StandinLastRequestFunction = int (*)(int, char *, int);
 using StandinFlushFunction = void (*)();
 using StandinResetFunction = void (*)();
 using StandinSetFrameIntervalFunction = void (*)(int);
+using StandinSetRemoteContentFunction = void (*)(const char *, bool);
+using StandinSetDevicesFunction = bool (*)(int, const char *);

@@ -1,4 +1,6 @@
 #include "StandinEngine.h"
+
+#include "StandinDevices.h"
 #include "StandinFramePainter.h"
 #include <QDir>
 #include <QFileInfo>
@@ -32,14 +34,7 @@ StandinEngine::StandinEngine()
     const std::vector<StandinDevice> *lists[3] = {&_scenario.cameras, &_scenario.microphones, &_scenario.speakers};
     for (int type = 0; type < 3; ++type) {
         _deviceStore[type] = *lists[type];
-        _devices[type].resize(int32_t(_deviceStore[type].size()));
-        for (size_t i = 0; i < _deviceStore[type].size(); ++i) {
-            ZeMediaDevInfo &info = _devices[type][int32_t(i)];
-            info.id = _deviceStore[type][i].id.c_str();
-            info.name = _deviceStore[type][i].name.c_str();
-            info.selected = _deviceStore[type][i].selected;
-            info.isDefault = _deviceStore[type][i].isDefault;
-        }
+        _devices[type] = StandinDevices::deviceArray(_deviceStore[type]);
     }
     _monitorList.resize(int32_t(_scenario.monitors.size()));
     for (size_t i = 0; i < _scenario.monitors.size(); ++i) {
@@ -174,6 +169,13 @@ const ZeArray<ZeMediaDevInfo> *StandinEngine::_deviceList(ZeMediaDevType type)
 {
     if (type < 0 || type > 2)
         return nullptr;
+    std::lock_guard<std::mutex> lock(_devicesMutex);
+    if (_hasPending[type]) {
+        _hasPending[type] = false;
+        _deviceStore[type] = std::move(_pendingStore[type]);
+        _pendingStore[type].clear();
+        _devices[type] = StandinDevices::deviceArray(_deviceStore[type]);
+    }
     return &_devices[type];
 }
 

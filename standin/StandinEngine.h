@@ -35,6 +35,9 @@ public:
     void clearAnswers();
     void reset();
     void setFrameInterval(int ms);
+    // Control of the simulated media (StandinEngineDevices.cpp)
+    void setRemoteContent(const std::string &callUri, bool on);
+    bool setDevices(int kind, const std::string &json);
     void flush();
     StandinJournal &journal() { return _journal; }
 
@@ -293,6 +296,10 @@ private:
     std::mutex _devicesMutex;
     std::vector<StandinDevice> _deviceStore[3];
     OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo> _devices[3];
+    // A hot-plugged list waits here until its kind is asked for: the client may still read the
+    // list it was given.
+    std::vector<StandinDevice> _pendingStore[3];
+    bool _hasPending[3] = {false, false, false};
     OrvaSDK::ZeArray<OrvaSDK::ZeMonitorInfo> _monitorList;
     OrvaSDK::ZeArray<OrvaSDK::ZeAppWindowInfo> _appWindows;
     OrvaSDK::ZeAudioMeterInfo _meters;

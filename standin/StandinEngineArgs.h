@@ -246,6 +246,8 @@ inline std::vector<StandinLayoutRequest> layoutRequests(const ZeArray<ZeUnityLay
         request.layoutMode = r.layoutMode;
         request.pageIndex = r.pageIndex;
         request.videoCount = r.videoCount;
+        request.lockedViewId = r.lockedViewId;
+        request.shareJoin = r.shareJoin;
         list.push_back(request);
     }
     return list;

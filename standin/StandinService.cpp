@@ -28,11 +28,10 @@ constexpr int32_t kPhoneTaken = 2032;         // registration code for a number 
 constexpr int32_t kWrongMeetingPassword = 1005;
 constexpr int32_t kTooManyPasswordTries = 1010;
 
-constexpr int kVideoWidth = 640;
-constexpr int kVideoHeight = 360;
 constexpr int kLocalSeed = 7;
-const char kLocalSourceId[] = "LocalPreviewID";
 const char kRemoteSourcePrefix[] = "standin-p";
+const char kContentSourcePrefix[] = "standin-c";
+constexpr int kContentSeed = 100;
 
 // Phone numbers arrive with or without the country code ("+86-138..." or "138...").
 bool samePhone(const std::string &stored, const std::string &given)
@@ -86,6 +85,8 @@ int StandinService::seedOfSource(const std::string &dataSourceId)
 {
     if (dataSourceId.compare(0, sizeof kRemoteSourcePrefix - 1, kRemoteSourcePrefix) == 0)
         return std::atoi(dataSourceId.c_str() + sizeof kRemoteSourcePrefix - 1);
+    if (dataSourceId.compare(0, sizeof kContentSourcePrefix - 1, kContentSourcePrefix) == 0)
+        return kContentSeed + std::atoi(dataSourceId.c_str() + sizeof kContentSourcePrefix - 1);
     return kLocalSeed;
 }
 
@@ -629,6 +630,12 @@ void StandinService::_sendMembers(const std::vector<std::string> &inOut)
         conf.totalPeopleNum = people;
         conf.totalEpCount = people;
         conf.totalDisplayPeopleNum = people;
+        for (const Member &m : _members) {
+            if (m.present && m.content) {
+                conf.hasContent = 1;
+                conf.contentSenderUri = m.person.callUri.c_str();
+            }
+        }
         cb->onConfInfoChanged(conf);
 
         ZeRosterInfo roster;
@@ -669,103 +676,6 @@ void StandinService::changeLayout(const std::vector<StandinLayoutRequest> &reque
 {
     _layout = requests;
     _sendLayout();
-}
-
-void StandinService::_sendLayout()
-{
-    struct Source
-    {
-        std::string id;
-        std::string name;
-        std::string callUri;
-        bool camera;
-        bool microphone;
-        bool local;
-        int width;
-        int height;
-        int rotation;
-    };
-    std::vector<Source> sources;
-    sources.push_back({kLocalSourceId, _localName, _account.callUri, !_cameraOff, !_micMuted, true, kVideoWidth,
-                       kVideoHeight, 0});
-    if (_connected) {
-        for (size_t i = 0; i < _members.size(); ++i) {
-            if (!_members[i].present)
-                continue;
-            const StandinParticipant &p = _members[i].person;
-            sources.push_back({kRemoteSourcePrefix + std::to_string(i), p.name, p.callUri, p.camera, p.microphone, false,
-                               p.videoWidth, p.videoHeight, p.videoRotation});
-        }
-    }
-
-    std::vector<const Source *> shown;
-    std::vector<const StandinLayoutRequest *> owners;
-    for (const StandinLayoutRequest &request : _layout) {
-        const size_t count = request.videoCount < 1 ? sources.size()
-                                                    : std::min(sources.size(), size_t(request.videoCount));
-        for (size_t i = 0; i < count; ++i) {
-            shown.push_back(&sources[i]);
-            owners.push_back(&request);
-        }
-    }
-
-    ZeArray<ZeVideoStreamInfo> streams;
-    streams.resize(int32_t(shown.size()));
-    size_t remoteRender = 0;
-    std::vector<std::string> frameSources;
-    size_t first = 0;
-    while (first < shown.size()) {
-        // One grid per request.
-        size_t last = first;
-        while (last < shown.size() && owners[last] == owners[first])
-            ++last;
-        const int n = int(last - first);
-        const int columns = int(std::ceil(std::sqrt(double(n))));
-        const int rows = (n + columns - 1) / columns;
-        for (int k = 0; k < n; ++k) {
-            const Source &source = *shown[first + size_t(k)];
-            const StandinLayoutRequest &request = *owners[first];
-            ZeVideoStreamInfo &s = streams[int32_t(first) + k];
-            s.videoState = source.camera ? 5 : 1;
-            s.dataSourceId = source.id.c_str();
-            s.displayName = source.name.c_str();
-            s.callUri = source.callUri.c_str();
-            s.isAudioMute = !source.microphone;
-            s.isActiveSpeaker = k == 0 && !source.local;
-            if (source.local)
-                s.renderId = _localRenders.empty() ? 0 : _localRenders.front();
-            else
-                s.renderId = remoteRender < _remoteRenders.size() ? _remoteRenders[remoteRender++] : 0;
-            s.videoWidth = source.width;
-            s.videoHeight = source.height;
-            s.xRatio = float(k % columns) / float(columns);
-            s.yRatio = float(k / columns) / float(rows);
-            s.widthRatio = 1.0f / float(columns);
-            s.heightRatio = 1.0f / float(rows);
-            s.streamFlags = (source.local ? uint64_t(ZeStreamFlag_LocalPreview) : 0u)
-                            | (s.isActiveSpeaker ? uint64_t(ZeStreamFlag_ActiveSpeaker) : 0u);
-            s.layoutPosition = k;
-            s.layoutMode = request.layoutMode;
-            s.windowId = request.viewId.c_str();
-            if (source.camera && std::find(frameSources.begin(), frameSources.end(), source.id) == frameSources.end()) {
-                frameSources.push_back(source.id);
-                _videoSizes[source.id] = {source.width, source.height, source.rotation};
-            }
-        }
-        first = last;
-    }
-    deliver([&](IOrvaSDKCallbacks *cb) { cb->onVideoStreamChanged(streams); });
-
-    _frameSources = frameSources;
-    _videoFrames.retain(_frameSources);
-    for (const std::string &id : _frameSources) {
-        const VideoSize &size = _videoSizes[id];
-        auto painter = _painters.find(id);
-        if (painter == _painters.end() || painter->second->width() != size.width
-            || painter->second->height() != size.height)
-            _painters[id] = std::make_unique<StandinFramePainter>(size.width, size.height, seedOfSource(id));
-    }
-    _scheduleFrames();
 }
 
 void StandinService::_scheduleFrames()

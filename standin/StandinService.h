@@ -21,6 +21,8 @@ struct StandinLayoutRequest
     int32_t layoutMode = 0;
     int32_t pageIndex = -1;
     int32_t videoCount = -1;
+    int32_t lockedViewId = -1;
+    bool shareJoin = false;
 };
 
 /// The simulated service behind the stand-in engine. Lives on the worker thread: every operation
@@ -86,6 +88,8 @@ public:
     void setNameInMeeting(const std::string &name);
     void startContentSharing();
     void stopContentSharing();
+    /// A participant starts or stops sharing content (StandinServiceLayout.cpp).
+    void setRemoteContent(const std::string &callUri, bool on);
 
     // Files
     void downloadFile(const std::string &url, const std::string &folderLocal);
@@ -100,6 +104,7 @@ private:
     {
         StandinParticipant person;
         bool present = false;
+        bool content = false; ///< shares content
     };
     void _loginSucceeded(const StandinAccount &account);
     /// After a sign-in: the full information, the virtual-background capability and the timed
@@ -186,6 +191,8 @@ private:
     uint64_t _contentRender = 0;
     std::vector<uint64_t> _remoteRenders;
     std::vector<StandinLayoutRequest> _layout;
+    std::map<std::string, std::vector<std::string>> _shownSources; ///< per view id, by position
+    std::map<std::string, std::pair<int32_t, std::string>> _lockedSources; ///< per view id
     std::vector<std::string> _frameSources;
     std::map<std::string, std::unique_ptr<StandinFramePainter>> _painters;
     struct VideoSize

@@ -2,6 +2,7 @@
 // the side windows the login window opens and takes back.
 #include "LoginWindow.h"
 
+#include "AudioManager.h"
 #include "LoginWindowConfig.h"
 #include "OrvaSdkAdaptor.h"
 #include "RegisterWithPhone.h"
@@ -66,6 +67,8 @@ void LoginWindow::onServerConfig(OrvaSDK::ZeServerConfig serverConf)
 {
     Q_UNUSED(serverConf)
     m_serverConfigReceived = true;
+    // Signed in: the speaker and microphone lists are built now, before any page asks for them.
+    AudioManager::shareInstance();
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     bridge->callHistory();
     bridge->setSDKSchemeLoginStatus(false);

@@ -206,8 +206,10 @@ bool StandinTestClient::load(QString *error)
     flush = reinterpret_cast<StandinFlushFunction>(_library.resolve("standinFlush"));
     reset = reinterpret_cast<StandinResetFunction>(_library.resolve("standinReset"));
     setFrameInterval = reinterpret_cast<StandinSetFrameIntervalFunction>(_library.resolve("standinSetFrameInterval"));
+    setRemoteContent = reinterpret_cast<StandinSetRemoteContentFunction>(_library.resolve("standinSetRemoteContent"));
+    setDevices = reinterpret_cast<StandinSetDevicesFunction>(_library.resolve("standinSetDevices"));
     if (!entry || !inject || !setAnswer || !clearAnswer || !requestCount || !waitForRequest || !lastRequest || !flush
-        || !reset || !setFrameInterval) {
+        || !reset || !setFrameInterval || !setRemoteContent || !setDevices) {
         *error = QStringLiteral("an exported function is missing");
         return false;
     }

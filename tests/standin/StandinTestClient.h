@@ -109,6 +109,8 @@ public:
     StandinFlushFunction flush = nullptr;
     StandinResetFunction reset = nullptr;
     StandinSetFrameIntervalFunction setFrameInterval = nullptr;
+    StandinSetRemoteContentFunction setRemoteContent = nullptr;
+    StandinSetDevicesFunction setDevices = nullptr;
 
     QByteArray lastArguments(int slot) const;
 

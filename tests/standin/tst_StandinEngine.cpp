@@ -284,7 +284,8 @@ void tst_StandinEngine::sharingAndMute_followTheRequests()
     ZeArray<ZeUnityLayoutRequest> requests;
     requests.resize(1);
     requests[0].viewId = "main-window";
-    requests[0].videoCount = 1; // only the local camera
+    requests[0].layoutMode = ZeUnityLayoutMode_Gallery; // the first gallery page starts with the local camera
+    requests[0].videoCount = 1;                          // only the local camera
     _client.engine->changeLayout(&requests);
     QVERIFY(_waitFor("onVideoStreamChanged"));
     QCOMPARE(_recorder.streams().size(), size_t(1));
