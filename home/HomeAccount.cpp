@@ -28,12 +28,12 @@ QString HomeAccount::phoneNumber()
 
 bool HomeAccount::userInEnterprise()
 {
-    return user().accountFlag11;
+    return user().accountFlag9;
 }
 
 bool HomeAccount::canManage()
 {
-    return user().accountFlag13;
+    return user().accountFlag11;
 }
 
 qint64 HomeAccount::userId()

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "BaseFramelessWidget.h"
-#include "HomeMeetingFacade.h"
 #include "MeetingStartType.h"
 #include "ZeCloudConfigInterface.h"
 #include "ZeEngineMetaTypes.h"
 #include "ZeMediaManualType.h"
+#include "ZeMeetingWindow.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -65,7 +65,7 @@ public:
 
     // For the window's own tests and the program's diagnostics.
     Ui_HomeWidget *form() const { return _ui; }
-    HomeMeetingFacade *meetingWindow() const { return _meetingWindow; }
+    ZeMeetingWindow *meetingWindow() const { return _meetingWindow; }
     JoinMeetingPage *joinPage() const { return _joinPage; }
     StartMeetingPage *startPage() const { return _startPage; }
     CommonSettingsPage *commonSettingsPage() const { return _commonPage; }
@@ -182,7 +182,7 @@ private:
     void _doLogoutWhenKeepAliveTimeOut();
     void _openLoginWindow(int kind, bool withReason, OrvaSDK::ZeKickOutReason reason, bool keepAliveTips);
     void _closeMeetingForLeave();
-    HomeMeetingFacade *_makeFacade(bool shareJoin, bool tellDialogContext);
+    ZeMeetingWindow *_makeFacade(bool shareJoin, bool tellDialogContext);
     void _connectFacade(bool live);
     QString _passwordFor(const QString &number, const QString &fallback) const;
     bool _isOwnRoomLink(const QString &number) const;
@@ -193,8 +193,8 @@ private:
     void showHideWarning(bool show);
 
     Ui_HomeWidget *_ui = nullptr; // owned, deleted by the destructor
-    QPointer<HomeMeetingFacade> _meetingWindow;
-    QPointer<HomeMeetingFacade> _shareStartFacade;
+    QPointer<ZeMeetingWindow> _meetingWindow;
+    QPointer<ZeMeetingWindow> _shareStartFacade;
 
     JoinMeetingPage *_joinPage = nullptr;
     ShareScreenPage *_shareScreenPage = nullptr;

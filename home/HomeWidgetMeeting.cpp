@@ -49,9 +49,9 @@ qint64 nowSeconds()
 
 } // namespace
 
-HomeMeetingFacade *HomeWidget::_makeFacade(bool shareJoin, bool tellDialogContext)
+ZeMeetingWindow *HomeWidget::_makeFacade(bool shareJoin, bool tellDialogContext)
 {
-    _meetingWindow = HomeMeetingFacade::create(shareJoin, nullptr);
+    _meetingWindow = ZeMeetingWindow::create(shareJoin, nullptr);
     if (tellDialogContext)
         DialogContext::getInstance()->setMeetingWindowShowState(true);
     return _meetingWindow;
@@ -59,17 +59,17 @@ HomeMeetingFacade *HomeWidget::_makeFacade(bool shareJoin, bool tellDialogContex
 
 void HomeWidget::_connectFacade(bool live)
 {
-    HomeMeetingFacade *facade = _meetingWindow;
+    ZeMeetingWindow *facade = _meetingWindow;
     // Every start connects again, also to a facade that already existed: drop the old ones first
     // so that one end is handled once.
     disconnect(facade, nullptr, this, nullptr);
-    connect(facade, &HomeMeetingFacade::sigMeetingFinished, this, &HomeWidget::onMeetingEnd);
-    connect(facade, &HomeMeetingFacade::sigSchemeMeetingAccept, this, &HomeWidget::onUserAcceptSchemeMeeting);
-    connect(facade, &HomeMeetingFacade::sigEndMeetingUploadLog, this, &HomeWidget::autoUplodAudioLog);
+    connect(facade, &ZeMeetingWindow::sigMeetingFinished, this, &HomeWidget::onMeetingEnd);
+    connect(facade, &ZeMeetingWindow::sigSchemeMeetingAccept, this, &HomeWidget::onUserAcceptSchemeMeeting);
+    connect(facade, &ZeMeetingWindow::sigEndMeetingUploadLog, this, &HomeWidget::autoUplodAudioLog);
     if (live) {
         // The live window that would end with these belongs to the web pages of a later version.
-        connect(facade, &HomeMeetingFacade::sigQuitLive, this, [] { UILogImpl("UI", 2, "%s", "onLiveEnd"); });
-        connect(facade, &HomeMeetingFacade::sigCloseLive, this, [] { UILogImpl("UI", 2, "%s", "onCloseLive"); });
+        connect(facade, &ZeMeetingWindow::sigQuitLive, this, [] { UILogImpl("UI", 2, "%s", "onLiveEnd"); });
+        connect(facade, &ZeMeetingWindow::sigCloseLive, this, [] { UILogImpl("UI", 2, "%s", "onCloseLive"); });
     }
 }
 
@@ -193,7 +193,7 @@ void HomeWidget::onStartShareScreenMeeting(const QString &callNUmber, MeetingSta
     // The decision belongs to this start's facade only: a facade that ended and was replaced by
     // then must not be shown or ended by this old timer.
     _shareStartFacade = _meetingWindow;
-    QPointer<HomeMeetingFacade> facade = _meetingWindow;
+    QPointer<ZeMeetingWindow> facade = _meetingWindow;
     QTimer::singleShot(kShareScreenDecisionMs, this, [this, facade] {
         if (!facade || facade != _meetingWindow)
             return;
@@ -254,8 +254,9 @@ void HomeWidget::onCallInvited(const OrvaSDK::ZeCallInfo &info)
     _meetingWindow->onMeetingInvited(HomeAccount::displayName(), info,
                                      cache->getBool(ZeCacheKey::cameraMuteDefault(), false),
                                      cache->getBool(ZeCacheKey::micMuteDefault(), false));
-    disconnect(_meetingWindow, &HomeMeetingFacade::sigAcceptedCall, this, nullptr);
-    connect(_meetingWindow, &HomeMeetingFacade::sigAcceptedCall, this, [this] { _hostPage->hideAndResetCompereWindow(); });
+    disconnect(_meetingWindow, &ZeMeetingWindow::sigAcceptedCall, this, nullptr);
+    connect(_meetingWindow, &ZeMeetingWindow::sigAcceptedCall, this,
+            [this] { _hostPage->hideAndResetCompereWindow(); });
 }
 
 void HomeWidget::delayDoAction()
@@ -281,8 +282,8 @@ void HomeWidget::onMeetingEnd(const QString &reason)
     UILogImpl("UI", 2, "[#isExiting=false] %s", __FUNCTION__);
     if (_meetingWindow) {
         UILogImpl("UI", 2, "[#_meetingWindow] %s", __FUNCTION__);
-        HomeMeetingFacade *facade = _meetingWindow;
-        facade->closeWindow(kHomeMeetingCloseFromHome);
+        ZeMeetingWindow *facade = _meetingWindow;
+        facade->closeWindow(ZeMeetingWindow::FromHome);
         UILogImpl("UI", 2, "[*_meetingWindow] %s", __FUNCTION__);
         disconnect(facade, nullptr, this, nullptr);
         DialogContext::getInstance()->setMeetingWindowShowState(false);

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QWidget>
 
+class ICompereWindow;
 class QLabel;
 
 /// The host page. Its host console (a web window) is not part of this version: the page is
@@ -19,7 +20,7 @@ public:
     void hideAndResetCompereWindow();
     void destroyCompereWindow();
     /// The host console, or null: always null in this version.
-    QWidget *getCompereWindow() const { return nullptr; }
+    ICompereWindow *getCompereWindow() const { return nullptr; }
     bool isCompereWindowVisible() const { return false; }
     void refreshMeetingnNumber();
     QSet<QWidget *> includeDragRegionWidgets() const;

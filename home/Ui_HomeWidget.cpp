@@ -26,12 +26,82 @@ template <typename T> T *named(QWidget *parent, const char *name)
     return widget;
 }
 
-HomeLeftMenuItemButton *listButton(QWidget *parent, const char *name, int width, bool autoExclusive)
+// The form's pages, lists and strips sit edge to edge: their layouts have no margins.
+template <typename Layout> Layout *flatLayout(QWidget *owner, int spacing = 0)
+{
+    auto *layout = new Layout(owner);
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+using ListButton = HomeLeftMenuItemButton *Ui_HomeWidget::*;
+
+// A list entry: its button, object name and text, in the order the list shows them.
+struct ListEntry
+{
+    ListButton button;
+    const char *name;
+    const char *text;
+};
+
+const ListEntry kMeetingList[] = {
+    {&Ui_HomeWidget::ckbt_conf_join, "ckbt_conf_join", QT_TRANSLATE_NOOP("HomeWidget", "加入会议")},
+    {&Ui_HomeWidget::ckbt_conf_sharescreen, "ckbt_conf_sharescreen", QT_TRANSLATE_NOOP("HomeWidget", "共享屏幕")},
+    {&Ui_HomeWidget::ckbt_conf_sponsor, "ckbt_conf_sponsor", QT_TRANSLATE_NOOP("HomeWidget", "发起会议")},
+    {&Ui_HomeWidget::ckbt_conf_host, "ckbt_conf_host", QT_TRANSLATE_NOOP("HomeWidget", "主持会议")},
+    {&Ui_HomeWidget::ckbt_conf_live, "ckbt_conf_live", QT_TRANSLATE_NOOP("HomeWidget", "我的直播")},
+    {&Ui_HomeWidget::ckbt_conf_me, "ckbt_conf_me", QT_TRANSLATE_NOOP("HomeWidget", "我的会议")},
+    {&Ui_HomeWidget::ckbt_conf_edu, "ckbt_conf_edu", QT_TRANSLATE_NOOP("HomeWidget", "我的培训")},
+};
+
+const ListEntry kSettingsList[] = {
+    {&Ui_HomeWidget::ckbt_set_general, "ckbt_set_general", QT_TRANSLATE_NOOP("HomeWidget", "通用")},
+    {&Ui_HomeWidget::ckbt_set_meeting, "ckbt_set_meeting", QT_TRANSLATE_NOOP("HomeWidget", "云会议室")},
+    {&Ui_HomeWidget::ckbt_set_record, "ckbt_set_record", QT_TRANSLATE_NOOP("HomeWidget", "录制")},
+    {&Ui_HomeWidget::ckbt_set_audio, "ckbt_set_audio", QT_TRANSLATE_NOOP("HomeWidget", "音频")},
+    {&Ui_HomeWidget::ckbt_set_vedio, "ckbt_set_vedio", QT_TRANSLATE_NOOP("HomeWidget", "视频")},
+    {&Ui_HomeWidget::ckbt_set_ai, "ckbt_set_ai", QT_TRANSLATE_NOOP("HomeWidget", "虚拟背景与美颜")},
+    {&Ui_HomeWidget::ckbt_set_manager, "ckbt_set_manager", QT_TRANSLATE_NOOP("HomeWidget", "管理")},
+    {&Ui_HomeWidget::ckbt_set_feedback, "ckbt_set_feedback", QT_TRANSLATE_NOOP("HomeWidget", "反馈")},
+    {&Ui_HomeWidget::ckbt_set_about, "ckbt_set_about", QT_TRANSLATE_NOOP("HomeWidget", "关于")},
+};
+
+// The two meeting entries with a red dot: the dot is placed by hand over the button's right end,
+// so it sits in a container of its own and not in the container's layout.
+struct DottedEntry
+{
+    ListButton button;
+    QWidget *Ui_HomeWidget::*container;
+    const char *containerName;
+    QLabel *Ui_HomeWidget::*dot;
+    const char *dotName;
+};
+
+const DottedEntry kDottedEntries[] = {
+    {&Ui_HomeWidget::ckbt_conf_live, &Ui_HomeWidget::widget_3, "widget_3", &Ui_HomeWidget::live_L, "live_L"},
+    {&Ui_HomeWidget::ckbt_conf_me, &Ui_HomeWidget::widget_2, "widget_2", &Ui_HomeWidget::schedule_L, "schedule_L"},
+};
+
+struct ModuleEntry
+{
+    ImageButton *Ui_HomeWidget::*button;
+    const char *name;
+    const char *text;
+};
+
+const ModuleEntry kModules[] = {
+    {&Ui_HomeWidget::ckbt_conf, "ckbt_conf", QT_TRANSLATE_NOOP("HomeWidget", "会议")},
+    {&Ui_HomeWidget::ckbt_adress, "ckbt_adress", QT_TRANSLATE_NOOP("HomeWidget", "通讯录")},
+    {&Ui_HomeWidget::ckbt_folder, "ckbt_folder", QT_TRANSLATE_NOOP("HomeWidget", "文件夹")},
+};
+
+HomeLeftMenuItemButton *listButton(QWidget *parent, const char *name, int width)
 {
     auto *button = named<HomeLeftMenuItemButton>(parent, name);
     button->setFixedSize(width, 54);
     button->setCheckable(true);
-    button->setAutoExclusive(autoExclusive);
+    button->setAutoExclusive(true);
     return button;
 }
 
@@ -44,22 +114,32 @@ ImageButton *moduleButton(QWidget *parent, const char *name, int minimum, int ic
     return button;
 }
 
-// A list entry with its red dot: the dot is placed by hand over the button's right end, so it is
-// not in the container's layout.
-QWidget *dottedEntry(QWidget *parent, const char *name, const char *buttonName, const char *dotName,
-                     HomeLeftMenuItemButton **button, QLabel **dot)
+// Builds a list's buttons in table order into `layout`; the dotted entries get their container.
+template <size_t N>
+void buildList(Ui_HomeWidget &form, QWidget *list, QVBoxLayout *layout, const ListEntry (&entries)[N])
 {
-    auto *container = named<QWidget>(parent, name);
-    container->setFixedSize(260, 54);
-    auto *layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    *button = listButton(container, buttonName, 260, true);
-    layout->addWidget(*button);
-    *dot = named<QLabel>(container, dotName);
-    (*dot)->setFixedSize(7, 7);
-    (*dot)->setStyleSheet(QStringLiteral("background:#F5222D;border-radius:3px;"));
-    return container;
+    for (const ListEntry &entry : entries) {
+        const DottedEntry *dotted = nullptr;
+        for (const DottedEntry &candidate : kDottedEntries)
+            if (candidate.button == entry.button)
+                dotted = &candidate;
+        if (!dotted) {
+            form.*entry.button = listButton(list, entry.name, 259);
+            layout->addWidget(form.*entry.button);
+            continue;
+        }
+        QWidget *container = named<QWidget>(list, dotted->containerName);
+        container->setFixedSize(260, 54);
+        form.*entry.button = listButton(container, entry.name, 260);
+        flatLayout<QHBoxLayout>(container)->addWidget(form.*entry.button);
+        QLabel *dot = named<QLabel>(container, dotted->dotName);
+        dot->setFixedSize(7, 7);
+        dot->setStyleSheet(QStringLiteral("background:#F5222D;border-radius:3px;"));
+        form.*dotted->container = container;
+        form.*dotted->dot = dot;
+        layout->addWidget(container);
+    }
+    layout->addStretch(1);
 }
 
 } // namespace
@@ -70,19 +150,13 @@ void Ui_HomeWidget::setupUi(QWidget *HomeWidget)
     HomeWidget->resize(1006, 572);
     HomeWidget->setMinimumHeight(572);
     HomeWidget->setMaximumHeight(572);
-    gridLayout = new QGridLayout(HomeWidget);
+    gridLayout = flatLayout<QGridLayout>(HomeWidget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(0);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
     trueWidget = named<QWidget>(HomeWidget, "trueWidget");
-    auto *column = new QVBoxLayout(trueWidget);
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = flatLayout<QVBoxLayout>(trueWidget);
     _buildTitle();
     mainWindow = named<QWidget>(trueWidget, "mainWindow");
-    auto *row = new QHBoxLayout(mainWindow);
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = flatLayout<QHBoxLayout>(mainWindow);
     column->addWidget(title);
     column->addWidget(mainWindow, 1);
     _buildModuleBar();
@@ -107,8 +181,7 @@ void Ui_HomeWidget::_buildTitle()
 {
     title = named<QWidget>(trueWidget, "title");
     title->setFixedHeight(24);
-    auto *layout = new QHBoxLayout(title);
-    layout->setSpacing(0);
+    auto *layout = flatLayout<QHBoxLayout>(title);
     layout->setContentsMargins(0, 0, 10, 0);
     paddingWindowBlack = named<QWidget>(title, "paddingWindowBlack");
     paddingWindowBlack->setFixedWidth(64);
@@ -141,15 +214,12 @@ void Ui_HomeWidget::_buildModuleBar()
     widget_head->setFixedSize(38, 38);
     layout->addWidget(widget_head, 0, Qt::AlignHCenter);
     widget_6 = named<QWidget>(moduleBar, "widget_6");
-    auto *modules = new QVBoxLayout(widget_6);
-    modules->setSpacing(16);
-    modules->setContentsMargins(0, 0, 0, 0);
-    ckbt_conf = moduleButton(widget_6, "ckbt_conf", 50, 24);
+    auto *modules = flatLayout<QVBoxLayout>(widget_6, 16);
+    for (const ModuleEntry &module : kModules) {
+        this->*module.button = moduleButton(widget_6, module.name, 50, 24);
+        modules->addWidget(this->*module.button, 0, Qt::AlignHCenter);
+    }
     ckbt_conf->setChecked(true);
-    ckbt_adress = moduleButton(widget_6, "ckbt_adress", 50, 24);
-    ckbt_folder = moduleButton(widget_6, "ckbt_folder", 50, 24);
-    for (ImageButton *button : {ckbt_conf, ckbt_adress, ckbt_folder})
-        modules->addWidget(button, 0, Qt::AlignHCenter);
     layout->addWidget(widget_6);
     layout->addStretch(1);
     ckbt_notice = moduleButton(moduleBar, "ckbt_notice", 24, 24);
@@ -162,30 +232,15 @@ void Ui_HomeWidget::_buildModuleBar()
 void Ui_HomeWidget::_buildMeetingsPage()
 {
     outpage1 = named<QWidget>(outStackedWidget, "outpage1");
-    auto *row = new QHBoxLayout(outpage1);
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = flatLayout<QHBoxLayout>(outpage1);
     confList = named<QWidget>(outpage1, "confList");
     confList->setFixedWidth(260);
-    auto *list = new QVBoxLayout(confList);
-    list->setSpacing(0);
+    auto *list = flatLayout<QVBoxLayout>(confList);
     list->setContentsMargins(0, 10, 0, 0);
-    ckbt_conf_join = listButton(confList, "ckbt_conf_join", 259, true);
+    buildList(*this, confList, list, kMeetingList);
     ckbt_conf_join->setChecked(true);
-    ckbt_conf_sharescreen = listButton(confList, "ckbt_conf_sharescreen", 259, true);
-    ckbt_conf_sponsor = listButton(confList, "ckbt_conf_sponsor", 259, true);
-    ckbt_conf_host = listButton(confList, "ckbt_conf_host", 259, true);
-    widget_3 = dottedEntry(confList, "widget_3", "ckbt_conf_live", "live_L", &ckbt_conf_live, &live_L);
-    widget_2 = dottedEntry(confList, "widget_2", "ckbt_conf_me", "schedule_L", &ckbt_conf_me, &schedule_L);
-    ckbt_conf_edu = listButton(confList, "ckbt_conf_edu", 259, true);
-    for (QWidget *entry : std::initializer_list<QWidget *>{ckbt_conf_join, ckbt_conf_sharescreen, ckbt_conf_sponsor,
-                                                           ckbt_conf_host, widget_3, widget_2, ckbt_conf_edu})
-        list->addWidget(entry);
-    list->addStretch(1);
     widget = named<QWidget>(outpage1, "widget");
-    auto *right = new QVBoxLayout(widget);
-    right->setSpacing(0);
-    right->setContentsMargins(0, 0, 0, 0);
+    auto *right = flatLayout<QVBoxLayout>(widget);
     warningWidgetP1 = _buildWarningStrip(widget, 1);
     confStackedWidget = named<QStackedWidget>(widget, "confStackedWidget");
     right->addWidget(warningWidgetP1);
@@ -196,9 +251,7 @@ void Ui_HomeWidget::_buildMeetingsPage()
 
 void Ui_HomeWidget::_buildWebPage(QWidget *page, int strip, QGridLayout **grid, const char *gridName)
 {
-    auto *column = new QVBoxLayout(page);
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = flatLayout<QVBoxLayout>(page);
     QWidget *warning = _buildWarningStrip(page, strip);
     if (strip == 2) {
         warningWidgetP2 = warning;
@@ -219,33 +272,15 @@ void Ui_HomeWidget::_buildWebPage(QWidget *page, int strip, QGridLayout **grid, 
 void Ui_HomeWidget::_buildSettingsPage()
 {
     outpage4 = named<QWidget>(outStackedWidget, "outpage4");
-    auto *row = new QHBoxLayout(outpage4);
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = flatLayout<QHBoxLayout>(outpage4);
     setList = named<QWidget>(outpage4, "setList");
     setList->setFixedWidth(260);
-    auto *list = new QVBoxLayout(setList);
-    list->setSpacing(0);
+    auto *list = flatLayout<QVBoxLayout>(setList);
     list->setContentsMargins(0, 10, 0, 0);
-    ckbt_set_general = listButton(setList, "ckbt_set_general", 259, true);
+    buildList(*this, setList, list, kSettingsList);
     ckbt_set_general->setChecked(true);
-    ckbt_set_meeting = listButton(setList, "ckbt_set_meeting", 259, true);
-    ckbt_set_record = listButton(setList, "ckbt_set_record", 259, true);
-    ckbt_set_audio = listButton(setList, "ckbt_set_audio", 259, true);
-    ckbt_set_vedio = listButton(setList, "ckbt_set_vedio", 259, true);
-    ckbt_set_ai = listButton(setList, "ckbt_set_ai", 259, true);
-    ckbt_set_manager = listButton(setList, "ckbt_set_manager", 259, true);
-    ckbt_set_feedback = listButton(setList, "ckbt_set_feedback", 259, true);
-    ckbt_set_about = listButton(setList, "ckbt_set_about", 259, true);
-    for (HomeLeftMenuItemButton *button :
-         {ckbt_set_general, ckbt_set_meeting, ckbt_set_record, ckbt_set_audio, ckbt_set_vedio, ckbt_set_ai,
-          ckbt_set_manager, ckbt_set_feedback, ckbt_set_about})
-        list->addWidget(button);
-    list->addStretch(1);
     widget_4 = named<QWidget>(outpage4, "widget_4");
-    auto *right = new QVBoxLayout(widget_4);
-    right->setSpacing(0);
-    right->setContentsMargins(0, 0, 0, 0);
+    auto *right = flatLayout<QVBoxLayout>(widget_4);
     warningWidgetP4 = _buildWarningStrip(widget_4, 4);
     setStackedWidget = named<QStackedWidget>(widget_4, "setStackedWidget");
     right->addWidget(warningWidgetP4);
@@ -259,9 +294,7 @@ QWidget *Ui_HomeWidget::_buildWarningStrip(QWidget *parent, int strip)
     const QByteArray n = QByteArray::number(strip);
     auto *warning = named<QWidget>(parent, QByteArray("warningWidgetP" + n).constData());
     warning->setFixedHeight(32);
-    auto *row = new QHBoxLayout(warning);
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *row = flatLayout<QHBoxLayout>(warning);
     auto *container = named<QWidget>(warning, QByteArray("widget_p" + n + "_warning").constData());
     auto *inner = new QHBoxLayout(container);
     inner->setSpacing(6);
@@ -286,25 +319,12 @@ QWidget *Ui_HomeWidget::_buildWarningStrip(QWidget *parent, int strip)
 void Ui_HomeWidget::retranslateUi(QWidget *HomeWidget)
 {
     Q_UNUSED(HomeWidget)
-    ckbt_conf->setText(tr("会议"));
-    ckbt_adress->setText(tr("通讯录"));
-    ckbt_folder->setText(tr("文件夹"));
-    ckbt_conf_join->setText(tr("加入会议"));
-    ckbt_conf_sharescreen->setText(tr("共享屏幕"));
-    ckbt_conf_sponsor->setText(tr("发起会议"));
-    ckbt_conf_host->setText(tr("主持会议"));
-    ckbt_conf_live->setText(tr("我的直播"));
-    ckbt_conf_me->setText(tr("我的会议"));
-    ckbt_conf_edu->setText(tr("我的培训"));
-    ckbt_set_general->setText(tr("通用"));
-    ckbt_set_meeting->setText(tr("云会议室"));
-    ckbt_set_record->setText(tr("录制"));
-    ckbt_set_audio->setText(tr("音频"));
-    ckbt_set_vedio->setText(tr("视频"));
-    ckbt_set_ai->setText(tr("虚拟背景与美颜"));
-    ckbt_set_manager->setText(tr("管理"));
-    ckbt_set_feedback->setText(tr("反馈"));
-    ckbt_set_about->setText(tr("关于"));
+    for (const ModuleEntry &module : kModules)
+        (this->*module.button)->setText(tr(module.text));
+    for (const ListEntry &entry : kMeetingList)
+        (this->*entry.button)->setText(tr(entry.text));
+    for (const ListEntry &entry : kSettingsList)
+        (this->*entry.button)->setText(tr(entry.text));
     for (QPushButton *text : {bt_p1_warning, bt_p2_warning, bt_p3_warning, bt_p4_warning})
         text->setText(tr("发现新版本，立即更新！"));
 }

@@ -84,7 +84,9 @@ void LoginWindow::onServerConfig(OrvaSDK::ZeServerConfig serverConf)
         }
         if (m_joinPageCall) {
             UILogImpl("UI", 2, "Scheme: %s 02", __FUNCTION__);
-            ZeMeetingWindow *meeting = _newMeetingWindow(false);
+            // Kept like every facade made here, so that the meeting's end closes it.
+            ZeMeetingWindow *meeting = m_meetingWindow ? m_meetingWindow : _newMeetingWindow(false);
+            m_meetingWindow = meeting;
             if (meeting) {
                 LoginWindowPeers::showMeeting(meeting);
                 ZeCache::instance()->set(false, ZeCacheKey::useMicCameraMuteDefault());

@@ -2,6 +2,7 @@
 
 #include "HomeWidget.h"
 #include "UILogImpl.h"
+#include "ZeMeetingWindow.h"
 
 #include <cstring>
 
@@ -18,37 +19,57 @@ bool LoginWindowPeers::showHome(HomeWidget *&home, const OrvaSDK::ZeScheduleMeet
     return true;
 }
 
-// The meeting facade is not part of this build yet: no call is placed, and the log says so.
-
+// The facade deletes itself after closeWindow, so it has no parent: the login window that made it
+// may be gone by the time the meeting ends.
 ZeMeetingWindow *LoginWindowPeers::createMeeting(bool contentOnly)
 {
-    Q_UNUSED(contentOnly)
-    UILogImpl("UI", 1, "%s no meeting window in this build", __FUNCTION__);
-    return nullptr;
+    ZeMeetingWindow *meeting = ZeMeetingWindow::create(contentOnly, nullptr);
+    if (!meeting)
+        UILogImpl("UI", 0, "%s no meeting window could be made", __FUNCTION__);
+    return meeting;
 }
 
-void LoginWindowPeers::onMeetingFinished(ZeMeetingWindow *, QObject *, const std::function<void(const QString &)> &)
+void LoginWindowPeers::onMeetingFinished(ZeMeetingWindow *meeting, QObject *context,
+                                         const std::function<void(const QString &)> &handler)
 {
+    if (!meeting || !context || !handler)
+        return;
+    QObject::connect(meeting, &ZeMeetingWindow::sigMeetingFinished, context,
+                     [handler](const QString &reason) { handler(reason); });
 }
 
-void LoginWindowPeers::showMeeting(ZeMeetingWindow *)
+void LoginWindowPeers::showMeeting(ZeMeetingWindow *meeting)
 {
+    if (!meeting)
+        return;
+    meeting->show();
+    meeting->activateWindow();
 }
 
-void LoginWindowPeers::makeCall(ZeMeetingWindow *, const QString &, const QString &, const QString &, bool, bool, bool,
-                                bool)
+void LoginWindowPeers::makeCall(ZeMeetingWindow *meeting, const QString &number, const QString &name,
+                                const QString &password, bool muteCamera, bool muteMic, bool contentOnly, bool ignoreAV)
 {
+    if (!meeting)
+        return;
+    meeting->makeCall(number, name, password, muteCamera, muteMic, QString(), QString(),
+                      contentOnly ? OrvaSDK::ZeCallMode_ContentOnly : OrvaSDK::ZeCallMode_Normal, ignoreAV);
 }
 
-void LoginWindowPeers::setSchemeOptions(ZeMeetingWindow *, const QString &, bool)
+void LoginWindowPeers::setSchemeOptions(ZeMeetingWindow *meeting, const QString &topic, bool quitWhenCallFinish)
 {
+    if (!meeting)
+        return;
+    meeting->setSchemeTopic(topic);
+    meeting->setQuitWhenCallfinish(quitWhenCallFinish);
 }
 
-void LoginWindowPeers::closeMeeting(ZeMeetingWindow *)
+void LoginWindowPeers::closeMeeting(ZeMeetingWindow *meeting)
 {
+    if (meeting)
+        meeting->closeWindow(ZeMeetingWindow::FromLogin);
 }
 
-OrvaSDK::ZeVirtualBgImageList LoginWindowPeers::backgroundImages(const OrvaSDK::ZeClientConfigResult &)
+OrvaSDK::ZeVirtualBgImageList LoginWindowPeers::backgroundImages(const OrvaSDK::ZeClientConfigResult &result)
 {
-    return {};
+    return result.virtualBgImageList();
 }

@@ -22,11 +22,12 @@ public:
     /// than one byte. False when no home window can be shown.
     static bool showHome(HomeWidget *&home, const OrvaSDK::ZeScheduleMeetingInfo &notice);
 
-    /// A new meeting facade without parent, owned by the caller until its meeting ends; null when
-    /// none can be made.
+    /// A new meeting facade without parent (content-only for a share-join meeting); the caller
+    /// closes it when its meeting ends, and it deletes itself then. Null when none can be made.
     static ZeMeetingWindow *createMeeting(bool contentOnly);
     static void onMeetingFinished(ZeMeetingWindow *meeting, QObject *context,
                                   const std::function<void(const QString &)> &handler);
+    /// Shows and activates the meeting's window.
     static void showMeeting(ZeMeetingWindow *meeting);
     /// Places the call: content-only calls use call mode 6, others 0; no live or schedule id.
     static void makeCall(ZeMeetingWindow *meeting, const QString &number, const QString &name, const QString &password,

@@ -521,7 +521,7 @@
     </message>
 </context>
 <context>
-    <name>ZeMeetingWindowSeam</name>
+    <name>ZeMeetingCallWindow</name>
     <message>
         <source>会议</source>
         <translation>Meeting</translation>
@@ -533,6 +533,26 @@
     <message>
         <source>会议号：%1</source>
         <translation>Meeting: %1</translation>
+    </message>
+    <message>
+        <source>%1 邀请您加入会议</source>
+        <translation>%1 invites you to a meeting</translation>
+    </message>
+    <message>
+        <source>会议中</source>
+        <translation>In the meeting</translation>
+    </message>
+    <message>
+        <source>正在加入会议…</source>
+        <translation>Joining the meeting…</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Decline</translation>
     </message>
 </context>
 <context>

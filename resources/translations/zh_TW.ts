@@ -449,7 +449,7 @@
     </message>
 </context>
 <context>
-    <name>ZeMeetingWindowSeam</name>
+    <name>ZeMeetingCallWindow</name>
     <message>
         <source>会议</source>
         <translation type="unfinished"></translation>

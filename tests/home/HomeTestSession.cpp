@@ -2,6 +2,7 @@
 
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
+#include "ZeMeetingCallWindow.h"
 #include "ZeMeetingKitConfigs.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,8 @@ bool HomeTestSession::start(QString *error)
         loginWindows << window;
         return window;
     });
+    // The meeting's main window, as the program registers it at start-up.
+    ZeWindowController::setWindowMaker(ZeRenderGetOrigin_MeetingWindow, ZeMeetingCallWindow::maker());
     if (OrvaSdkAdaptor::getInstance()->init(ZeMeetingKitConfigs()) != 0) {
         *error = QStringLiteral("the bridge did not start the stand-in");
         return false;
@@ -93,6 +96,13 @@ void HomeTestSession::settle()
     standin.flush();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+void HomeTestSession::finish()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QStringList HomeTestSession::log()

@@ -27,6 +27,10 @@ public:
     void inject(const StandinCallback &callback);
     /// Drains the stand-in's queue and the GUI thread's posted events.
     void settle();
+    /// Ends the session as the program's event loop ends: services let go of what must not outlive
+    /// the application object (the calendar add-in's web page). A test has no event loop that
+    /// would say so; without this the web engine is torn down under a live page at exit.
+    void finish();
 
     /// Log lines written since the last clearLog(), without the "UI " tag.
     static QStringList log();

@@ -11,6 +11,8 @@
 #include "ZeCacheKey.h"
 #include "ZeDialog.h"
 #include "ZeEventBus.h"
+#include "ZeMeetingCallWindow.h"
+#include "ZeMeetingWindowImpl.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -27,6 +29,31 @@
 
 using namespace OrvaSDK;
 
+namespace {
+
+ZeMeetingDataProvider *provider(ZeMeetingWindow *facade)
+{
+    return static_cast<ZeMeetingWindowImpl *>(facade)->controller()->dataProvider();
+}
+
+// The meeting's main window, which the session registers as the program does.
+ZeMeetingCallWindow *callWindow(ZeMeetingWindow *facade)
+{
+    if (!facade)
+        return nullptr;
+    for (ILayoutWindow *window : static_cast<ZeMeetingWindowImpl *>(facade)->controller()->windowController().windows())
+        if (auto *call = dynamic_cast<ZeMeetingCallWindow *>(window))
+            return call;
+    return nullptr;
+}
+
+bool isShareJoin(ZeMeetingWindow *facade)
+{
+    return provider(facade)->meetingMode() == ZEMK::ZeMeetingMode_ShareJoinMeeting;
+}
+
+} // namespace
+
 // The home window's hand-over to the meeting facade: the start routes, incoming calls and
 // invitations, the meeting end, the resume offer, leaving the session and URL-scheme joins, with
 // the demo account signed in to the stand-in engine.
@@ -36,6 +63,7 @@ class tst_HomeMeetings : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void routesPlaceTheirCalls_data();
@@ -46,6 +74,8 @@ private Q_SLOTS:
     void incomingCallsAndNoDisturbance();
     void invitationDuringAMeetingIsIgnored();
     void meetingEndRestoresTheWindow();
+    void callWindowEndsOnlyWithItsOwnCall();
+    void declinedInvitationEndsTheMeeting();
     void invalidNumberToast_data();
     void invalidNumberToast();
     void removalNoticeOnlyWithoutANewMeeting();
@@ -77,6 +107,11 @@ void tst_HomeMeetings::initTestCase()
 {
     QString error;
     QVERIFY2(_session.start(&error), qPrintable(error));
+}
+
+void tst_HomeMeetings::cleanupTestCase()
+{
+    _session.finish();
 }
 
 void tst_HomeMeetings::init()
@@ -172,7 +207,11 @@ void tst_HomeMeetings::routesPlaceTheirCalls_data()
     QTest::newRow("my meetings") << "mine" << "8000001" << "" << 0 << "s2" << "" << true << false;
     QTest::newRow("live") << "live" << "6000001" << "4321" << 0 << "" << "live-7" << true << false;
     QTest::newRow("invitation") << "invite" << "8000001" << "" << 0 << "" << "" << false << false;
-    QTest::newRow("share screen") << "share" << "8000001" << "" << 6 << "" << "" << false << true;
+    // A content-only call sends neither camera nor microphone, whatever the page's switches.
+    QTest::newRow("share screen") << "share"
+                                  << "8000001"
+                                  << "" << 6 << ""
+                                  << "" << true << true;
 }
 
 void tst_HomeMeetings::routesPlaceTheirCalls()
@@ -226,25 +265,27 @@ void tst_HomeMeetings::scheduledStartTimeOnlyOnANewFacade()
 {
     const qint64 ms = 1800000000000;
     _home->onStartMyMeeting(QStringLiteral("8000001"), QStringLiteral("s"), QString::number(ms));
-    QCOMPARE(_home->meetingWindow()->scheduledStartTime(),
-             QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    const auto startTime = [this] {
+        return provider(_home->meetingWindow())->meetingDataConfig().startScheduledStartTime;
+    };
+    QCOMPARE(startTime(), QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     _home->onStartMyMeeting(QStringLiteral("8000001"), QStringLiteral("s"), QString::number(ms + 3600000));
-    QCOMPARE(_home->meetingWindow()->scheduledStartTime(),
-             QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    QCOMPARE(startTime(), QDateTime::fromSecsSinceEpoch(ms / 1000).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     // A start time that is no number sets nothing (and is refused in the log).
     _endMeeting();
     _home->onAddressMeeting(QStringLiteral("8000001"), QString(), QString(), QStringLiteral("soon"));
-    QVERIFY(_home->meetingWindow()->scheduledStartTime().isEmpty());
+    QVERIFY(startTime().isEmpty());
 }
 
 void tst_HomeMeetings::shareScreenStartAndEarlyEnd()
 {
     QSignalSpy ends(_home.data(), &HomeWidget::sigMeetingEnd);
     _home->onStartShareScreenMeeting(QStringLiteral("8000001"), MeetingStartType_Start);
-    QPointer<HomeMeetingFacade> facade = _home->meetingWindow();
+    QPointer<ZeMeetingWindow> facade = _home->meetingWindow();
     QVERIFY(facade);
-    QVERIFY(facade->isShareJoinMeeting());
-    QVERIFY(!facade->isShown());
+    QVERIFY(isShareJoin(facade));
+    QVERIFY(callWindow(facade));
+    QVERIFY(!callWindow(facade)->isVisible());
     QVERIFY(_home->isVisible());
     _home->onStartShareScreenMeeting(QStringLiteral("8000001"), MeetingStartType_StartFailed);
     QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 1, 5000);
@@ -255,7 +296,7 @@ void tst_HomeMeetings::shareScreenStartAndEarlyEnd()
     // A start that is not refused gives way to the meeting window.
     _home->onStartShareScreenMeeting(QStringLiteral("8000001"), MeetingStartType_Start);
     facade = _home->meetingWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(facade->isShown(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(callWindow(facade)->isVisible(), 5000);
     QVERIFY(!_home->isVisible());
     QCOMPARE(ends.count(), 1);
 }
@@ -278,13 +319,27 @@ void tst_HomeMeetings::incomingCallsAndNoDisturbance()
     _setDeviceConfig(noDisturbInCall, false, false);
     if (inMeeting)
         _home->onStartMeeting(QStringLiteral("8000001"));
-    QPointer<HomeMeetingFacade> before = _home->meetingWindow();
+    QPointer<ZeMeetingWindow> before = _home->meetingWindow();
     const int rejects = _session.requests(HomeTestSlots::rejectCall);
     const int accepts = _session.requests(HomeTestSlots::acceptCall);
     ZeCallInfo info;
     info.callNumber = "8000002";
     _home->onCallInvited(info);
     _session.settle();
+    if (!rejected) {
+        // The meeting window offers the invitation; nothing is accepted until the user does.
+        ZeMeetingCallWindow *window = callWindow(_home->meetingWindow());
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(_session.requests(HomeTestSlots::acceptCall), accepts);
+        QPushButton *accept = window->findChild<QPushButton *>(QStringLiteral("bt_accept"));
+        QVERIFY(accept && accept->isVisible());
+        if (!inMeeting)
+            ZeWidgetShot::saveFromScreen(window, QStringLiteral("meeting_call_window_invitation"));
+        QTest::mouseClick(accept, Qt::LeftButton);
+        _session.settle();
+        QVERIFY(!accept->isVisible());
+    }
     QCOMPARE(_session.requests(HomeTestSlots::rejectCall), rejects + (rejected ? 1 : 0));
     QCOMPARE(_session.requests(HomeTestSlots::acceptCall), accepts + (rejected ? 0 : 1));
     QVERIFY(_home->meetingWindow());
@@ -295,7 +350,7 @@ void tst_HomeMeetings::incomingCallsAndNoDisturbance()
 void tst_HomeMeetings::invitationDuringAMeetingIsIgnored()
 {
     _home->onStartMeeting(QStringLiteral("8000001"));
-    HomeMeetingFacade *facade = _home->meetingWindow();
+    ZeMeetingWindow *facade = _home->meetingWindow();
     const int calls = _session.requests(HomeTestSlots::makeCall);
     _home->onInvitedToMeeting(QStringLiteral("8000002"), QStringLiteral("Evan"));
     QCOMPARE(_session.requests(HomeTestSlots::makeCall), calls);
@@ -310,7 +365,7 @@ void tst_HomeMeetings::meetingEndRestoresTheWindow()
     QSignalSpy history(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigCallHistory);
     _home->joinPage()->findChild<QLineEdit *>()->setText(QStringLiteral("8000001"));
     QTest::mouseClick(_home->joinPage()->findChild<QPushButton *>(QStringLiteral("bt_join")), Qt::LeftButton);
-    QPointer<HomeMeetingFacade> facade = _home->meetingWindow();
+    QPointer<ZeMeetingWindow> facade = _home->meetingWindow();
     QVERIFY(facade);
     QVERIFY(!_home->isVisible());
     // Connected: the meeting is kept for recovery.
@@ -318,11 +373,14 @@ void tst_HomeMeetings::meetingEndRestoresTheWindow()
     QVERIFY(cache->containsKey(ZeCacheKey::currentConfTimestamp()));
     // Hanging up in the meeting window brings the home window back with fresh history.
     history.clear();
-    QPushButton *hangUp = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("ZeMeetingWindowSeam") && window->isVisible())
-            hangUp = window->findChild<QPushButton *>(QStringLiteral("bt_hangup"));
-    QVERIFY(hangUp);
+    ZeMeetingCallWindow *window = callWindow(facade);
+    QVERIFY(window);
+    QTRY_VERIFY(window->isVisible());
+    QTRY_COMPARE(window->findChild<QLabel *>(QStringLiteral("lb_state"))->text(), QStringLiteral("会议中"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lb_meeting"))->text(), QStringLiteral("会议号：8000001"));
+    ZeWidgetShot::saveFromScreen(window, QStringLiteral("meeting_call_window_connected"));
+    QPushButton *hangUp = window->findChild<QPushButton *>(QStringLiteral("bt_hangup"));
+    QVERIFY(hangUp && hangUp->isVisible());
     QTest::mouseClick(hangUp, Qt::LeftButton);
     QTRY_COMPARE(ends.count(), 1);
     QVERIFY(_home->isVisible());
@@ -333,6 +391,48 @@ void tst_HomeMeetings::meetingEndRestoresTheWindow()
     QVERIFY(!cache->containsKey(ZeCacheKey::currentConfTimestamp()));
     QVERIFY(_home->joinPage()->meetingNumber().isEmpty());
     QTRY_VERIFY(!facade);
+}
+
+void tst_HomeMeetings::callWindowEndsOnlyWithItsOwnCall()
+{
+    const auto state = [this] {
+        ZeMeetingCallWindow *window = callWindow(_home->meetingWindow());
+        return window ? window->findChild<QLabel *>(QStringLiteral("lb_state"))->text() : QString();
+    };
+    QSignalSpy ends(_home.data(), &HomeWidget::sigMeetingEnd);
+    _home->onStartMeeting(QStringLiteral("8000001"));
+    QTRY_COMPARE(state(), QStringLiteral("会议中"));
+    // Closed from home while connected: the window leaves the call, and the engine reports that
+    // call's end only after the next meeting was placed.
+    const int drops = _session.requests(HomeTestSlots::dropCall);
+    _home->onMeetingEnd(QString());
+    QCOMPARE(_session.requests(HomeTestSlots::dropCall), drops + 1);
+    _home->onStartMeeting(QStringLiteral("8000001"));
+    QPointer<ZeMeetingWindow> next = _home->meetingWindow();
+    _session.settle();
+    QTRY_COMPARE(state(), QStringLiteral("会议中"));
+    QCOMPARE(ends.count(), 1);
+    QVERIFY(next);
+    QCOMPARE(_home->meetingWindow(), next.data());
+}
+
+void tst_HomeMeetings::declinedInvitationEndsTheMeeting()
+{
+    QSignalSpy ends(_home.data(), &HomeWidget::sigMeetingEnd);
+    ZeCallInfo info;
+    info.callNumber = "8000002";
+    _home->onCallInvited(info);
+    ZeMeetingCallWindow *window = callWindow(_home->meetingWindow());
+    QVERIFY(window);
+    QTRY_VERIFY(window->isVisible());
+    const int rejects = _session.requests(HomeTestSlots::rejectCall);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("bt_decline")), Qt::LeftButton);
+    _session.settle();
+    QCOMPARE(_session.requests(HomeTestSlots::rejectCall), rejects + 1);
+    // Without a call of its own the meeting was only the invitation: it is over.
+    QTRY_COMPARE(ends.count(), 1);
+    QVERIFY(!_home->meetingWindow());
+    QVERIFY(_home->isVisible());
 }
 
 void tst_HomeMeetings::invalidNumberToast_data()
@@ -437,7 +537,7 @@ void tst_HomeMeetings::schemeRequestJoinsOnce()
     QCOMPARE(_lastCall().value("number").toString(), QStringLiteral("8000002"));
     QCOMPARE(_lastCall().value("password").toString(), QStringLiteral("2468"));
     QCOMPARE(_lastCall().value("callMode").toInt(), 6);
-    QVERIFY(_home->meetingWindow()->isShareJoinMeeting());
+    QVERIFY(isShareJoin(_home->meetingWindow()));
     _endMeeting();
     // The request was consumed: a later home window does not repeat the call.
     delete _home;
@@ -545,7 +645,7 @@ void tst_HomeMeetings::kickOutOpensALoginWindowWithTheReason()
     QVERIFY(!OrvaSdkAdaptor::getInstance()->currentCallHestoryList().isEmpty());
     const int logouts = _session.requests(HomeTestSlots::logout);
     _home->onStartMeeting(QStringLiteral("8000001"));
-    QPointer<HomeMeetingFacade> facade = _home->meetingWindow();
+    QPointer<ZeMeetingWindow> facade = _home->meetingWindow();
     _home->onkicKout(ZeKickOutReason_SignedInElsewhere);
     QVERIFY(_home);
     QVERIFY(_session.loginRequests.isEmpty());
@@ -579,7 +679,7 @@ void tst_HomeMeetings::keepAliveAndUserInfoError()
     QFETCH(bool, waitsForTheMeeting);
     if (inMeeting)
         _home->onStartMeeting(QStringLiteral("8000001"));
-    QPointer<HomeMeetingFacade> facade = _home->meetingWindow();
+    QPointer<ZeMeetingWindow> facade = _home->meetingWindow();
     _session.inject([userInfoError](IOrvaSDKCallbacks *cb) {
         if (userInfoError)
             cb->onGetUserFullInfo(ZeAccountInfo(), 10002000);

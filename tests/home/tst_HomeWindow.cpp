@@ -34,6 +34,7 @@ class tst_HomeWindow : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void construction();
@@ -67,6 +68,11 @@ void tst_HomeWindow::initTestCase()
 {
     QString error;
     QVERIFY2(_session.start(&error), qPrintable(error));
+}
+
+void tst_HomeWindow::cleanupTestCase()
+{
+    _session.finish();
 }
 
 void tst_HomeWindow::init()
