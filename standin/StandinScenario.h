@@ -112,10 +112,10 @@ struct StandinIncomingCall
     std::string number;
     std::string displayName;
     // During a call (StandinScenarioNotices.cpp)
-    int afterConnectMs = 0;  ///< > 0: offered this long after a call connects instead of after sign-in
+    int afterConnectMs = 0;    ///< > 0: offered this long after a call connects instead of after sign-in
     std::string duringMeeting; ///< with `afterConnectMs`: only in the meeting of this number; empty: any
-    std::string callUri;     ///< the caller, as participant queries name it
-    std::string avatarUrl;   ///< what a participant query answers for the caller
+    std::string callUri;       ///< the caller, as participant queries name it
+    std::string avatarUrl;     ///< what a participant query answers for the caller
 };
 
 /// Events of the signed-in session, each `afterLoginMs` after a sign-in.

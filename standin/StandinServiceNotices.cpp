@@ -35,7 +35,8 @@ void StandinService::_scheduleHostNotices(uint64_t generation)
         if (p.applySpeakAfterMs > 0)
             _worker.postDelayed(p.applySpeakAfterMs, [this, i, generation] { _sendApplySpeak(i, generation, true); });
         if (p.applySpeakEndAfterMs > 0)
-            _worker.postDelayed(p.applySpeakEndAfterMs, [this, i, generation] { _sendApplySpeak(i, generation, false); });
+            _worker.postDelayed(p.applySpeakEndAfterMs,
+                                [this, i, generation] { _sendApplySpeak(i, generation, false); });
     }
     if (_meeting.hostUnmuteRequestAfterMs > 0) {
         _worker.postDelayed(_meeting.hostUnmuteRequestAfterMs, [this, generation] {

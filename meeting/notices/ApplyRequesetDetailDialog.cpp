@@ -1,9 +1,9 @@
 #include "ApplyRequesetDetailDialog.h"
-#include "ui_ApplyRequesetDetailDialog.h"
 
 #include "ApplyRequestDetailItem.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeResourceManager.h"
+#include "ui_ApplyRequesetDetailDialog.h"
 
 #include <QListWidgetItem>
 
@@ -54,20 +54,20 @@ void ApplyRequesetDetailDialog::updateApplyData(ApplySpeakInfo info)
     // Earliest request first, by the time as a number; equal times keep the order of their ids,
     // so that the list and its title do not change between rebuilds.
     QList<ApplySpeakInfo> requests = _pending.values();
-    std::stable_sort(requests.begin(), requests.end(), [](const ApplySpeakInfo &a, const ApplySpeakInfo &b) {
-        return requestTime(a) < requestTime(b);
-    });
+    std::stable_sort(requests.begin(), requests.end(),
+                     [](const ApplySpeakInfo &a, const ApplySpeakInfo &b) { return requestTime(a) < requestTime(b); });
 
     _ui->listWidget->clear();
     _title.clear();
-    for (const ApplySpeakInfo &request : qAsConst(requests)) {
+    for (int i = 0; i < requests.size(); ++i) {
+        const ApplySpeakInfo &request = requests.at(i);
         auto *entry = new QListWidgetItem(_ui->listWidget);
         entry->setSizeHint(QSize(380, 40));
         auto *row = new ApplyRequestDetailItem(_ui->listWidget);
         row->loadData(request.name, requestTime(request));
         row->show();
         _ui->listWidget->setItemWidget(entry, row);
-        if (_title.isEmpty() && entry == _ui->listWidget->item(0))
+        if (i == 0) // the strip names the earliest requester
             _title = ApplyRequestDetailItem::decodeName(request.name);
     }
 }

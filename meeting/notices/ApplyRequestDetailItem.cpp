@@ -1,7 +1,7 @@
 #include "ApplyRequestDetailItem.h"
-#include "ui_ApplyRequestDetailItem.h"
 
 #include "ZeTools.h"
+#include "ui_ApplyRequestDetailItem.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,5 @@
 #include "AudioModeDialog.h"
+
 #include "ui_AudioModeDialog.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "ConlictMeetingDialog.h"
-#include "ui_ConlictMeetingDialog.h"
 
 #include "ZeResourceManager.h"
+#include "ui_ConlictMeetingDialog.h"
 
 #include <QColor>
 #include <QGraphicsDropShadowEffect>

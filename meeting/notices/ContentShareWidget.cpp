@@ -1,4 +1,5 @@
 #include "ContentShareWidget.h"
+
 #include "ui_ContentShareWidget.h"
 
 #include <QLabel>

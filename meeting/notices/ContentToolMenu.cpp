@@ -1,9 +1,9 @@
 #include "ContentToolMenu.h"
-#include "ui_ContentToolMenu.h"
 
 #include "ContentToolMenuDelegate.h"
 #include "ContentToolMenuItem.h"
 #include "ZeResourceManager.h"
+#include "ui_ContentToolMenu.h"
 
 #include <QLayoutItem>
 #include <QPainter>

@@ -20,8 +20,9 @@ ContentToolMenuItem::ContentToolMenuItem(QWidget *parent, bool isSectionTitle, b
     _title = new QLabel(this);
     _title->setObjectName(QStringLiteral("titleLabel"));
     _title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    _title->setStyleSheet(bright ? QStringLiteral("QLabel{font:23 12px \"Microsoft YaHei\";color:rgba(255,255,255,0.8);}")
-                                 : QStringLiteral("QLabel{font:23 12px \"Microsoft YaHei\";color:rgba(255,255,255,0.4);}"));
+    _title->setStyleSheet(
+        bright ? QStringLiteral("QLabel{font:23 12px \"Microsoft YaHei\";color:rgba(255,255,255,0.8);}")
+               : QStringLiteral("QLabel{font:23 12px \"Microsoft YaHei\";color:rgba(255,255,255,0.4);}"));
     if (!isSectionTitle) {
         _checkMark = new QLabel(this);
         _checkMark->setObjectName(QStringLiteral("checkMark"));

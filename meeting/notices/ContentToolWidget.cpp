@@ -1,9 +1,9 @@
 #include "ContentToolWidget.h"
-#include "ui_ContentToolWidget.h"
 
 #include "ZeApplication.h"
 #include "ZeResourceManager.h"
 #include "ZeTools.h"
+#include "ui_ContentToolWidget.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "InoutReminderView.h"
-#include "ui_InoutReminderView.h"
 
 #include "ZeTools.h"
+#include "ui_InoutReminderView.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -171,8 +171,8 @@ InoutReminder InoutReminderView::inoutReminder(int width, const QFontMetrics &fm
     const QString elided = fm.elidedText(name, Qt::ElideRight, width - actionWidth - padding);
     InoutReminder line;
     line.width = padding + ZeTools::horizontalAdvance(fm, elided + action);
-    line.text = QStringLiteral("<font style = 'color:#92BFFF;'>%1</font>").arg(elided.toHtmlEscaped())
-                + action.toHtmlEscaped();
+    line.text =
+        QStringLiteral("<font style = 'color:#92BFFF;'>%1</font>").arg(elided.toHtmlEscaped()) + action.toHtmlEscaped();
     return line;
 }
 

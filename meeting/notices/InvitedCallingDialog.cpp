@@ -1,9 +1,9 @@
 #include "InvitedCallingDialog.h"
-#include "ui_InvitedCallingDialog.h"
 
 #include "UIConfig.h"
 #include "ZeResourceManager.h"
 #include "ZeTools.h"
+#include "ui_InvitedCallingDialog.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

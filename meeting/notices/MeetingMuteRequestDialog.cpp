@@ -1,4 +1,5 @@
 #include "MeetingMuteRequestDialog.h"
+
 #include "ui_MeetingMuteRequestDialog.h"
 
 #include <QColor>
@@ -76,8 +77,8 @@ void MeetingMuteRequestDialog::onChangePrompt()
         return;
     }
     if (_secondsLeft <= kShownSeconds) {
-        _ui->label->setText(QObject::tr("<font color = black>%1</font>").arg(requestText())
-                            + QObject::tr("<font color = blue>%1</font>")
-                                  .arg(QStringLiteral("（%1s）").arg(_secondsLeft)));
+        _ui->label->setText(
+            QObject::tr("<font color = black>%1</font>").arg(requestText())
+            + QObject::tr("<font color = blue>%1</font>").arg(QStringLiteral("（%1s）").arg(_secondsLeft)));
     }
 }

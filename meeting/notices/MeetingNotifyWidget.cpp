@@ -1,10 +1,10 @@
 #include "MeetingNotifyWidget.h"
-#include "ui_MeetingNotifyWidget.h"
 
 #include "InoutReminderView.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeResourceManager.h"
 #include "ZeWatermark.h"
+#include "ui_MeetingNotifyWidget.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -195,15 +195,23 @@ void MeetingNotifyWidget::changeNotifyStyle(NotifyType type, NotifyStyle style)
     }
 }
 
+QWidget *MeetingNotifyWidget::_newItem(QHBoxLayout **outer)
+{
+    // Every item hugs the left edge of the column: its inner part, then a stretch.
+    auto *item = new QWidget(this);
+    *outer = new QHBoxLayout(item);
+    (*outer)->setContentsMargins(6, 0, 0, 0);
+    (*outer)->setSpacing(0);
+    (*outer)->setAlignment(Qt::AlignVCenter);
+    return item;
+}
+
 void MeetingNotifyWidget::_addIconNotify(NotifyType type)
 {
     if (_items.size() >= kMaxItems)
         return;
-    auto *item = new QWidget(this);
-    auto *outer = new QHBoxLayout(item);
-    outer->setContentsMargins(6, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setAlignment(Qt::AlignVCenter);
+    QHBoxLayout *outer = nullptr;
+    QWidget *item = _newItem(&outer);
 
     auto *background = new QWidget(item);
     background->setObjectName(QStringLiteral("notifyBackground"));
@@ -233,11 +241,8 @@ void MeetingNotifyWidget::_addButtonNotify(NotifyType type)
 {
     if (_items.size() >= kMaxItems)
         return;
-    auto *item = new QWidget(this);
-    auto *outer = new QHBoxLayout(item);
-    outer->setContentsMargins(6, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setAlignment(Qt::AlignVCenter);
+    QHBoxLayout *outer = nullptr;
+    QWidget *item = _newItem(&outer);
 
     auto *background = new QWidget(item);
     background->setObjectName(QStringLiteral("notifyBackground"));
@@ -272,11 +277,8 @@ void MeetingNotifyWidget::_addTextNotify(NotifyType type)
 {
     if (_items.size() >= kMaxItems)
         return;
-    auto *item = new QWidget(this);
-    auto *outer = new QHBoxLayout(item);
-    outer->setContentsMargins(6, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setAlignment(Qt::AlignVCenter);
+    QHBoxLayout *outer = nullptr;
+    QWidget *item = _newItem(&outer);
     auto *label = new QLabel(_defaultText(type, Notify_Label_Title), item);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setStyleSheet(QStringLiteral(

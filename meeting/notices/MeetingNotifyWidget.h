@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class InoutReminderView;
+class QHBoxLayout;
 class QLabel;
 class QTimer;
 class ZeWatermark;
@@ -122,6 +123,7 @@ private Q_SLOTS:
 
 private:
     QString _defaultText(int type, const QString &key) const;
+    QWidget *_newItem(QHBoxLayout **outer);
     void _addIconNotify(NotifyType type);
     void _addButtonNotify(NotifyType type);
     void _addTextNotify(NotifyType type);

@@ -23,8 +23,8 @@ public:
     void onHostAuthorityChanged(bool isHost) override { _note(isHost ? "host" : "not host"); }
     void onApplySpeakingResult(int callIndex, const ZeApplySpeakInfo &info) override
     {
-        _note("speak " + std::to_string(callIndex) + " " + info.type.c_str() + " " + info.callUri.c_str() + " " +
-              info.displayName.c_str() + (info.time > 1600000000000 ? " timed" : " untimed"));
+        _note("speak " + std::to_string(callIndex) + " " + info.type.c_str() + " " + info.callUri.c_str() + " "
+              + info.displayName.c_str() + (info.time > 1600000000000 ? " timed" : " untimed"));
     }
     void onMeetingControlMuteActionChange(const char *operation) override
     {

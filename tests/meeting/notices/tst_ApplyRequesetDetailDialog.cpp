@@ -1,5 +1,4 @@
 #include "ApplyRequesetDetailDialog.h"
-
 #include "ApplyRequestDetailItem.h"
 #include "NoticeTestSupport.h"
 #include "ZeTestMain.h"
@@ -187,7 +186,8 @@ void tst_ApplyRequesetDetailDialog::namesAreDecodedAndCut()
     QCOMPARE(ApplyRequestDetailItem::decodeName(QString()), QString());
 
     ApplyRequestDetailItem item;
-    const QString name = QStringLiteral("一位名字非常非常非常非常非常非常非常非常非常非常非常非常非常非常非常非常长的参会者");
+    const QString name =
+        QStringLiteral("一位名字非常非常非常非常非常非常非常非常非常非常非常非常非常非常非常非常长的参会者");
     item.loadData(base64(name), 1700000000000);
     auto *nameLabel = item.findChild<QLabel *>(QStringLiteral("lb_name"));
     auto *timeLabel = item.findChild<QLabel *>(QStringLiteral("lb_time"));
@@ -211,7 +211,8 @@ void tst_ApplyRequesetDetailDialog::shot()
 {
     ApplyRequesetDetailDialog dialog;
     dialog.updateApplyData(notice("u1", "张三", "1700000100000"));
-    dialog.updateApplyData(notice("u2", "Alexander Maximilian Fitzgerald-Worthington the Third of Kent", "1700000200000"));
+    dialog.updateApplyData(
+        notice("u2", "Alexander Maximilian Fitzgerald-Worthington the Third of Kent", "1700000200000"));
     dialog.updateApplyData(notice("u3", "<b>李四</b>", "1700000300000"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

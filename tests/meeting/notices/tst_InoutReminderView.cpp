@@ -1,5 +1,4 @@
 #include "InoutReminderView.h"
-
 #include "NoticeTestSupport.h"
 #include "ZeTestMain.h"
 #include "ZeTools.h"
@@ -86,7 +85,8 @@ struct Host
 {
     QWidget video;
     InoutReminderView *view;
-    Host() : view(new InoutReminderView(&video))
+    Host()
+        : view(new InoutReminderView(&video))
     {
         video.resize(600, 400);
         // The meeting video behind; only the host itself is dark, not its children.

@@ -1,5 +1,4 @@
 #include "InvitedCallingDialog.h"
-
 #include "NoticeTestSupport.h"
 #include "ZeImageView.h"
 #include "ZeTestMain.h"

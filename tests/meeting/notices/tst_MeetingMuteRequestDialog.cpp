@@ -1,6 +1,5 @@
-#include "MeetingMuteRequestDialog.h"
-
 #include "AudioModeDialog.h"
+#include "MeetingMuteRequestDialog.h"
 #include "NoticeTestSupport.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"

@@ -1,6 +1,5 @@
-#include "MeetingNotifyWidget.h"
-
 #include "InoutReminderView.h"
+#include "MeetingNotifyWidget.h"
 #include "NoticeTestSupport.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeTestMain.h"
@@ -70,7 +69,8 @@ struct Host
 {
     QWidget window;
     MeetingNotifyWidget *strip;
-    explicit Host(bool cccLocked = false) : strip(new MeetingNotifyWidget(&window, cccLocked))
+    explicit Host(bool cccLocked = false)
+        : strip(new MeetingNotifyWidget(&window, cccLocked))
     {
         window.resize(960, 540);
         auto *layout = new QVBoxLayout(&window);

@@ -50,8 +50,9 @@ public:
 TableDelegate viewDelegate()
 {
     TableDelegate delegate;
-    delegate.sections = {{QStringLiteral("视图"), {QStringLiteral("适应窗口"), QStringLiteral("原始大小")}, true},
-                         {QStringLiteral("标注"), {QStringLiteral("开启"), QStringLiteral("关闭"), QStringLiteral("清除")}, false}};
+    delegate.sections = {
+        {QStringLiteral("视图"), {QStringLiteral("适应窗口"), QStringLiteral("原始大小")}, true},
+        {QStringLiteral("标注"), {QStringLiteral("开启"), QStringLiteral("关闭"), QStringLiteral("清除")}, false}};
     return delegate;
 }
 

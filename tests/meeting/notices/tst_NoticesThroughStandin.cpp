@@ -45,7 +45,8 @@ public:
     AudioModeDialog voiceMode;
     std::unique_ptr<InvitedCallingDialog> invitation;
 
-    MeetingStub() : strip(new MeetingNotifyWidget(this, false))
+    MeetingStub()
+        : strip(new MeetingNotifyWidget(this, false))
     {
         setObjectName(QStringLiteral("video"));
         setStyleSheet(QStringLiteral("#video{background: #1C2331;}"));
@@ -76,9 +77,10 @@ public:
                 return;
             }
             strip->addNotify(MeetingNotifyWidget::ApplySpeakNotify);
-            strip->updateNotify(MeetingNotifyWidget::ApplySpeakNotify,
-                                QStringLiteral("%1 (%2)").arg(applyList.getApplySpeakTitle()).arg(applyList.getApplySpeakCount()),
-                                QStringLiteral("查看"), QString());
+            strip->updateNotify(
+                MeetingNotifyWidget::ApplySpeakNotify,
+                QStringLiteral("%1 (%2)").arg(applyList.getApplySpeakTitle()).arg(applyList.getApplySpeakCount()),
+                QStringLiteral("查看"), QString());
         });
         connect(bridge, &OrvaSdkAdaptor::sigMeetingControlMuteChange, this, [this](const QString &operation) {
             muteRequest.loadMuteData(QJsonDocument::fromJson(operation.toUtf8()).object().toVariantMap());
@@ -166,7 +168,7 @@ void tst_NoticesThroughStandin::cleanup()
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(states.cbegin(), states.cend(),
                                          [](const QList<QVariant> &args) {
                                              return args.at(0).value<ZeCallStateInfo>().callState
-                                                 == ZeCallState_Disconnected;
+                                                    == ZeCallState_Disconnected;
                                          }),
                              5000);
     _meeting.reset();
@@ -179,7 +181,7 @@ void tst_NoticesThroughStandin::_call(const char *number, bool micMuted)
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(states.cbegin(), states.cend(),
                                          [](const QList<QVariant> &args) {
                                              return args.at(0).value<ZeCallStateInfo>().callState
-                                                 == ZeCallState_Connected;
+                                                    == ZeCallState_Connected;
                                          }),
                              5000);
 }
@@ -242,8 +244,9 @@ void tst_NoticesThroughStandin::invitationDuringAMeeting()
     InvitedCallingDialog *dialog = _meeting->invitation.get();
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("invitedCallName"))->text(), QStringLiteral("Evan"));
     QTRY_COMPARE_WITH_TIMEOUT(_standin.requestCount(kQueryParticipantInfo), queries + 1, 5000);
-    QCOMPARE(QJsonDocument::fromJson(_standin.lastArguments(kQueryParticipantInfo)).object().value("callUri").toString(),
-             QStringLiteral("10@vemora.test"));
+    QCOMPARE(
+        QJsonDocument::fromJson(_standin.lastArguments(kQueryParticipantInfo)).object().value("callUri").toString(),
+        QStringLiteral("10@vemora.test"));
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btInviteDrop")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(_standin.requestCount(kRejectCall), rejects + 1, 5000);
     QVERIFY(!dialog->isVisible());
