@@ -1,4 +1,6 @@
+#include "AIFaceManager.h"
 #include "AudioNameView.h"
+#include "FaceView.h"
 #include "LayoutTestSupport.h"
 #include "MeetingLayout.h"
 #include "StandinTestClient.h"
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void fullScreenWithTwoCellsFollowsTheHit();
     void proportions();
     void maxPageClampsThePage();
+    void faceResults_data();
+    void faceResults();
 
 private:
     StandinTestClient _standin;
@@ -433,6 +437,62 @@ void tst_MeetingLayout::maxPageClampsThePage()
     area.container.setLayoutMaxPageNum(2);
     QCOMPARE(area.container.layoutPageNum(), 2);
     QCOMPARE(area.container.layoutMaxPageNum(), 2);
+}
+
+void tst_MeetingLayout::faceResults_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<bool>("minimized");
+    QTest::addColumn<bool>("drawnOnSecond");
+    QTest::addColumn<bool>("drawnOnFirst");
+    QTest::newRow("gallery page 1: every cell") << 1 << 1 << 5 << false << true << true;
+    QTest::newRow("gallery page 2, few cells: every cell") << 1 << 2 << 4 << false << true << true;
+    QTest::newRow("gallery page 2, five cells: none") << 1 << 2 << 5 << false << false << false;
+    QTest::newRow("first view: the first cell only") << 0 << 1 << 3 << false << false << true;
+    QTest::newRow("one cell: full screen") << 0 << 1 << 1 << false << false << true;
+    QTest::newRow("minimised: none") << 1 << 1 << 3 << true << false << false;
+}
+
+void tst_MeetingLayout::faceResults()
+{
+    QFETCH(int, mode);
+    QFETCH(int, page);
+    QFETCH(int, cells);
+    QFETCH(bool, minimized);
+    QFETCH(bool, drawnOnSecond);
+    QFETCH(bool, drawnOnFirst);
+    Area area;
+    QVERIFY(area.show());
+    area.container.setLayoutMode(mode, mode == 1);
+    area.container.setLayoutPageNum(page);
+    QVector<OrvaSDK::ZeVideoStreamInfo> streams;
+    const QStringList uris{kAlice, kBob, kChen, QStringLiteral("dana@layout.example.test"),
+                           QStringLiteral("evan@layout.example.test")};
+    for (int i = 0; i < cells; ++i)
+        streams.append(placed(i < 4 ? remoteCell(i) : localCell(), uris[i], i, float(i) * 0.2F, 0, 0.2F, 0.2F,
+                              i < 4 ? quint64(0) : quint64(Local)));
+    area.container.setVideoStreamList(streams);
+    area.container.clearFaceUI();
+    area.container.setTopLevelWindowMinimized(minimized);
+
+    const auto drawn = [&](int i, const QString &uri) {
+        OrvaSDK::ZeFace face;
+        face.faceType = OrvaSDK::ZeFaceType_ElectronicNameplate;
+        face.sourceId = uri.toUtf8().constData();
+        face.details.resize(1);
+        // An overlay takes a result's mode, kind and size class first and draws from the next one.
+        for (int n = 0; n < 4; ++n)
+            Q_EMIT AIFaceManager::instance()->sigFaceChanged(face);
+        FaceView *view = area.layout->valueAt(i)->existingFaceView();
+        return view && view->isClearTimerRunning();
+    };
+    if (cells > 1)
+        QCOMPARE(drawn(1, kBob), drawnOnSecond);
+    QCOMPARE(drawn(0, kAlice), drawnOnFirst);
+    area.container.clearFaceUI();
+    area.container.clearVideos();
 }
 
 ZE_TEST_MAIN(tst_MeetingLayout)
