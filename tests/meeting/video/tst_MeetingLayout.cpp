@@ -192,8 +192,8 @@ void tst_MeetingLayout::floatingContentModeRaisesAndHidesNames()
     area.container.setLayoutMode(4, false);
     VideoCell *content = remoteCell(0);
     VideoCell *camera = remoteCell(1);
-    area.container.setVideoStreamList({placed(camera, kBob, 0, 0.8F, 0, 0.2F, 0.2F),
-                                       placed(content, kAlice, 1, 0, 0, 1, 1, Content)});
+    area.container.setVideoStreamList(
+        {placed(camera, kBob, 0, 0.8F, 0, 0.2F, 0.2F), placed(content, kAlice, 1, 0, 0, 1, 1, Content)});
     // The camera floats over the content: later in stacking order among the area's children.
     const QObjectList children = area.container.children();
     QVERIFY(children.indexOf(camera) > children.indexOf(content));
@@ -346,10 +346,9 @@ void tst_MeetingLayout::hitTest()
     QVERIFY(area.show());
     area.layout->setLayoutMode(mode);
     // Bob's content over the whole canvas, Alice and the local camera floating in its top right.
-    area.container.setVideoStreamList({placed(remoteCell(0), kBob, 0, 0, 0, 1, 1, Content),
-                                       placed(remoteCell(1), kAlice, 1, 0.75F, 0, 0.25F, 0.25F),
-                                       placed(localCell(), QStringLiteral("me@layout.example.test"), 2, 0.75F, 0,
-                                              0.25F, 0.25F, Local)});
+    area.container.setVideoStreamList(
+        {placed(remoteCell(0), kBob, 0, 0, 0, 1, 1, Content), placed(remoteCell(1), kAlice, 1, 0.75F, 0, 0.25F, 0.25F),
+         placed(localCell(), QStringLiteral("me@layout.example.test"), 2, 0.75F, 0, 0.25F, 0.25F, Local)});
     VideoLayoutRegion region;
     region.x = 900;
     region.y = 20;

@@ -468,8 +468,8 @@ void tst_ZeVideoContainerWidget::fullScreenCellForRecording()
     ZeVideoContainerWidget area;
     area.resize(960, 540);
     area.setLayoutMode(mode, false);
-    area.setVideoStreamList({placed(remoteCell(0), kAlice, 0, 0, 0, 1, 1),
-                             placed(localCell(), kMe, 1, 0.8F, 0.8F, 0.2F, 0.2F, Local)});
+    area.setVideoStreamList(
+        {placed(remoteCell(0), kAlice, 0, 0, 0, 1, 1), placed(localCell(), kMe, 1, 0.8F, 0.8F, 0.2F, 0.2F, Local)});
     QCOMPARE(area.recordFullScreenVideoCell(), fullScreen ? remoteCell(0) : nullptr);
     QCOMPARE(area.recordVideoCells(), QVector<VideoCell *>({remoteCell(0), localCell()}));
     area.clearVideos();
