@@ -115,8 +115,7 @@ void contentView(StandinLayoutAnswer &answer, int32_t mode, size_t content, cons
 } // namespace
 
 StandinLayoutAnswer StandinLayoutPlanner::plan(const std::vector<StandinLayoutSource> &sources, int32_t mode,
-                                               int32_t pageIndex, int32_t videoCount, int lockedSource,
-                                               int pageSize)
+                                               int32_t pageIndex, int32_t videoCount, int lockedSource, int pageSize)
 {
     StandinLayoutAnswer answer;
     answer.mode = mode == kGalleryPaged ? kGallery : mode;

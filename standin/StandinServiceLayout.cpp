@@ -63,8 +63,8 @@ void StandinService::_sendLayout()
             if (!_members[i].present)
                 continue;
             const StandinParticipant &p = _members[i].person;
-            sources.push_back({kRemoteSourcePrefix + std::to_string(i), p.name, p.callUri, p.camera, p.microphone, false,
-                               false, p.videoWidth, p.videoHeight, p.videoRotation});
+            sources.push_back({kRemoteSourcePrefix + std::to_string(i), p.name, p.callUri, p.camera, p.microphone,
+                               false, false, p.videoWidth, p.videoHeight, p.videoRotation});
         }
         for (size_t i = 0; i < _members.size(); ++i) {
             if (!_members[i].present || !_members[i].content)

@@ -43,8 +43,7 @@ ZeLayoutController::ZeLayoutController(ZeVideoContainerWidget *container)
         return;
     connect(_container, &ZeVideoContainerWidget::sigUnlockedCell, this,
             [this](bool requestLayout) { _unLockCell(requestLayout); });
-    connect(_container, &ZeVideoContainerWidget::sigPrepareLayoutFinish, this,
-            [this] { updatePageButtons(); });
+    connect(_container, &ZeVideoContainerWidget::sigPrepareLayoutFinish, this, [this] { updatePageButtons(); });
 }
 
 ZeLayoutController::~ZeLayoutController() = default;

@@ -118,7 +118,8 @@ void AudioManager::_rebuildShown(Kind &kind, bool systemDefaultSelected,
                                  const std::function<bool(int, const ZeMediaDevInfo &)> &selected)
 {
     kind.shownList.clear();
-    kind.shownList.append(ZeMediaDeviceCopy::make(systemDefaultId(), systemDefaultName(), systemDefaultSelected, false));
+    kind.shownList.append(
+        ZeMediaDeviceCopy::make(systemDefaultId(), systemDefaultName(), systemDefaultSelected, false));
     for (int32_t i = 0; i < kind.engineList.size(); ++i) {
         ZeMediaDevInfo info = kind.engineList[i];
         info.selected = selected(i, info);
@@ -219,7 +220,8 @@ void AudioManager::_onKindDeviceChange(Kind &kind)
         return;
     }
     _dumpDevsList(devs, mic ? QStringLiteral("mic devs list change") : QStringLiteral("speaker devs list change"));
-    _dumpDevsList(&kind.engineList, mic ? QStringLiteral("last mic devs list") : QStringLiteral("last speaker devs list"));
+    _dumpDevsList(&kind.engineList,
+                  mic ? QStringLiteral("last mic devs list") : QStringLiteral("last speaker devs list"));
     UILogImpl(kTag, 2, mic ? "Audio: %s dbMicName:%s" : "Audio: %s dbSpeakerName:%s", __FUNCTION__,
               kind.storedName.toUtf8().constData());
 

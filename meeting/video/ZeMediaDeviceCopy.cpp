@@ -43,7 +43,8 @@ QList<OrvaSDK::ZeMediaDevInfo> ZeMediaDeviceCopy::list(const OrvaSDK::ZeArray<Or
     return result;
 }
 
-OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo> ZeMediaDeviceCopy::array(const OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo> *array)
+OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo>
+ZeMediaDeviceCopy::array(const OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo> *array)
 {
     OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo> result;
     if (!array)

@@ -439,7 +439,8 @@ VideoCell *ZeVideoContainerWidget::recordFullScreenVideoCell()
     const int mode = layoutMode();
     if (mode == kLocked || mode == kFullScreenCell)
         return _layout->firstVideoCell();
-    UILogImpl(kTag, 2, "%s currentLayoutMode is %d, don't have fullscreen videoCell", "recordFullScreenVideoCell", mode);
+    UILogImpl(kTag, 2, "%s currentLayoutMode is %d, don't have fullscreen videoCell", "recordFullScreenVideoCell",
+              mode);
     return nullptr;
 }
 

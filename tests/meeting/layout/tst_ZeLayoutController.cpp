@@ -7,14 +7,14 @@
 #include "StandinTestClient.h"
 #include "VideoLayoutRegion.h"
 #include "VideoTestSupport.h"
+#include "YUVDisplayLabel.h"
 #include "ZeLayoutController.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeSystemInfo.h"
 #include "ZeTestMain.h"
 #include "ZeVideoContainerWidget.h"
-#include "ZeWidgetShot.h"
-#include "YUVDisplayLabel.h"
 #include "ZeVideoRenderWidget.h"
+#include "ZeWidgetShot.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -10,7 +10,9 @@
 class JournalReader
 {
 public:
-    JournalReader() : _file(QString::fromLocal8Bit(qgetenv("RTCSDK_STANDIN_JOURNAL"))) {}
+    JournalReader()
+        : _file(QString::fromLocal8Bit(qgetenv("RTCSDK_STANDIN_JOURNAL")))
+    {}
     /// From now on.
     void mark() { _offset = QFile(_file).size(); }
     /// The requests since the mark whose names are in `names`, as "name" or "name:detail".

@@ -30,10 +30,9 @@ inline OrvaSDK::ZeVideoStreamInfo placed(VideoCell *cell, const QString &callUri
 {
     const bool content = (flags & Content) != 0;
     const bool local = (flags & Local) != 0;
-    OrvaSDK::ZeVideoStreamInfo s =
-        VideoTestSupport::stream(callUri, 5, content, callUri.section(QLatin1Char('@'), 0, 0),
-                                 local ? QStringLiteral("LocalPreviewID")
-                                       : (content ? callUri + QStringLiteral("#content") : callUri));
+    OrvaSDK::ZeVideoStreamInfo s = VideoTestSupport::stream(
+        callUri, 5, content, callUri.section(QLatin1Char('@'), 0, 0),
+        local ? QStringLiteral("LocalPreviewID") : (content ? callUri + QStringLiteral("#content") : callUri));
     s.renderId = cell ? cell->videoRenderId() : 0;
     s.layoutPosition = position;
     s.layoutMode = layoutMode;

@@ -103,14 +103,14 @@ void tst_AudioManager::startUp_data()
     QTest::newRow("stored speaker present, another selected")
         << QStringList({QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones")})
         << QStringLiteral("Headphones")
-        << QStringList({QStringLiteral("System Default"), QStringLiteral("Built-in Speakers"),
-                        QStringLiteral("+Headphones")})
+        << QStringList(
+               {QStringLiteral("System Default"), QStringLiteral("Built-in Speakers"), QStringLiteral("+Headphones")})
         << QStringList({QStringLiteral("chooseDev:2:spk-1:0")});
     QTest::newRow("stored speaker selected already")
         << QStringList({QStringLiteral("spk-0=Built-in Speakers*"), QStringLiteral("+spk-1=Headphones")})
         << QStringLiteral("Headphones")
-        << QStringList({QStringLiteral("System Default"), QStringLiteral("Built-in Speakers"),
-                        QStringLiteral("+Headphones")})
+        << QStringList(
+               {QStringLiteral("System Default"), QStringLiteral("Built-in Speakers"), QStringLiteral("+Headphones")})
         << QStringList();
     QTest::newRow("two devices of the stored name: the later counts")
         << QStringList({QStringLiteral("+d1=Dock"), QStringLiteral("d2=Dock"), QStringLiteral("x=Other*")})
@@ -124,8 +124,8 @@ void tst_AudioManager::startUp_data()
     QTest::newRow("system default stored")
         << QStringList({QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones")})
         << kSystemDefault
-        << QStringList({QStringLiteral("+System Default"), QStringLiteral("Built-in Speakers"),
-                        QStringLiteral("Headphones")})
+        << QStringList(
+               {QStringLiteral("+System Default"), QStringLiteral("Built-in Speakers"), QStringLiteral("Headphones")})
         << QStringList();
 }
 
@@ -198,9 +198,8 @@ void tst_AudioManager::aBurstOfChangesRebuildsOnce()
     const int lists = _standin.requestCount(84);
     QTimer *last = nullptr;
     for (int i = 0; i < 5; ++i) {
-        QVERIFY(_standin.setDevices(int(kSpeaker),
-                                    devicesJson({QStringLiteral("+spk-0=Built-in Speakers*"),
-                                                 QStringLiteral("spk-%1=Plugged %1").arg(i + 1)})));
+        QVERIFY(_standin.setDevices(int(kSpeaker), devicesJson({QStringLiteral("+spk-0=Built-in Speakers*"),
+                                                                QStringLiteral("spk-%1=Plugged %1").arg(i + 1)})));
         // Each notification replaces the running timer with a new one.
         QTRY_VERIFY(audio->settleTimer(kSpeaker) && audio->settleTimer(kSpeaker) != last);
         last = audio->settleTimer(kSpeaker);
@@ -302,9 +301,9 @@ void tst_AudioManager::theTwoKindsSettleApart()
     QVERIFY(_standin.setDevices(int(kMic), devicesJson({QStringLiteral("+mic-0=Built-in Microphone*"),
                                                         QStringLiteral("mic-3=Webcam Microphone")})));
     QTRY_VERIFY(audio->settleTimer(kMic) && audio->settleTimer(kMic)->isActive());
-    QVERIFY(_standin.setDevices(int(kSpeaker), devicesJson({QStringLiteral("+spk-0=Built-in Speakers*"),
-                                                            QStringLiteral("spk-1=Headphones"),
-                                                            QStringLiteral("spk-4=Webcam Speaker")})));
+    QVERIFY(_standin.setDevices(
+        int(kSpeaker), devicesJson({QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones"),
+                                    QStringLiteral("spk-4=Webcam Speaker")})));
     // The speaker's notification does not restart the microphone's wait.
     QTRY_COMPARE_WITH_TIMEOUT(kinds.size(), 2, 6000);
     QCOMPARE(kinds, QList<int>({1, 2}));

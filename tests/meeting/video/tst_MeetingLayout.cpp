@@ -1,4 +1,6 @@
+#include "AIFaceManager.h"
 #include "AudioNameView.h"
+#include "FaceView.h"
 #include "LayoutTestSupport.h"
 #include "MeetingLayout.h"
 #include "StandinTestClient.h"
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void fullScreenWithTwoCellsFollowsTheHit();
     void proportions();
     void maxPageClampsThePage();
+    void faceResults_data();
+    void faceResults();
 
 private:
     StandinTestClient _standin;
@@ -188,8 +192,8 @@ void tst_MeetingLayout::floatingContentModeRaisesAndHidesNames()
     area.container.setLayoutMode(4, false);
     VideoCell *content = remoteCell(0);
     VideoCell *camera = remoteCell(1);
-    area.container.setVideoStreamList({placed(camera, kBob, 0, 0.8F, 0, 0.2F, 0.2F),
-                                       placed(content, kAlice, 1, 0, 0, 1, 1, Content)});
+    area.container.setVideoStreamList(
+        {placed(camera, kBob, 0, 0.8F, 0, 0.2F, 0.2F), placed(content, kAlice, 1, 0, 0, 1, 1, Content)});
     // The camera floats over the content: later in stacking order among the area's children.
     const QObjectList children = area.container.children();
     QVERIFY(children.indexOf(camera) > children.indexOf(content));
@@ -342,10 +346,9 @@ void tst_MeetingLayout::hitTest()
     QVERIFY(area.show());
     area.layout->setLayoutMode(mode);
     // Bob's content over the whole canvas, Alice and the local camera floating in its top right.
-    area.container.setVideoStreamList({placed(remoteCell(0), kBob, 0, 0, 0, 1, 1, Content),
-                                       placed(remoteCell(1), kAlice, 1, 0.75F, 0, 0.25F, 0.25F),
-                                       placed(localCell(), QStringLiteral("me@layout.example.test"), 2, 0.75F, 0,
-                                              0.25F, 0.25F, Local)});
+    area.container.setVideoStreamList(
+        {placed(remoteCell(0), kBob, 0, 0, 0, 1, 1, Content), placed(remoteCell(1), kAlice, 1, 0.75F, 0, 0.25F, 0.25F),
+         placed(localCell(), QStringLiteral("me@layout.example.test"), 2, 0.75F, 0, 0.25F, 0.25F, Local)});
     VideoLayoutRegion region;
     region.x = 900;
     region.y = 20;
@@ -433,6 +436,62 @@ void tst_MeetingLayout::maxPageClampsThePage()
     area.container.setLayoutMaxPageNum(2);
     QCOMPARE(area.container.layoutPageNum(), 2);
     QCOMPARE(area.container.layoutMaxPageNum(), 2);
+}
+
+void tst_MeetingLayout::faceResults_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<bool>("minimized");
+    QTest::addColumn<bool>("drawnOnSecond");
+    QTest::addColumn<bool>("drawnOnFirst");
+    QTest::newRow("gallery page 1: every cell") << 1 << 1 << 5 << false << true << true;
+    QTest::newRow("gallery page 2, few cells: every cell") << 1 << 2 << 4 << false << true << true;
+    QTest::newRow("gallery page 2, five cells: none") << 1 << 2 << 5 << false << false << false;
+    QTest::newRow("first view: the first cell only") << 0 << 1 << 3 << false << false << true;
+    QTest::newRow("one cell: full screen") << 0 << 1 << 1 << false << false << true;
+    QTest::newRow("minimised: none") << 1 << 1 << 3 << true << false << false;
+}
+
+void tst_MeetingLayout::faceResults()
+{
+    QFETCH(int, mode);
+    QFETCH(int, page);
+    QFETCH(int, cells);
+    QFETCH(bool, minimized);
+    QFETCH(bool, drawnOnSecond);
+    QFETCH(bool, drawnOnFirst);
+    Area area;
+    QVERIFY(area.show());
+    area.container.setLayoutMode(mode, mode == 1);
+    area.container.setLayoutPageNum(page);
+    QVector<OrvaSDK::ZeVideoStreamInfo> streams;
+    const QStringList uris{kAlice, kBob, kChen, QStringLiteral("dana@layout.example.test"),
+                           QStringLiteral("evan@layout.example.test")};
+    for (int i = 0; i < cells; ++i)
+        streams.append(placed(i < 4 ? remoteCell(i) : localCell(), uris[i], i, float(i) * 0.2F, 0, 0.2F, 0.2F,
+                              i < 4 ? quint64(0) : quint64(Local)));
+    area.container.setVideoStreamList(streams);
+    area.container.clearFaceUI();
+    area.container.setTopLevelWindowMinimized(minimized);
+
+    const auto drawn = [&](int i, const QString &uri) {
+        OrvaSDK::ZeFace face;
+        face.faceType = OrvaSDK::ZeFaceType_ElectronicNameplate;
+        face.sourceId = uri.toUtf8().constData();
+        face.details.resize(1);
+        // An overlay takes a result's mode, kind and size class first and draws from the next one.
+        for (int n = 0; n < 4; ++n)
+            Q_EMIT AIFaceManager::instance()->sigFaceChanged(face);
+        FaceView *view = area.layout->valueAt(i)->existingFaceView();
+        return view && view->isClearTimerRunning();
+    };
+    if (cells > 1)
+        QCOMPARE(drawn(1, kBob), drawnOnSecond);
+    QCOMPARE(drawn(0, kAlice), drawnOnFirst);
+    area.container.clearFaceUI();
+    area.container.clearVideos();
 }
 
 ZE_TEST_MAIN(tst_MeetingLayout)

@@ -125,8 +125,8 @@ void tst_VideoCaptureManager::unpluggingTheCurrentCameraSwitchesToTheFirst()
     QVERIFY(_plug({kB, kE}));
     QCOMPARE(records(), QStringList({QStringLiteral("+cam-b"), QStringLiteral("cam-e")}));
     QCOMPARE(_journal.since(kCameraRequests),
-             QStringList({QStringLiteral("stopCamera"), QStringLiteral("chooseDev:0:cam-b:0"),
-                          QStringLiteral("startCamera")}));
+             QStringList(
+                 {QStringLiteral("stopCamera"), QStringLiteral("chooseDev:0:cam-b:0"), QStringLiteral("startCamera")}));
     QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::videoDeviceName()), QStringLiteral("Camera B"));
     _openCamera(false);
 }
@@ -144,8 +144,8 @@ void tst_VideoCaptureManager::aPluggedCameraBecomesCurrent_data()
         << QStringList({QStringLiteral("stopCamera"), QStringLiteral("setVideoMute:1"),
                         QStringLiteral("chooseDev:0:cam-f:0"), QStringLiteral("startCamera"),
                         QStringLiteral("setVideoMute:0")});
-    QTest::newRow("closed camera stays closed") << false << true
-                                                << QStringList({QStringLiteral("chooseDev:0:cam-f:0")});
+    QTest::newRow("closed camera stays closed")
+        << false << true << QStringList({QStringLiteral("chooseDev:0:cam-f:0")});
 }
 
 void tst_VideoCaptureManager::aPluggedCameraBecomesCurrent()

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void annotationActionsAreForwardedOnce();
     void localPreviewWithoutALocalCell();
     void mutingKeepsTheLocalCellsPlace();
+    void localInformationChangesOnlyWhatDiffers();
     void watermark();
     void fullScreenCellForRecording_data();
     void fullScreenCellForRecording();
@@ -399,6 +400,34 @@ void tst_ZeVideoContainerWidget::mutingKeepsTheLocalCellsPlace()
     area.clearVideos();
 }
 
+void tst_ZeVideoContainerWidget::localInformationChangesOnlyWhatDiffers()
+{
+    ZeVideoContainerWidget area;
+    area.resize(960, 540);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    ZEMK::ZeVideoInfo info;
+    static_cast<OrvaSDK::ZeVideoStreamInfo &>(info) = placed(localCell(), kMe, 0, 0, 0, 1, 1, Local);
+    info.displayName = "旧名字";
+    // Without a local cell the information is only kept.
+    area.updateLocalInfo(info);
+    OrvaSDK::ZeVideoStreamInfo shown = placed(localCell(), kMe, 0, 0, 0, 1, 1, Local);
+    shown.displayName = "Engine Name";
+    area.setVideoStreamList({shown});
+    QCOMPARE(localCell()->audioNameView()->name(), QStringLiteral("Engine Name"));
+    // The same information again changes nothing on the cell: it is compared with what was kept.
+    area.updateLocalInfo(info);
+    QCOMPARE(localCell()->audioNameView()->name(), QStringLiteral("Engine Name"));
+    // A new name and a new microphone level reach the cell.
+    const QRect silent = localCell()->audioNameView()->volumeLevelGeometry();
+    info.displayName = "新名字 Demo";
+    info.micVolume = 80;
+    area.updateLocalInfo(info);
+    QCOMPARE(localCell()->audioNameView()->name(), QStringLiteral("新名字 Demo"));
+    QVERIFY(localCell()->audioNameView()->volumeLevelGeometry() != silent);
+    area.clearVideos();
+}
+
 void tst_ZeVideoContainerWidget::watermark()
 {
     ZeVideoContainerWidget area;
@@ -439,8 +468,8 @@ void tst_ZeVideoContainerWidget::fullScreenCellForRecording()
     ZeVideoContainerWidget area;
     area.resize(960, 540);
     area.setLayoutMode(mode, false);
-    area.setVideoStreamList({placed(remoteCell(0), kAlice, 0, 0, 0, 1, 1),
-                             placed(localCell(), kMe, 1, 0.8F, 0.8F, 0.2F, 0.2F, Local)});
+    area.setVideoStreamList(
+        {placed(remoteCell(0), kAlice, 0, 0, 0, 1, 1), placed(localCell(), kMe, 1, 0.8F, 0.8F, 0.2F, 0.2F, Local)});
     QCOMPARE(area.recordFullScreenVideoCell(), fullScreen ? remoteCell(0) : nullptr);
     QCOMPARE(area.recordVideoCells(), QVector<VideoCell *>({remoteCell(0), localCell()}));
     area.clearVideos();
