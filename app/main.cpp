@@ -20,6 +20,8 @@
 #include "ZeHDPIScaling.h"
 #include "ZeInstallSettings.h"
 #include "ZeNetworkDetector.h"
+#include "ZeOutLookHost.h"
+#include "ZeOutLookService.h"
 #include "ZeSchemeHandler.h"
 #include "ZeSystemInfo.h"
 #include "ZeLoginWindowFactory.h"
@@ -180,6 +182,9 @@ int main(int argc, char *argv[])
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     ZeEngineNetworkSource networkSource;
     ZeNetworkDetector::setSource(&networkSource);
+    // The calendar add-in service reads the client through it; the first home window loads its page.
+    ZeOutLookHost outLookHost;
+    ZeOutLookService::setHost(&outLookHost);
     installWidgetHooks();
 
     // 6. Older data, the stored proxy, the server settings and the engine's REST server.
@@ -222,6 +227,7 @@ int main(int argc, char *argv[])
     // 1. The network detector.
     ZeNetworkDetector::instance()->stop();
     ZeNetworkDetector::setSource(nullptr);
+    ZeOutLookService::setHost(nullptr);
     // 2.-3. The dialog context and the web page manager.
     DialogContext::close();
     H5Manager::close();

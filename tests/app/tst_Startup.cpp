@@ -132,6 +132,9 @@ void tst_Startup::startsInOrderAndShutsTheEngineDown()
              qPrintable(journal.join(QLatin1Char('\n'))));
     QCOMPARE(journal.count(QStringLiteral("init")), 1);
     QCOMPARE(journal.count(QStringLiteral("shutdown")), 1);
+    // A meeting has a main window to show it in.
+    QVERIFY2(indexOf(journal, QStringLiteral("log: UI registerMeetingWindowMakers, main window:1")) >= 0,
+             qPrintable(journal.join(QLatin1Char('\n'))));
     // The REST server is "host:port".
     QVERIFY(QRegularExpression(QStringLiteral("^updateRestServer [^:/ ]+:\\d+$")).match(journal.at(rest)).hasMatch());
 }

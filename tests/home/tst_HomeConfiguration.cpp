@@ -108,6 +108,8 @@ private Q_SLOTS:
     void namedEventIgnoresCodeAndPriority();
     void trainingEntryNeedsTheCourseAndTheCloud();
     void trainingLinkOpensOnlyHttps();
+    void managementEntryFollowsTheRight_data();
+    void managementEntryFollowsTheRight();
 
 private:
     bool _shown(const char *name) const;
@@ -328,6 +330,28 @@ void tst_HomeConfiguration::trainingLinkOpensOnlyHttps()
     QTest::mouseClick(_home->form()->ckbt_conf_edu, Qt::LeftButton);
     _session.settle();
     QCOMPARE(catcher.opened.size(), 1);
+}
+
+void tst_HomeConfiguration::managementEntryFollowsTheRight_data()
+{
+    QTest::addColumn<bool>("canManage");
+    QTest::addColumn<bool>("strongPassword");
+    QTest::newRow("the right") << true << false;
+    QTest::newRow("a strong-password policy only") << false << true;
+}
+
+void tst_HomeConfiguration::managementEntryFollowsTheRight()
+{
+    QFETCH(bool, canManage);
+    QFETCH(bool, strongPassword);
+    // The login window writes the right to account field 11 and the policy to field 13.
+    UserInfo &user = OrvaSdkAdaptor::getInstance()->userInfo;
+    const UserInfo saved = user;
+    user.accountFlag11 = canManage;
+    user.accountFlag13 = strongPassword;
+    HomeWidget home(nullptr);
+    user = saved;
+    QCOMPARE(!home.form()->ckbt_set_manager->isHidden(), canManage);
 }
 
 ZE_TEST_MAIN(tst_HomeConfiguration)

@@ -367,7 +367,14 @@ void tst_LoginWindowSignIn::kickoutReasons()
     runKickoutDialog(*_window, [&](KickoutDialog *dialog) {
         QVERIFY(dialog);
         shown = dialog->findChild<QLabel *>(QStringLiteral("label"))->text();
-        ZeWidgetShot::save(dialog, QStringLiteral("KickoutDialog_%1").arg(reason));
+        // The title's close button carries its 12 px icon, which the button loads when it first
+        // paints: the picture is taken after that, from the screen.
+        auto *icon = dialog->findChild<QWidget *>(QStringLiteral("closeButton"))
+                         ->findChild<QLabel *>(QStringLiteral("imageLabel"));
+        QVERIFY(icon);
+        QTRY_VERIFY(!icon->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY2(icon->isVisible() && icon->height() >= 12, qPrintable(QString::number(icon->height())));
+        ZeWidgetShot::saveFromScreen(dialog, QStringLiteral("KickoutDialog_%1").arg(reason));
         QTest::keyClick(dialog, Qt::Key_Escape);
         openAfterEscape = dialog->isVisible();
         dialog->findChild<QPushButton *>(QStringLiteral("generalSnconflictOKButton"))->click();
