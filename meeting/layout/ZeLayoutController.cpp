@@ -50,9 +50,12 @@ ZeLayoutController::~ZeLayoutController() = default;
 
 void ZeLayoutController::setMeetingController(IMeetingController *controller)
 {
+    const bool first = !_meetingController;
     _meetingController = controller;
-    // Face marks need the engine to lay the pictures out again.
-    connect(AIFaceManager::instance(), &AIFaceManager::sigFDChanged, this, [this](bool) { _request(); });
+    // Face marks need the engine to lay the pictures out again; connected once, however often the
+    // controller is set.
+    if (first)
+        connect(AIFaceManager::instance(), &AIFaceManager::sigFDChanged, this, [this](bool) { _request(); });
 }
 
 void ZeLayoutController::setMeetingNotifyWidget(MeetingNotifyWidget *widget)

@@ -588,6 +588,7 @@ void tst_ZeLayoutController::faceSwitchAsksForALayout()
     Facts f;
     f.mode = 0;
     stage.apply(f);
+    stage.controller->setMeetingController(&stage.meeting); // set again: still one request a switch
     Q_EMIT AIFaceManager::instance()->sigFDChanged(true);
     Q_EMIT AIFaceManager::instance()->sigFDChanged(false);
     QCOMPARE(stage.meeting.requests.size(), 2);
