@@ -189,6 +189,8 @@ private:
     void _startCommon(const QString &callNumber, const QString &password, const QString &scheduleId,
                       const QString &liveId, const QString &startTime, bool live, bool compereBefore);
     void _showRejoinNotice();
+    void _onShareScreenDecision();
+    void _onRemovalNoticeDue();
     void _applyNameLock(const OrvaSDK::ZeClientConfigResult &result);
     void showHideWarning(bool show);
 
@@ -225,6 +227,8 @@ private:
     JoinMeetingNotice *_notice = nullptr; // no parent; deleted by the destructor
     QWidget *_cover = nullptr;
     QTimer *_delayTimer = nullptr;
+    QTimer *_shareDecisionTimer = nullptr; // made on the first share-screen start
+    QTimer *_removalNoticeTimer = nullptr; // made on the first removal from a meeting
     QButtonGroup *_moduleGroup = nullptr;
     ZeAwakeEvent *_awakeEvent = nullptr; // the request being handled, never kept afterwards
 

@@ -190,20 +190,29 @@ void HomeWidget::onStartShareScreenMeeting(const QString &callNUmber, MeetingSta
                              true, QString(), QString(), OrvaSDK::ZeCallMode_ContentOnly, false);
     _meetingWindow->hide();
     _connectFacade(false);
-    // The decision belongs to this start's facade only: a facade that ended and was replaced by
-    // then must not be shown or ended by this old timer.
     _shareStartFacade = _meetingWindow;
-    QPointer<ZeMeetingWindow> facade = _meetingWindow;
-    QTimer::singleShot(kShareScreenDecisionMs, this, [this, facade] {
-        if (!facade || facade != _meetingWindow)
-            return;
-        if (_shareScreenStartFailed) {
-            onMeetingEnd(QString());
-            return;
-        }
-        hide();
-        facade->show();
-    });
+    if (!_shareDecisionTimer) {
+        _shareDecisionTimer = new QTimer(this);
+        _shareDecisionTimer->setObjectName(QStringLiteral("shareScreenDecisionTimer"));
+        _shareDecisionTimer->setSingleShot(true);
+        connect(_shareDecisionTimer, &QTimer::timeout, this, &HomeWidget::_onShareScreenDecision);
+    }
+    _shareDecisionTimer->start(kShareScreenDecisionMs);
+}
+
+void HomeWidget::_onShareScreenDecision()
+{
+    // The decision belongs to the last start's facade only: a facade that ended and was replaced
+    // by then must not be shown or ended by it.
+    QPointer<ZeMeetingWindow> facade = _shareStartFacade;
+    if (!facade || facade != _meetingWindow)
+        return;
+    if (_shareScreenStartFailed) {
+        onMeetingEnd(QString());
+        return;
+    }
+    hide();
+    facade->show();
 }
 
 void HomeWidget::onInvitedToMeeting(const QString &callNumber, const QString &displayName)
@@ -316,12 +325,13 @@ void HomeWidget::onMeetingEnd(const QString &reason)
             _rejoinNotice->deleteLater();
             _rejoinNotice = nullptr;
         }
-        QTimer::singleShot(kRemovalNoticeDelayMs, this, [this] {
-            if (_meetingWindow)
-                UILogImpl("UI", 2, "%s: removal notice skipped: a meeting runs", "onMeetingEnd");
-            else
-                _showRejoinNotice();
-        });
+        if (!_removalNoticeTimer) {
+            _removalNoticeTimer = new QTimer(this);
+            _removalNoticeTimer->setObjectName(QStringLiteral("removalNoticeTimer"));
+            _removalNoticeTimer->setSingleShot(true);
+            connect(_removalNoticeTimer, &QTimer::timeout, this, &HomeWidget::_onRemovalNoticeDue);
+        }
+        _removalNoticeTimer->start(kRemovalNoticeDelayMs);
     }
     _joinPage->clearMeetingNumber();
     if (_uploadAudioLog) {
@@ -333,6 +343,14 @@ void HomeWidget::onMeetingEnd(const QString &reason)
             dumps.removeRecursively();
     }
     _doLogoutWhenKeepAliveTimeOut();
+}
+
+void HomeWidget::_onRemovalNoticeDue()
+{
+    if (_meetingWindow)
+        UILogImpl("UI", 2, "%s: removal notice skipped: a meeting runs", "onMeetingEnd");
+    else
+        _showRejoinNotice();
 }
 
 void HomeWidget::_showRejoinNotice()

@@ -96,6 +96,8 @@ private:
     void _setDeviceConfig(bool noDisturbInCall, bool callRecovery, bool noDisturbInHosting);
     void _endMeeting();
     QJsonObject _lastCall() const { return _session.lastArguments(HomeTestSlots::makeCall); }
+    /// Runs out the home window's running single-shot timer `name` now, after checking its delay.
+    void _decide(const QString &name, int delayMs);
     /// Presses the given button of the first visible standard dialog named `name` once it shows.
     void _answerDialog(const QString &name, int sign, const std::function<void(ZeDialog *)> &before = {});
 
@@ -161,6 +163,15 @@ void tst_HomeMeetings::_endMeeting()
 {
     _home->onMeetingEnd(QString());
     _session.settle();
+}
+
+void tst_HomeMeetings::_decide(const QString &name, int delayMs)
+{
+    auto *timer = _home->findChild<QTimer *>(name);
+    QVERIFY2(timer && timer->isActive(), qPrintable(name));
+    QCOMPARE(timer->interval(), delayMs);
+    timer->stop();
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
 }
 
 void tst_HomeMeetings::_answerDialog(const QString &name, int sign, const std::function<void(ZeDialog *)> &before)
@@ -288,7 +299,9 @@ void tst_HomeMeetings::shareScreenStartAndEarlyEnd()
     QVERIFY(!callWindow(facade)->isVisible());
     QVERIFY(_home->isVisible());
     _home->onStartShareScreenMeeting(QStringLiteral("8000001"), MeetingStartType_StartFailed);
-    QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 1, 5000);
+    QVERIFY(!ends.count());
+    _decide(QStringLiteral("shareScreenDecisionTimer"), 1500);
+    QCOMPARE(ends.count(), 1);
     QVERIFY(!_home->meetingWindow());
     QVERIFY(_home->isVisible());
     QTRY_VERIFY(!facade);
@@ -296,7 +309,9 @@ void tst_HomeMeetings::shareScreenStartAndEarlyEnd()
     // A start that is not refused gives way to the meeting window.
     _home->onStartShareScreenMeeting(QStringLiteral("8000001"), MeetingStartType_Start);
     facade = _home->meetingWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(callWindow(facade)->isVisible(), 5000);
+    QVERIFY(!callWindow(facade)->isVisible());
+    _decide(QStringLiteral("shareScreenDecisionTimer"), 1500);
+    QVERIFY(callWindow(facade)->isVisible());
     QVERIFY(!_home->isVisible());
     QCOMPARE(ends.count(), 1);
 }
@@ -478,7 +493,8 @@ void tst_HomeMeetings::removalNoticeOnlyWithoutANewMeeting()
     _home->onStartMeeting(QStringLiteral("8000001"));
     _home->onMeetingEnd(QStringLiteral("SIG:422"));
     _home->onStartMeeting(QStringLiteral("8000001"));
-    QTRY_VERIFY(HomeTestSession::logged(QStringLiteral("removal notice skipped")));
+    _decide(QStringLiteral("removalNoticeTimer"), 1000);
+    QVERIFY(HomeTestSession::logged(QStringLiteral("removal notice skipped")));
     QVERIFY(!_home->rejoinNotice());
 }
 
