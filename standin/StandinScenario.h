@@ -95,6 +95,15 @@ struct StandinMeeting
     bool callCentre = false; ///< a call-centre call (call type 1)
     int endAfterMs = 0;      ///< > 0: the service ends the meeting after this long
     std::string endReason;   ///< the reason key it ends with, such as "SIG:422"
+    // Recording (StandinServiceRecording.cpp)
+    std::string recordMode;           ///< "recordMode" of the cloud record information; empty: none
+    bool cloudRecordPermitted = true; ///< false: the permission is withdrawn on connect
+    int othersRecordAfterMs = 0;      ///< > 0: another participant starts a cloud recording (state 4)
+    int othersStopAfterMs = 0;        ///< > 0: another participant's recording ends (state 0)
+    bool failRecordStart = false;     ///< a cloud start is answered by the recording error
+    bool disableRecord = false;       ///< the management record's locks on connect
+    bool disableContent = false;
+    bool disableWhiteboard = false;
 };
 
 struct StandinIncomingCall

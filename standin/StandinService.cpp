@@ -123,6 +123,9 @@ void StandinService::reset()
     _remoteRenders.clear();
     _contentRender = 0;
     _pendingInvite.clear();
+    _recordingsFolder.clear();
+    _localRecordId.clear();
+    _localRecordCount = 0;
     _frameIntervalMs = _scenario.frameIntervalMs > 0 ? _scenario.frameIntervalMs : 66;
 }
 
@@ -550,6 +553,7 @@ void StandinService::_connect(uint64_t generation)
         mgmt.muteMic = "unmute";
         mgmt.muteSpk = "unmute";
         mgmt.commonJson = "{}";
+        _fillRecordLocks(mgmt);
         cb->onConfMgmtChanged(mgmt);
         cb->onConfPropertyChanged(ZeConfProperty());
         ZeIMPermission permission;
@@ -568,6 +572,7 @@ void StandinService::_connect(uint64_t generation)
             _worker.postDelayed(p.leaveAfterMs, [this, i, generation] { _memberLeft(i, generation); });
     }
     _scheduleMeetingNotices(generation);
+    _startRecordingEvents(generation);
     if (!_layout.empty())
         _sendLayout();
     _startMeetingReports(generation);

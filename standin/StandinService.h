@@ -86,6 +86,12 @@ public:
     void setNameInMeeting(const std::string &name);
     void startContentSharing();
     void stopContentSharing();
+    // Recording (StandinServiceRecording.cpp)
+    void startCloudRecord();
+    void stopCloudRecord();
+    void setRecordingsFolder(const std::string &folder);
+    void startLocalRecord();
+    void stopLocalRecord();
 
     // Files
     void downloadFile(const std::string &url, const std::string &folderLocal);
@@ -131,6 +137,10 @@ private:
     void _sendResUsageReport(uint64_t generation);
     void _sendDeviceConfig();
     void _fillMeetingCallState(OrvaSDK::ZeCallStateInfo &info) const;
+    // Recording (StandinServiceRecording.cpp)
+    void _fillRecordLocks(OrvaSDK::ZeConfMgmtInfo &mgmt) const;
+    void _startRecordingEvents(uint64_t generation);
+    std::string _recordInformation() const;
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
@@ -192,4 +202,9 @@ private:
     StandinVideoFrames _videoFrames;              // shared with the client's threads, locks itself
     uint64_t _frameTimer = 0;
     uint64_t _frameNumber = 0;
+
+    // Recording
+    std::string _recordingsFolder; ///< as the client handed it over, in file-name bytes
+    int _localRecordCount = 0;     ///< numbers the local recordings "lr-<n>"
+    std::string _localRecordId;    ///< the running local recording, empty when none
 };
