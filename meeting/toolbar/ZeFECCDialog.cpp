@@ -101,6 +101,7 @@ ZeFECCDialog::ZeFECCDialog(QWidget *parent)
     _background->setScaledContents(true);
     _background->setPixmap(QPixmap(QStringLiteral(":/icons/fecc_big_circle.png")));
     padLayout->addWidget(_background);
+    _background->setGeometry(0, 0, 114, 114);
     _pad = new ZeFECCOperationWidget(padHolder);
     _pad->resize(114, 114);
     padLayout->addWidget(_pad);

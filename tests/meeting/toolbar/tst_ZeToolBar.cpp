@@ -71,8 +71,8 @@ private Q_SLOTS:
     void unknownTypesAnswerNothing();
     void rebuildInsideAClickKeepsTheButtonAlive();
     void alwaysShownRunsNoTimer();
-    void autoHideWithTheRealCursor();
     void settingsMenuKeepsTheBarShown();
+    void autoHideWithTheRealCursor();
 
 private:
     ZeToolBarButton *_button(Type type) const;
@@ -85,8 +85,6 @@ private:
 
 void tst_ZeToolBar::initTestCase()
 {
-    if (!_wm.ensureRunning())
-        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager for the cursor tests");
 }
 
 void tst_ZeToolBar::init()
@@ -98,7 +96,12 @@ void tst_ZeToolBar::init()
     _bar->setHiddenPolicy(ZeToolBarHidenPolicyAlwaysShow);
     _bar->move(0, 300);
     _window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    // A window manager that has just started may miss the first map request: show it again.
+    if (!QTest::qWaitForWindowExposed(_window.get())) {
+        _window->hide();
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    }
 }
 
 void tst_ZeToolBar::cleanup()
@@ -265,8 +268,11 @@ void tst_ZeToolBar::alwaysShownRunsNoTimer()
 
 void tst_ZeToolBar::autoHideWithTheRealCursor()
 {
-    if (!ZeTestWindowManager::isRunning())
-        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager");
+    // The cursor test runs last, under a window manager, with a window made after it started.
+    if (!_wm.ensureRunning())
+        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager for the cursor test");
+    cleanup();
+    init();
     _bar->setHiddenPolicy(ZeToolBarHidenPolicyAutoHide);
     _source.visible.clear();
     const auto poll = [this] { QMetaObject::invokeMethod(_bar, "mouseMoveTimeOut", Qt::DirectConnection); };
