@@ -8,8 +8,8 @@ RecordModel::RecordModel()
 {
     zeRegisterEngineMetaTypes();
     connect(this, &QObject::destroyed, this, [](QObject *self) { QuickApplication::UnsubscribeEvent(self); });
-    for (const QString &name : {ZEQUICKEVENT::sigConfStateChanged, ZEQUICKEVENT::sigSetCloudRecordState,
-                                ZEQUICKEVENT::sigCloudReocordReset})
+    for (const QString &name :
+         {ZEQUICKEVENT::sigConfStateChanged, ZEQUICKEVENT::sigSetCloudRecordState, ZEQUICKEVENT::sigCloudReocordReset})
         QuickApplication::subscibeEvent(this, name.toLatin1(), -1);
 }
 

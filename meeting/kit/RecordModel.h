@@ -7,14 +7,13 @@
 #include <array>
 
 /// The cloud-recording conditions the model keeps, one flag each.
-enum cloudRecordParamType
-{
-    CloudRecordDisabledByClientConfig = 0,     ///< the client configuration forbids cloud recording
-    CloudRecordStartByMySelf = 1,              ///< running, started from this client
-    CloudRecordStartByOthers = 2,              ///< running, started or now held by another participant
-    CloudRecordDisabledByConfMgmt = 3,         ///< conference management forbids recording
-    CloudRecordDisabledByCheckPermission = 4,  ///< the engine says this user may not record in the cloud
-    CloudRecordStartRequestedByMySelf = 5,     ///< this client asked to start and has not asked to stop
+enum cloudRecordParamType {
+    CloudRecordDisabledByClientConfig = 0,    ///< the client configuration forbids cloud recording
+    CloudRecordStartByMySelf = 1,             ///< running, started from this client
+    CloudRecordStartByOthers = 2,             ///< running, started or now held by another participant
+    CloudRecordDisabledByConfMgmt = 3,        ///< conference management forbids recording
+    CloudRecordDisabledByCheckPermission = 4, ///< the engine says this user may not record in the cloud
+    CloudRecordStartRequestedByMySelf = 5,    ///< this client asked to start and has not asked to stop
 };
 
 /// The recording state every recording view shares: the engine's last call-state record, the last

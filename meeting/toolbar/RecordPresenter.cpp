@@ -21,8 +21,8 @@ const QString kDisabled = QStringLiteral("resetRecordButtonStateToNormalDisabled
 
 void publishButtonAction(const QString &action)
 {
-    QuickApplication::publishEvent(ZEQUICKEVENT::sigSetMeetingwindowRecordAction.toLatin1(), Qt::AutoConnection,
-                                   action, true);
+    QuickApplication::publishEvent(ZEQUICKEVENT::sigSetMeetingwindowRecordAction.toLatin1(), Qt::AutoConnection, action,
+                                   true);
 }
 
 void reportRecordUse()
@@ -38,11 +38,10 @@ RecordPresenter::RecordPresenter()
 {
     zeRegisterEngineMetaTypes();
     connect(this, &QObject::destroyed, this, [](QObject *self) { QuickApplication::UnsubscribeEvent(self); });
-    for (const QString &name :
-         {ZEQUICKEVENT::sigRecvCloudRecordResponse, ZEQUICKEVENT::sigRecordErrorResponse,
-          ZEQUICKEVENT::sigCloudRecordPermissionChanged, ZEQUICKEVENT::sigClientConfigResult,
-          ZEQUICKEVENT::sigAcceptCall, ZEQUICKEVENT::sigConfMgmtChanged, ZEQUICKEVENT::sigMeetingRoomInfoForInstant,
-          ZEQUICKEVENT::sigShareToolbarIsShowed})
+    for (const QString &name : {ZEQUICKEVENT::sigRecvCloudRecordResponse, ZEQUICKEVENT::sigRecordErrorResponse,
+                                ZEQUICKEVENT::sigCloudRecordPermissionChanged, ZEQUICKEVENT::sigClientConfigResult,
+                                ZEQUICKEVENT::sigAcceptCall, ZEQUICKEVENT::sigConfMgmtChanged,
+                                ZEQUICKEVENT::sigMeetingRoomInfoForInstant, ZEQUICKEVENT::sigShareToolbarIsShowed})
         QuickApplication::subscibeEvent(this, name.toLatin1(), -1);
 }
 
@@ -81,8 +80,8 @@ void RecordPresenter::on_sigRecvCloudRecordResponse(OrvaSDK::ZeCloudRecordState 
         m.setCloudRecordParam(CloudRecordStartRequestedByMySelf, false);
         QuickApplication::publishEvent(ZEQUICKEVENT::sigShowCloseCloudRecordDialog.toLatin1(), Qt::AutoConnection,
                                        false);
-        QuickApplication::publishEvent(ZEQUICKEVENT::sigHandleCloudRecordIdleState.toLatin1(), Qt::AutoConnection,
-                                       err, reason);
+        QuickApplication::publishEvent(ZEQUICKEVENT::sigHandleCloudRecordIdleState.toLatin1(), Qt::AutoConnection, err,
+                                       reason);
         break;
     case 1:
         m.setCloudRecordParam(CloudRecordStartByMySelf, true);
@@ -177,8 +176,7 @@ void RecordPresenter::refreshRecordButtonState()
 {
     const RecordModel &m = *_model;
     const bool byClientConfig = m.getCloudRecordParam(CloudRecordDisabledByClientConfig);
-    const bool showRecording =
-        OrvaSdkAdaptor::getInstance()->userInfoCopy().clientConfig.customization.showRecording();
+    const bool showRecording = OrvaSdkAdaptor::getInstance()->userInfoCopy().clientConfig.customization.showRecording();
     const bool byMySelf = m.getCloudRecordParam(CloudRecordStartByMySelf);
     const bool byOthers = m.getCloudRecordParam(CloudRecordStartByOthers);
     const bool byConfMgmt = m.getCloudRecordParam(CloudRecordDisabledByConfMgmt);
@@ -288,13 +286,13 @@ void RecordPresenter::updateLocalRecordLayoutIfNeeded(const RecordParam &param)
     } else if (param.isContentSponsor) {
         elements.append(manager->getSelfContentRecordLayoutElement());
     } else if (fullScreen) {
-        elements.append(manager->getRecordLayoutElementWithVideoCell(fullScreen->getVideoInfo(),
-                                                                     fullScreen->isLocalVideoSource()));
+        elements.append(
+            manager->getRecordLayoutElementWithVideoCell(fullScreen->getVideoInfo(), fullScreen->isLocalVideoSource()));
     } else if (provider) {
         for (VideoCell *cell : provider->recordVideoCells()) {
             if (cell)
-                elements.append(manager->getRecordLayoutElementWithVideoCell(cell->getVideoInfo(),
-                                                                             cell->isLocalVideoSource()));
+                elements.append(
+                    manager->getRecordLayoutElementWithVideoCell(cell->getVideoInfo(), cell->isLocalVideoSource()));
         }
     }
     layout.elements = manager->convertToZeArray(elements);

@@ -22,8 +22,8 @@ const QByteArray kSetupRecordingSelectionMenuStates = QByteArrayLiteral("sigSetu
 
 void publishWindowAction(const QString &action, bool flag)
 {
-    QuickApplication::publishEvent(ZEQUICKEVENT::sigSetMeetingwindowRecordAction.toLatin1(), Qt::AutoConnection,
-                                   action, flag);
+    QuickApplication::publishEvent(ZEQUICKEVENT::sigSetMeetingwindowRecordAction.toLatin1(), Qt::AutoConnection, action,
+                                   flag);
 }
 
 } // namespace
@@ -191,15 +191,14 @@ void RecordView::on_sigShowRecordModelDialog(QString recordInfo)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(recordInfo.toUtf8(), &error);
     const QJsonValue mode = document.isObject() ? document.object().value(QLatin1String("recordMode")) : QJsonValue();
-    const bool audioOnly = error.error == QJsonParseError::NoError && mode.isString()
-                           && mode.toString() == QLatin1String("1");
+    const bool audioOnly =
+        error.error == QJsonParseError::NoError && mode.isString() && mode.toString() == QLatin1String("1");
     if (!audioOnly)
         return;
     const bool ownRoom = _param().isMyMeetingRoom;
     const QString hint = ownRoom ? tr("，如需同时录制视频，请前往客户端\"设置 - 录制\"修改。") : QString();
     if (!_tipsDialog) {
-        _tipsDialog = QSharedPointer<ZeDialog>::create(ZeDialog::ContentMessage, ZeDialog::BottomButtons,
-                                                       nullptr);
+        _tipsDialog = QSharedPointer<ZeDialog>::create(ZeDialog::ContentMessage, ZeDialog::BottomButtons, nullptr);
         _tipsDialog->setBackgroundEnable(true);
         _tipsDialog->addButton(tr("我知道了"), ZeDialogButton::Primary);
         ZeDialog *dialog = _tipsDialog.data();
@@ -265,8 +264,7 @@ void RecordView::handleRecordStateOnClosed(bool endForAll, int participantCount,
     const bool ownRecording = _presenter->getCloudRecordParam(CloudRecordStartRequestedByMySelf);
     if (ownRecording && (askEvenAlone || participantCount > 1) && !endForAll) {
         if (!_leaveDialog) {
-            _leaveDialog = QSharedPointer<ZeDialog>::create(ZeDialog::ContentMessage,
-                                                            ZeDialog::BottomButtons, parent);
+            _leaveDialog = QSharedPointer<ZeDialog>::create(ZeDialog::ContentMessage, ZeDialog::BottomButtons, parent);
             _leaveDialog->setFixedHeight(166);
             _leaveDialog->setMessage(tr("会议录制中，离开会议后是否停止录制"));
             _leaveDialog->addButton(tr("暂不退会"), ZeDialogButton::Secondary);

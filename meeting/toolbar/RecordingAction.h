@@ -2,8 +2,7 @@
 
 /// A recording choice carried by the named event "sigRecordingAction" to the main meeting
 /// window's recording view.
-enum RecordingAction
-{
+enum RecordingAction {
     StartLocalRecording = 0,
     StopLocalRecording = 1,
     StartCloudRecording = 2,

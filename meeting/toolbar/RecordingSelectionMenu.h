@@ -21,8 +21,7 @@ class RecordingSelectionMenu : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY(RecordingSelectionMenu)
 public:
-    enum RecordingStateFlag
-    {
+    enum RecordingStateFlag {
         CloudRecordingByMySelf = 1,
         CloudRecordingByOthers = 2,
         CloudRecordIdle = 4,
@@ -32,21 +31,18 @@ public:
     };
     Q_DECLARE_FLAGS(RecordingState, RecordingStateFlag)
     Q_FLAG(RecordingState)
-    enum RecordingType
-    {
+    enum RecordingType {
         LocalRecordingType = 0,
         CloudRecordingType = 1,
     };
     Q_ENUM(RecordingType)
-    enum ArrowDirection
-    {
+    enum ArrowDirection {
         ArrowUp = 0,
         ArrowLeft = 1,
         ArrowDown = 2,
         ArrowRight = 3,
     };
-    enum MenuHost
-    {
+    enum MenuHost {
         MeetingWindowHost = 0,
         ShareToolbarHost = 1,
     };

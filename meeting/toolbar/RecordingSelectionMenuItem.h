@@ -13,8 +13,7 @@ class RecordingSelectionMenuItem : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY(RecordingSelectionMenuItem)
 public:
-    enum TitleColor
-    {
+    enum TitleColor {
         TitleColorNormal = 0,
         TitleColorDisabled = 1,
     };

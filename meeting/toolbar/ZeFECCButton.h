@@ -11,8 +11,7 @@ class ZeFECCButton : public QPushButton
     Q_OBJECT
     Q_DISABLE_COPY(ZeFECCButton)
 public:
-    enum ZeFECCButtonType
-    {
+    enum ZeFECCButtonType {
         Left = 0,
         Right = 1,
         Up = 2,
@@ -21,8 +20,7 @@ public:
         ZoomOut = 5,
     };
     /// The engine's far-end camera command numbers; 24 means no command.
-    enum UIFECCCommand
-    {
+    enum UIFECCCommand {
         TurnLeft = 0,
         StepLeft = 1,
         TurnRight = 2,

@@ -82,8 +82,9 @@ ZeFECCDialog::ZeFECCDialog(QWidget *parent)
     auto *note = new QLabel(noteRow);
     note->setObjectName(QStringLiteral("label_note"));
     note->setWordWrap(true);
-    note->setText(tr("<html><head/><body><p><img src=\":/res/meeting/diableFunction.png\"/><span>    "
-                     "默认控制当前大窗口中的参会终端摄像头；或者双击视频窗口，全屏后再进行遥控</span></p></body></html>"));
+    note->setText(
+        tr("<html><head/><body><p><img src=\":/res/meeting/diableFunction.png\"/><span>    "
+           "默认控制当前大窗口中的参会终端摄像头；或者双击视频窗口，全屏后再进行遥控</span></p></body></html>"));
     noteLayout->addWidget(note);
     rows->addWidget(noteRow);
 

@@ -3,5 +3,4 @@
 ZeIndexPath::ZeIndexPath(int position, int index)
     : _position(position)
     , _index(index)
-{
-}
+{}

@@ -9,10 +9,7 @@ public:
 
     int position() const { return _position; }
     int index() const { return _index; }
-    bool operator==(const ZeIndexPath &other) const
-    {
-        return _position == other._position && _index == other._index;
-    }
+    bool operator==(const ZeIndexPath &other) const { return _position == other._position && _index == other._index; }
 
 private:
     int _position = 0;

@@ -130,8 +130,7 @@ void ZeToolBar::reload(int index, ZeToolBarPosition position)
     if (!_delegate)
         return;
     const QList<ZeToolBarButton *> &list = position == ZeToolBarPositionLeft ? _leftButtons : _rightButtons;
-    if ((position != ZeToolBarPositionLeft && position != ZeToolBarPositionRight) || index < 0
-        || index >= list.size())
+    if ((position != ZeToolBarPositionLeft && position != ZeToolBarPositionRight) || index < 0 || index >= list.size())
         return;
     ZeToolBarButton *button = list.at(index);
     _apply(button, index, position);

@@ -13,8 +13,7 @@ class QHBoxLayout;
 class QTimer;
 
 /// Whether the toolbar hides itself.
-enum ZeToolBarHidenPolicy
-{
+enum ZeToolBarHidenPolicy {
     ZeToolBarHidenPolicyAutoHide = 0,
     ZeToolBarHidenPolicyAlwaysShow = 1,
 };

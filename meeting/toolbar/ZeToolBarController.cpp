@@ -35,9 +35,10 @@ ZeToolBarController::ZeToolBarController(QObject *parent, QWidget *widgetParent)
     _toolBar->setBackGroundColor(QColor(36, 41, 54));
     _toolBar->setButtonSpace(20);
     // The permission event is followed too: the badge depends on whether chat is allowed.
-    for (const QString &name : {ZEQUICKEVENT::sigMeetingSettingsIsHidden, ZEQUICKEVENT::sigRecordingSelectionMenuIsShowed,
-                                ZEQUICKEVENT::sigIMUnreadCountDidChanged, ZEQUICKEVENT::sigAICaptionMenuVisible,
-                                ZEQUICKEVENT::sigIMPermissionDidChanged}) {
+    for (const QString &name :
+         {ZEQUICKEVENT::sigMeetingSettingsIsHidden, ZEQUICKEVENT::sigRecordingSelectionMenuIsShowed,
+          ZEQUICKEVENT::sigIMUnreadCountDidChanged, ZEQUICKEVENT::sigAICaptionMenuVisible,
+          ZEQUICKEVENT::sigIMPermissionDidChanged}) {
         connect(this, &QObject::destroyed, this, [](QObject *self) { QuickApplication::UnsubscribeEvent(self); });
         QuickApplication::subscibeEvent(this, name.toLatin1(), -1);
     }
@@ -84,11 +85,10 @@ int ZeToolBarController::numerOfBarBottom(ZeToolBarPosition position)
 
 Type ZeToolBarController::barBottomBarButtonType(int index, ZeToolBarPosition position)
 {
-    static const Type left[] = {ZeToolBarButton::TypeMore,         ZeToolBarButton::TypeFullScreen,
-                                ZeToolBarButton::TypeInvite,       ZeToolBarButton::TypeParticipants,
-                                ZeToolBarButton::TypeShare,        ZeToolBarButton::TypeLayout,
-                                ZeToolBarButton::TypeRecord,       ZeToolBarButton::TypeCaptions,
-                                ZeToolBarButton::TypeCaptionLanguage};
+    static const Type left[] = {
+        ZeToolBarButton::TypeMore,         ZeToolBarButton::TypeFullScreen, ZeToolBarButton::TypeInvite,
+        ZeToolBarButton::TypeParticipants, ZeToolBarButton::TypeShare,      ZeToolBarButton::TypeLayout,
+        ZeToolBarButton::TypeRecord,       ZeToolBarButton::TypeCaptions,   ZeToolBarButton::TypeCaptionLanguage};
     static const Type right[] = {ZeToolBarButton::TypeCamera, ZeToolBarButton::TypeMicrophone,
                                  ZeToolBarButton::TypeHangUp};
     if (position == ZeToolBarPositionLeft && index >= 0 && index < 9)

@@ -13,13 +13,12 @@ class ZeToolBar;
 class ZeToolBarControllerDelegate;
 
 /// What the microphone button offers.
-enum ZeMicButtonStatus
-{
+enum ZeMicButtonStatus {
     ZeMicButtonStatusUnset = 0,
-    ZeMicButtonStatusOpen = 1,       ///< the microphone is open; the button mutes
-    ZeMicButtonStatusMuted = 2,      ///< muted; the button unmutes
-    ZeMicButtonStatusHandsUp = 3,    ///< the button raises a hand
-    ZeMicButtonStatusHandsDown = 4,  ///< the hand is raised; the button lowers it
+    ZeMicButtonStatusOpen = 1,      ///< the microphone is open; the button mutes
+    ZeMicButtonStatusMuted = 2,     ///< muted; the button unmutes
+    ZeMicButtonStatusHandsUp = 3,   ///< the button raises a hand
+    ZeMicButtonStatusHandsDown = 4, ///< the hand is raised; the button lowers it
 };
 
 /// The meeting toolbar's only data source: it keeps the meeting-state flags that the meeting window
@@ -110,7 +109,8 @@ private:
     int barBottomButtonCornerNumber(int index, ZeToolBarPosition position,
                                     ZeToolBarButton::ZeToolBarButtonType type) override;
     ZeToolBarButton::ZeToolBarButtonCornType
-    barBottomButtonCornerType(int index, ZeToolBarPosition position, ZeToolBarButton::ZeToolBarButtonType type) override;
+    barBottomButtonCornerType(int index, ZeToolBarPosition position,
+                              ZeToolBarButton::ZeToolBarButtonType type) override;
     void barBottomVisable(bool visible) override;
 
     void _reload(ZeToolBarButton::ZeToolBarButtonType type);

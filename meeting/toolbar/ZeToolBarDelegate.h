@@ -6,8 +6,7 @@
 #include <QString>
 
 /// The two groups of the meeting toolbar.
-enum ZeToolBarPosition
-{
+enum ZeToolBarPosition {
     ZeToolBarPositionLeft = 0,  ///< the main row
     ZeToolBarPositionRight = 1, ///< camera, microphone and hang-up at the right end
 };
@@ -20,7 +19,8 @@ class ZeToolBarDelegate
 public:
     virtual int numerOfBarBottom(ZeToolBarPosition position) = 0;
     virtual ZeToolBarButton::ZeToolBarButtonType barBottomBarButtonType(int index, ZeToolBarPosition position) = 0;
-    virtual QString barBottomTitle(int index, ZeToolBarPosition position, ZeToolBarButton::ZeToolBarButtonType type) = 0;
+    virtual QString barBottomTitle(int index, ZeToolBarPosition position,
+                                   ZeToolBarButton::ZeToolBarButtonType type) = 0;
     virtual QColor barBottomTitleColor(int index, ZeToolBarPosition position,
                                        ZeToolBarButton::ZeToolBarButtonType type) = 0;
     virtual QColor barBottomTitleHoverColor(int index, ZeToolBarPosition position,

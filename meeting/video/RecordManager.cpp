@@ -145,7 +145,8 @@ OrvaSDK::ZeLocalRecordLayoutElement RecordManager::_wholePictureElement(bool isC
 OrvaSDK::ZeLocalRecordLayoutElement RecordManager::getSelfContentRecordLayoutElement() const
 {
     const OrvaSDK::ZeLocalRecordLayoutElement element = _wholePictureElement(true);
-    UILogImpl("UI", 2, "[updateLocalRecordLayout] self content, geometry = { left: %f, top: %f, width: %f, height: %f }",
+    UILogImpl("UI", 2,
+              "[updateLocalRecordLayout] self content, geometry = { left: %f, top: %f, width: %f, height: %f }",
               double(element.left), double(element.top), double(element.width), double(element.height));
     return element;
 }
@@ -169,8 +170,9 @@ int RecordManager::streamNumber(const QString &dataSourceId)
     return ok ? number : 0;
 }
 
-OrvaSDK::ZeLocalRecordLayoutElement RecordManager::getRecordLayoutElementWithVideoCell(
-    const OrvaSDK::ZeVideoStreamInfo &info, bool isLocalVideoSource) const
+OrvaSDK::ZeLocalRecordLayoutElement
+RecordManager::getRecordLayoutElementWithVideoCell(const OrvaSDK::ZeVideoStreamInfo &info,
+                                                   bool isLocalVideoSource) const
 {
     OrvaSDK::ZeLocalRecordLayoutElement element;
     const QString callUri = QString::fromUtf8(info.callUri.c_str());
@@ -203,8 +205,8 @@ OrvaSDK::ZeLocalRecordLayoutElement RecordManager::getRecordLayoutElementWithVid
         UILogImpl("UI", 2,
                   "[updateLocalRecordLayout] invalid element remoteName: %s, geometry = { left: %f, top: %f, width: "
                   "%f, height: %f }",
-                  displayName.toUtf8().constData(), double(element.left), double(element.top),
-                  double(element.width), double(element.height));
+                  displayName.toUtf8().constData(), double(element.left), double(element.top), double(element.width),
+                  double(element.height));
     }
     return element;
 }

@@ -48,9 +48,10 @@ public:
     QStringList lines;
     EventLog()
     {
-        for (const QString &name : {ZEQUICKEVENT::sigSetMeetingwindowRecordAction, ZEQUICKEVENT::sigSetCloudRecordState,
-                                    ZEQUICKEVENT::sigShowCloseCloudRecordDialog,
-                                    ZEQUICKEVENT::sigHandleCloudRecordIdleState, ZEQUICKEVENT::sigShowRecordModelDialog})
+        for (const QString &name :
+             {ZEQUICKEVENT::sigSetMeetingwindowRecordAction, ZEQUICKEVENT::sigSetCloudRecordState,
+              ZEQUICKEVENT::sigShowCloseCloudRecordDialog, ZEQUICKEVENT::sigHandleCloudRecordIdleState,
+              ZEQUICKEVENT::sigShowRecordModelDialog})
             QuickApplication::subscibeEvent(this, name.toLatin1(), -1);
     }
     ~EventLog() override { QuickApplication::UnsubscribeEvent(this); }
@@ -68,8 +69,14 @@ public Q_SLOTS:
         lines << QStringLiteral("button %1").arg(action);
         Q_UNUSED(flag)
     }
-    void on_sigSetCloudRecordState(OrvaSDK::ZeCloudRecordState state) { lines << QStringLiteral("state %1").arg(int(state)); }
-    void on_sigShowCloseCloudRecordDialog(bool show) { lines << QStringLiteral("close dialog %1").arg(show ? "true" : "false"); }
+    void on_sigSetCloudRecordState(OrvaSDK::ZeCloudRecordState state)
+    {
+        lines << QStringLiteral("state %1").arg(int(state));
+    }
+    void on_sigShowCloseCloudRecordDialog(bool show)
+    {
+        lines << QStringLiteral("close dialog %1").arg(show ? "true" : "false");
+    }
     void on_sigHandleCloudRecordIdleState(int err, QString reason)
     {
         lines << QStringLiteral("idle %1 '%2'").arg(err).arg(reason);
@@ -141,7 +148,7 @@ void tst_RecordPresenter::_publishState(int state, int err, const QString &reaso
 void tst_RecordPresenter::responseTable_data()
 {
     QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("flags");  // flags 1, 2, 4 and 5 after the answer, as "1245" digits 0/1
+    QTest::addColumn<QString>("flags"); // flags 1, 2, 4 and 5 after the answer, as "1245" digits 0/1
     QTest::addColumn<QStringList>("events");
     // Before each answer: this client asked for a recording (flags 1 and 5) and flag 4 is set.
     QTest::newRow("0 ends it all") << 0 << "0000"
@@ -152,15 +159,13 @@ void tst_RecordPresenter::responseTable_data()
                                                      "button resetRecordButtonStateToSelected"};
     QTest::newRow("2 held by another") << 2 << "0101"
                                        << QStringList{"state 2", "button resetRecordButtonStateToNormalDisabled"};
-    QTest::newRow("3 keeps the permission flag") << 3 << "0011"
-                                                 << QStringList{"state 3",
-                                                                "button resetRecordButtonStateToNormalDisabled"};
+    QTest::newRow("3 keeps the permission flag")
+        << 3 << "0011" << QStringList{"state 3", "button resetRecordButtonStateToNormalDisabled"};
     QTest::newRow("4 held by another") << 4 << "0111"
                                        << QStringList{"state 4", "button resetRecordButtonStateToNormalDisabled"};
     QTest::newRow("5 not permitted") << 5 << "0011"
                                      << QStringList{"state 5", "button resetRecordButtonStateToNormalDisabled"};
-    QTest::newRow("unknown state") << 9 << "0001"
-                                   << QStringList{"state 9", "button resetRecordButtonStateToNormal"};
+    QTest::newRow("unknown state") << 9 << "0001" << QStringList{"state 9", "button resetRecordButtonStateToNormal"};
 }
 
 void tst_RecordPresenter::responseTable()
@@ -220,14 +225,22 @@ void tst_RecordPresenter::buttonState_data()
 {
     QTest::addColumn<QString>("conditions");
     QTest::addColumn<QString>("button");
-    QTest::newRow("nothing in the way") << "" << "resetRecordButtonStateToNormal";
-    QTest::newRow("started here") << "mine" << "resetRecordButtonStateToSelected";
-    QTest::newRow("display switch never received") << "noshow mine" << "resetRecordButtonStateToNormalDisabled";
-    QTest::newRow("client configuration forbids") << "config" << "resetRecordButtonStateToNormalDisabled";
-    QTest::newRow("another participant records") << "others" << "resetRecordButtonStateToNormalDisabled";
-    QTest::newRow("management lock") << "lock" << "resetRecordButtonStateToNormalDisabled";
-    QTest::newRow("no permission") << "permission" << "resetRecordButtonStateToNormalDisabled";
-    QTest::newRow("local recording does not disable") << "local" << "resetRecordButtonStateToNormal";
+    QTest::newRow("nothing in the way") << ""
+                                        << "resetRecordButtonStateToNormal";
+    QTest::newRow("started here") << "mine"
+                                  << "resetRecordButtonStateToSelected";
+    QTest::newRow("display switch never received") << "noshow mine"
+                                                   << "resetRecordButtonStateToNormalDisabled";
+    QTest::newRow("client configuration forbids") << "config"
+                                                  << "resetRecordButtonStateToNormalDisabled";
+    QTest::newRow("another participant records") << "others"
+                                                 << "resetRecordButtonStateToNormalDisabled";
+    QTest::newRow("management lock") << "lock"
+                                     << "resetRecordButtonStateToNormalDisabled";
+    QTest::newRow("no permission") << "permission"
+                                   << "resetRecordButtonStateToNormalDisabled";
+    QTest::newRow("local recording does not disable") << "local"
+                                                      << "resetRecordButtonStateToNormal";
 }
 
 void tst_RecordPresenter::buttonState()
@@ -380,8 +393,8 @@ void tst_RecordPresenter::localRecordingRequest()
     QCOMPARE(args.value("flag").toBool(), false);
     const QJsonObject info = args.value("info").toObject();
     const QString name = OrvaSdkAdaptor::getInstance()->userInfo.displayName;
-    QVERIFY2(QRegularExpression(QStringLiteral("^%1_\\d\\d月\\d\\d日_\\d\\d:\\d\\d_8000001$")
-                                    .arg(QRegularExpression::escape(name)))
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("^%1_\\d\\d月\\d\\d日_\\d\\d:\\d\\d_8000001$").arg(QRegularExpression::escape(name)))
                  .match(info.value("title").toString())
                  .hasMatch(),
              qPrintable(info.value("title").toString()));
@@ -450,7 +463,8 @@ void tst_RecordPresenter::layoutElements()
     if (expected.endsWith(QLatin1String("content")))
         QVERIFY2(text.contains(QLatin1String("\"bContent\": 1")), qPrintable(text));
     else if (expected.endsWith(QLatin1String("preview")))
-        QVERIFY2(text.contains(QLatin1String("\"isVideoReceived\": false")) && text.contains(QLatin1String("\"bContent\": 0")),
+        QVERIFY2(text.contains(QLatin1String("\"isVideoReceived\": false"))
+                     && text.contains(QLatin1String("\"bContent\": 0")),
                  qPrintable(text));
     else
         for (const QString &name : parts.mid(1))

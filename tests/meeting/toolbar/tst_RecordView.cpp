@@ -57,9 +57,9 @@ public:
     QStringList lines;
     ActionLog()
     {
-        for (const QString &name : {ZEQUICKEVENT::sigSetMeetingwindowRecordAction,
-                                    ZEQUICKEVENT::sigRecordingSelectionMenuIsShowed,
-                                    ZEQUICKEVENT::sigSetupSharetoolbarRecordingSelectionMenuStates})
+        for (const QString &name :
+             {ZEQUICKEVENT::sigSetMeetingwindowRecordAction, ZEQUICKEVENT::sigRecordingSelectionMenuIsShowed,
+              ZEQUICKEVENT::sigSetupSharetoolbarRecordingSelectionMenuStates})
             QuickApplication::subscibeEvent(this, name.toLatin1(), -1);
     }
     ~ActionLog() override { QuickApplication::UnsubscribeEvent(this); }
@@ -73,7 +73,10 @@ public:
         return kept;
     }
 public Q_SLOTS:
-    void on_sigSetMeetingwindowRecordAction(QString action, bool flag) { lines << QStringLiteral("%1 %2").arg(action, text(flag)); }
+    void on_sigSetMeetingwindowRecordAction(QString action, bool flag)
+    {
+        lines << QStringLiteral("%1 %2").arg(action, text(flag));
+    }
     void on_sigRecordingSelectionMenuIsShowed(bool shown) { lines << QStringLiteral("menu shown %1").arg(text(shown)); }
     void on_sigSetupSharetoolbarRecordingSelectionMenuStates(RecordingSelectionMenu::RecordingType type, bool on)
     {
@@ -119,7 +122,8 @@ private:
 
 void tst_RecordView::initTestCase()
 {
-    QVERIFY(QResource::registerResource(qEnvironmentVariable("ZE_TEST_BUILD_DIR") + QStringLiteral("/bin/ZeMeetingkit.rcc")));
+    QVERIFY(QResource::registerResource(qEnvironmentVariable("ZE_TEST_BUILD_DIR")
+                                        + QStringLiteral("/bin/ZeMeetingkit.rcc")));
     QString error;
     QVERIFY2(VideoTestSupport::startEngine(_standin, &error), qPrintable(error));
     for (int slot : {kStartCloudRecord, kStopCloudRecord, kStartLocalRecord, kStopLocalRecord})
@@ -244,7 +248,8 @@ void tst_RecordView::audioOnlyNotice_data()
     const QString hint = QStringLiteral("，如需同时录制视频，请前往客户端\"设置 - 录制\"修改。");
     QTest::newRow("own room") << "{\"recordMode\":\"1\"}" << true
                               << QStringLiteral("该会议室已开启仅音频录制功能") + hint;
-    QTest::newRow("another room") << "{\"recordMode\":\"1\"}" << false << QStringLiteral("该会议室已开启仅音频录制功能");
+    QTest::newRow("another room") << "{\"recordMode\":\"1\"}" << false
+                                  << QStringLiteral("该会议室已开启仅音频录制功能");
     QTest::newRow("a number is not audio only") << "{\"recordMode\":1}" << true << "";
     QTest::newRow("audio and video") << "{\"recordMode\":\"0\"}" << true << "";
     QTest::newRow("empty") << "" << true << "";
@@ -383,12 +388,18 @@ void tst_RecordView::menuSetup_data()
     QTest::addColumn<int>("states");
     QTest::addColumn<QString>("local");
     QTest::addColumn<QString>("cloud");
-    QTest::newRow("after construction") << QList<int>{} << (4 | 32) << "本地录制" << "云端录制";
-    QTest::newRow("2 after 1 keeps only 2") << QList<int>{1, 2} << (2 | 32) << "本地录制" << "远端云录制中";
-    QTest::newRow("1 and 2 together: 1 rules") << QList<int>{1 | 2} << (1 | 2 | 32) << "本地录制" << "停止云端录制";
-    QTest::newRow("local recording") << QList<int>{16} << (4 | 16) << "停止本地录制" << "云端录制";
-    QTest::newRow("disabled cloud") << QList<int>{8 | 16, 32} << (8 | 32) << "本地录制" << "云端录制";
-    QTest::newRow("empty set only refreshes") << QList<int>{0} << (4 | 32) << "本地录制" << "云端录制";
+    QTest::newRow("after construction") << QList<int>{} << (4 | 32) << "本地录制"
+                                        << "云端录制";
+    QTest::newRow("2 after 1 keeps only 2") << QList<int>{1, 2} << (2 | 32) << "本地录制"
+                                            << "远端云录制中";
+    QTest::newRow("1 and 2 together: 1 rules") << QList<int>{1 | 2} << (1 | 2 | 32) << "本地录制"
+                                               << "停止云端录制";
+    QTest::newRow("local recording") << QList<int>{16} << (4 | 16) << "停止本地录制"
+                                     << "云端录制";
+    QTest::newRow("disabled cloud") << QList<int>{8 | 16, 32} << (8 | 32) << "本地录制"
+                                    << "云端录制";
+    QTest::newRow("empty set only refreshes") << QList<int>{0} << (4 | 32) << "本地录制"
+                                              << "云端录制";
 }
 
 void tst_RecordView::menuSetup()
@@ -458,9 +469,10 @@ void tst_RecordView::menuWidth()
         int widest = 0;
         for (RecordingSelectionMenuItem *item : {menu.localItem(), menu.cloudItem()}) {
             QLabel *title = item->findChild<QLabel *>(QStringLiteral("label_title"));
-            widest = qMax(widest, ZeTools::horizontalAdvance(title->fontMetrics(), title->text()) + 16 +
-                                      item->findChild<QWidget *>(QStringLiteral("containerWidget"))->layout()->spacing() +
-                                      16 + 12);
+            widest =
+                qMax(widest, ZeTools::horizontalAdvance(title->fontMetrics(), title->text()) + 16
+                                 + item->findChild<QWidget *>(QStringLiteral("containerWidget"))->layout()->spacing()
+                                 + 16 + 12);
         }
         return qMax(108, widest + 10);
     };

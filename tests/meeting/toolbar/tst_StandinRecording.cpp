@@ -28,7 +28,10 @@ public:
     ~ModeLog() override { QuickApplication::UnsubscribeEvent(this); }
 public Q_SLOTS:
     void on_sigShowRecordModelDialog(QString info) { modes << info; }
-    void on_sigHandleCloudRecordIdleState(int err, QString reason) { idle << QStringLiteral("%1 '%2'").arg(err).arg(reason); }
+    void on_sigHandleCloudRecordIdleState(int err, QString reason)
+    {
+        idle << QStringLiteral("%1 '%2'").arg(err).arg(reason);
+    }
     void on_sigSetCloudRecordState(OrvaSDK::ZeCloudRecordState state) { states << int(state); }
 };
 

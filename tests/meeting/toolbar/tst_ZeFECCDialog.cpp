@@ -45,10 +45,7 @@ private:
     void _setCapability(int capability, int participantId, const QString &uri);
     QStringList _sentSince(int count) const; // "command@uri" for every command sent after `count`
     int _sent() const { return ToolbarTestSupport::requests(_journal, kFarEndControl).size(); }
-    ZeFECCButton *_buttonNamed(const QString &name) const
-    {
-        return _dialog->findChild<ZeFECCButton *>(name);
-    }
+    ZeFECCButton *_buttonNamed(const QString &name) const { return _dialog->findChild<ZeFECCButton *>(name); }
 
     StandinTestClient _standin;
     QTemporaryDir _dir;
@@ -98,7 +95,9 @@ QStringList tst_ZeFECCDialog::_sentSince(int count) const
     for (int i = count; i < all.size(); ++i) {
         if (all.at(i).value("value").toInt() != 10)
             sent << QStringLiteral("bad value");
-        sent << QStringLiteral("%1@%2").arg(all.at(i).value("command").toInt()).arg(all.at(i).value("callUri").toString());
+        sent << QStringLiteral("%1@%2")
+                    .arg(all.at(i).value("command").toInt())
+                    .arg(all.at(i).value("callUri").toString());
     }
     return sent;
 }
@@ -106,19 +105,31 @@ QStringList tst_ZeFECCDialog::_sentSince(int count) const
 void tst_ZeFECCDialog::pressAndRelease_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("steps"); // p press, t long press fires, l pointer leaves, r release inside, o release outside
+    QTest::addColumn<QString>(
+        "steps"); // p press, t long press fires, l pointer leaves, r release inside, o release outside
     QTest::addColumn<QStringList>("commands");
-    QTest::newRow("click left: step and stop") << "btn_left" << "p r" << QStringList{"1", "4"};
-    QTest::newRow("hold left: turn and stop") << "btn_left" << "p t r" << QStringList{"0", "4"};
-    QTest::newRow("click right") << "btn_right" << "p r" << QStringList{"3", "4"};
-    QTest::newRow("hold up") << "btn_up" << "p t r" << QStringList{"5", "9"};
-    QTest::newRow("click down") << "btn_down" << "p r" << QStringList{"8", "9"};
-    QTest::newRow("hold zoom in") << "btn_zoomIn" << "p t r" << QStringList{"10", "14"};
-    QTest::newRow("click zoom out") << "btn_zoomOut" << "p r" << QStringList{"13", "14"};
-    QTest::newRow("turn, then released outside: still stops") << "btn_left" << "p t o" << QStringList{"0", "4"};
-    QTest::newRow("turn, then dragged out: stops at once") << "btn_up" << "p t l o" << QStringList{"5", "9"};
-    QTest::newRow("dragged out before the turn: nothing") << "btn_left" << "p l t o" << QStringList{};
-    QTest::newRow("released outside before the turn: nothing") << "btn_right" << "p o t" << QStringList{};
+    QTest::newRow("click left: step and stop") << "btn_left"
+                                               << "p r" << QStringList{"1", "4"};
+    QTest::newRow("hold left: turn and stop") << "btn_left"
+                                              << "p t r" << QStringList{"0", "4"};
+    QTest::newRow("click right") << "btn_right"
+                                 << "p r" << QStringList{"3", "4"};
+    QTest::newRow("hold up") << "btn_up"
+                             << "p t r" << QStringList{"5", "9"};
+    QTest::newRow("click down") << "btn_down"
+                                << "p r" << QStringList{"8", "9"};
+    QTest::newRow("hold zoom in") << "btn_zoomIn"
+                                  << "p t r" << QStringList{"10", "14"};
+    QTest::newRow("click zoom out") << "btn_zoomOut"
+                                    << "p r" << QStringList{"13", "14"};
+    QTest::newRow("turn, then released outside: still stops") << "btn_left"
+                                                              << "p t o" << QStringList{"0", "4"};
+    QTest::newRow("turn, then dragged out: stops at once") << "btn_up"
+                                                           << "p t l o" << QStringList{"5", "9"};
+    QTest::newRow("dragged out before the turn: nothing") << "btn_left"
+                                                          << "p l t o" << QStringList{};
+    QTest::newRow("released outside before the turn: nothing") << "btn_right"
+                                                               << "p o t" << QStringList{};
 }
 
 void tst_ZeFECCDialog::pressAndRelease()

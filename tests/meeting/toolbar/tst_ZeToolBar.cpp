@@ -38,8 +38,14 @@ public:
     QColor barBottomTitleColor(int, ZeToolBarPosition, Type) override { return Qt::white; }
     QColor barBottomTitleHoverColor(int, ZeToolBarPosition, Type) override { return Qt::cyan; }
     QColor barBottomTitleDisabledColor(int, ZeToolBarPosition, Type) override { return Qt::gray; }
-    QString barBottomIcon(int, ZeToolBarPosition, Type) override { return QStringLiteral(":/res/meeting/more_normal.png"); }
-    QString barBottomHoverIcon(int, ZeToolBarPosition, Type) override { return QStringLiteral(":/res/meeting/more_hover.png"); }
+    QString barBottomIcon(int, ZeToolBarPosition, Type) override
+    {
+        return QStringLiteral(":/res/meeting/more_normal.png");
+    }
+    QString barBottomHoverIcon(int, ZeToolBarPosition, Type) override
+    {
+        return QStringLiteral(":/res/meeting/more_hover.png");
+    }
     QString barBottomDisabledIcon(int, ZeToolBarPosition, Type) override { return QStringLiteral("disabled.png"); }
     bool barBottomButtonEnabled(int, ZeToolBarPosition, Type t) override { return !disabled.contains(t); }
     bool barBottomButtonHidden(int, ZeToolBarPosition, Type) override { return false; }
@@ -83,9 +89,7 @@ private:
     ZeToolBar *_bar = nullptr;
 };
 
-void tst_ZeToolBar::initTestCase()
-{
-}
+void tst_ZeToolBar::initTestCase() {}
 
 void tst_ZeToolBar::init()
 {
@@ -246,7 +250,8 @@ void tst_ZeToolBar::rebuildInsideAClickKeepsTheButtonAlive()
     ZeToolBarButton *record = _button(ZeToolBarButton::TypeRecord);
     QPointer<ZeToolBarButton> watch(record);
     // The rebuild runs inside the clicked button's own signal.
-    connect(record, &QPushButton::clicked, _bar, [this] { _bar->reload(); }, Qt::DirectConnection);
+    connect(
+        record, &QPushButton::clicked, _bar, [this] { _bar->reload(); }, Qt::DirectConnection);
     QTest::mouseClick(record, Qt::LeftButton);
     QCOMPARE(_source.clicks, QList<int>{ZeToolBarButton::TypeRecord});
     QVERIFY(_button(ZeToolBarButton::TypeRecord) != record);

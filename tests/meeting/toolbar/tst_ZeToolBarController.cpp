@@ -6,13 +6,13 @@
 #include "ZEQUICKEVENT.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
-#include <QResource>
+#include "ZeTestMain.h"
 #include "ZeToolBar.h"
 #include "ZeToolBarController.h"
 #include "ZeToolBarControllerDelegate.h"
-#include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
+#include <QResource>
 #include <QSignalSpy>
 
 using Type = ZeToolBarButton::ZeToolBarButtonType;
@@ -82,7 +82,8 @@ void tst_ZeToolBarController::initTestCase()
 {
     // The toolbar's stored switches are per-user settings.
     ZeCache::instance()->initWithUserId(42);
-    QVERIFY(QResource::registerResource(qEnvironmentVariable("ZE_TEST_BUILD_DIR") + QStringLiteral("/bin/ZeMeetingkit.rcc")));
+    QVERIFY(QResource::registerResource(qEnvironmentVariable("ZE_TEST_BUILD_DIR")
+                                        + QStringLiteral("/bin/ZeMeetingkit.rcc")));
     ZeCache::instance()->set(true, ZeCacheKey::uiconfigMeetingInvite());
 }
 
@@ -219,23 +220,22 @@ void tst_ZeToolBarController::hoverColoursAndIcons_data()
                                        << ":/res/meeting/camera_hover.png";
     QTest::newRow("muted microphone is red") << "mic2" << 8 << red << ":/res/meeting/open_mic_click.png"
                                              << ":/res/meeting/open_mic_click_hover.png";
-    QTest::newRow("open microphone shows its level") << "mic1 vol73" << 8 << blue
-                                                     << ":/res/meeting/mic_normal_lev7@3x.png"
-                                                     << ":/res/meeting/mic_hover.png";
+    QTest::newRow("open microphone shows its level")
+        << "mic1 vol73" << 8 << blue << ":/res/meeting/mic_normal_lev7@3x.png"
+        << ":/res/meeting/mic_hover.png";
     QTest::newRow("hang up is always red") << "" << 9 << red << ":/res/meeting/drop_call_normal.png"
                                            << ":/res/meeting/drop_call_hover.png";
-    QTest::newRow("captions on are red") << "captions on" << 10 << red
-                                         << ":/res/subtitle/ic_subtitle_btn_opened.png"
+    QTest::newRow("captions on are red") << "captions on" << 10 << red << ":/res/subtitle/ic_subtitle_btn_opened.png"
                                          << ":/res/subtitle/ic_subtitle_btn_opened_hover.png";
-    QTest::newRow("recording shows the stop icons") << "recording" << 6 << blue
-                                                    << ":/res/meeting/stop_record_normal.png"
-                                                    << ":/res/meeting/stop_record_hover.png";
-    QTest::newRow("disabled camera shows its disabled icon") << "nocamera" << 7 << QColor(Qt::gray)
-                                                             << ":/res/meeting/camera_disabled.png"
-                                                             << ":/res/meeting/camera_disabled.png";
-    QTest::newRow("disabled record button") << "norecord" << 6 << QColor(Qt::gray)
-                                            << ":/res/meeting/start_record_disable.png"
-                                            << ":/res/meeting/start_record_disable.png";
+    QTest::newRow("recording shows the stop icons")
+        << "recording" << 6 << blue << ":/res/meeting/stop_record_normal.png"
+        << ":/res/meeting/stop_record_hover.png";
+    QTest::newRow("disabled camera shows its disabled icon")
+        << "nocamera" << 7 << QColor(Qt::gray) << ":/res/meeting/camera_disabled.png"
+        << ":/res/meeting/camera_disabled.png";
+    QTest::newRow("disabled record button")
+        << "norecord" << 6 << QColor(Qt::gray) << ":/res/meeting/start_record_disable.png"
+        << ":/res/meeting/start_record_disable.png";
 }
 
 void tst_ZeToolBarController::hoverColoursAndIcons()
@@ -279,8 +279,7 @@ void tst_ZeToolBarController::hiddenRules_data()
     QTest::addColumn<QList<int>>("hidden"); // of types 1..12
     QTest::newRow("ordinary meeting") << "" << QList<int>{10, 11};
     QTest::newRow("content share only") << "content" << QList<int>{1, 5, 6, 7, 8, 10, 11, 12};
-    QTest::newRow("call centre, not connected")
-        << "ccc" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
+    QTest::newRow("call centre, not connected") << "ccc" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
     QTest::newRow("call centre, connected") << "ccc connected" << QList<int>{1, 2, 3, 4, 5, 6, 10, 11, 12};
     QTest::newRow("live without live recording switch") << "live nolive" << QList<int>{6, 9, 10, 11};
     QTest::newRow("live with its switch") << "live" << QList<int>{9, 10, 11};
@@ -331,7 +330,8 @@ void tst_ZeToolBarController::inviteFollowsStoredSwitchWithoutCloudPriority()
     _controller->setIsP2P(true);
     _controller->setIsP2P(false); // redraws the invite button
     QVERIFY2(_button(ZeToolBarButton::TypeInvite)->isHidden(), "the stored switch is off");
-    QVERIFY(ToolbarTestSupport::setCloudSwitches({{"priorityCloudControlConfig", "true"}, {"enableMeetingShare", "false"}}));
+    QVERIFY(ToolbarTestSupport::setCloudSwitches(
+        {{"priorityCloudControlConfig", "true"}, {"enableMeetingShare", "false"}}));
     QVERIFY(_button(ZeToolBarButton::TypeInvite)->isHidden());
     QVERIFY(ToolbarTestSupport::setCloudSwitches({{"enableMeetingShare", "true"}}));
     QVERIFY2(!_button(ZeToolBarButton::TypeInvite)->isHidden(), "with cloud priority the cloud switch decides");

@@ -66,10 +66,7 @@ private Q_SLOTS:
     void destroyedProviderIsForgotten();
 
 private:
-    QJsonObject _lastArgs(int slot) const
-    {
-        return QJsonDocument::fromJson(_standin.lastArguments(slot)).object();
-    }
+    QJsonObject _lastArgs(int slot) const { return QJsonDocument::fromJson(_standin.lastArguments(slot)).object(); }
 
     StandinTestClient _standin;
     QTemporaryDir _dir;
@@ -95,9 +92,12 @@ void tst_RecordManager::folderReachesTheEngineAndDefaultIsMade_data()
 {
     QTest::addColumn<QString>("folder");   // "" or a name under the temporary folder; "<default>"
     QTest::addColumn<QString>("expected"); // what getRecordingsFilePath answers afterwards
-    QTest::newRow("the default folder is made when missing") << "<default>" << "<default>";
-    QTest::newRow("a picked folder is not made") << "picked" << "picked";
-    QTest::newRow("the empty text falls back to the default and makes it") << "" << "<default>";
+    QTest::newRow("the default folder is made when missing") << "<default>"
+                                                             << "<default>";
+    QTest::newRow("a picked folder is not made") << "picked"
+                                                 << "picked";
+    QTest::newRow("the empty text falls back to the default and makes it") << ""
+                                                                           << "<default>";
 }
 
 void tst_RecordManager::folderReachesTheEngineAndDefaultIsMade()
