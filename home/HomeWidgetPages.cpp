@@ -19,7 +19,7 @@
 #include "MyLivePage.h"
 #include "MyMeetingsPage.h"
 #include "OrvaSdkAdaptor.h"
-#include "RecordManagerSeam.h"
+#include "RecordManager.h"
 #include "RecordSettingsPage.h"
 #include "ShareScreenPage.h"
 #include "StartMeetingPage.h"
@@ -135,7 +135,8 @@ void HomeWidget::loadPage()
 
     initPageChange();
 
-    RecordManagerSeam::setRecordingsFilePath(RecordManagerSeam::getRecordingsFilePath());
+    RecordManager *recordings = RecordManager::instance();
+    recordings->setRecordingsFilePath(recordings->getRecordingsFilePath());
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     bridge->setResourceRootPath(ZeConfig::localRecordResourceDirectory());
     bridge->setDynUpsModuleFilePath(ZeConfig::dynUpsDirectory());

@@ -365,7 +365,7 @@ void StandinEngine::startCloudRecord(bool flag)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onRecordResult(ZeCloudRecordState(1), 0, "", "{}"); });
+    _post([](StandinService &s) { s.startCloudRecord(); });
 }
 
 void StandinEngine::stopCloudRecord()
@@ -377,7 +377,7 @@ void StandinEngine::stopCloudRecord()
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onRecordResult(ZeCloudRecordState(0), 0, "", "{}"); });
+    _post([](StandinService &s) { s.stopCloudRecord(); });
 }
 
 void StandinEngine::nearExpireVodNoticeRequest(bool flag1, bool flag2, bool flag3)

@@ -827,7 +827,7 @@ void StandinEngine::startLocalRecord(const char *path, ZeLocalRecordType type, Z
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onLocalRecordStatusChanged(true, "standin-recording"); });
+    _post([](StandinService &s) { s.startLocalRecord(); });
 }
 
 void StandinEngine::stopLocalRecord(const char *text)
@@ -840,10 +840,7 @@ void StandinEngine::stopLocalRecord(const char *text)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        cb->onLocalRecordStatusChanged(false, "standin-recording");
-        cb->onLocalRecordResult(true, ZeLocalRecordErrorType_None, "", "standin-recording");
-    });
+    _post([](StandinService &s) { s.stopLocalRecord(); });
 }
 
 void StandinEngine::updateLocalRecordLayout(const ZeLocalRecordLayout *layout)
@@ -868,6 +865,8 @@ void StandinEngine::setRecordingsFilePath(const ZeLocalRecordStorePath *path)
         _answer(answer.answer);
         return;
     }
+    const std::string folder = path && path->path ? path->path : "";
+    _post([folder](StandinService &s) { s.setRecordingsFolder(folder); });
 }
 
 void StandinEngine::audioCaptureLimitSourceKey(int32_t key, bool flag1, bool flag2)

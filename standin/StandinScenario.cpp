@@ -174,6 +174,14 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         m.callCentre = flag(o, "callCentre");
         m.endAfterMs = static_cast<int>(number(o, "endAfterMs"));
         m.endReason = text(o, "endReason");
+        m.recordMode = text(o, "recordMode");
+        m.cloudRecordPermitted = flag(o, "cloudRecordPermitted", true);
+        m.othersRecordAfterMs = static_cast<int>(number(o, "othersRecordAfterMs"));
+        m.othersStopAfterMs = static_cast<int>(number(o, "othersStopAfterMs"));
+        m.failRecordStart = flag(o, "failRecordStart");
+        m.disableRecord = flag(o, "disableRecord");
+        m.disableContent = flag(o, "disableContent");
+        m.disableWhiteboard = flag(o, "disableWhiteboard");
         s.meetings.push_back(m);
     }
     // Every account's own room can be joined, empty unless the scenario lists it as a meeting.

@@ -103,6 +103,15 @@ struct StandinMeeting
     int hostUnmuteRequestAfterMs = 0; ///< the host asks the muted user to unmute
     int audioOnlyAfterMs = 0;         ///< the room's call time is used up: voice only
     int audioOnlyLiftAfterMs = 0;     ///< the voice-only limit is lifted
+    // Recording (StandinServiceRecording.cpp)
+    std::string recordMode;           ///< "recordMode" of the cloud record information; empty: none
+    bool cloudRecordPermitted = true; ///< false: the permission is withdrawn on connect
+    int othersRecordAfterMs = 0;      ///< > 0: another participant starts a cloud recording (state 4)
+    int othersStopAfterMs = 0;        ///< > 0: another participant's recording ends (state 0)
+    bool failRecordStart = false;     ///< a cloud start is answered by the recording error
+    bool disableRecord = false;       ///< the management record's locks on connect
+    bool disableContent = false;
+    bool disableWhiteboard = false;
 };
 
 struct StandinIncomingCall

@@ -124,6 +124,9 @@ void StandinService::reset()
     _remoteRenders.clear();
     _contentRender = 0;
     _pendingInvite.clear();
+    _recordingsFolder.clear();
+    _localRecordId.clear();
+    _localRecordCount = 0;
     _frameIntervalMs = _scenario.frameIntervalMs > 0 ? _scenario.frameIntervalMs : 66;
 }
 
@@ -538,6 +541,7 @@ void StandinService::_connect(uint64_t generation)
         mgmt.muteMic = "unmute";
         mgmt.muteSpk = "unmute";
         mgmt.commonJson = "{}";
+        _fillRecordLocks(mgmt);
         cb->onConfMgmtChanged(mgmt);
         cb->onConfPropertyChanged(ZeConfProperty());
         ZeIMPermission permission;
@@ -557,6 +561,7 @@ void StandinService::_connect(uint64_t generation)
     }
     _scheduleMeetingNotices(generation);
     _scheduleHostNotices(generation);
+    _startRecordingEvents(generation);
     if (!_layout.empty())
         _sendLayout();
     _startMeetingReports(generation);

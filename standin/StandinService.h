@@ -90,6 +90,12 @@ public:
     void stopContentSharing();
     /// A participant starts or stops sharing content (StandinServiceLayout.cpp).
     void setRemoteContent(const std::string &callUri, bool on);
+    // Recording (StandinServiceRecording.cpp)
+    void startCloudRecord();
+    void stopCloudRecord();
+    void setRecordingsFolder(const std::string &folder);
+    void startLocalRecord();
+    void stopLocalRecord();
 
     // Files
     void downloadFile(const std::string &url, const std::string &folderLocal);
@@ -140,6 +146,10 @@ private:
     void _scheduleHostNotices(uint64_t generation);
     void _sendApplySpeak(size_t index, uint64_t generation, bool request);
     void _offerIncomingCall(const StandinIncomingCall &call);
+    // Recording (StandinServiceRecording.cpp)
+    void _fillRecordLocks(OrvaSDK::ZeConfMgmtInfo &mgmt) const;
+    void _startRecordingEvents(uint64_t generation);
+    std::string _recordInformation() const;
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
@@ -205,4 +215,9 @@ private:
     StandinVideoFrames _videoFrames;              // shared with the client's threads, locks itself
     uint64_t _frameTimer = 0;
     uint64_t _frameNumber = 0;
+
+    // Recording
+    std::string _recordingsFolder; ///< as the client handed it over, in file-name bytes
+    int _localRecordCount = 0;     ///< numbers the local recordings "lr-<n>"
+    std::string _localRecordId;    ///< the running local recording, empty when none
 };

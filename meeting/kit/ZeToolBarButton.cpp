@@ -1,7 +1,10 @@
 #include "ZeToolBarButton.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 
 namespace {
 
@@ -52,7 +55,18 @@ void ZeToolBarButton::setText(const QString &text)
     setMaximumWidth(width);
     setMinimumHeight(kHeight);
     setMaximumHeight(kHeight);
+    _title = text;
     ImageButton::setText(text);
+    // The image button sizes its title label when the text changes, from the width it had then;
+    // a font change makes it size the label again for the width set above.
+    QEvent fontChange(QEvent::FontChange);
+    QCoreApplication::sendEvent(this, &fontChange);
+    // Place the icon and the newly sized title now: a label that was empty was centred as a
+    // point, and the fixed-size button gets no resize that would lay it out again.
+    if (QLayout *l = layout()) {
+        l->invalidate();
+        l->setGeometry(rect());
+    }
 }
 
 void ZeToolBarButton::setTextColor(const QColor &color, ZeToolBarButtonStatus status)

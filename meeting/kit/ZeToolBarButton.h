@@ -45,7 +45,9 @@ public:
     explicit ZeToolBarButton(QWidget *parent = nullptr);
     ~ZeToolBarButton() override;
 
+    /// Sets the title under the icon; the button becomes at least as wide as the title.
     void setText(const QString &text);
+    QString title() const { return _title; }
     void setTextColor(const QColor &color, ZeToolBarButtonStatus status);
     void setIcon(const QString &path, ZeToolBarButtonStatus status);
     void showNum(int number, ZeToolBarButtonCornType type);
@@ -60,6 +62,7 @@ public:
 
 private:
     int _type = 0;
+    QString _title;
     QLabel *_numberLabel = nullptr;
     QLabel *_badgeLabel = nullptr;
     bool _indicator = false;

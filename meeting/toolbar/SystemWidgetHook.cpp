@@ -1,0 +1,16 @@
+#include "SystemWidgetHook.h"
+
+SystemWidgetHook::SystemWidgetHook(SystemWidgetHookDelegate *delegate)
+    : QWidget(nullptr)
+{
+    Q_UNUSED(delegate)
+}
+
+SystemWidgetHook::~SystemWidgetHook() = default;
+
+void SystemWidgetHook::registerHook(quint64 windowId)
+{
+    Q_UNUSED(windowId)
+}
+
+void SystemWidgetHook::unregisterHook() {}

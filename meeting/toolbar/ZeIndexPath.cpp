@@ -1,0 +1,6 @@
+#include "ZeIndexPath.h"
+
+ZeIndexPath::ZeIndexPath(int position, int index)
+    : _position(position)
+    , _index(index)
+{}
