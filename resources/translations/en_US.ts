@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>邮箱不存在</source>
-        <translation>mail isn&apos;t exist</translation>
+        <translation>mail isn't exist</translation>
     </message>
     <message>
         <source>账号已停用，如需恢复请联系管理员！</source>
@@ -518,41 +518,6 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>ZeMeetingCallWindow</name>
-    <message>
-        <source>会议</source>
-        <translation>Meeting</translation>
-    </message>
-    <message>
-        <source>离开会议</source>
-        <translation>Leave</translation>
-    </message>
-    <message>
-        <source>会议号：%1</source>
-        <translation>Meeting: %1</translation>
-    </message>
-    <message>
-        <source>%1 邀请您加入会议</source>
-        <translation>%1 invites you to a meeting</translation>
-    </message>
-    <message>
-        <source>会议中</source>
-        <translation>In the meeting</translation>
-    </message>
-    <message>
-        <source>正在加入会议…</source>
-        <translation>Joining the meeting…</translation>
-    </message>
-    <message>
-        <source>接听</source>
-        <translation>Accept</translation>
-    </message>
-    <message>
-        <source>拒绝</source>
-        <translation>Decline</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1073,6 @@
 </context>
 <context>
     <name>InoutReminderView</name>
-    <name>ZeToolBar</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -1128,134 +1092,6 @@
 </context>
 <context>
     <name>MeetingNotifyWidget</name>
-</context>
-<context>
-    <name>ZeToolBarController</name>
-    <message>
-        <source>更多</source>
-        <translation>More</translation>
-    </message>
-    <message>
-        <source>取消全屏</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>全屏</source>
-        <translation>Full Screen</translation>
-    </message>
-    <message>
-        <source>主持直播</source>
-        <translation>Meeting</translation>
-    </message>
-    <message>
-        <source>主持会议</source>
-        <translation>Meeting</translation>
-    </message>
-    <message>
-        <source>参会者</source>
-        <translation>Participants</translation>
-    </message>
-    <message>
-        <source>共享</source>
-        <translation>Share</translation>
-    </message>
-    <message>
-        <source>窗口布局</source>
-        <translation>Switch Layout</translation>
-    </message>
-    <message>
-        <source>开始录制</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>停止录制</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>打开摄像头</source>
-        <translation>Start Video</translation>
-    </message>
-    <message>
-        <source>关闭摄像头</source>
-        <translation>Stop Video</translation>
-    </message>
-    <message>
-        <source>静音</source>
-        <translation>Mute</translation>
-    </message>
-    <message>
-        <source>取消静音</source>
-        <translation>Unmute</translation>
-    </message>
-    <message>
-        <source>举手发言</source>
-        <translation>Hands Up</translation>
-    </message>
-    <message>
-        <source>取消举手</source>
-        <translation>Cancel Hands up</translation>
-    </message>
-    <message>
-        <source>离开</source>
-        <translation>Leave</translation>
-    </message>
-    <message>
-        <source>挂断</source>
-        <translation>Hang Up</translation>
-    </message>
-    <message>
-        <source>关闭字幕</source>
-        <translation>Disable Subtitle</translation>
-    </message>
-    <message>
-        <source>开启字幕</source>
-        <translation>Enable Subtitle</translation>
-    </message>
-    <message>
-        <source>邀请</source>
-        <translation>Invitation</translation>
-    </message>
-</context>
-<context>
-    <name>RecordPresenter</name>
-    <message>
-        <source>MM月dd日_HH:mm</source>
-        <translation>MM-dd_HH:mm</translation>
-    </message>
-</context>
-<context>
-    <name>RecordView</name>
-    <message>
-        <source>，如需同时录制视频，请前往客户端&quot;设置 - 录制&quot;修改。</source>
-        <translation>. To record video as well, the room&#x27;s owner can change it under Settings - Recording in the client.</translation>
-    </message>
-    <message>
-        <source>我知道了</source>
-        <translation>Ignore</translation>
-    </message>
-    <message>
-        <source>仅音频录制中</source>
-        <translation>Audio-only recording</translation>
-    </message>
-    <message>
-        <source>该会议室已开启仅音频录制%1功能%2</source>
-        <translation>This meeting room records audio only%1%2</translation>
-    </message>
-    <message>
-        <source>会议录制中，离开会议后是否停止录制</source>
-        <translation>The meeting is recording. Do you want to stop recording when you leave the meeting?</translation>
-    </message>
-    <message>
-        <source>暂不退会</source>
-        <translation>Not Leave</translation>
-    </message>
-    <message>
-        <source>停止录制并退会</source>
-        <translation>Stop Recording</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingSelectionMenu</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -1322,24 +1158,6 @@
 </context>
 <context>
     <name>MeetingMuteRequestDialog</name>
-        <source>云端录制</source>
-        <translation>Cloud Recording</translation>
-    </message>
-    <message>
-        <source>停止本地录制</source>
-        <translation>Stop Local Recording</translation>
-    </message>
-    <message>
-        <source>停止云端录制</source>
-        <translation>Stop Cloud Recording</translation>
-    </message>
-    <message>
-        <source>远端云录制中</source>
-        <translation>In Cloud Recording</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingSelectionMenuItem</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -1359,12 +1177,6 @@
 </context>
 <context>
     <name>AudioModeDialog</name>
-        <source>本地录制</source>
-        <translation>Local Recording</translation>
-    </message>
-</context>
-<context>
-    <name>ZeFECCDialog</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -1463,12 +1275,191 @@
     <message>
         <source>的共享</source>
         <translation> is sharing contents</translation>
+    </message>
+</context>
+<context>
+    <name>ZeToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ZeToolBarController</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>取消全屏</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>主持直播</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
+        <translation>Switch Layout</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>打开摄像头</source>
+        <translation>Start Video</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>Stop Video</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>Hands Up</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation>Cancel Hands up</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>Hang Up</translation>
+    </message>
+    <message>
+        <source>关闭字幕</source>
+        <translation>Disable Subtitle</translation>
+    </message>
+    <message>
+        <source>开启字幕</source>
+        <translation>Enable Subtitle</translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation>Invitation</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPresenter</name>
+    <message>
+        <source>MM月dd日_HH:mm</source>
+        <translation>MM-dd_HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RecordView</name>
+    <message>
+        <source>，如需同时录制视频，请前往客户端"设置 - 录制"修改。</source>
+        <translation>. To record video as well, the room's owner can change it under Settings - Recording in the client.</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>仅音频录制中</source>
+        <translation>Audio-only recording</translation>
+    </message>
+    <message>
+        <source>该会议室已开启仅音频录制%1功能%2</source>
+        <translation>This meeting room records audio only%1%2</translation>
+    </message>
+    <message>
+        <source>会议录制中，离开会议后是否停止录制</source>
+        <translation>The meeting is recording. Do you want to stop recording when you leave the meeting?</translation>
+    </message>
+    <message>
+        <source>暂不退会</source>
+        <translation>Not Leave</translation>
+    </message>
+    <message>
+        <source>停止录制并退会</source>
+        <translation>Stop Recording</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSelectionMenu</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Local Recording</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>Cloud Recording</translation>
+    </message>
+    <message>
+        <source>停止本地录制</source>
+        <translation>Stop Local Recording</translation>
+    </message>
+    <message>
+        <source>停止云端录制</source>
+        <translation>Stop Cloud Recording</translation>
+    </message>
+    <message>
+        <source>远端云录制中</source>
+        <translation>In Cloud Recording</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSelectionMenuItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Local Recording</translation>
+    </message>
+</context>
+<context>
+    <name>ZeFECCDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
         <source>遥控摄像头</source>
         <translation>Remote Camera Control</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/res/meeting/diableFunction.png&quot;/&gt;&lt;span&gt;    默认控制当前大窗口中的参会终端摄像头；或者双击视频窗口，全屏后再进行遥控&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/res/meeting/diableFunction.png&quot;/&gt;&lt;span&gt;    By default the camera of the participant in the large window is controlled; or double-click a video window, make it full screen and control it then&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=":/res/meeting/diableFunction.png"/&gt;&lt;span&gt;    默认控制当前大窗口中的参会终端摄像头；或者双击视频窗口，全屏后再进行遥控&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=":/res/meeting/diableFunction.png"/&gt;&lt;span&gt;    By default the camera of the participant in the large window is controlled; or double-click a video window, make it full screen and control it then&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +1467,41 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ZeMeetingCallWindow</name>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>会议号：%1</source>
+        <translation>Meeting: %1</translation>
+    </message>
+    <message>
+        <source>%1 邀请您加入会议</source>
+        <translation>%1 invites you to a meeting</translation>
+    </message>
+    <message>
+        <source>会议中</source>
+        <translation>In the meeting</translation>
+    </message>
+    <message>
+        <source>正在加入会议…</source>
+        <translation>Joining the meeting…</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Decline</translation>
     </message>
 </context>
 </TS>
