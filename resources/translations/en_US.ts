@@ -1214,4 +1214,15 @@
         <translation>xxxxxx</translation>
     </message>
 </context>
+<context>
+    <name>CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation>Call</translation>
+    </message>
+</context>
 </TS>
