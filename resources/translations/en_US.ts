@@ -468,12 +468,28 @@
 <context>
     <name>ShareScreenPage</name>
     <message>
-        <source>共享屏幕</source>
-        <translation>Share Screen</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>请输入云会议室号</source>
-        <translation>Enter the cloud meeting room number</translation>
+        <source>共享屏幕</source>
+        <translation>Share Screens</translation>
+    </message>
+    <message>
+        <source>本地或会议中共享屏幕，无音视频入会</source>
+        <translation>Share screens in endpoint or conferences, audio&amp;video is off</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Share Start</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>Enter meeting ID or terminal ID</translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation>Sharing content with phone user is not supported, please enter the meeting ID or Endpoint ID</translation>
     </message>
 </context>
 <context>
