@@ -1,10 +1,10 @@
 #include "CallRecordItem.h"
+#include "TextRecorder.h"
 #include "ZeCallRecord.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -14,85 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A paint device that keeps every text drawn on it with the pen it was drawn in, so tests can ask
-// which part of a row came out in which colour without comparing pixels.
-class TextRecorder : public QPaintDevice
-{
-public:
-    struct Piece
-    {
-        QString text;
-        QColor colour;
-        QPointF at;
-    };
-
-    TextRecorder()
-        : _engine(this)
-    {}
-    QPaintEngine *paintEngine() const override { return const_cast<Engine *>(&_engine); }
-    std::vector<Piece> pieces;
-
-    const Piece *find(const QString &text) const
-    {
-        for (const Piece &piece : pieces)
-            if (piece.text == text)
-                return &piece;
-        return nullptr;
-    }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 700;
-        case PdmHeight:
-            return 52;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        explicit Engine(TextRecorder *owner)
-            : QPaintEngine(QPaintEngine::AllFeatures)
-            , _owner(owner)
-        {}
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &state) override
-        {
-            if (state.state() & QPaintEngine::DirtyPen)
-                _pen = state.pen();
-        }
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawTextItem(const QPointF &at, const QTextItem &item) override
-        {
-            _owner->pieces.push_back({item.text(), _pen.color(), at});
-        }
-        Type type() const override { return QPaintEngine::User; }
-
-    private:
-        TextRecorder *_owner;
-        QPen _pen;
-    };
-    Engine _engine;
-};
 
 ZeCallRecord record(const QString &name, const QString &number, bool ownRoom = false)
 {

@@ -1,15 +1,18 @@
 #include "HomeTestSession.h"
 #include "HomeWidget.h"
 #include "ImageButton.h"
+#include "MuItemDelegate.h"
 #include "OrvaSdkAdaptor.h"
 #include "RecentMeetingInfo.h"
 #include "ShareScreenPage.h"
+#include "TextRecorder.h"
 #include "ZeCallRecord.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -59,6 +62,8 @@ private Q_SLOTS:
     void pickingARowFillsTheField();
     void pageChangesOtherThanThisPageClear_data();
     void pageChangesOtherThanThisPageClear();
+    void rowsColourTheSearchHit_data();
+    void rowsColourTheSearchHit();
 
 private:
     QListView *_list() const { return _page->findChild<QListView *>(QStringLiteral("recentListView")); }
@@ -243,6 +248,64 @@ void tst_ShareScreenPage::pageChangesOtherThanThisPageClear()
         QTRY_VERIFY(!_list());
     else
         QVERIFY(_list());
+}
+
+void tst_ShareScreenPage::rowsColourTheSearchHit_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<QColor>>("colours");
+    const QColor name(57, 57, 57, 204);
+    const QColor number(57, 57, 57, 127);
+    const QColor hit(0x38, 0x76, 0xFF);
+    QTest::newRow("no search") << QString() << "Li Si" << QStringList{"Li Si", "8000001"}
+                               << QList<QColor>{name, number};
+    QTest::newRow("8 in both columns") << "8" << "张三8号" << QStringList{"张三", "8", "号", "000001"}
+                                       << QList<QColor>{name, hit, name, number};
+    QTest::newRow("hit only in the cut-off part of a long name")
+        << "ZZ" << QString(QStringLiteral("A").repeated(120) + QStringLiteral("ZZ")) << QStringList{"8000001"}
+        << QList<QColor>{number};
+}
+
+void tst_ShareScreenPage::rowsColourTheSearchHit()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, name);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<QColor>, colours);
+    _field->blockSignals(true);
+    _field->setText(search);
+    _field->blockSignals(false);
+    QMetaObject::invokeMethod(_page, "textChanged", Q_ARG(QString, search));
+    ShareScreenA::MuItemDelegate delegate(_page);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(QVariant::fromValue(RecentMeetingInfo{QStringLiteral("8000001"), name}), Qt::UserRole + 1);
+    model.appendRow(item);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 360, 34);
+    QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), QSize(360, 34));
+    TextRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        delegate.paint(&painter, option, model.index(0, 0));
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        const TextRecorder::Piece *piece = recorder.find(texts.at(i));
+        QVERIFY2(piece, qPrintable(texts.at(i)));
+        QCOMPARE(piece->colour, colours.at(i));
+    }
+    for (const TextRecorder::Piece &piece : recorder.pieces)
+        if (piece.text == QLatin1String("ZZ"))
+            QFAIL("a hit in the cut-off part of the name was drawn");
+    if (name.size() > 100) {
+        // The long name is cut with an ellipsis before the number column.
+        bool elided = false;
+        for (const TextRecorder::Piece &piece : recorder.pieces)
+            elided = elided || piece.text.endsWith(QChar(0x2026));
+        QVERIFY(elided);
+    }
 }
 
 ZE_TEST_MAIN(tst_ShareScreenPage)
