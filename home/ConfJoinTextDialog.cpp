@@ -55,9 +55,8 @@ ConfJoinTextDialog::ConfJoinTextDialog(QWidget *parent)
     connect(_ui->bt_copy, &QPushButton::clicked, this, &ConfJoinTextDialog::onCopyClicked);
 
     // With fewer than three blocks the dialog shrinks to what is left.
-    const QLayout::SizeConstraint constraint = setting().split(QLatin1Char(',')).size() < 3
-                                                   ? QLayout::SetFixedSize
-                                                   : QLayout::SetDefaultConstraint;
+    const QLayout::SizeConstraint constraint =
+        setting().split(QLatin1Char(',')).size() < 3 ? QLayout::SetFixedSize : QLayout::SetDefaultConstraint;
     _ui->gridLayout->setSizeConstraint(constraint);
     _ui->verticalLayout_2->setSizeConstraint(constraint);
     _applyGroups();
@@ -100,8 +99,7 @@ void ConfJoinTextDialog::setLinkText(const QString &name, const QString &link, c
 void ConfJoinTextDialog::_setInviterLine()
 {
     const QString line = _inviter + QLatin1Char(' ') + tr("邀请您参加视频会议");
-    _ui->lb_title2->setText(
-        QFontMetrics(_ui->lb_title2->font()).elidedText(line, Qt::ElideRight, kInviterLineWidth));
+    _ui->lb_title2->setText(QFontMetrics(_ui->lb_title2->font()).elidedText(line, Qt::ElideRight, kInviterLineWidth));
 }
 
 QString ConfJoinTextDialog::_invitationText() const

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
-
 #include <qrencode.h>
 
 namespace {

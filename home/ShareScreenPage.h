@@ -65,7 +65,7 @@ private:
     std::unique_ptr<Ui::ShareScreenPage> _ui;
     QString _searchText;
     QList<RecentMeetingInfo> _recent;
-    QPointer<QListView> _listView;             // child of the page while the drop-down is open
-    QPointer<QStandardItemModel> _listModel;   // child of the open list
+    QPointer<QListView> _listView;                // child of the page while the drop-down is open
+    QPointer<QStandardItemModel> _listModel;      // child of the open list
     QMetaObject::Connection _callErrorConnection; // one listening at a time, from a start to its first error
 };

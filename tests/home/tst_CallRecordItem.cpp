@@ -123,14 +123,13 @@ void tst_CallRecordItem::searchHitColours_data()
     const QColor light(57, 57, 70, 127);
     const QColor hit(0x38, 0x76, 0xFF);
     const QColor after(57, 57, 57, 204);
-    QTest::newRow("no search: number lighter") << QString() << QStringList{"Li Si", "13800000001"}
-                                               << QList<QColor>{name, light};
+    QTest::newRow("no search: number lighter")
+        << QString() << QStringList{"Li Si", "13800000001"} << QList<QColor>{name, light};
     QTest::newRow("hit in the middle of the number")
         << "000" << QStringList{"Li Si", "138", "000", "00001"} << QList<QColor>{name, name, hit, after};
     QTest::newRow("search missing from the number keeps it dark")
         << "Si" << QStringList{"Li ", "Si", "13800000001"} << QList<QColor>{name, hit, name};
-    QTest::newRow("only the first hit") << "0" << QStringList{"138", "0", "0000001"}
-                                        << QList<QColor>{name, hit, after};
+    QTest::newRow("only the first hit") << "0" << QStringList{"138", "0", "0000001"} << QList<QColor>{name, hit, after};
 }
 
 void tst_CallRecordItem::searchHitColours()
@@ -227,8 +226,7 @@ void tst_CallRecordItem::clickThroughTheView()
     QTest::mouseClick(_view->viewport(), Qt::LeftButton, Qt::NoModifier, row.topLeft() + QPoint(200, 20));
     QCOMPARE(picked.count(), 1);
     QCOMPARE(picked.at(0).at(0).value<QModelIndex>().row(), 2);
-    QTest::mouseClick(_view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      _delegate->buttonRect(row, false).center());
+    QTest::mouseClick(_view->viewport(), Qt::LeftButton, Qt::NoModifier, _delegate->buttonRect(row, false).center());
     QCOMPARE(joined.count(), 1);
     QCOMPARE(joined.at(0).at(0).value<QModelIndex>().row(), 2);
 

@@ -12,8 +12,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -103,10 +103,11 @@ void tst_ShareScreenPage::_feedHistory()
 {
     QMetaObject::invokeMethod(
         _page, "onCallHistoryCallback",
-        Q_ARG(QList<ZeCallRecord>, (QList<ZeCallRecord>{record(QStringLiteral("Demo User's room"), QStringLiteral("6000001")),
-                                                        record(QStringLiteral("张三8号"), QStringLiteral("123")),
-                                                        record(QStringLiteral("Li Si"), QStringLiteral("8000001")),
-                                                        record(QStringLiteral("Wang"), QStringLiteral("5555"))})));
+        Q_ARG(QList<ZeCallRecord>,
+              (QList<ZeCallRecord>{record(QStringLiteral("Demo User's room"), QStringLiteral("6000001")),
+                                   record(QStringLiteral("张三8号"), QStringLiteral("123")),
+                                   record(QStringLiteral("Li Si"), QStringLiteral("8000001")),
+                                   record(QStringLiteral("Wang"), QStringLiteral("5555"))})));
 }
 
 void tst_ShareScreenPage::startThenRefusal_data()
@@ -261,7 +262,8 @@ void tst_ShareScreenPage::rowsColourTheSearchHit_data()
     const QColor hit(0x38, 0x76, 0xFF);
     QTest::newRow("no search") << QString() << "Li Si" << QStringList{"Li Si", "8000001"}
                                << QList<QColor>{name, number};
-    QTest::newRow("8 in both columns") << "8" << "张三8号" << QStringList{"张三", "8", "号", "000001"}
+    QTest::newRow("8 in both columns") << "8"
+                                       << "张三8号" << QStringList{"张三", "8", "号", "000001"}
                                        << QList<QColor>{name, hit, name, number};
     QTest::newRow("hit only in the cut-off part of a long name")
         << "ZZ" << QString(QStringLiteral("A").repeated(120) + QStringLiteral("ZZ")) << QStringList{"8000001"}

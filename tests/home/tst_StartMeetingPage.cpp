@@ -392,10 +392,10 @@ void tst_StartMeetingPage::invitationText_data()
     const QString terminal = QStringLiteral("硬件终端入会：\n拨打云会议室号：6000001");
     const QString phone = QStringLiteral("\n\n电话语音入会：\n点击拨打号码：tel:+861058001,6000001#\n"
                                          "按语音提示输入：6000001#\n或拨打：+861058002\n");
-    QTest::newRow("all blocks, password") << QByteArray("showMeetingCopyUrl,showMeetingOrvaInviteUrl,"
-                                                        "showMeetingPhoneInviteUrl")
-                                          << QByteArray("1234")
-                                          << head + client + terminal + QStringLiteral("\n入会密码：1234") + phone;
+    QTest::newRow("all blocks, password")
+        << QByteArray("showMeetingCopyUrl,showMeetingOrvaInviteUrl,"
+                      "showMeetingPhoneInviteUrl")
+        << QByteArray("1234") << head + client + terminal + QStringLiteral("\n入会密码：1234") + phone;
     QTest::newRow("all blocks, no password") << QByteArray("showMeetingPhoneInviteUrl,showMeetingCopyUrl,"
                                                            "showMeetingOrvaInviteUrl")
                                              << QByteArray() << head + client + terminal + phone;
@@ -415,8 +415,8 @@ void tst_StartMeetingPage::invitationText()
     // The page hands the dialog the cached password, not the one it was given.
     _page->setConfConfig(QStringLiteral("Demo User"), QString(),
                          QStringLiteral("https://meeting.vemora.test/j/6000001?mt=9"), QStringLiteral("6000001"),
-                         QStringLiteral("stale"), QStringLiteral("tel:+861058001,6000001#"),
-                         QStringLiteral("6000001#"), QStringLiteral("+861058002"));
+                         QStringLiteral("stale"), QStringLiteral("tel:+861058001,6000001#"), QStringLiteral("6000001#"),
+                         QStringLiteral("+861058002"));
     _page->setMeetingNum(QStringLiteral("6000001"));
     QSignalSpy copied(_page, &StartMeetingPage::sigJoinText);
     QTest::mouseClick(child<QPushButton>(_page, "bt_copy_text"), Qt::LeftButton);
@@ -464,8 +464,8 @@ void tst_StartMeetingPage::qrCodeDecodesToTheLink_data()
     // Each version past 2 adds 4 modules a side.
     QTest::newRow("short: version 2") << "https://m.test/1" << 25;
     QTest::newRow("22 bytes: version 3") << "https://m.test/6000001" << 29;
-    QTest::newRow("74 bytes: version 6")
-        << "https://meeting.vemora.test/j/6000001?customizedkey=vemora&from=invitation" << 41;
+    QTest::newRow("74 bytes: version 6") << "https://meeting.vemora.test/j/6000001?customizedkey=vemora&from=invitation"
+                                         << 41;
     QTest::newRow("non-ASCII as UTF-8") << QStringLiteral("https://m.test/会议/6000001") << 29;
 }
 
@@ -499,8 +499,8 @@ void tst_StartMeetingPage::qrDialogShowsTheCurrentLink()
     auto *label = child<QLabel>(dialog, "label_2");
     QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(120, 120));
     QCOMPARE(decodeQr(label->pixmap(Qt::ReturnByValue).toImage()),
-             OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(QStringLiteral("https://m.vemora.test/j/6000001"),
-                                                                     false)
+             OrvaSdkAdaptor::getInstance()
+                 ->convertUrlToCustomWithCK(QStringLiteral("https://m.vemora.test/j/6000001"), false)
                  .toUtf8());
 
     // Closed with its button, it is kept and shows the next link.
