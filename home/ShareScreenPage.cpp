@@ -42,6 +42,11 @@ ShareScreenPage::ShareScreenPage(QWidget *parent)
     else
         UILogImpl("UI", 1, "%s: made without the home window; page changes are not followed", "ShareScreenPage");
     connect(_ui->number_lineEdit, &QLineEdit::returnPressed, this, &ShareScreenPage::on_pushButton_clicked);
+    // A call that connected was not refused: later errors belong to the meeting, not to the start.
+    connect(bridge, &OrvaSdkAdaptor::sigConfStateChanged, this, [this](const OrvaSDK::ZeCallStateInfo &info) {
+        if (info.callState == OrvaSDK::ZeCallState_Connected)
+            disconnect(_callErrorConnection);
+    });
     _setArrow(false);
 }
 

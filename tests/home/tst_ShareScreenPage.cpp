@@ -56,6 +56,7 @@ private Q_SLOTS:
     void startThenRefusal_data();
     void startThenRefusal();
     void manyStartsOneError();
+    void connectedCallEndsTheListening();
     void emptyFieldOnlyToasts();
     void typingFiltersTheRecentNumbers();
     void arrowListsTheOwnRoomFirstOnce();
@@ -155,6 +156,28 @@ void tst_ShareScreenPage::manyStartsOneError()
     Q_EMIT OrvaSdkAdaptor::getInstance()->sigCallError(1008);
     QCOMPARE(starts.count(), 4);
     QCOMPARE(starts.last().at(1).value<MeetingStartType>(), MeetingStartType_StartFailed);
+}
+
+void tst_ShareScreenPage::connectedCallEndsTheListening()
+{
+    QSignalSpy starts(_page, &ShareScreenPage::sigMeetingStart);
+    _field->setText(QStringLiteral("8000001"));
+    QTest::keyClick(_field, Qt::Key_Return);
+    OrvaSDK::ZeCallStateInfo connecting;
+    connecting.callState = OrvaSDK::ZeCallState_Connecting;
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigConfStateChanged(connecting);
+    OrvaSDK::ZeCallStateInfo connected;
+    connected.callState = OrvaSDK::ZeCallState_Connected;
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigConfStateChanged(connected);
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigCallError(1008);
+    QCOMPARE(starts.count(), 1);
+
+    // Connecting alone keeps listening.
+    QTest::keyClicks(_field, QStringLiteral("13800000001"));
+    QTest::keyClick(_field, Qt::Key_Return);
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigConfStateChanged(connecting);
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigCallError(1008);
+    QCOMPARE(starts.count(), 3);
 }
 
 void tst_ShareScreenPage::emptyFieldOnlyToasts()
