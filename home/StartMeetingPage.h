@@ -1,17 +1,32 @@
 #pragma once
 
+#include "BasePagerWidget.h"
+#include "ZeCloudConfigInterface.h"
+
+#include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QString>
-#include <QStringList>
-#include <QWidget>
 
+#include <memory>
+
+class ConfJoinLinkDialog;
+class ConfJoinTextDialog;
+class ConfJoinWechatDialog;
 class QLabel;
-class QPushButton;
+class QMovie;
 
-/// The start page: starts a meeting in the user's own cloud meeting room. This version shows the
-/// room number and the start button; the invitation dialogs come with the full page. It never
-/// places a call: the home window does, on `sigMeetingStart`. GUI thread only.
-class StartMeetingPage : public QWidget
+namespace Ui {
+class StartMeetingPage;
+}
+
+/// The start page of the meetings stack: the number of the user's own cloud meeting room, whether
+/// it has a join password, the start button and three invitations (link, text, QR code). It never
+/// places a call: the home window does, on `sigMeetingStart`. Until the home window gives it the
+/// room number it shows a loading animation and keeps the start and copy buttons disabled.
+/// The invitation dialogs are made on first use with the page's window as parent and owned by the
+/// page, which deletes them in `closeDialog` and in its destructor. GUI thread only.
+class StartMeetingPage : public BasePagerWidget, public ZeCloudConfigInterface
 {
     Q_OBJECT
     Q_DISABLE_COPY(StartMeetingPage)
@@ -19,26 +34,56 @@ public:
     explicit StartMeetingPage(QWidget *parent = nullptr);
     ~StartMeetingPage() override;
 
-    void setMainWidget(QWidget *mainWidget);
+    /// The own room's data for the invitations; the second text is not used.
+    void setConfConfig(const QString &displayName, const QString &, const QString &joinLink, QString roomNumber,
+                       const QString &password, const QString &clickToDialNumber, const QString &voicePromptInput,
+                       const QString &otherDialNumbers);
+    /// Ends the loading state at the first call and shows the number.
     void setMeetingNum(const QString &number);
-    QString meetingNum() const { return _number; }
-    /// The own room's configuration for the invitation texts, in the home window's order.
-    void setConfConfig(const QString &roomText, const QString &text2, const QString &text6, const QString &number,
-                       const QString &password, const QString &text4, const QString &text5, const QString &text7);
-    QStringList confConfig() const { return _confConfig; }
+    void resizeIcon();
+    void setMainWidget(QWidget *mainWidget);
+    /// Closes and deletes the invitation dialogs, so that the next invitation makes fresh ones.
     void closeDialog();
     QSet<QWidget *> includeDragRegionWidgets() const;
 
+    void onPagerStateChanged(bool) override {}
+    void onCloudConfigChanged(QMap<QString, QString> changed) override;
+
+public Q_SLOTS:
+    void refreshPasswordLabel();
+    void onStartMeetingClicked();
+    void onJoinLinkClicked();
+    void onJoinTextClicked();
+    void onJoinWeChatClicked();
+    void onRefreshUIConfigs();
+    void updateConfConfigResult(int code);
+
 Q_SIGNALS:
     void sigMeetingStart(QString callNumber);
-    void sigJoinLink(QString shareUrl);
+    void sigJoinLink(const QString &shareUrl);
     void sigJoinText();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
-    QWidget *_mainWidget = nullptr;
-    QLabel *_title = nullptr;
-    QLabel *_numberLabel = nullptr;
-    QPushButton *_startButton = nullptr;
-    QString _number;
-    QStringList _confConfig;
+    void _applyStoredInviteSwitches();
+    void _retranslate();
+
+    std::unique_ptr<Ui::StartMeetingPage> _ui;
+    QString _displayName;
+    QString _shareUrl;
+    QString _roomNumber;
+    QString _clickToDialNumber;
+    QString _otherDialNumbers;
+    QString _voicePromptInput;
+    QString _password;
+    QWidget *_mainWidget = nullptr;               // not owned
+    QPointer<ConfJoinLinkDialog> _linkDialog;     // owned, child of the page's window
+    QPointer<ConfJoinTextDialog> _textDialog;     // owned, child of the page's window
+    QPointer<ConfJoinWechatDialog> _wechatDialog; // owned, child of the page's window
+    QMovie *_loadingMovie = nullptr;
+    QLabel *_loadingLabel = nullptr;
 };

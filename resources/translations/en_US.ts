@@ -427,11 +427,35 @@
     <name>StartMeetingPage</name>
     <message>
         <source>发起会议</source>
+        <translation>Instant Meeting</translation>
+    </message>
+    <message>
+        <source>您的个人专属会议室, 随时邀请他人召开多方视频会议</source>
+        <translation>Your personal conference room, ready to invite others to hold multi-party video conference</translation>
+    </message>
+    <message>
+        <source>已设置入会密码</source>
+        <translation>A meeting password has been set</translation>
+    </message>
+    <message>
+        <source>未设置入会密码</source>
+        <translation>The meeting password is not set</translation>
+    </message>
+    <message>
+        <source>开始会议</source>
         <translation>Start a Meeting</translation>
     </message>
     <message>
-        <source>云会议室号：%1</source>
-        <translation>Cloud meeting room: %1</translation>
+        <source>微信邀请</source>
+        <translation>Invite Via WeChat</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>Copy the join link</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>Copy Text</translation>
     </message>
 </context>
 <context>
@@ -444,12 +468,28 @@
 <context>
     <name>ShareScreenPage</name>
     <message>
-        <source>共享屏幕</source>
-        <translation>Share Screen</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>请输入云会议室号</source>
-        <translation>Enter the cloud meeting room number</translation>
+        <source>共享屏幕</source>
+        <translation>Share Screens</translation>
+    </message>
+    <message>
+        <source>本地或会议中共享屏幕，无音视频入会</source>
+        <translation>Share screens in endpoint or conferences, audio&amp;video is off</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Share Start</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>Enter meeting ID or terminal ID</translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation>Sharing content with phone user is not supported, please enter the meeting ID or Endpoint ID</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1542,121 @@
     <message>
         <source>拒绝</source>
         <translation>Decline</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation>Invite Via WeChat</translation>
+    </message>
+    <message>
+        <source>微信扫描二维码，邀请朋友一键入会</source>
+        <translation>Use WeChat to scan the QR code and invite friends to type in the meeting</translation>
+    </message>
+</context>
+<context>
+    <name>confJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation>Invite Via WeChat</translation>
+    </message>
+    <message>
+        <source>微信扫描二维码，邀请朋友一键入会</source>
+        <translation>Use WeChat to scan the QR code and invite friends to type in the meeting</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinLinkDialog</name>
+    <message>
+        <source>入会链接邀请</source>
+        <translation>Link invitation</translation>
+    </message>
+    <message>
+        <source>将链接发送给参会者，点击链接即可加入会议！</source>
+        <translation>Send the link to attendees and click on it to join the meeting!</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>Copy the join link</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinTextDialog</name>
+    <message>
+        <source>邀请文本</source>
+        <translation>Invitation text</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>is inviting you to a video meeting</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>Client inbound links:</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>Using hardware terminal to join the meeting</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>Call cloud conference number:</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>Call Password:</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>Join meeting by phone:</translation>
+    </message>
+    <message>
+        <source>点击链接拨号：</source>
+        <translation>Click the link to dial:</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>Click the link to call the number: </translation>
+    </message>
+    <message>
+        <source>或拔打：</source>
+        <translation>Or call:</translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>Or call:</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>Follow voice instructions:</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>Copy Text</translation>
+    </message>
+    <message>
+        <source>xxxxxx</source>
+        <translation>xxxxxx</translation>
+    </message>
+</context>
+<context>
+    <name>CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation>Call</translation>
     </message>
 </context>
 </TS>
