@@ -1,9 +1,6 @@
 #!/bin/bash
 # Installs what is missing, builds with warnings as errors, and runs every test under Xvfb on a
 # private D-Bus session bus. Ends with CTest's summary; exits non-zero when anything fails.
-# A test that fails is run once more: two web-view tests (tst_CallCenterPage, tst_HomeMeetings)
-# have been seen failing under full parallel load and are being looked into; a test that fails
-# twice fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZE_BUILD_DIR:-$root/build}"
@@ -12,4 +9,4 @@ bash "$root/scripts/build.sh" -DZE_WERROR=ON
 cd "$build"
 jobs=$(nproc)
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-    ctest --output-on-failure --no-tests=error -j "$jobs" --repeat until-pass:2
+    ctest --output-on-failure --no-tests=error -j "$jobs"
