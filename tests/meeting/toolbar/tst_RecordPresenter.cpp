@@ -179,10 +179,18 @@ void tst_RecordPresenter::responseTable()
     m.setCloudRecordParam(CloudRecordDisabledByCheckPermission, true);
     EventLog log;
     _publishState(state, 7, QStringLiteral("gone"), QStringLiteral("{\"recordMode\":\"1\"}"));
-    // A refresh for another reason (the sign-in's configuration) may follow; the answer's own
-    // events come first and in this order.
-    QTRY_VERIFY(log.lines.size() >= events.size());
-    QCOMPARE(log.lines.mid(0, events.size()).join('|'), events.join('|'));
+    // A refresh for another reason (the sign-in's configuration, delivered late on a loaded
+    // machine) may come just before or after the answer; it only redraws the button. Every answer
+    // starts with an event other than a redraw, so leading redraws are not the answer's, and the
+    // answer's own events come in this order.
+    const auto answerLines = [&log] {
+        QStringList lines = log.lines;
+        while (!lines.isEmpty() && lines.first().startsWith(QLatin1String("button ")))
+            lines.removeFirst();
+        return lines;
+    };
+    QTRY_VERIFY(answerLines().size() >= events.size());
+    QCOMPARE(answerLines().mid(0, events.size()).join('|'), events.join('|'));
     const QString actual = QStringLiteral("%1%2%3%4")
                                .arg(int(m.getCloudRecordParam(CloudRecordStartByMySelf)))
                                .arg(int(m.getCloudRecordParam(CloudRecordStartByOthers)))
