@@ -26,6 +26,9 @@ RePasswordDialog::RePasswordDialog(const QString &account, const QString &oldPas
     shadow->setBlurRadius(5);
     _ui->trueWidget->setGraphicsEffect(shadow);
 
+    // The form gives the close button no icon size; without one its picture label stays 0 x 0
+    // and the button is an invisible hot spot.
+    _ui->bt_close->setIconSize(QSize(10, 10));
     connect(_ui->bt_close, &QPushButton::clicked, this, &RePasswordDialog::close);
     connect(_ui->bt_cancel, &QPushButton::clicked, this, &RePasswordDialog::onCancleClicked);
     _ui->lb_err1->hide();

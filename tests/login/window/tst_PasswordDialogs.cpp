@@ -1,6 +1,7 @@
 #include "LoginAccountStore.h"
 #include "OrvaSdkAdaptor.h"
 #include "PassWordDialog.h"
+#include "ImageButton.h"
 #include "RePasswordDialog.h"
 #include "SimPlePasswordDialog.h"
 #include "StandinTestClient.h"
@@ -473,7 +474,11 @@ void tst_PasswordDialogs::rePasswordCancel()
     RePasswordDialog dialog(QStringLiteral("a"), QStringLiteral("Old@2024"), QString(), RePasswordDialog::PasswordLogin,
                             false);
     dialog.show();
-    child<QPushButton>(dialog, "bt_close")->click();
+    // The close button must show its picture, not be an empty hot spot.
+    auto *closeButton = child<ImageButton>(dialog, "bt_close");
+    QVERIFY(!closeButton->actualIconSize().isEmpty());
+    QVERIFY(!closeButton->icon().isEmpty());
+    closeButton->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(_standin.requestCount(25), logouts);
 }
