@@ -171,6 +171,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         m.inviteExtra3 = text(o, "inviteExtra3");
         m.waitingRoomMs = static_cast<int>(number(o, "waitingRoomMs"));
         m.holdText = text(o, "holdText");
+        m.forceVideoOn = flag(o, "forceVideoOn");
         m.callCentre = flag(o, "callCentre");
         m.endAfterMs = static_cast<int>(number(o, "endAfterMs"));
         m.endReason = text(o, "endReason");

@@ -95,6 +95,7 @@ struct StandinMeeting
     std::string inviteExtra3;
     int waitingRoomMs = 0; ///< > 0: the user waits on hold this long before being admitted
     std::string holdText;
+    bool forceVideoOn = false; ///< the waiting room keeps the camera on (flag 14 of the held call state)
     bool callCentre = false; ///< a call-centre call (call type 1)
     int endAfterMs = 0;      ///< > 0: the service ends the meeting after this long
     std::string endReason;   ///< the reason key it ends with, such as "SIG:422"

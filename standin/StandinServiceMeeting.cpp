@@ -43,6 +43,8 @@ void StandinService::_fillMeetingCallState(ZeCallStateInfo &info) const
         info.isOnHold = true;
         info.hasHoldState = true;
         info.holdText = _meeting.holdText.c_str();
+        // The held record's own flag: the waiting room keeps the camera on.
+        info.flag14 = _meeting.forceVideoOn;
     }
 }
 

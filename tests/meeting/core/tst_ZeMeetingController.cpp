@@ -430,6 +430,8 @@ void tst_ZeMeetingController::waitingRoomThenAdmitted()
     QTRY_VERIFY(provider->isOnHold());
     QVERIFY(!provider->dualWindowInfo()->inMeeting);
     QCOMPARE(ZEMK::toQString(provider->callStateInfo().holdText), QStringLiteral("please wait"));
+    // The waiting room of this meeting keeps the camera on.
+    QVERIFY(provider->callStateInfo().flag14);
     QTRY_VERIFY(!provider->isOnHold());
     QVERIFY(provider->dualWindowInfo()->inMeeting);
     // Admitted with the choice made before the call: camera off, microphone on.
