@@ -35,8 +35,10 @@ QApplication &application()
     static int argc = 1;
     static char name[] = "bench_VideoRender";
     static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: a static application would be torn down by the exit handlers after the
+    // main thread's storage is gone, and the web engine's shared GL context then crashes the exit.
+    static QApplication *app = new QApplication(argc, argv);
+    return *app;
 }
 
 std::vector<uint8_t> i420(int width, int height)
