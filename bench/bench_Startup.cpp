@@ -1,0 +1,172 @@
+// Start-up as the user sees it: from starting the client binary to its first window being mapped
+// on the X server, and the process's resident memory at that moment. Each repetition starts the
+// program afresh with a private home (no stored state, the engine is the stand-in) and ends it as
+// the desktop does (SIGTERM). Run under a display:
+//   xvfb-run -a build-rel/bench/bench_Startup --benchmark_repetitions=10
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include <unistd.h>
+
+namespace {
+
+QCoreApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "bench_Startup";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication *app = new QCoreApplication(argc, argv);
+    return *app;
+}
+
+// The pid a client stored on its window; 0 when it has none.
+long windowPid(Display *display, Window window, Atom pidAtom)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data && count == 1 && format == 32)
+        pid = static_cast<long>(*reinterpret_cast<unsigned long *>(data));
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+// Whether a viewable window of the process lies on the root window or one level below it (where a
+// window manager puts its frames).
+bool hasMappedWindow(Display *display, Window parent, long pid, Atom pidAtom, int depth)
+{
+    Window root = 0;
+    Window parentOut = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count))
+        return false;
+    bool found = false;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (windowPid(display, children[i], pidAtom) == pid)
+            found = true;
+        else if (depth > 0)
+            found = hasMappedWindow(display, children[i], pid, pidAtom, depth - 1);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// Windows come and go while the tree is read; a window that vanished is simply not the one.
+int ignoreXErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+long residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// User and system CPU time the process has used so far, in milliseconds.
+double cpuMilliseconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // Fields after the command name, which is in parentheses and may hold blanks.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
+    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+void BM_StartupToFirstWindow(benchmark::State &state)
+{
+    application();
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    XSetErrorHandler(ignoreXErrors);
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    const QString program = qEnvironmentVariable("ZE_CLIENT", QStringLiteral(ZE_CLIENT_PATH));
+    for (auto _ : state) {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(ZE_LIB_DIR));
+        QProcess client;
+        client.setProcessEnvironment(env);
+        client.setWorkingDirectory(home.path());
+        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        client.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer clock;
+        clock.start();
+        client.start(program, QStringList());
+        if (!client.waitForStarted(10000)) {
+            state.SkipWithError("the client did not start");
+            break;
+        }
+        bool mapped = false;
+        while (!mapped && clock.elapsed() < 20000 && client.state() == QProcess::Running) {
+            mapped = hasMappedWindow(display, DefaultRootWindow(display), long(client.processId()), pidAtom, 1);
+            if (!mapped)
+                QThread::usleep(500);
+        }
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        const long rss = residentKiB(client.processId());
+        const double cpu = cpuMilliseconds(client.processId());
+        ::kill(pid_t(client.processId()), SIGTERM);
+        if (!client.waitForFinished(20000))
+            client.kill();
+        if (!mapped) {
+            state.SkipWithError("no window was mapped");
+            break;
+        }
+        state.SetIterationTime(seconds);
+        state.counters["rss_MiB"] = double(rss) / 1024.0;
+        state.counters["client_cpu_ms"] = cpu;
+    }
+    XCloseDisplay(display);
+}
+
+} // namespace
+
+BENCHMARK(BM_StartupToFirstWindow)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
