@@ -1,0 +1,242 @@
+// The program's body: brings the client up in one fixed order, keeps one running instance, runs
+// the event loop and takes the process down again. `main` only calls it; a test calls it too, to
+// take the user's road through the very same start-up. Each numbered step below is one place in
+// that order; services of the higher libraries add their one call at the step named for them.
+#include "ZeClientMain.h"
+
+#include "ConfigurationManager.h"
+#include "AIFaceManager.h"
+#include "DialogContext.h"
+#include "H5Manager.h"
+#include "LoginWindow.h"
+#include "LoginWindowProgram.h"
+#include "OrvaSdkAdaptor.h"
+#include "ProxyDialog.h"
+#include "UIConfig.h"
+#include "UILogImpl.h"
+#include "ZeApplication.h"
+#include "ZeAvatarCache.h"
+#include "ZeCloudConfigPresenter.h"
+#include "ZeConfig.h"
+#include "ZeDataMigrationManager.h"
+#include "ZeEngineNetworkSource.h"
+#include "ZeHDPIScaling.h"
+#include "ZeInstallSettings.h"
+#include "ZeNetworkDetector.h"
+#include "ZeOutLookHost.h"
+#include "ZeOutLookService.h"
+#include "ZeSchemeHandler.h"
+#include "ZeSystemInfo.h"
+#include "ZeLoginWindowFactory.h"
+#include "ZeMeetingWindowMakers.h"
+#include "ZeWidgetHooks.h"
+#include "privacyNotice.h"
+
+#include <QIcon>
+#include <QSocketNotifier>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <csignal>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Step 5: a later start hands its first argument (or the wake-up text) to the running instance.
+int handOverToRunningInstance(ZeApplication &app, int argc, char **argv)
+{
+    const QString message = argc > 1 ? QString::fromLocal8Bit(argv[1]) : ZeApplication::WakeUpMessage;
+    return app.sendMessage(message, 5000) ? 0 : 1;
+}
+
+// Step 6: older data first, since it may bring the server settings and the proxy over; then the
+// server host and HTTPS port become the engine's REST server.
+void loadStoredSettings()
+{
+    UIConfig *server = UIConfig::getInstance();
+    ZeDataMigrationManager::instance()->synchronousDataBaseToMMKV();
+    ProxyDialog::setProxyFormCache();
+    server->initConfig();
+    const QString restServer = QStringLiteral("%1:%2").arg(server->serverPort.serverName, server->serverPort.httpsPort);
+    OrvaSdkAdaptor::getInstance()->updateRestServer(restServer);
+}
+
+// Steps 8 to 10: the application's name, icon and style.
+void setApplicationLook(const CommonConfig &edition)
+{
+    QApplication::setApplicationDisplayName(edition.appDisplayName);
+    QApplication::setWindowIcon(QIcon(edition.iconPath));
+    if (ZeSystemInfo::isKylinGreaterThan2017())
+        ZeSystemInfo::disable2017Effect(true);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+// Step 11: before any web view exists. The debugging port is bound to the loopback address only,
+// and only when the installation switches debugging on.
+void setWebEngineEnvironment()
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    if (ZeInstallSettings::webDebugging()) {
+        ZeConfig::enableWebViewDebugging();
+        qputenv("QTWEBENGINE_REMOTE_DEBUGGING", QStringLiteral("127.0.0.1:%1").arg(ZeConfig::webViewDebuggingPort()).toUtf8());
+    }
+}
+
+// Step 13: every argument, the program's path included; requests without their secrets.
+void logArguments(int argc, char **argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = ZeSchemeHandler::textForLog(QString::fromLocal8Bit(argv[i]));
+        UILogImpl("UI", 2, "%s %s", "main", argument.toUtf8().constData());
+    }
+}
+
+// Step 15: the notice lies over the login window, frameless, translucent and application-modal. It
+// has no parent and deletes itself when it closes.
+privacyNotice *showPrivacyNotice()
+{
+    auto *notice = new privacyNotice(nullptr);
+    notice->setAttribute(Qt::WA_TranslucentBackground);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setWindowFlags(Qt::FramelessWindowHint);
+    notice->setWindowModality(Qt::ApplicationModal);
+    notice->show();
+    UILogImpl("UI", 2, "%s privacy notice shown", "main");
+    return notice;
+}
+
+// The home window lies below the login window in the library layers, yet logout, kick-out and
+// keep-alive time-out hand the session back to a new login window: the program makes it for it.
+void registerWindowMakers()
+{
+    ZeLoginWindowFactory::setMaker([](const ZeLoginWindowRequest &request) -> QWidget * {
+        auto *login = new LoginWindow(LoginWindow::CreatType(request.kind), nullptr);
+        if (request.hasKickoutReason)
+            login->setKickoutByAuthFail(request.kickoutReason);
+        login->show();
+        if (request.showKeepAliveTimeOutTips)
+            login->showKeepAliveTimeOutTips();
+        return login;
+    });
+}
+
+// The end of the desktop session (and Ctrl+C in a terminal) sends SIGTERM or SIGINT: the program then
+// leaves its loop as after the tray's Exit, so the engine is shut down cleanly. The handler only
+// writes a byte; the loop reads it and quits.
+int g_quitSignalPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_quitSignalPipe[1], &byte, 1);
+}
+
+void quitOnTerminationSignals(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_quitSignalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_quitSignalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(g_quitSignalPipe[0], &byte, 1);
+        notifier->setEnabled(false);
+        UILogImpl("UI", 2, "%s termination signal, leaving", "main");
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+// The shared widgets take the application name and text avatars from services beside them.
+void installWidgetHooks()
+{
+    ZeWidgetHooks widgetHooks;
+    widgetHooks.appName = [] { return UIConfig::getInstance()->getAppName(); };
+    widgetHooks.textAvatarImage = [](const QString &name, const QSize &size) {
+        return ZeAvatarCache::instance()->getTextAvatarImage(name, size);
+    };
+    ZeWidgetHooks::install(std::move(widgetHooks));
+}
+
+} // namespace
+
+int zeClientMain(int argc, char *argv[])
+{
+    // 1. The cloud configuration with the local override file, before anything can read it.
+    ZeCloudConfigPresenter::shareInstance()->loadLocalJson();
+    // 2. Scale settings: the toolkit reads them only while the application object is being built.
+    ZeHDPIScaling::initDpiScaling();
+    // 3. The edition's constants, made here on first use.
+    const CommonConfig &edition = *ConfigurationManager::getInstance()->getCommonConfig();
+    // 4. The application object: restart wait, command-line request, crash handler, engine start.
+    ZeApplication app(edition.appId, argc, argv);
+    // 5. Another instance runs: hand the argument over and end; nothing else of this list runs.
+    if (app.isRunning())
+        return handOverToRunningInstance(app, argc, argv);
+
+    quitOnTerminationSignals(app);
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    ZeEngineNetworkSource networkSource;
+    ZeNetworkDetector::setSource(&networkSource);
+    // The calendar add-in service reads the client through it; the first home window loads its page.
+    ZeOutLookHost outLookHost;
+    ZeOutLookService::setHost(&outLookHost);
+    installWidgetHooks();
+
+    // 6. Older data, the stored proxy, the server settings and the engine's REST server.
+    loadStoredSettings();
+    // 7. Ask for the cloud configuration; the answer arrives later and reaches the subscribers.
+    ZeCloudConfigPresenter::shareInstance()->updateConfig(false, QString());
+    // 8.-10. Display name, icon, Kylin window effects, style.
+    const QIcon icon(edition.iconPath);
+    setApplicationLook(edition);
+    // 11. The web engine's environment.
+    setWebEngineEnvironment();
+    // 12. Services of the higher libraries, in this order.
+    DialogContext::init();
+    H5Manager::init();
+    AIFaceManager::instance();
+    registerWindowMakers();
+    registerMeetingWindowMakers();
+    // 13. The command line, into the log.
+    logArguments(argc, argv);
+    // 14.-15. The privacy notice, when the service asks for it and it was not accepted before.
+    privacyNotice *notice = privacyNotice::isNeeded() ? showPrivacyNotice() : nullptr;
+    // 16. The first login window (hidden while a sign-in from a request runs).
+    QPointer<LoginWindow> loginWindow = LoginWindowProgram::showFirstWindow();
+    // 17. The privacy notice's answer: accepted, the login window handles a waiting request;
+    //     refused, the login window is closed (the notice then ends the process).
+    if (notice) {
+        notice->setCallBack([loginWindow](bool accepted) {
+            if (!loginWindow)
+                return;
+            if (accepted)
+                loginWindow->reHandleSchema();
+            else
+                loginWindow->close();
+        });
+    }
+    // 18. The event loop.
+    const int result = app.exec();
+
+    // Shutdown, after a quit or a restart request.
+    // 1. The network detector.
+    ZeNetworkDetector::instance()->stop();
+    ZeNetworkDetector::setSource(nullptr);
+    ZeOutLookService::setHost(nullptr);
+    // 2.-3. The dialog context and the web page manager.
+    DialogContext::close();
+    H5Manager::close();
+    // 4. The engine, unless a restart was asked for: the new process already waits for this one.
+    if (result != ZeApplication::RestartExitCode)
+        bridge->shutdown();
+    // 5. The process ends with 0 after every normal run, a restart included.
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "LoginWindow.h"
+#include "ZeApplication.h"
+#include "ZeClientMain.h"
+#include "ZeTestEnv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+// The program's own start-up, run in this process exactly as `main` runs it (the stand-in engine,
+// a private home). The test joins in once the application object exists: a pre-routine queues it
+// into the program's event loop. What happens after the loop has ended (the shutdown steps, the exit
+// status) is checked once the program's function has returned.
+class tst_ClientMain : public QObject
+{
+    Q_OBJECT
+public:
+    static bool rebootAsked;
+
+private Q_SLOTS:
+    void restartIsAskedOnceTheLoginWindowShows();
+};
+
+bool tst_ClientMain::rebootAsked = false;
+
+void tst_ClientMain::restartIsAskedOnceTheLoginWindowShows()
+{
+    const auto loginShown = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (qobject_cast<LoginWindow *>(window) && window->isVisible())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(loginShown(), 30000);
+    zeApp->reboot();
+    rebootAsked = true;
+}
+
+namespace {
+
+int g_testStatus = -1;
+
+void joinTheProgram()
+{
+    QTimer::singleShot(0, [] {
+        tst_ClientMain test;
+        static char name[] = "tst_ClientMain";
+        char *argv[] = {name, nullptr};
+        g_testStatus = QTest::qExec(&test, 1, argv);
+        // A failed test never asked for the restart: end the program's loop so the run ends.
+        if (!tst_ClientMain::rebootAsked)
+            QCoreApplication::exit(1);
+    });
+}
+
+QStringList journalNames(const QString &path)
+{
+    QStringList names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    while (!file.atEnd())
+        names << QJsonDocument::fromJson(file.readLine()).object().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+bool fail(const char *what)
+{
+    std::fprintf(stderr, "FAIL! after the program returned: %s\n", what);
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ZeTestEnv::setUp();
+    const QString home = QDir::homePath();
+    const QString journal = home + QStringLiteral("/journal.jsonl");
+    const QString marker = home + QStringLiteral("/restarted");
+    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    qputenv("VEMORA_RESTART_COMMAND", QStringLiteral("touch \"%1\"").arg(marker).toUtf8());
+    qAddPreRoutine(joinTheProgram);
+
+    char *programArgv[] = {argv[0], nullptr};
+    const int status = zeClientMain(1, programArgv);
+    Q_UNUSED(argc)
+
+    bool ok = g_testStatus == 0 || fail("the in-program test failed");
+    ok = (tst_ClientMain::rebootAsked || fail("no restart was asked for")) && ok;
+    // A restart ends the process with 0, like every normal run.
+    ok = (status == 0 || fail("the exit status is not 0")) && ok;
+    // The restart command was started (it runs on its own; give it a moment to write its mark).
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(marker) && clock.elapsed() < 20000)
+        QThread::msleep(20);
+    ok = (QFile::exists(marker) || fail("the restart command did not run")) && ok;
+    // The new process takes the engine over: this one must not shut it down.
+    const QStringList names = journalNames(journal);
+    ok = (names.contains(QStringLiteral("init")) || fail("the engine was never started")) && ok;
+    ok = (!names.contains(QStringLiteral("shutdown")) || fail("the engine was shut down for a restart")) && ok;
+    if (ok)
+        std::fprintf(stderr, "PASS   : the restart left the engine running and the process ends with 0\n");
+    return ok ? 0 : 1;
+}
+
+#include "tst_ClientMain.moc"
