@@ -1,0 +1,253 @@
+#include "HomeWidget.h"
+#include "LoginWindow.h"
+#include "ZeClientMain.h"
+#include "ZeDialog.h"
+#include "ZeTestEnv.h"
+#include "ZeTestWindowManager.h"
+#include "ZeWidgetShot.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+// The road a user takes, through the program's own start-up (the function `main` calls), run in
+// this process against the stand-in engine with a private home and a window manager. The test
+// joins the program's event loop once the application object exists and works only as a user
+// does: it finds widgets by their object names, types into them and clicks them. Every step saves a
+// screenshot. The last step quits from the tray menu; the engine's journal must then show a clean
+// shutdown, which is checked once the program's function has returned.
+class tst_Road : public QObject
+{
+    Q_OBJECT
+public:
+    static bool quitChosen;
+
+private Q_SLOTS:
+    void initTestCase();
+    void signInReachesTheHomeWindow();
+    void logOutGivesANewLoginWindow();
+    void quitFromTheTrayMenu();
+
+private:
+    template<typename T>
+    static T *visibleWindow();
+    template<typename T = QWidget>
+    static T *findIn(QWidget *window, const char *name);
+    // Clicks the button with this text in the next modal message dialog, once it shows.
+    static void answerNextDialog(const QString &buttonText);
+    static void shot(QWidget *window, const char *name);
+
+    std::unique_ptr<ZeTestWindowManager> _wm;
+};
+
+bool tst_Road::quitChosen = false;
+
+template<typename T>
+T *tst_Road::visibleWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *typed = qobject_cast<T *>(window); typed && window->isVisible())
+            return typed;
+    }
+    return nullptr;
+}
+
+template<typename T>
+T *tst_Road::findIn(QWidget *window, const char *name)
+{
+    return window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+void tst_Road::answerNextDialog(const QString &buttonText)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText] {
+        auto *dialog = qobject_cast<ZeDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        const QList<QAbstractButton *> buttons = dialog->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
+            if (button->text() == buttonText && button->isVisible()) {
+                shot(dialog, "road_dialog");
+                poll->deleteLater();
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+void tst_Road::shot(QWidget *window, const char *name)
+{
+    if (window)
+        ZeWidgetShot::saveFromScreen(window, QString::fromLatin1(name));
+}
+
+void tst_Road::initTestCase()
+{
+    _wm = std::make_unique<ZeTestWindowManager>();
+    if (!_wm->ensureRunning())
+        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager");
+}
+
+void tst_Road::signInReachesTheHomeWindow()
+{
+    // The cloud asks for the privacy notice: the user accepts it first.
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() || visibleWindow<LoginWindow>(), 30000);
+    if (QWidget *notice = QApplication::activeModalWidget()) {
+        shot(notice, "road_01_privacy");
+        auto *agree = findIn<QAbstractButton>(notice, "bt_agree");
+        QVERIFY(agree);
+        QTest::mouseClick(agree, Qt::LeftButton);
+    }
+    LoginWindow *login = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((login = visibleWindow<LoginWindow>()) != nullptr, 30000);
+    QVERIFY(QTest::qWaitForWindowExposed(login));
+    QPointer<LoginWindow> guard(login);
+    auto *account = findIn<QComboBox>(login, "tv_account");
+    auto *password = findIn<QLineEdit>(login, "tv_password");
+    auto *button = findIn<QAbstractButton>(login, "bt_login");
+    QVERIFY(account && password && button);
+    QTest::mouseClick(account->lineEdit(), Qt::LeftButton);
+    account->lineEdit()->selectAll();
+    QTest::keyClicks(account->lineEdit(), QStringLiteral("demo@vemora.test"));
+    QTest::mouseClick(password, Qt::LeftButton);
+    QTest::keyClicks(password, QStringLiteral("Demo@2024"));
+    shot(login, "road_02_login");
+    QTRY_VERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    HomeWidget *home = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((home = visibleWindow<HomeWidget>()) != nullptr, 30000);
+    QVERIFY(QTest::qWaitForWindowExposed(home));
+    QTRY_VERIFY(!guard || !guard->isVisible());
+    shot(home, "road_03_home");
+}
+
+void tst_Road::logOutGivesANewLoginWindow()
+{
+    HomeWidget *home = visibleWindow<HomeWidget>();
+    QVERIFY(home);
+    QPointer<HomeWidget> guard(home);
+    auto *settings = findIn<QAbstractButton>(home, "ckbt_set");
+    QVERIFY(settings);
+    QTest::mouseClick(settings, Qt::LeftButton);
+    auto *general = findIn<QAbstractButton>(home, "ckbt_set_general");
+    QVERIFY(general);
+    QTRY_VERIFY(general->isVisible());
+    QTest::mouseClick(general, Qt::LeftButton);
+    auto *logout = findIn<QAbstractButton>(home, "bt_logout");
+    QVERIFY(logout);
+    QTRY_VERIFY(logout->isVisible());
+    shot(home, "road_09_settings");
+    answerNextDialog(QStringLiteral("确定"));
+    QTest::mouseClick(logout, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, 30000);
+    LoginWindow *login = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((login = visibleWindow<LoginWindow>()) != nullptr, 30000);
+    QVERIFY(QTest::qWaitForWindowExposed(login));
+    shot(login, "road_09_login_again");
+}
+
+void tst_Road::quitFromTheTrayMenu()
+{
+    QAction *exit = nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *menu = qobject_cast<QMenu *>(window)) {
+            const QList<QAction *> actions = menu->actions();
+            for (QAction *action : actions) {
+                if (action->text() == QStringLiteral("退出"))
+                    exit = action;
+            }
+        }
+    }
+    QVERIFY2(exit, "the tray menu has no Exit entry");
+    quitChosen = true;
+    exit->trigger();
+}
+
+namespace {
+
+int g_testStatus = -1;
+
+void joinTheProgram()
+{
+    QTimer::singleShot(0, [] {
+        tst_Road test;
+        static char name[] = "tst_Road";
+        char *argv[] = {name, nullptr};
+        g_testStatus = QTest::qExec(&test, 1, argv);
+        if (!tst_Road::quitChosen)
+            QCoreApplication::exit(1);
+    });
+}
+
+QStringList journalNames(const QString &path)
+{
+    QStringList names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    while (!file.atEnd())
+        names << QJsonDocument::fromJson(file.readLine()).object().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+bool fail(const char *what)
+{
+    std::fprintf(stderr, "FAIL! after the program returned: %s\n", what);
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Q_UNUSED(argc)
+    ZeTestEnv::setUp();
+    const QString home = QDir::homePath();
+    const QString journal = home + QStringLiteral("/journal.jsonl");
+    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    // The cloud configuration's local override, read from the working folder: the service asks for
+    // the privacy notice.
+    QDir::setCurrent(home);
+    QFile cloud(home + QStringLiteral("/all_config.json"));
+    if (!cloud.open(QIODevice::WriteOnly))
+        return fail("cannot write the cloud file"), 1;
+    cloud.write(QJsonDocument(QJsonObject{{QStringLiteral("showLicenseInfo"), QStringLiteral("true")}}).toJson());
+    cloud.close();
+    qAddPreRoutine(joinTheProgram);
+
+    char *programArgv[] = {argv[0], nullptr};
+    const int status = zeClientMain(1, programArgv);
+
+    bool ok = g_testStatus == 0 || fail("the road test failed");
+    ok = (tst_Road::quitChosen || fail("the road did not reach the tray's Exit")) && ok;
+    ok = (status == 0 || fail("the exit status is not 0")) && ok;
+    const QStringList names = journalNames(journal);
+    ok = (names.contains(QStringLiteral("shutdown")) || fail("the engine was not shut down")) && ok;
+    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
+    if (ok)
+        std::fprintf(stderr, "ROAD PASSED\n");
+    return ok ? 0 : 1;
+}
+
+#include "tst_Road.moc"
