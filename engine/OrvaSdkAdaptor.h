@@ -259,6 +259,10 @@ public:
     void clearOtherLocalPreview(quint64 &handle);
     int getVideoFrame(const QString &sourceId, bool isContent, OrvaSDK::ZeVideoFrame &frame,
                       OrvaSDK::ZeVideoFormat format);
+    /// The same pull with the id already in UTF-8: a renderer that pulls every 40 ms keeps its id
+    /// encoded, so a frame costs no allocation on the client's side.
+    int getVideoFrameUtf8(const QByteArray &sourceIdUtf8, bool isContent, OrvaSDK::ZeVideoFrame &frame,
+                          OrvaSDK::ZeVideoFormat format);
     void setManualMedia(const QVector<OrvaSDK::ZeMediaManualItem> &items);
     void inputExternalVideoData(OrvaSDK::ZeVideoData &frame);
     int convertYUV2ARGB(const uint8_t *input, uint8_t *output, quint64 size, int width, int height, int value,

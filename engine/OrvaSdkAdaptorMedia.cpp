@@ -156,8 +156,15 @@ int OrvaSdkAdaptor::getVideoFrame(const QString &sourceId, bool isContent, OrvaS
 {
     if (!_engine)
         return 0;
-    const QByteArray a = sourceId.toUtf8();
-    return _engine->getVideoFrame(a.constData(), isContent, &frame, format);
+    return getVideoFrameUtf8(sourceId.toUtf8(), isContent, frame, format);
+}
+
+int OrvaSdkAdaptor::getVideoFrameUtf8(const QByteArray &sourceIdUtf8, bool isContent, OrvaSDK::ZeVideoFrame &frame,
+                                      OrvaSDK::ZeVideoFormat format)
+{
+    if (!_engine)
+        return 0;
+    return _engine->getVideoFrame(sourceIdUtf8.constData(), isContent, &frame, format);
 }
 
 void OrvaSdkAdaptor::setManualMedia(const QVector<OrvaSDK::ZeMediaManualItem> &items)

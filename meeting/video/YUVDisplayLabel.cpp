@@ -28,6 +28,7 @@ YUVDisplayLabel::~YUVDisplayLabel()
 void YUVDisplayLabel::setVideoInfo(const QString &sourceId, bool isContent, int width, int height)
 {
     _sourceId = sourceId;
+    _sourceIdUtf8 = sourceId.toUtf8();
     _contentFlag = isContent;
     _hintWidth = width;
     _hintHeight = height;
@@ -45,7 +46,7 @@ void YUVDisplayLabel::onTimeOutEvent()
     if (_sourceId.isEmpty())
         return;
     OrvaSDK::ZeVideoFrame frame;
-    if (!OrvaSdkAdaptor::getInstance()->getVideoFrame(_sourceId, _contentFlag, frame, OrvaSDK::ZeVideoFormat_ARGB))
+    if (!OrvaSdkAdaptor::getInstance()->getVideoFrameUtf8(_sourceIdUtf8, _contentFlag, frame, OrvaSDK::ZeVideoFormat_ARGB))
         return;
     showFrame(frame);
 }

@@ -38,6 +38,7 @@ private:
     void _releaseFrame();
 
     QString _sourceId;
+    QByteArray _sourceIdUtf8; // what each pull hands the engine, encoded once
     bool _contentFlag = false;
     int _hintWidth = 0;
     int _hintHeight = 0;
