@@ -121,6 +121,8 @@ private Q_SLOTS:
     void connectStartsNameplatesOnlyInMeetings_data();
     void connectStartsNameplatesOnlyInMeetings();
     void managerGatesResults();
+    void oddResultsFromTheEngine_data();
+    void oddResultsFromTheEngine();
     void managerNeedsPermission();
 
 private:
@@ -573,6 +575,70 @@ void tst_FaceRecognition::managerGatesResults()
     QTRY_VERIFY(!manager->isInCall());
     manager->onRecvFaceInfo(result(2, {{7, QRect(0, 0, 10, 10)}}));
     QCOMPARE(faces.count(), 2);
+}
+
+void tst_FaceRecognition::oddResultsFromTheEngine_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVector<int>>("ids");
+    QTest::addColumn<int>("rectangles");
+    QTest::addColumn<QVector<int>>("records");
+    // Detection is off here: detection results bring records, never rectangles.
+    QTest::newRow("no details") << 0 << QVector<int>() << 0 << QVector<int>();
+    QTest::newRow("nameplate without a detail") << 2 << QVector<int>() << 1 << QVector<int>();
+    QTest::newRow("id 7 twice") << 0 << QVector<int>({7, 7}) << 0 << QVector<int>({7});
+    QTest::newRow("unsorted ids") << 2 << QVector<int>({9, 3, 5}) << 1 << QVector<int>({3, 5, 9});
+    QTest::newRow("another type is always passed on") << 5 << QVector<int>({4}) << 1 << QVector<int>({4});
+}
+
+void tst_FaceRecognition::oddResultsFromTheEngine()
+{
+    QFETCH(int, type);
+    QFETCH(QVector<int>, ids);
+    QFETCH(int, rectangles);
+    QFETCH(QVector<int>, records);
+    AIFaceManager *manager = AIFaceManager::instance();
+    QVERIFY(!manager->isFdChecked());
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigConfStateChanged(callState(0, "P2P"));
+    QTRY_VERIFY(manager->isInCall());
+    QSignalSpy faces(manager, &AIFaceManager::sigFaceChanged);
+    QSignalSpy infos(manager, &AIFaceManager::sigFaceInfoChanged);
+    // From the engine's own thread, through the bridge's queued signal, as the engine sends it;
+    // a nameplate result of face 1000 follows as a marker, so that waiting for it is enough.
+    const auto send = [this](int faceType, const QVector<int> &faceIds) {
+        _standin.inject([faceType, faceIds](OrvaSDK::IOrvaSDKCallbacks *callbacks) {
+            OrvaSDK::ZeFace face;
+            face.faceType = faceType;
+            face.sourceId = "10002@vemora.test";
+            face.details.resize(int(faceIds.size()));
+            for (int i = 0; i < faceIds.size(); ++i) {
+                face.details.data[i].faceId = faceIds.at(i);
+                face.details.data[i].text1 = QByteArray("name ").append(QByteArray::number(i)).constData();
+            }
+            callbacks->onAIFaceInfoResult(face);
+        });
+    };
+    send(type, ids);
+    send(2, {1000});
+    QTRY_VERIFY(!faces.isEmpty() && faces.last().at(0).value<OrvaSDK::ZeFace>().details.count == 1
+                && faces.last().at(0).value<OrvaSDK::ZeFace>().details.data[0].faceId == 1000);
+    faces.removeLast();
+    infos.removeLast();
+    QCOMPARE(faces.count(), rectangles);
+    QCOMPARE(infos.count(), records.isEmpty() ? 0 : 1);
+    if (rectangles)
+        QCOMPARE(QByteArray(faces.at(0).at(0).value<OrvaSDK::ZeFace>().sourceId.c_str()), QByteArray("10002@vemora.test"));
+    if (!records.isEmpty()) {
+        QVector<int> got;
+        const QList<FaceInfo> list = infos.at(0).at(0).value<QList<FaceInfo>>();
+        for (const FaceInfo &info : list)
+            got << info.faceId;
+        QCOMPARE(got, records);
+        // The later of two details with one id wins.
+        if (ids.count(7) == 2)
+            QCOMPARE(list.at(0).name, QStringLiteral("name 1"));
+    }
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigConfStateChanged(callState(1));
 }
 
 void tst_FaceRecognition::managerNeedsPermission()
