@@ -2,7 +2,6 @@
 // and switched on, a result every half second for each participant whose picture has a face or a
 // nameplate.
 #include "StandinService.h"
-
 #include "StandinWorker.h"
 
 #include <algorithm>

@@ -10,8 +10,7 @@ namespace {
 constexpr int kHeight = 50;
 constexpr int kPointSizes[] = {18, 22, 26};
 
-enum Location
-{
+enum Location {
     Top = 0,
     Middle = 1,
     Bottom = 2,

@@ -36,11 +36,14 @@ public:
                     // One request per connection; the page is the same for every path.
                     if (!socket->readAll().contains("\r\n\r\n"))
                         return;
-                    const QByteArray body = QStringLiteral(
-                        "<html><head><title>直播管理</title></head><body style=\"background: rgb(36, 41, 54); color: white; font: 16px sans-serif\">"
-                        "<h3>直播管理</h3><p>Live management</p></body></html>").toUtf8();
+                    const QByteArray body =
+                        QStringLiteral("<html><head><title>直播管理</title></head><body style=\"background: rgb(36, "
+                                       "41, 54); color: white; font: 16px sans-serif\">"
+                                       "<h3>直播管理</h3><p>Live management</p></body></html>")
+                            .toUtf8();
                     socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
-                                  "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                                  "Content-Length: "
+                                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
             }

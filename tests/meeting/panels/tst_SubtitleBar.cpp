@@ -74,7 +74,8 @@ void tst_SubtitleBar::placement()
     QVERIFY(area.bar->isVisible());
     QCOMPARE(area.bar->pos(), expected);
     QCOMPARE(area.bar->size(), QSize(760, 50));
-    ZeWidgetShot::save(&area.window, QStringLiteral("SubtitleBar-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    ZeWidgetShot::save(&area.window,
+                       QStringLiteral("SubtitleBar-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
 }
 
 void tst_SubtitleBar::fontSizes_data()

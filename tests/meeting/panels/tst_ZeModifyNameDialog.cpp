@@ -133,29 +133,31 @@ void tst_ZeModifyNameDialog::rules_data()
                                    << QString(40, QLatin1Char('x'));
     QTest::newRow("41 characters") << none << none << QString(41, QLatin1Char('x')) << false << false << none;
     QTest::newRow("two blanks") << none << none << QStringLiteral("  ") << false << true << none;
-    QTest::newRow("empty lists: anything") << none << none << QStringLiteral("王😀!") << true << false
-                                           << QStringLiteral("王😀!");
-    QTest::newRow("list refuses a character") << allowedList({kLetters}) << none << QStringLiteral("ab1") << false
-                                              << true << none;
+    QTest::newRow("empty lists: anything")
+        << none << none << QStringLiteral("王😀!") << true << false << QStringLiteral("王😀!");
+    QTest::newRow("list refuses a character")
+        << allowedList({kLetters}) << none << QStringLiteral("ab1") << false << true << none;
     QTest::newRow("list accepts") << allowedList({kLetters}) << none << QStringLiteral("abz") << true << false
                                   << QStringLiteral("abz");
-    QTest::newRow("default list when the list is empty") << none << allowedList({QStringLiteral("王五")})
-                                                         << QStringLiteral("王五") << true << false << QStringLiteral("王五");
-    QTest::newRow("default list refuses") << none << allowedList({QStringLiteral("王五")}) << QStringLiteral("王六")
-                                          << false << true << none;
+    QTest::newRow("default list when the list is empty")
+        << none << allowedList({QStringLiteral("王五")}) << QStringLiteral("王五") << true << false
+        << QStringLiteral("王五");
+    QTest::newRow("default list refuses")
+        << none << allowedList({QStringLiteral("王五")}) << QStringLiteral("王六") << false << true << none;
     QTest::newRow("the list wins over the default") << allowedList({kLetters}) << allowedList({QStringLiteral("王五")})
                                                     << QStringLiteral("王五") << false << true << none;
     // OK reports the trimmed text, so its length and difference count; characters count untrimmed.
-    QTest::newRow("blanks around kl, blanks allowed") << blanksAndLetters << none << QStringLiteral("  kl  ") << true
-                                                      << false << QStringLiteral("kl");
-    QTest::newRow("blanks around kl, blanks not allowed") << allowedList({kLetters}) << none << QStringLiteral("  kl  ")
-                                                          << false << true << none;
-    QTest::newRow("one letter between blanks") << blanksAndLetters << none << QStringLiteral(" a ") << false << false
-                                               << none;
-    QTest::newRow("the preset with a blank") << blanksAndLetters << none << QStringLiteral("abc ") << false << false
-                                             << none;
-    QTest::newRow("40 letters and a blank") << blanksAndLetters << none << QString(40, QLatin1Char('q')) + QLatin1Char(' ')
-                                            << true << false << QString(40, QLatin1Char('q'));
+    QTest::newRow("blanks around kl, blanks allowed")
+        << blanksAndLetters << none << QStringLiteral("  kl  ") << true << false << QStringLiteral("kl");
+    QTest::newRow("blanks around kl, blanks not allowed")
+        << allowedList({kLetters}) << none << QStringLiteral("  kl  ") << false << true << none;
+    QTest::newRow("one letter between blanks")
+        << blanksAndLetters << none << QStringLiteral(" a ") << false << false << none;
+    QTest::newRow("the preset with a blank")
+        << blanksAndLetters << none << QStringLiteral("abc ") << false << false << none;
+    QTest::newRow("40 letters and a blank")
+        << blanksAndLetters << none << QString(40, QLatin1Char('q')) + QLatin1Char(' ') << true << false
+        << QString(40, QLatin1Char('q'));
 }
 
 void tst_ZeModifyNameDialog::rules()

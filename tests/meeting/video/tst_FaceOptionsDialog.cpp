@@ -19,8 +19,7 @@ namespace {
 
 constexpr int kEnableEBSlot = 150;
 
-template <typename T>
-T *child(const QWidget &dialog, const char *name)
+template <typename T> T *child(const QWidget &dialog, const char *name)
 {
     T *found = dialog.findChild<T *>(QLatin1String(name));
     Q_ASSERT(found);

@@ -357,9 +357,10 @@ void tst_FaceRecognition::titleBoxesAtEachLevel()
                                   {2, QRect(QPoint(3000, 4000), QPoint(4250, 6500))},
                                   {3, QRect(QPoint(6000, 3000), QPoint(8500, 8000))}});
     prime(*view, faces, FaceView::Level2, FaceView::ModeScan);
-    view->updateFaceInfos({record(1, QStringLiteral("李雷"), QStringLiteral("维摩拉科技"), QStringLiteral("访客")),
-                           record(2, QStringLiteral("Hanmeimei Zhang-Abernathy-Montgomery with a long name"), QStringLiteral("Vemora")),
-                           record(3, QStringLiteral("王五"), QStringLiteral("维摩拉科技有限公司"), QStringLiteral("产品部"))});
+    view->updateFaceInfos(
+        {record(1, QStringLiteral("李雷"), QStringLiteral("维摩拉科技"), QStringLiteral("访客")),
+         record(2, QStringLiteral("Hanmeimei Zhang-Abernathy-Montgomery with a long name"), QStringLiteral("Vemora")),
+         record(3, QStringLiteral("王五"), QStringLiteral("维摩拉科技有限公司"), QStringLiteral("产品部"))});
     QMap<int, TitleView *> titles;
     for (FaceItem *item : view->items())
         titles.insert(item->faceId(), qobject_cast<FaceScanItem *>(item)->titleView());
@@ -420,7 +421,8 @@ void tst_FaceRecognition::fixedPlate()
     FaceView *view = backdrop.view;
     backdrop.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&backdrop.window));
-    const auto plateResult = result(2, {{31, QRect(QPoint(1000, 1000), QPoint(2000, 2000))}}, {QStringLiteral("Alice Wang")});
+    const auto plateResult =
+        result(2, {{31, QRect(QPoint(1000, 1000), QPoint(2000, 2000))}}, {QStringLiteral("Alice Wang")});
     // Nameplate results come in scan-frame mode too; mode and type are recorded first.
     prime(*view, plateResult, FaceView::Level1, FaceView::ModeScan);
     NameplateItem *plate = view->findChild<NameplateItem *>(QStringLiteral("nameplate"));
@@ -627,7 +629,8 @@ void tst_FaceRecognition::oddResultsFromTheEngine()
     QCOMPARE(faces.count(), rectangles);
     QCOMPARE(infos.count(), records.isEmpty() ? 0 : 1);
     if (rectangles)
-        QCOMPARE(QByteArray(faces.at(0).at(0).value<OrvaSDK::ZeFace>().sourceId.c_str()), QByteArray("10002@vemora.test"));
+        QCOMPARE(QByteArray(faces.at(0).at(0).value<OrvaSDK::ZeFace>().sourceId.c_str()),
+                 QByteArray("10002@vemora.test"));
     if (!records.isEmpty()) {
         QVector<int> got;
         const QList<FaceInfo> list = infos.at(0).at(0).value<QList<FaceInfo>>();
