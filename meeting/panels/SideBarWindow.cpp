@@ -19,10 +19,10 @@ SideBarWindow::SideBarWindow(QWidget *parent)
     : QWidget(parent)
 {
     _view = new QWebEngineView(this);
-    connect(_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+    // A failed load is only logged; the panel keeps what it showed.
+    connect(_view, &QWebEngineView::loadFinished, this, [](bool ok) {
         if (!ok)
             UILogImpl("UI", 1, "SideBarWindow loadUrl failed %d", 0);
-        Q_EMIT sigLoadFinished(ok);
     });
     _installPage();
     auto *layout = new QGridLayout(this);

@@ -26,10 +26,6 @@ public:
 
     QWebEngineView *view() const { return _view; }
 
-Q_SIGNALS:
-    /// The outcome of each page load; a failure is only logged and the panel keeps its content.
-    void sigLoadFinished(bool ok);
-
 private:
     void _installPage();
 

@@ -101,7 +101,7 @@ void tst_SideBarWindow::loadsAWebAddress()
     panel.resize(360, 600);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QSignalSpy loaded(&panel, &SideBarWindow::sigLoadFinished);
+    QSignalSpy loaded(panel.view(), &QWebEngineView::loadFinished);
     const QString address = QStringLiteral("http://127.0.0.1:%1/live/manage?meeting=8000001").arg(page.serverPort());
     panel.loadUrl(address);
     QVERIFY(loaded.wait(30000));
@@ -133,7 +133,7 @@ void tst_SideBarWindow::failedLoadIsLogged()
     panel.resize(360, 600);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QSignalSpy loaded(&panel, &SideBarWindow::sigLoadFinished);
+    QSignalSpy loaded(panel.view(), &QWebEngineView::loadFinished);
     panel.loadUrl(QStringLiteral("http://127.0.0.1:%1/live").arg(port));
     QVERIFY(loaded.wait(30000));
     QCOMPARE(loaded.at(0).at(0).toBool(), false);
