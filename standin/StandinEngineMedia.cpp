@@ -722,6 +722,7 @@ void StandinEngine::startAIFace(bool enable, ZeFaceType type)
         _answer(answer.answer);
         return;
     }
+    _post([enable, type](StandinService &s) { s.startAIFace(enable, int32_t(type)); });
 }
 
 void StandinEngine::setVirtualBgMode(ZeVirtualBgMode mode)

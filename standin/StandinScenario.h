@@ -38,6 +38,24 @@ struct StandinAccount
     bool emailVerified = false;
     std::string enterpriseId;
     bool passwordExpired = false; ///< password sign-ins are refused with 2040 until a change
+    // Face recognition permission reported after a sign-in (StandinScenarioFace.cpp)
+    bool faceRecognition = false;
+    std::string faceEnterprise;
+};
+
+/// A face the simulated face recognition finds in a participant's picture
+/// (StandinScenarioFace.cpp): its texts and rectangle in ten-thousandths of the frame.
+struct StandinFace
+{
+    bool present = false;
+    int faceId = 0;
+    std::string name;
+    std::string enterprise;
+    std::string text4;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
 };
 
 struct StandinParticipant
@@ -55,6 +73,9 @@ struct StandinParticipant
     // Requests to speak (StandinScenarioNotices.cpp), both after the call connects; 0: never
     int applySpeakAfterMs = 0;
     int applySpeakEndAfterMs = 0;
+    // Face recognition (StandinScenarioFace.cpp): the detected face and the electronic nameplate
+    StandinFace face;
+    StandinFace nameplate;
 };
 
 /// The host's other meeting that keeps a meeting from starting.
@@ -213,6 +234,9 @@ struct StandinScenario
     /// Reads what the meeting notices need: hosts, requests to speak, the host's unmute request,
     /// voice-only changes and calls offered during a call.
     static void readNoticeEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the face recognition entries: the accounts' permission and the participants' faces
+    /// and nameplates.
+    static void readFaceEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

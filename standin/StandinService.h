@@ -96,6 +96,8 @@ public:
     void setRecordingsFolder(const std::string &folder);
     void startLocalRecord();
     void stopLocalRecord();
+    // Face recognition (StandinServiceFace.cpp): detection (types 0, 1) or nameplates (type 2)
+    void startAIFace(bool enable, int32_t type);
 
     // Files
     void downloadFile(const std::string &url, const std::string &folderLocal);
@@ -150,6 +152,10 @@ private:
     void _fillRecordLocks(OrvaSDK::ZeConfMgmtInfo &mgmt) const;
     void _startRecordingEvents(uint64_t generation);
     std::string _recordInformation() const;
+    // Face recognition (StandinServiceFace.cpp)
+    void _reportFacePermission();
+    void _startFaceReports(uint64_t generation);
+    void _sendFaceResults(uint64_t generation);
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
@@ -220,4 +226,15 @@ private:
     std::string _recordingsFolder; ///< as the client handed it over, in file-name bytes
     int _localRecordCount = 0;     ///< numbers the local recordings "lr-<n>"
     std::string _localRecordId;    ///< the running local recording, empty when none
+
+    // Face recognition, switched on per call: a newer call generation finds both switches off
+    struct FaceSwitches
+    {
+        uint64_t generation = 0;
+        bool detection = false;
+        int32_t detectionType = 0;
+        bool nameplate = false;
+        uint64_t ticks = 0; ///< makes the rectangles drift from one result to the next
+    };
+    FaceSwitches _faces;
 };

@@ -75,6 +75,7 @@ void StandinService::_startMeetingReports(uint64_t generation)
         _worker.postDelayed(_scenario.speakerReportMs, [this, generation] { _sendSpeakerReport(generation); });
     if (_scenario.resUsageReportMs > 0)
         _worker.postDelayed(_scenario.resUsageReportMs, [this, generation] { _sendResUsageReport(generation); });
+    _startFaceReports(generation);
 }
 
 void StandinService::_sendSpeakerReport(uint64_t generation)

@@ -30,6 +30,7 @@ void StandinService::_startSession()
     });
     const bool virtualBackground = _scenario.virtualBackground;
     deliver([virtualBackground](IOrvaSDKCallbacks *cb) { cb->onCanUseVideoVirtualBackground(virtualBackground); });
+    _reportFacePermission();
 
     for (const StandinInvitation &invitation : _scenario.invitations) {
         _sessionTimers.push_back(_worker.postDelayed(invitation.afterLoginMs, [this, invitation] {

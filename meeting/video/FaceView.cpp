@@ -12,6 +12,18 @@ namespace {
 constexpr int kClearAfterMs = 3000;
 const QString kFixedNameplate = QStringLiteral("nameplate");
 constexpr int kNameplateType = 2;
+
+// The fixed plate, skipping one already on its way out.
+NameplateItem *fixedPlate(const QObject *view)
+{
+    for (QObject *child : view->children()) {
+        auto *item = qobject_cast<NameplateItem *>(child);
+        if (item && item->objectName() == kFixedNameplate && item->faceId() != -2)
+            return item;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 FaceView::FaceView(QWidget *parent)
@@ -55,13 +67,16 @@ void FaceView::updateFacePositions(const OrvaSDK::ZeFace &face, Level level, Mod
 
     const int count = face.details.data ? face.details.count : 0;
     if (face.faceType == kNameplateType) {
-        auto *plate = findChild<NameplateItem *>(kFixedNameplate, Qt::FindDirectChildrenOnly);
-        if (!plate || plate->faceId() == -2) {
+        // Without a detail there is no place to take: the plate stays as it is, and the clear
+        // timer just restarted removes it if no result follows.
+        if (count < 1)
+            return;
+        NameplateItem *plate = fixedPlate(this);
+        if (!plate) {
             plate = new NameplateItem(true, this);
             plate->setObjectName(kFixedNameplate);
         }
-        if (count > 0)
-            plate->updateFace(face.details.data[0].position, level);
+        plate->updateFace(face.details.data[0].position, level);
         return;
     }
 
@@ -165,7 +180,7 @@ void FaceView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     hide();
     if (_faceType == kNameplateType) {
-        if (auto *plate = findChild<NameplateItem *>(kFixedNameplate, Qt::FindDirectChildrenOnly))
+        if (NameplateItem *plate = fixedPlate(this))
             plate->parentResize();
     }
 }

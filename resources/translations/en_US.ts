@@ -1659,4 +1659,73 @@
         <translation>Call</translation>
     </message>
 </context>
+<context>
+    <name>FaceOptionsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face Recognition</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation>Broadcast Electronic Nameplate</translation>
+    </message>
+    <message>
+        <source>显示远端人脸信息</source>
+        <translation>Display face information</translation>
+    </message>
+    <message>
+        <source>铭牌模式</source>
+        <translation>Nameplate mode</translation>
+    </message>
+    <message>
+        <source>扫描框模式</source>
+        <translation>Scan box mode</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NameplateItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>ZeModifyNameDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Done</translation>
+    </message>
+</context>
 </TS>

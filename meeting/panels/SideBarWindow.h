@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ZeWebViewDynUpsModule.h"
+
+#include <QWidget>
+
+class QWebEngineView;
+
+/// The live-management side panel of a live-streamed meeting: one web view that shows the page
+/// the service names. Made only when the meeting enters live mode, so the web engine starts only
+/// then. GUI thread only.
+class SideBarWindow : public QWidget, public ZeWebViewDynUpsModule
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(SideBarWindow)
+public:
+    explicit SideBarWindow(QWidget *parent = nullptr);
+    ~SideBarWindow() override;
+
+    /// Loads an http or https address; any other text loads nothing and is logged.
+    void loadUrl(const QString &url);
+
+    int moduleType() const override;
+    QString entry(const QMap<QString, QVariant> &entries) const override;
+    QString extraQuery() const override;
+
+    QWebEngineView *view() const { return _view; }
+
+private:
+    void _installPage();
+
+    QWebEngineView *_view = nullptr;
+};
