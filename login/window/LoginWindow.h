@@ -83,6 +83,8 @@ public:
 
     // SMS sign-in and the code flows that share its result handler.
     void setLoginVerifyErrorTips(const QString &text) const;
+    /// `text` wrapped to a message line's width; a line never shown yet spans its page's column.
+    static QString wrapToLine(const QLabel *label, const QString &text);
     // Two-step verification.
     void setTwoStepPwdLoginErrorTips(const QString &text) const;
     void setTwoStepVerifyLoginErrorTips(const QString &text) const;

@@ -97,8 +97,7 @@ void LoginWindow::on_bt_back_2_clicked()
 
 void LoginWindow::setFindPasswordErrorTips(const QString &text) const
 {
-    QString wrapped = text;
-    m_ui->label_phoneNum->setText(ZeTools::textWrapContent(m_ui->label_phoneNum, wrapped));
+    m_ui->label_phoneNum->setText(wrapToLine(m_ui->label_phoneNum, text));
     m_ui->label_phoneNum->show();
 }
 
@@ -145,8 +144,8 @@ void LoginWindow::_onVerifyCodeResultOfRecovery(int result)
         m_findPasswordResendPending = false;
         if (result != 0) {
             m_ui->label_NewPasswordErr->setStyleSheet(QLatin1String(kRedLine));
-            QString wrapped = ErrorCodeHelper::instance()->apiResponseDescription(result);
-            m_ui->label_NewPasswordErr->setText(ZeTools::textWrapContent(m_ui->label_NewPasswordErr, wrapped));
+            m_ui->label_NewPasswordErr->setText(
+                wrapToLine(m_ui->label_NewPasswordErr, ErrorCodeHelper::instance()->apiResponseDescription(result)));
             m_ui->label_NewPasswordErr->show();
             m_resendCountdown = 0;
         }
@@ -190,6 +189,10 @@ void LoginWindow::_onVerifyCodeResultOfRecovery(int result)
     if (!m_findPasswordTimer->isActive())
         m_findPasswordTimer->start(1000);
     m_resendCountdown = 60;
+    // The button shows the count at once rather than a blank until the first tick.
+    m_ui->bt_resend->setText(QString::number(m_resendCountdown) + tr("s后重新发送"));
+    m_ui->bt_resend->setEnabled(false);
+    m_ui->bt_resend->setStyleSheet(QStringLiteral("QToolButton{color:rgba(57,57,70,0.4)}"));
     onPasswordSecurityDidChanged();
     m_findPasswordPending = false;
 }
@@ -268,8 +271,8 @@ void LoginWindow::on_bt_finish_clicked()
         return;
     }
     m_ui->label_NewPasswordErr->setStyleSheet(QLatin1String(kRedLine));
-    QString text = strong ? tr("8-16位数字、大小写字母和字符组成") : tr("密码由8~16位数字、大小写字母组成");
-    m_ui->label_NewPasswordErr->setText(ZeTools::textWrapContent(m_ui->label_NewPasswordErr, text));
+    const QString text = strong ? tr("8-16位数字、大小写字母和字符组成") : tr("密码由8~16位数字、大小写字母组成");
+    m_ui->label_NewPasswordErr->setText(wrapToLine(m_ui->label_NewPasswordErr, text));
     m_ui->label_NewPasswordErr->show();
 }
 

@@ -37,8 +37,7 @@ bool licenceShown()
 void setRedText(QLabel *label, const QString &text)
 {
     label->setStyleSheet(QLatin1String(kRedLine));
-    QString wrapped = text;
-    label->setText(ZeTools::textWrapContent(label, wrapped));
+    label->setText(LoginWindow::wrapToLine(label, text));
     label->show();
 }
 
@@ -165,6 +164,10 @@ void LoginWindow::_onVerifyCodeResultOfRegister(int result)
     m_registerTimer->start(1000);
     m_registerPending = false;
     m_resendCountdown = 60;
+    // The button shows the count at once rather than a blank until the first tick.
+    m_ui->bt_register2_resend->setText(QString::number(m_resendCountdown) + tr("s后重新发送"));
+    m_ui->bt_register2_resend->setEnabled(false);
+    m_ui->bt_register2_resend->setStyleSheet(QStringLiteral("QPushButton{color:rgba(57,57,70,0.4)}"));
 }
 
 void LoginWindow::on_bt_register2_back_clicked()

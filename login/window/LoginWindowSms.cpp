@@ -12,6 +12,8 @@
 #include "ui_LoginWindow.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTimer>
 
@@ -68,12 +70,29 @@ void LoginWindow::setLoginVerifyErrorTips(const QString &text) const
     QLabel *line = m_ui->lb_verify_error;
     line->setContentsMargins(0, 0, 0, 0);
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QString wrapped = text;
-    ZeTools::textWrapContent(line, wrapped);
+    const QString wrapped = wrapToLine(line, text);
     // Tall enough for the wrapped lines, and no taller: repeated messages keep the same height.
     const int lines = wrapped.count(QLatin1Char('\n')) + 1;
     line->setFixedHeight(lines * line->fontMetrics().lineSpacing() + 2);
     line->setText(wrapped);
+}
+
+QString LoginWindow::wrapToLine(const QLabel *label, const QString &text)
+{
+    // A hidden line keeps the width it had before the page was laid out; the column it sits in is
+    // its parent's width less the layout's margins.
+    int width = label->width();
+    if (const QWidget *parent = label->parentWidget()) {
+        int column = parent->contentsRect().width();
+        if (const QLayout *layout = parent->layout())
+            column -= layout->contentsMargins().left() + layout->contentsMargins().right();
+        if (label->maximumWidth() < column)
+            column = label->maximumWidth();
+        width = qMax(width, column);
+    }
+    QString wrapped = text;
+    ZeTools::textWrapContent(wrapped, label->fontMetrics(), width);
+    return wrapped;
 }
 
 void LoginWindow::_showLoginVerifyError(const QString &text)

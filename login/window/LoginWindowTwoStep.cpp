@@ -20,8 +20,7 @@ constexpr int kCodePage = 9;
 
 void setWrappedText(QLabel *label, const QString &text)
 {
-    QString wrapped = text;
-    label->setText(ZeTools::textWrapContent(label, wrapped));
+    label->setText(LoginWindow::wrapToLine(label, text));
 }
 
 } // namespace
