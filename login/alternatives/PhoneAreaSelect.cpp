@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -130,10 +131,14 @@ bool PhoneAreaSelect::eventFilter(QObject *watched, QEvent *event)
         qApp->installEventFilter(this);
     else if (watched == this && event->type() == QEvent::Hide)
         qApp->removeEventFilter(this);
-    // The press that closes the popup does not reach what was pressed.
-    if (event->type() == QEvent::MouseButtonPress && isVisible() && !testAttribute(Qt::WA_UnderMouse)) {
-        hide();
-        return true;
+    // The press that closes the popup does not reach what was pressed. Where the press is, not
+    // where the pointer was last seen, decides: synthetic and touch presses move no pointer.
+    if (event->type() == QEvent::MouseButtonPress && isVisible()) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (!rect().contains(mapFromGlobal(press->globalPos()))) {
+            hide();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

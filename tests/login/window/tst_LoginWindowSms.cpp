@@ -3,6 +3,7 @@
 #include "LoginAccountStore.h"
 #include "LoginWindow.h"
 #include "OrvaSdkAdaptor.h"
+#include "PhoneAreaSelect.h"
 #include "StandinTestClient.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void bobSignsInFromTheSmsTab();
     void newNumberSetsItsProfile();
     void profileBackClearsPhoneAndCode();
+    void chosenCountryServesEveryLaterRequest();
 
 private:
     LoginWindow *_newWindow();
@@ -736,6 +738,47 @@ void tst_LoginWindowSms::profileBackClearsPhoneAndCode()
     QVERIFY(!send->isEnabled());
     window.onVerifyCountdown();
     QVERIFY(send->isEnabled());
+}
+
+void tst_LoginWindowSms::chosenCountryServesEveryLaterRequest()
+{
+    LoginWindow &window = *_newWindow();
+    _toSmsTab(window);
+    auto *country = child<QLineEdit>(window, "le_select_countryCode");
+    QTest::mouseClick(country, Qt::LeftButton);
+    PhoneAreaSelect *picker = nullptr;
+    for (PhoneAreaSelect *candidate : window.findChildren<PhoneAreaSelect *>()) {
+        if (candidate->isVisible())
+            picker = candidate;
+    }
+    QVERIFY(picker);
+    QCOMPARE(picker->kind(), 0);
+    // Without the country table the list is empty and nothing is matched.
+    QCOMPARE(picker->rowCount(), 0);
+    QVERIFY(picker->matchCountryCode(QStringLiteral("8613800000000")).isEmpty());
+    QVERIFY(picker->selectCallback);
+    // A press outside the open picker (on the other tab, above it) closes it and does not reach
+    // what was pressed.
+    QTest::mouseClick(child<QPushButton>(window, "bt_account_login"), Qt::LeftButton);
+    QVERIFY(!picker->isVisible());
+    QCOMPARE(child<QStackedWidget>(window, "account_verify_stackw")->currentIndex(), 1);
+    auto *send = child<QPushButton>(window, "bt_send_verify_code");
+    const int sends = _standin.requestCount(kSendCodeSlot);
+    child<QLineEdit>(window, "le_phone")->setText(QStringLiteral("7700900123"));
+
+    // A chosen code serves the SMS sub-page and the recovery page alike.
+    picker->selectCallback(44, QStringLiteral("United Kingdom"));
+    QCOMPARE(country->text(), QStringLiteral("+44"));
+    send->click();
+    QVERIFY(_standin.waitForRequest(kSendCodeSlot, sends + 1, 5000));
+    QCOMPARE(QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlot)).object().value("phone").toString(),
+             QStringLiteral("+44-7700900123"));
+    child<QStackedWidget>(window, "stackedWidget")->setCurrentIndex(3);
+    child<QLineEdit>(window, "phoneNum")->setText(QStringLiteral("7700900123"));
+    child<QPushButton>(window, "bt_next")->click();
+    QVERIFY(_standin.waitForRequest(kSendCodeSlot, sends + 2, 5000));
+    QCOMPARE(QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlot)).object().value("phone").toString(),
+             QStringLiteral("+44-7700900123"));
 }
 
 ZE_TEST_MAIN(tst_LoginWindowSms)
