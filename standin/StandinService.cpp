@@ -22,7 +22,7 @@ namespace {
 // Error numbers of the service, as the client's sign-in and call pages tell them apart.
 constexpr int32_t kLoginWrongPassword = 4104; // wrong password or unknown account
 constexpr int32_t kLoginPasswordExpired = 2040; // the enterprise's password rules changed
-constexpr int32_t kLoginExpired = 5705;       // token no longer valid
+constexpr int32_t kLoginExpired = 5705;         // token no longer valid
 constexpr int32_t kWrongMeetingPassword = 1005;
 constexpr int32_t kTooManyPasswordTries = 1010;
 
@@ -265,7 +265,6 @@ void StandinService::logout()
     _account = StandinAccount();
     deliver([](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError_None, ZeAccountInfo()); });
 }
-
 
 void StandinService::updateProfile(int32_t type, const std::string &value)
 {

@@ -119,8 +119,7 @@ private:
         bool content = false; ///< shares content
     };
     void _loginSucceeded(const StandinAccount &account);
-    enum class SignInFactor
-    {
+    enum class SignInFactor {
         Password = 1,
         Code = 2,
     };
@@ -192,7 +191,7 @@ private:
         int32_t purpose = 0;
         std::string code;
     };
-    std::vector<SentCode> _sentCodes;                // newest last
+    std::vector<SentCode> _sentCodes;                 // newest last
     std::map<std::string, SignInFactor> _firstFactor; // two-step accounts: the factor already given
     std::vector<uint64_t> _incomingTimers;
     std::vector<uint64_t> _sessionTimers;

@@ -114,8 +114,8 @@ void StandinService::checkVerifyCode(const std::string &phone, const std::string
     });
 }
 
-void StandinService::registerUser(const std::string &phone, const std::string &displayName,
-                                  const std::string &password, const std::string &code)
+void StandinService::registerUser(const std::string &phone, const std::string &displayName, const std::string &password,
+                                  const std::string &code)
 {
     const std::string sent = _sentCode(phone, -1);
     const int32_t refusal = _findAccount(phone) ? kPhoneTaken : (sent.empty() || sent != code) ? kWrongCode : 0;

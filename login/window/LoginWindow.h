@@ -3,11 +3,11 @@
 #include "BaseFramelessWidget.h"
 #include "RegisterWithPhone.h"
 #include "ThirdLoginWindow.h"
-#include "joinmeetingwithurl.h"
 #include "ZeAccountRecords.h"
 #include "ZeCallRecords.h"
 #include "ZeCloudConfigInterface.h"
 #include "ZeEngineEnums.h"
+#include "joinmeetingwithurl.h"
 
 #include <QList>
 #include <QMap>

@@ -1,7 +1,6 @@
 // First-login profile (page 10): a number that signed in by SMS code but has no account yet sets a
 // name and a password and registers with the code it already typed.
 #include "LoginWindow.h"
-
 #include "OrvaSdkAdaptor.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ui_LoginWindow.h"

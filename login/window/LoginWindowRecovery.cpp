@@ -1,10 +1,9 @@
 // Password recovery (pages 3 and 4), the sign-up password rule, the new-password hint and the
 // resend countdown that registration shares.
-#include "LoginWindow.h"
-
 #include "BaseLineEdit.h"
 #include "ErrorCodeHelper.h"
 #include "ImageButton.h"
+#include "LoginWindow.h"
 #include "OrvaSdkAdaptor.h"
 #include "PhoneAreaSelect.h"
 #include "UILogImpl.h"
@@ -72,8 +71,8 @@ void LoginWindow::hideEmailFindCodePage(bool phoneMode)
     m_ui->widget_emailFindCode->setVisible(phoneMode);
     m_ui->phoneNum->clear();
     m_ui->phoneNum->setPlaceholderText(phoneMode ? tr("请输入您的手机号") : tr("请输入您的邮箱号"));
-    m_ui->phoneNum->setValidator(new QRegExpValidator(
-        QRegExp(phoneMode ? QStringLiteral("[0-9]+$") : QStringLiteral(".*")), m_ui->phoneNum));
+    m_ui->phoneNum->setValidator(
+        new QRegExpValidator(QRegExp(phoneMode ? QStringLiteral("[0-9]+$") : QStringLiteral(".*")), m_ui->phoneNum));
 }
 
 void LoginWindow::on_phoneNum_textChanged(const QString &text)
@@ -131,9 +130,9 @@ void LoginWindow::on_bt_next_clicked()
     m_findPasswordAccount = account;
     m_findPasswordPending = true;
     OrvaSDK::ZeVerificationCodeType type = OrvaSDK::ZeVerificationCodeType_FindPassword;
-    OrvaSdkAdaptor::getInstance()->sendVerifyCode(
-        account.toUtf8().constData(), type, "",
-        m_findPasswordMode == 0 ? OrvaSDK::ZeVerificationCodeDevice_Sms : OrvaSDK::ZeVerificationCodeDevice_Email);
+    OrvaSdkAdaptor::getInstance()->sendVerifyCode(account.toUtf8().constData(), type, "",
+                                                  m_findPasswordMode == 0 ? OrvaSDK::ZeVerificationCodeDevice_Sms
+                                                                          : OrvaSDK::ZeVerificationCodeDevice_Email);
     m_verifyCodeSent = false;
 }
 
@@ -169,10 +168,9 @@ void LoginWindow::_onVerifyCodeResultOfRecovery(int result)
     if (email && ZeApplication::currentLanguage() == QLatin1String("en_US")) {
         notice = QStringLiteral("The verification code has been sent ");
     } else if (email) {
-        const QString shown = m_findPasswordAccount.size() < 23
-                                  ? m_findPasswordAccount
-                                  : m_findPasswordAccount.left(11) + QStringLiteral("...")
-                                        + m_findPasswordAccount.right(11);
+        const QString shown = m_findPasswordAccount.size() < 23 ? m_findPasswordAccount
+                                                                : m_findPasswordAccount.left(11) + QStringLiteral("...")
+                                                                      + m_findPasswordAccount.right(11);
         notice = tr("已向") + QLatin1Char(' ') + shown + QLatin1Char(' ') + tr("发送验证码信息");
     } else {
         notice = tr("已向") + QLatin1Char(' ') + m_findPasswordAccount + QLatin1Char(' ') + tr("发送验证码短信");
@@ -229,9 +227,9 @@ void LoginWindow::onTimerEvent()
 void LoginWindow::on_bt_resend_clicked()
 {
     OrvaSDK::ZeVerificationCodeType type = OrvaSDK::ZeVerificationCodeType_FindPassword;
-    OrvaSdkAdaptor::getInstance()->sendVerifyCode(
-        m_findPasswordAccount.toUtf8().constData(), type, "",
-        m_findPasswordMode == 0 ? OrvaSDK::ZeVerificationCodeDevice_Sms : OrvaSDK::ZeVerificationCodeDevice_Email);
+    OrvaSdkAdaptor::getInstance()->sendVerifyCode(m_findPasswordAccount.toUtf8().constData(), type, "",
+                                                  m_findPasswordMode == 0 ? OrvaSDK::ZeVerificationCodeDevice_Sms
+                                                                          : OrvaSDK::ZeVerificationCodeDevice_Email);
     m_verifyCodeSent = false;
     m_resendCountdown = 60;
     m_findPasswordResendPending = true;

@@ -1,9 +1,8 @@
 // Registration (pages 5 to 7), the agreement sentence of pages 5 and 10 and the display-name
 // character filter of the registration, join and profile names.
-#include "LoginWindow.h"
-
 #include "BaseLineEdit.h"
 #include "ErrorCodeHelper.h"
+#include "LoginWindow.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
@@ -31,7 +30,8 @@ const char *const kAgreementStyle = " font: 12px;spacing:5px;color: rgba(57, 57,
 
 bool licenceShown()
 {
-    return ZeCloudConfigPresenter::shareInstance()->getValue(QStringLiteral("showLicenseInfo")) == QLatin1String("true");
+    return ZeCloudConfigPresenter::shareInstance()->getValue(QStringLiteral("showLicenseInfo"))
+           == QLatin1String("true");
 }
 
 void setRedText(QLabel *label, const QString &text)
@@ -46,8 +46,8 @@ bool builtInNameCharacter(QChar c)
 {
     const ushort u = c.unicode();
     return (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xBE) || (u >= 0x2E80 && u <= 0xA4CF)
-           || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFFEF) || (u >= 0x2000 && u <= 0x201F)
-           || u == '\r' || u == '\n';
+           || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFFEF) || (u >= 0x2000 && u <= 0x201F) || u == '\r'
+           || u == '\n';
 }
 
 // The server's list: character classes separated by ";", written with \uXXXX escapes.
@@ -82,8 +82,7 @@ void LoginWindow::_initRegisterPages()
     m_ui->le_register1_countryname->setText(tr("中国"));
     connect(m_ui->le_register1_countrycode, &BaseLineEdit::clicked, this, &LoginWindow::countryCodebyForgetCode);
     connect(m_ui->le_register1_countryname, &BaseLineEdit::clicked, this, &LoginWindow::countryCodebyForgetCode);
-    connect(m_ui->le_register1_countryname, &BaseLineEdit::actionClicked, this,
-            &LoginWindow::countryCodebyForgetCode);
+    connect(m_ui->le_register1_countryname, &BaseLineEdit::actionClicked, this, &LoginWindow::countryCodebyForgetCode);
     m_registerTimer = new QTimer(this);
     m_registerTimer->setObjectName(QStringLiteral("registerTimer"));
     connect(m_registerTimer, &QTimer::timeout, this, &LoginWindow::onTimerEvent);
@@ -193,8 +192,8 @@ void LoginWindow::on_bt_register2_resend_clicked()
 
 void LoginWindow::on_bt_register2_next_clicked()
 {
-    OrvaSdkAdaptor::getInstance()->checkVerifyCode(
-        m_registerPhone.toUtf8().constData(), m_ui->le_register2_verificationcode->text().toUtf8().constData());
+    OrvaSdkAdaptor::getInstance()->checkVerifyCode(m_registerPhone.toUtf8().constData(),
+                                                   m_ui->le_register2_verificationcode->text().toUtf8().constData());
 }
 
 void LoginWindow::onCheckVerifyCodeResult(int code)
@@ -257,7 +256,8 @@ void LoginWindow::onRegisterNewUserError(OrvaSDK::ZeNewRegisterResult result)
     const QString own = QString::fromUtf8(result.message.c_str());
     const bool serverWords =
         ZeCapability::instance()->checkCapabilityState(OrvaSDK::ZeAbilityDynamicErrorCode) && result.showMessage;
-    ZeToast::instance()->show(this, serverWords ? own : ErrorCodeHelper::instance()->apiResponseDescription(result.code),
+    ZeToast::instance()->show(this,
+                              serverWords ? own : ErrorCodeHelper::instance()->apiResponseDescription(result.code),
                               ZeToast::Info, QString());
 }
 
@@ -294,7 +294,8 @@ QString LoginWindow::breakAgreementPieces(const QString &plain, int textWidth, i
 
 QString LoginWindow::agreementText(const QFontMetrics &metrics, int width) const
 {
-    const QString plain = QStringLiteral("%1#%2#%3#%4").arg(tr("我已阅读并同意"), tr("《服务协议》"), tr("和"), tr("《隐私政策》"));
+    const QString plain =
+        QStringLiteral("%1#%2#%3#%4").arg(tr("我已阅读并同意"), tr("《服务协议》"), tr("和"), tr("《隐私政策》"));
     const QStringList pieces =
         breakAgreementPieces(plain, ZeTools::horizontalAdvance(metrics, plain), width).split(QLatin1Char('#'));
     const bool english = ZeApplication::currentLanguage() == QLatin1String("en_US");
@@ -342,8 +343,7 @@ QString LoginWindow::filterDisplayName(const QString &text) const
             }
             return kept;
         }
-        UILogImpl("UI", 1, "%s: the server's name characters are no pattern; the built-in ranges apply",
-                  __FUNCTION__);
+        UILogImpl("UI", 1, "%s: the server's name characters are no pattern; the built-in ranges apply", __FUNCTION__);
     }
     for (const QChar c : simplified) {
         if (builtInNameCharacter(c))

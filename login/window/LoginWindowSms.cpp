@@ -1,9 +1,8 @@
 // Sign-in by SMS code: the send button and its countdown, the one receiver of every code flow's
 // result, the login button on the SMS sub-page, the country code and the pre-fill from the account.
-#include "LoginWindow.h"
-
 #include "BaseLineEdit.h"
 #include "ErrorCodeHelper.h"
+#include "LoginWindow.h"
 #include "LoginWindowConfig.h"
 #include "OrvaSdkAdaptor.h"
 #include "PhoneAreaSelect.h"

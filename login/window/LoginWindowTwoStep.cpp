@@ -1,8 +1,7 @@
 // Two-step verification: the password page (8) after a code sign-in and the SMS-code page (9)
 // after a password sign-in, both entered from the login result's second-factor error.
-#include "LoginWindow.h"
-
 #include "ErrorCodeHelper.h"
+#include "LoginWindow.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 #include "ZeJson.h"

@@ -40,7 +40,10 @@ public:
     {
         _add("register " + std::to_string(result.code));
     }
-    void onAuthCompositeResult(const ZeBaseResult &result) override { _add("composite " + std::to_string(result.code)); }
+    void onAuthCompositeResult(const ZeBaseResult &result) override
+    {
+        _add("composite " + std::to_string(result.code));
+    }
 
 private:
     void _add(const std::string &answer)
@@ -98,7 +101,8 @@ void tst_StandinCodes::_run(const QString &step)
     IOrvaSDK *engine = _client.engine;
     if (w[0] == QLatin1String("send")) {
         const ZeVerificationCodeType type = ZeVerificationCodeType(b.toInt());
-        const ZeVerificationCodeDevice channel = a.contains('@') ? ZeVerificationCodeDevice_Email : ZeVerificationCodeDevice_Sms;
+        const ZeVerificationCodeDevice channel =
+            a.contains('@') ? ZeVerificationCodeDevice_Email : ZeVerificationCodeDevice_Sms;
         engine->sendVerifyCode(a.constData(), "", &type, &channel);
     } else if (w[0] == QLatin1String("code")) {
         engine->loginVemoraByVerifyCode(a.constData(), b.constData(), "", true);
@@ -122,17 +126,17 @@ void tst_StandinCodes::answers_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("answers"); // a successful sign-in is "login 0 0"
     const QString bob = QStringLiteral(" {\"account\":\"+86-13800000002\"}");
-    QTest::newRow("known phone, its code") << QStringList{"send +86-13800000000 0", "code 13800000000 123456"}
-                                           << QStringList{"send 0", "login 0 0"};
+    QTest::newRow("known phone, its code")
+        << QStringList{"send +86-13800000000 0", "code 13800000000 123456"} << QStringList{"send 0", "login 0 0"};
     QTest::newRow("known phone, wrong code") << QStringList{"send +86-13800000000 0", "code +86-13800000000 246810"}
                                              << QStringList{"send 0", "login 3 4103"};
     QTest::newRow("new number, the code sent to it")
-        << QStringList{"send +86-13900000001 0", "code +86-13900000001 246810"} << QStringList{"send 0", "login 3 2004"};
-    QTest::newRow("new number, no code sent") << QStringList{"code +86-13900000001 246810"}
-                                              << QStringList{"login 3 4103"};
+        << QStringList{"send +86-13900000001 0", "code +86-13900000001 246810"}
+        << QStringList{"send 0", "login 3 2004"};
+    QTest::newRow("new number, no code sent")
+        << QStringList{"code +86-13900000001 246810"} << QStringList{"login 3 4103"};
     QTest::newRow("recovery, unknown phone") << QStringList{"send +86-13900000001 1"} << QStringList{"send 2036"};
-    QTest::newRow("recovery, unknown e-mail") << QStringList{"send nobody@vemora.test 1"}
-                                              << QStringList{"send 600003"};
+    QTest::newRow("recovery, unknown e-mail") << QStringList{"send nobody@vemora.test 1"} << QStringList{"send 600003"};
     QTest::newRow("registration, taken phone") << QStringList{"send 86-13800000000 2"} << QStringList{"send 2032"};
     QTest::newRow("code check") << QStringList{"send +86-13900000002 2", "check 86-13900000002 111111",
                                                "check 86-13900000002 246810"}
@@ -145,8 +149,8 @@ void tst_StandinCodes::answers_data()
         << QStringList{"send +86-13800000000 0", "reset +86-13800000000 Fresh2025 123456"}
         << QStringList{"send 0", "composite 2034"};
     QTest::newRow("reset with the recovery code")
-        << QStringList{"send +86-13800000000 1", "reset +86-13800000000 Fresh2025 123456", "password demo@vemora.test Demo@2024",
-                       "password demo@vemora.test Fresh2025"}
+        << QStringList{"send +86-13800000000 1", "reset +86-13800000000 Fresh2025 123456",
+                       "password demo@vemora.test Demo@2024", "password demo@vemora.test Fresh2025"}
         << QStringList{"send 0", "login 0 0", "login 3 4104", "login 0 0"};
     QTest::newRow("two-step, password then code")
         << QStringList{"password bob@vemora.test Bob@2024", "send +86-13800000002 0", "code +86-13800000002 112233"}

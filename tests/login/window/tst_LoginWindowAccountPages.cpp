@@ -44,8 +44,7 @@ constexpr int kSendCodeSlot = 27;
 constexpr int kCheckCodeSlot = 28;
 constexpr int kResetSlot = 29;
 
-template <class T = QWidget>
-T *child(QWidget &w, const char *name)
+template <class T = QWidget> T *child(QWidget &w, const char *name)
 {
     T *found = w.findChild<T *>(QLatin1String(name));
     if (!found)
@@ -243,9 +242,12 @@ void tst_LoginWindowAccountPages::recoveryRefusesBadAccounts_data()
     QTest::addColumn<bool>("email");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("e-mail, empty") << true << "" << "请输入邮箱";
-    QTest::newRow("e-mail, malformed") << true << "demo@vemora" << "邮箱格式错误";
-    QTest::newRow("phone, empty") << false << "" << "手机号输入有误，请检查后重新输入";
+    QTest::newRow("e-mail, empty") << true << ""
+                                   << "请输入邮箱";
+    QTest::newRow("e-mail, malformed") << true << "demo@vemora"
+                                       << "邮箱格式错误";
+    QTest::newRow("phone, empty") << false << ""
+                                  << "手机号输入有误，请检查后重新输入";
 }
 
 void tst_LoginWindowAccountPages::recoveryRefusesBadAccounts()
@@ -256,8 +258,8 @@ void tst_LoginWindowAccountPages::recoveryRefusesBadAccounts()
     LoginWindow &window = *_newWindow();
     child<QToolButton>(window, "bt_forgetCode")->click();
     window.hideEmailFindCodePage(!email);
-    QCOMPARE(child<QLabel>(window, "label_findCode")->text(), email ? QStringLiteral("邮箱号找回密码")
-                                                                    : QStringLiteral("手机号找回密码"));
+    QCOMPARE(child<QLabel>(window, "label_findCode")->text(),
+             email ? QStringLiteral("邮箱号找回密码") : QStringLiteral("手机号找回密码"));
     QCOMPARE(child<QWidget>(window, "widget_11")->isHidden(), email);
     child<QLineEdit>(window, "phoneNum")->setText(typed);
     const int before = _standin.requestCount(kSendCodeSlot);
@@ -289,7 +291,8 @@ void tst_LoginWindowAccountPages::recoveryNotice_data()
     QTest::newRow("23-character e-mail") << "zh_CN" << true << e23 << "已向 abcdefghijk...vemora.test 发送验证码信息"
                                          << e23 << 1;
     QTest::newRow("e-mail in English") << "en_US" << true << e23 << "The verification code has been sent " << e23 << 1;
-    QTest::newRow("phone") << "zh_CN" << false << "13800000000" << "已向 +86-13800000000 发送验证码短信"
+    QTest::newRow("phone") << "zh_CN" << false << "13800000000"
+                           << "已向 +86-13800000000 发送验证码短信"
                            << "+86-13800000000" << 0;
 }
 
@@ -445,7 +448,8 @@ void tst_LoginWindowAccountPages::signUpRule()
     OrvaSdkAdaptor::getInstance()->userInfo.accountFlag13 = strong;
     Q_EMIT window.sigPasswordSecurityDidChanged();
     QCOMPARE(child<QLineEdit>(window, "lineEdit_newCode")->placeholderText(),
-             strong ? QStringLiteral("8-16位数字、大小写字母和字符组成") : QStringLiteral("密码由8~16位数字、大小写字母组成"));
+             strong ? QStringLiteral("8-16位数字、大小写字母和字符组成")
+                    : QStringLiteral("密码由8~16位数字、大小写字母组成"));
     child<QLineEdit>(window, "lineEdit_verificationCode")->setText(QStringLiteral("12345"));
     child<QLineEdit>(window, "lineEdit_newCode")->setText(password);
     const int before = _standin.requestCount(kResetSlot);
@@ -559,8 +563,7 @@ void tst_LoginWindowAccountPages::registrationRefusals()
         const char *email;
         const char *text;
     };
-    const Case cases[] = {{"weakpass", "", "密码由8-16位数字、大小写字母组成"},
-                          {"Regist3r", "rita@", "邮件格式错误"}};
+    const Case cases[] = {{"weakpass", "", "密码由8-16位数字、大小写字母组成"}, {"Regist3r", "rita@", "邮件格式错误"}};
     for (const Case &c : cases) {
         child<QLineEdit>(window, "le_register3_code")->setText(QLatin1String(c.password));
         child<QLineEdit>(window, "le_register3_email")->setText(QLatin1String(c.email));
@@ -642,19 +645,41 @@ void tst_LoginWindowAccountPages::nameFilter_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("message");
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // an emoji, outside every range
-    QTest::newRow("page 7, emoji") << "le_register3_name" << "" << "Ann" + smile << "Ann" << true;
-    QTest::newRow("page 7, only emoji") << "le_register3_name" << "" << smile + smile << "" << true;
-    QTest::newRow("page 7, two inner spaces stay") << "le_register3_name" << "" << "Ann  Lee" << "Ann  Lee" << false;
-    QTest::newRow("page 7, Chinese") << "le_register3_name" << "" << "张三" << "张三" << false;
-    QTest::newRow("page 10, two inner spaces become one")
-        << "lineEdit_setupPersonalInfo_name" << "" << "Ann  Lee" << "Ann Lee" << false;
-    QTest::newRow("page 10, emoji") << "lineEdit_setupPersonalInfo_name" << "" << smile + "Ann" << "Ann" << true;
-    QTest::newRow("server list") << "le_register3_name" << "\\u0041-\\u005A;\\u0030-\\u0039;" << "Ab1 C2中"
+    QTest::newRow("page 7, emoji") << "le_register3_name"
+                                   << ""
+                                   << "Ann" + smile << "Ann" << true;
+    QTest::newRow("page 7, only emoji") << "le_register3_name"
+                                        << "" << smile + smile << "" << true;
+    QTest::newRow("page 7, two inner spaces stay") << "le_register3_name"
+                                                   << ""
+                                                   << "Ann  Lee"
+                                                   << "Ann  Lee" << false;
+    QTest::newRow("page 7, Chinese") << "le_register3_name"
+                                     << ""
+                                     << "张三"
+                                     << "张三" << false;
+    QTest::newRow("page 10, two inner spaces become one") << "lineEdit_setupPersonalInfo_name"
+                                                          << ""
+                                                          << "Ann  Lee"
+                                                          << "Ann Lee" << false;
+    QTest::newRow("page 10, emoji") << "lineEdit_setupPersonalInfo_name"
+                                    << "" << smile + "Ann"
+                                    << "Ann" << true;
+    QTest::newRow("server list") << "le_register3_name"
+                                 << "\\u0041-\\u005A;\\u0030-\\u0039;"
+                                 << "Ab1 C2中"
                                  << "A1C2" << true;
     QTest::newRow("server list, nothing removed") << "lineEdit_setupPersonalInfo_name"
-                                                  << "\\u0041-\\u005A;\\u0030-\\u0039;" << "AB12" << "AB12" << false;
-    QTest::newRow("join page, emoji") << "tv_display_name" << "" << "Ann" + smile << "Ann" << true;
-    QTest::newRow("join page, plain") << "tv_display_name" << "" << "Ann Lee" << "Ann Lee" << false;
+                                                  << "\\u0041-\\u005A;\\u0030-\\u0039;"
+                                                  << "AB12"
+                                                  << "AB12" << false;
+    QTest::newRow("join page, emoji") << "tv_display_name"
+                                      << ""
+                                      << "Ann" + smile << "Ann" << true;
+    QTest::newRow("join page, plain") << "tv_display_name"
+                                      << ""
+                                      << "Ann Lee"
+                                      << "Ann Lee" << false;
 }
 
 void tst_LoginWindowAccountPages::nameFilter()
@@ -674,7 +699,7 @@ void tst_LoginWindowAccountPages::nameFilter()
         edit->setText(typed);
     } else {
         line = child<QLabel>(window, field == QLatin1String("le_register3_name") ? "bt_register3_warning"
-                                                                                : "lb_setupPersonalInfo_error");
+                                                                                 : "lb_setupPersonalInfo_error");
         line->setText(QStringLiteral("old"));
         edit->setText(typed);
         Q_EMIT edit->textEdited(typed);
@@ -694,10 +719,13 @@ void tst_LoginWindowAccountPages::agreementLinks_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("privacy");
     QTest::addColumn<QStringList>("pieces");
-    QTest::newRow("zh_CN") << "zh_CN" << "https://vemora.example/service?a=1&b=\"2\""
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "https://vemora.example/service?a=1&b=\"2\""
                            << "https://vemora.example/privacy"
                            << QStringList{"我已阅读并同意", "《服务协议》", "和", "《隐私政策》"};
-    QTest::newRow("en_US") << "en_US" << "https://vemora.example/en/service" << "https://vemora.example/en/privacy"
+    QTest::newRow("en_US") << "en_US"
+                           << "https://vemora.example/en/service"
+                           << "https://vemora.example/en/privacy"
                            << QStringList{"I have read and agree", "Service Agreement", "and", "Privacy Policy"};
 }
 

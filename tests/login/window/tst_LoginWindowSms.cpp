@@ -37,8 +37,7 @@ constexpr int kCodeLoginSlot = 15;
 constexpr int kSendCodeSlot = 27;
 constexpr int kRoomConfigSlot = 41;
 
-template <class T = QWidget>
-T *child(QWidget &w, const char *name)
+template <class T = QWidget> T *child(QWidget &w, const char *name)
 {
     T *found = w.findChild<T *>(QLatin1String(name));
     if (!found)
@@ -208,11 +207,21 @@ void tst_LoginWindowSms::sendChecksTheNumber_data()
     QTest::addColumn<QString>("account"); // typed on the account page first, for its country code
     QTest::addColumn<QString>("phone");
     QTest::addColumn<QString>("sent"); // empty: refused
-    QTest::newRow("+86, 11 digits") << "" << "13800000000" << "+86-13800000000";
-    QTest::newRow("+86, 10 digits") << "" << "1380000000" << "";
-    QTest::newRow("+86, empty") << "" << "" << "";
-    QTest::newRow("+44, any length") << "44-7700" << "12" << "+44-12";
-    QTest::newRow("+44, empty goes with the prefix alone") << "44-7700" << "" << "+44-";
+    QTest::newRow("+86, 11 digits") << ""
+                                    << "13800000000"
+                                    << "+86-13800000000";
+    QTest::newRow("+86, 10 digits") << ""
+                                    << "1380000000"
+                                    << "";
+    QTest::newRow("+86, empty") << ""
+                                << ""
+                                << "";
+    QTest::newRow("+44, any length") << "44-7700"
+                                     << "12"
+                                     << "+44-12";
+    QTest::newRow("+44, empty goes with the prefix alone") << "44-7700"
+                                                           << ""
+                                                           << "+44-";
 }
 
 void tst_LoginWindowSms::sendChecksTheNumber()
@@ -313,10 +322,14 @@ void tst_LoginWindowSms::resultGoesToThePendingFlowOnly_data()
 {
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("line"); // the one line that must show the failure
-    QTest::newRow("recovery") << "recovery" << "label_phoneNum";
-    QTest::newRow("registration") << "registration" << "label_register1_info";
-    QTest::newRow("two-step") << "two-step" << "lb_tsvc_error";
-    QTest::newRow("SMS sub-page") << "sms" << "lb_verify_error";
+    QTest::newRow("recovery") << "recovery"
+                              << "label_phoneNum";
+    QTest::newRow("registration") << "registration"
+                                  << "label_register1_info";
+    QTest::newRow("two-step") << "two-step"
+                              << "lb_tsvc_error";
+    QTest::newRow("SMS sub-page") << "sms"
+                                  << "lb_verify_error";
 }
 
 void tst_LoginWindowSms::resultGoesToThePendingFlowOnly()
@@ -369,20 +382,38 @@ void tst_LoginWindowSms::resultGoesToThePendingFlowOnly()
 
 void tst_LoginWindowSms::loginButtonRules_data()
 {
-    QTest::addColumn<bool>("result"); // a code result arrived
+    QTest::addColumn<bool>("result");    // a code result arrived
     QTest::addColumn<QString>("edited"); // the field edited last
     QTest::addColumn<QString>("phone");
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("no result, phone edited") << false << "phone" << "13800000000" << "123456" << false;
-    QTest::newRow("no result, code edited") << false << "code" << "13800000000" << "123456" << false;
-    QTest::newRow("result, phone edited") << true << "phone" << "13800000000" << "123456" << true;
-    QTest::newRow("result, code edited") << true << "code" << "13800000000" << "123456" << true;
-    QTest::newRow("result, phone emptied") << true << "phone" << "" << "123456" << false;
-    QTest::newRow("result, code emptied") << true << "code" << "13800000000" << "" << false;
-    QTest::newRow("result, phone edited, no code") << true << "phone" << "13800000000" << "" << false;
-    QTest::newRow("result, code edited, no phone") << true << "code" << "" << "123456" << false;
-    QTest::newRow("result, custom name edited") << true << "name" << "13800000000" << "123456" << false;
+    QTest::newRow("no result, phone edited") << false << "phone"
+                                             << "13800000000"
+                                             << "123456" << false;
+    QTest::newRow("no result, code edited") << false << "code"
+                                            << "13800000000"
+                                            << "123456" << false;
+    QTest::newRow("result, phone edited") << true << "phone"
+                                          << "13800000000"
+                                          << "123456" << true;
+    QTest::newRow("result, code edited") << true << "code"
+                                         << "13800000000"
+                                         << "123456" << true;
+    QTest::newRow("result, phone emptied") << true << "phone"
+                                           << ""
+                                           << "123456" << false;
+    QTest::newRow("result, code emptied") << true << "code"
+                                          << "13800000000"
+                                          << "" << false;
+    QTest::newRow("result, phone edited, no code") << true << "phone"
+                                                   << "13800000000"
+                                                   << "" << false;
+    QTest::newRow("result, code edited, no phone") << true << "code"
+                                                   << ""
+                                                   << "123456" << false;
+    QTest::newRow("result, custom name edited") << true << "name"
+                                                << "13800000000"
+                                                << "123456" << false;
 }
 
 void tst_LoginWindowSms::loginButtonRules()
@@ -441,15 +472,28 @@ void tst_LoginWindowSms::prefillFromTheAccount_data()
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("prefix");
     const QString n = QStringLiteral("13812345678");
-    QTest::newRow("N") << n << n << "+86" << "+86-";
-    QTest::newRow("86-N") << "86-" + n << n << "+86" << "+86-";
-    QTest::newRow("+86-N") << "+86-" + n << n << "+86" << "+86-";
-    QTest::newRow("-N") << "-" + n << n << "+86" << "+86-";
-    QTest::newRow("44-N") << "44-" + n << n << "+44" << "+44-";
+    QTest::newRow("N") << n << n << "+86"
+                       << "+86-";
+    QTest::newRow("86-N") << "86-" + n << n << "+86"
+                          << "+86-";
+    QTest::newRow("+86-N") << "+86-" + n << n << "+86"
+                           << "+86-";
+    QTest::newRow("-N") << "-" + n << n << "+86"
+                        << "+86-";
+    QTest::newRow("44-N") << "44-" + n << n << "+44"
+                          << "+44-";
     // Without the country table no code is known, so a "+" number without "-" gives no phone.
-    QTest::newRow("+86N") << "+86" + n << "" << "+86" << "+86-";
-    QTest::newRow("e-mail clears the phone") << "demo@vemora.test" << "" << "+1" << "+1-";
-    QTest::newRow("empty changes nothing") << "" << "999" << "+1" << "+1-";
+    QTest::newRow("+86N") << "+86" + n << ""
+                          << "+86"
+                          << "+86-";
+    QTest::newRow("e-mail clears the phone") << "demo@vemora.test"
+                                             << ""
+                                             << "+1"
+                                             << "+1-";
+    QTest::newRow("empty changes nothing") << ""
+                                           << "999"
+                                           << "+1"
+                                           << "+1-";
 }
 
 void tst_LoginWindowSms::prefillFromTheAccount()
@@ -482,17 +526,30 @@ void tst_LoginWindowSms::twoStepPageFromTheRecord_data()
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("account tab, number in the record")
-        << false << "bob@vemora.test" << "{\"account\":\"+44-7700900123\"}" << 9 << "+44" << "7700900123" << "+44-";
-    QTest::newRow("account tab, no number, phone typed")
-        << false << "13900000001" << "{}" << 9 << "+86" << "13900000001" << "+86-";
-    QTest::newRow("account tab, no number, e-mail typed")
-        << false << "bob@vemora.test" << "{}" << 9 << "+86" << "" << "+86-";
-    QTest::newRow("account tab, no JSON") << false << "+44-7700900123" << "not json" << 9 << "+44" << "7700900123"
+    QTest::newRow("account tab, number in the record") << false << "bob@vemora.test"
+                                                       << "{\"account\":\"+44-7700900123\"}" << 9 << "+44"
+                                                       << "7700900123"
+                                                       << "+44-";
+    QTest::newRow("account tab, no number, phone typed") << false << "13900000001"
+                                                         << "{}" << 9 << "+86"
+                                                         << "13900000001"
+                                                         << "+86-";
+    QTest::newRow("account tab, no number, e-mail typed") << false << "bob@vemora.test"
+                                                          << "{}" << 9 << "+86"
+                                                          << ""
+                                                          << "+86-";
+    QTest::newRow("account tab, no JSON") << false << "+44-7700900123"
+                                          << "not json" << 9 << "+44"
+                                          << "7700900123"
                                           << "+44-";
-    QTest::newRow("SMS tab, number in the record")
-        << true << "" << "{\"account\":\"+86-13800000002\"}" << 8 << "+86" << "13800000002" << "+86-";
-    QTest::newRow("SMS tab, no number") << true << "" << "{}" << 8 << "+86" << "13800000002" << "+86-";
+    QTest::newRow("SMS tab, number in the record") << true << ""
+                                                   << "{\"account\":\"+86-13800000002\"}" << 8 << "+86"
+                                                   << "13800000002"
+                                                   << "+86-";
+    QTest::newRow("SMS tab, no number") << true << ""
+                                        << "{}" << 8 << "+86"
+                                        << "13800000002"
+                                        << "+86-";
 }
 
 void tst_LoginWindowSms::twoStepPageFromTheRecord()
