@@ -71,8 +71,10 @@ void LoginWindow::hideEmailFindCodePage(bool phoneMode)
     m_ui->widget_emailFindCode->setVisible(phoneMode);
     m_ui->phoneNum->clear();
     m_ui->phoneNum->setPlaceholderText(phoneMode ? tr("请输入您的手机号") : tr("请输入您的邮箱号"));
+    const QValidator *previous = m_ui->phoneNum->validator();
     m_ui->phoneNum->setValidator(
         new QRegExpValidator(QRegExp(phoneMode ? QStringLiteral("[0-9]+$") : QStringLiteral(".*")), m_ui->phoneNum));
+    delete previous;
 }
 
 void LoginWindow::on_phoneNum_textChanged(const QString &text)

@@ -100,8 +100,10 @@ void LoginWindow::on_bt_register_clicked()
     m_ui->bt_register1_next->setEnabled(!licenceShown());
     m_ui->le_register1_countrycode->setText(QStringLiteral("+86"));
     m_ui->le_register1_countryname->setText(tr("中国"));
+    const QValidator *previous = m_ui->le_register1_phonenum->validator();
     m_ui->le_register1_phonenum->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$")), m_ui->le_register1_phonenum));
+    delete previous;
     m_ui->le_register1_phonenum->setPlaceholderText(tr("请输入您的手机号"));
     m_ui->stackedWidget->setCurrentIndex(kPhonePage);
 }
