@@ -389,7 +389,7 @@ void StandinEngine::forgetCodeChangeCode(const char *account, const char *newPas
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onChangePasswordResult(ZeBaseResult()); });
+    _post([a = S(account), n = S(newPassword), c = S(code)](StandinService &s) { s.resetForgottenPassword(a, n, c); });
 }
 
 void StandinEngine::changePassword(const char *text1, const char *text2, const char *text3, const char *text4)

@@ -90,6 +90,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     s.speakerReportMs = static_cast<int>(number(timing, "speakerReportMs", 1000));
     s.resUsageReportMs = static_cast<int>(number(timing, "resUsageReportMs", 10000));
     s.remoteVideoCount = static_cast<int32_t>(number(root, "remoteVideoCount", 9));
+    s.newNumberSmsCode = text(root, "newNumberSmsCode", "246810");
 
     for (const QJsonValue &item : root.value(QLatin1String("accounts")).toArray()) {
         const QJsonObject o = item.toObject();
@@ -117,6 +118,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         a.emailVerified = o.value(QLatin1String("emailVerified")).toBool();
         a.enterpriseId = text(o, "enterpriseId");
         a.passwordExpired = o.value(QLatin1String("passwordExpired")).toBool();
+        a.twoStep = o.value(QLatin1String("twoStep")).toBool();
         s.accounts.push_back(a);
     }
 

@@ -38,6 +38,7 @@ struct StandinAccount
     bool emailVerified = false;
     std::string enterpriseId;
     bool passwordExpired = false; ///< password sign-ins are refused with 2040 until a change
+    bool twoStep = false;         ///< a sign-in needs both the password and an SMS code
     // Face recognition permission reported after a sign-in (StandinScenarioFace.cpp)
     bool faceRecognition = false;
     std::string faceEnterprise;
@@ -197,6 +198,7 @@ struct StandinScenario
     std::string accessToken;
     std::string signSecret;
     std::string nameCharacters;
+    std::string newNumberSmsCode = "246810"; ///< the code "sent" to a number without an account
     std::string defaultNameCharacters;
     int32_t avatarMode = 1;
     std::map<std::string, bool> switches;

@@ -22,9 +22,7 @@ namespace {
 // Error numbers of the service, as the client's sign-in and call pages tell them apart.
 constexpr int32_t kLoginWrongPassword = 4104; // wrong password or unknown account
 constexpr int32_t kLoginPasswordExpired = 2040; // the enterprise's password rules changed
-constexpr int32_t kLoginWrongCode = 4103;     // wrong or unknown SMS code
-constexpr int32_t kLoginExpired = 5705;       // token no longer valid
-constexpr int32_t kPhoneTaken = 2032;         // registration code for a number that has an account
+constexpr int32_t kLoginExpired = 5705;         // token no longer valid
 constexpr int32_t kWrongMeetingPassword = 1005;
 constexpr int32_t kTooManyPasswordTries = 1010;
 
@@ -32,20 +30,6 @@ constexpr int kLocalSeed = 7;
 const char kRemoteSourcePrefix[] = "standin-p";
 const char kContentSourcePrefix[] = "standin-c";
 constexpr int kContentSeed = 100;
-
-// Phone numbers arrive with or without the country code ("+86-138..." or "138...").
-bool samePhone(const std::string &stored, const std::string &given)
-{
-    if (stored.empty() || given.empty())
-        return false;
-    if (stored == given)
-        return true;
-    const auto strip = [](const std::string &text) {
-        const size_t dash = text.rfind('-');
-        return dash == std::string::npos ? text : text.substr(dash + 1);
-    };
-    return strip(stored) == strip(given);
-}
 
 ZeArray<ZeString> textArray(const std::vector<std::string> &texts)
 {
@@ -70,6 +54,20 @@ QString digestFileName(const QString &url)
 }
 
 } // namespace
+
+// Phone numbers arrive with or without the country code ("+86-138..." or "138...").
+bool StandinService::samePhone(const std::string &stored, const std::string &given)
+{
+    if (stored.empty() || given.empty())
+        return false;
+    if (stored == given)
+        return true;
+    const auto strip = [](const std::string &text) {
+        const size_t dash = text.rfind('-');
+        return dash == std::string::npos ? text : text.substr(dash + 1);
+    };
+    return strip(stored) == strip(given);
+}
 
 StandinService::StandinService(const StandinScenario &scenario, StandinWorker &worker)
     : _scenario(scenario)
@@ -118,6 +116,8 @@ void StandinService::reset()
     _registered.clear();
     _scenario.accounts = _initialAccounts;
     _wrongPasswords.clear();
+    _sentCodes.clear();
+    _firstFactor.clear();
     _sessionHistory.clear();
     _layout.clear();
     _localRenders.clear();
@@ -182,23 +182,12 @@ void StandinService::loginWithPassword(const std::string &account, const std::st
                     _loginFailed(kLoginPasswordExpired);
                     return;
                 }
-                _loginSucceeded(a);
+                _signInWithFactor(a, SignInFactor::Password);
                 return;
             }
         }
     }
     _loginFailed(kLoginWrongPassword);
-}
-
-void StandinService::loginWithCode(const std::string &phone, const std::string &code)
-{
-    for (const StandinAccount &a : _scenario.accounts) {
-        if (samePhone(a.phone, phone) && !a.smsCode.empty() && a.smsCode == code) {
-            _loginSucceeded(a);
-            return;
-        }
-    }
-    _loginFailed(kLoginWrongCode);
 }
 
 void StandinService::loginWithToken(const std::string &userName, const std::string &token)
@@ -221,30 +210,6 @@ void StandinService::loginAnonymous(const std::string &displayName)
     guest.displayName = displayName;
     guest.callUri = "guest@vemora.test";
     _loginSucceeded(guest);
-}
-
-void StandinService::registerUser(const std::string &phone, const std::string &displayName,
-                                  const std::string &password, const std::string &code)
-{
-    (void)code; // the stand-in sends no real codes, so any code registers
-    if (_scenario.findAccount(phone)) {
-        deliver([](IOrvaSDKCallbacks *cb) {
-            ZeNewRegisterResult result;
-            result.code = kPhoneTaken;
-            cb->onRegisterNewUserError(result);
-        });
-        return;
-    }
-    StandinAccount a;
-    a.account = phone;
-    a.phone = phone;
-    a.password = password;
-    a.displayName = displayName.empty() ? phone : displayName;
-    a.userId = 20000 + int64_t(_registered.size());
-    a.callUri = std::to_string(a.userId) + "@vemora.test";
-    a.securityKey = "sk-registered-" + std::to_string(a.userId);
-    _registered.push_back(a);
-    _loginSucceeded(a);
 }
 
 void StandinService::_loginSucceeded(const StandinAccount &account)
@@ -299,33 +264,6 @@ void StandinService::logout()
     _loggedIn = false;
     _account = StandinAccount();
     deliver([](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError_None, ZeAccountInfo()); });
-}
-
-void StandinService::sendVerifyCode(const std::string &phone, int32_t purpose)
-{
-    const bool taken = purpose == ZeVerificationCodeType_Register && _scenario.findAccount(phone);
-    deliver([taken](IOrvaSDKCallbacks *cb) {
-        ZeBaseResult result;
-        result.code = taken ? kPhoneTaken : 0;
-        result.text = "{}";
-        cb->onSendVerifyCodeShortMessageResult(result);
-    });
-}
-
-void StandinService::checkVerifyCode(const std::string &phone, const std::string &code)
-{
-    const StandinAccount *account = nullptr;
-    for (const StandinAccount &a : _scenario.accounts) {
-        if (samePhone(a.phone, phone))
-            account = &a;
-    }
-    // Numbers without an account (a registration) accept any code.
-    const bool ok = !account || account->smsCode == code;
-    deliver([ok](IOrvaSDKCallbacks *cb) {
-        ZeBaseResult result;
-        result.code = ok ? 0 : kLoginWrongCode;
-        cb->onCheckVerifyCodeResult(result);
-    });
 }
 
 void StandinService::updateProfile(int32_t type, const std::string &value)

@@ -61,8 +61,14 @@ public:
                            const std::string &newPassword, const std::string &code);
     /// The enterprise's strong-password rule for the account.
     bool enterpriseStrong(const std::string &account) const;
-    void sendVerifyCode(const std::string &phone, int32_t purpose);
+    // Verification codes, registration, recovery and two-step sign-in (StandinServiceCodes.cpp)
+    /// "Sends" a code of `purpose` (the code type) to a phone or e-mail account and remembers it.
+    void sendVerifyCode(const std::string &account, int32_t purpose);
     void checkVerifyCode(const std::string &phone, const std::string &code);
+    /// The recovery reset: the account's recovery code replaces its password and signs it in.
+    void resetForgottenPassword(const std::string &account, const std::string &newPassword, const std::string &code);
+    /// Phone numbers arrive with or without the country code ("+86-138...", "86-138..." or "138...").
+    static bool samePhone(const std::string &stored, const std::string &given);
     void updateProfile(int32_t type, const std::string &value);
     void requestServerConfig();
     void requestClientConfig();
@@ -115,6 +121,14 @@ private:
         bool content = false; ///< shares content
     };
     void _loginSucceeded(const StandinAccount &account);
+    enum class SignInFactor {
+        Password = 1,
+        Code = 2,
+    };
+    /// Signs in, unless the account needs a second factor it has not given yet (error 2043).
+    void _signInWithFactor(const StandinAccount &account, SignInFactor factor);
+    /// The code last sent to the account with any code type, or of one type (>= 0); empty if none.
+    std::string _sentCode(const std::string &account, int32_t purpose) const;
     /// After a sign-in: the full information, the virtual-background capability and the timed
     /// session events of the scenario.
     void _startSession();
@@ -177,6 +191,14 @@ private:
     std::vector<StandinAccount> _registered;
     std::vector<StandinAccount> _initialAccounts; // the scenario's accounts before any change
     std::map<std::string, int> _wrongPasswords;   // wrong old passwords in a row, per account
+    struct SentCode
+    {
+        std::string account; ///< as the client sent it
+        int32_t purpose = 0;
+        std::string code;
+    };
+    std::vector<SentCode> _sentCodes;                 // newest last
+    std::map<std::string, SignInFactor> _firstFactor; // two-step accounts: the factor already given
     std::vector<uint64_t> _incomingTimers;
     std::vector<uint64_t> _sessionTimers;
 

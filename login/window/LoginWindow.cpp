@@ -8,11 +8,12 @@
 #include "LoginMenu.h"
 #include "LoginWindowConfig.h"
 #include "OrvaSdkAdaptor.h"
+#include "PhoneAreaSelect.h"
 #include "ServerConfigDialog.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
-#include "ZeApplication.h"
 #include "ZeApp.h"
+#include "ZeApplication.h"
 #include "ZeAwakeEvent.h"
 #include "ZeCapability.h"
 #include "ZeCloudConfigPresenter.h"
@@ -101,6 +102,15 @@ LoginWindow::LoginWindow(CreatType type, QWidget *parent)
     m_connected = false;
     initWindow();
 
+    // The pickers stay without parent until first shown, so they never take a place in the form.
+    m_loginAreaSelect = new PhoneAreaSelect(0, nullptr);
+    m_findPasswordAreaSelect = new PhoneAreaSelect(1, nullptr);
+    m_twoStepPwdAreaSelect = new PhoneAreaSelect(1, nullptr);
+    m_twoStepCodeAreaSelect = new PhoneAreaSelect(1, nullptr);
+    for (PhoneAreaSelect *picker :
+         {m_loginAreaSelect, m_findPasswordAreaSelect, m_twoStepPwdAreaSelect, m_twoStepCodeAreaSelect})
+        picker->hide();
+
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     connect(bridge, &OrvaSdkAdaptor::sigUDefaultServerConfigResult, this, &LoginWindow::onDefaultServerConfigRecvdata);
     bridge->getDefaultServerConfig();
@@ -148,6 +158,7 @@ void LoginWindow::initWindow()
     m_autoLoginTimer = new QTimer(this);
     m_autoLoginTimer->setObjectName(QStringLiteral("autoLoginTimer"));
     m_verifyCountdownTimer = new QTimer(this);
+    m_verifyCountdownTimer->setObjectName(QStringLiteral("verifyCountdownTimer"));
     m_kickoutDialog = new KickoutDialog(nullptr);
     // The kick-out dialog comes a second after the window knows the login state.
     m_kickoutTimer = new QTimer(this);
@@ -176,15 +187,7 @@ void LoginWindow::initWindow()
     m_ui->stackedWidget->setCurrentIndex(0);
     m_ui->account_verify_stackw->setCurrentIndex(0);
 
-    // The send-code button sits inside the code field; the SMS flow connects it.
-    auto *sendCode = new QPushButton(tr("发送验证码"), m_ui->le_verify);
-    sendCode->setObjectName(QStringLiteral("bt_send_verify_code"));
-    sendCode->setStyleSheet(
-        QStringLiteral("QPushButton{color: rgb(0, 76, 255);font-weight: 23;font-size: 12px;border: none;}"));
-    auto *sendLayout = new QHBoxLayout(m_ui->le_verify);
-    sendLayout->setContentsMargins(0, 0, 10, 0);
-    sendLayout->addStretch();
-    sendLayout->addWidget(sendCode);
+    _initCodePages();
 
     // Account page: the combo's own line edit is replaced by one with the clear icon.
     auto *accountEdit = new BaseLineEdit(m_ui->tv_account);
@@ -200,7 +203,7 @@ void LoginWindow::initWindow()
     connect(m_ui->bt_join_meeting, &QPushButton::clicked, this, &LoginWindow::onJoinMeetingChange);
     connect(m_ui->bt_back, &QPushButton::clicked, this, &LoginWindow::onJoinPageBackClicked);
     connect(m_ui->tv_meeting_number, &QLineEdit::textChanged, this, &LoginWindow::onMeetingTextChange);
-    connect(m_ui->tv_display_name, &QLineEdit::textChanged, this, &LoginWindow::onMeetingTextChange);
+    connect(m_ui->tv_display_name, &QLineEdit::textChanged, this, &LoginWindow::onDisplayTextChange);
     const QString hostName = ZeTools::getHostName();
     if (!hostName.isEmpty())
         m_ui->tv_display_name->setText(hostName);
@@ -226,6 +229,15 @@ void LoginWindow::initWindow()
                        static_cast<QWidget *>(m_ui->bt_next), static_cast<QWidget *>(m_ui->bt_tsvp_forgetPwd)})
         w->setCursor(Qt::PointingHandCursor);
     m_ui->le_tsvp_pwd->setEchoMode(QLineEdit::Password);
+    _initRecoveryPages();
+    _initRegisterPages();
+
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    connect(this, &LoginWindow::sigPasswordSecurityDidChanged, this, &LoginWindow::onPasswordSecurityDidChanged);
+    connect(bridge, &OrvaSdkAdaptor::sigGetEnterpriseConfigResponse, this, [this](bool strong) {
+        OrvaSdkAdaptor::getInstance()->userInfo.accountFlag13 = strong;
+        Q_EMIT sigPasswordSecurityDidChanged();
+    });
 
     updateLoginWayTabWidth();
     for (QLineEdit *edit : {static_cast<QLineEdit *>(m_ui->tv_password), m_ui->le_custom_name,
@@ -265,12 +277,19 @@ void LoginWindow::initWindow()
     m_ui->bt_account_login->setText(tr(qUtf8Printable(m_config->accountLoginTitle)));
     m_ui->bt_verify_login->setText(tr(qUtf8Printable(m_config->verifyCodeLoginTitle)));
     updateLoginWayTabWidth();
+    connect(m_ui->account_verify_stackw, &QStackedWidget::currentChanged, this,
+            &LoginWindow::onAccountVerifyStackChanged);
 }
 
 LoginWindow::~LoginWindow()
 {
     ZeCloudConfigPresenter::shareInstance()->unSubscript(this);
     ZeEventBus::instance()->unRegister(this);
+    for (PhoneAreaSelect *picker :
+         {m_loginAreaSelect, m_findPasswordAreaSelect, m_twoStepPwdAreaSelect, m_twoStepCodeAreaSelect}) {
+        picker->selectCallback = nullptr;
+        delete picker;
+    }
     if (m_loginMenu)
         m_loginMenu->deleteLater();
     delete m_ui;
@@ -330,6 +349,11 @@ void LoginWindow::onCloudConfigChanged(QMap<QString, QString> changed)
             // With the agreement shown the user must tick it before going on.
             m_ui->bt_register1_next->setEnabled(!show);
             m_ui->pushButton_setupPersonalInfo_ok->setEnabled(!show);
+        } else if (key == QLatin1String("serviceLicenseEnUrl") || key == QLatin1String("serviceLicenseUrl")
+                   || key == QLatin1String("privacyLicenseUrl") || key == QLatin1String("privacyLicenseEnUrl")) {
+            // The subscription calls here from the constructor, before the form is complete.
+            if (m_config)
+                refreshService();
         }
         _updateLinkSeparator();
     }
@@ -604,6 +628,8 @@ void LoginWindow::showEvent(QShowEvent *event)
     if (ZeApplication *app = ZeApplication::instance())
         app->setActivationWindow(this, true);
     updateLoginWayTabWidth();
+    initRegisterTips();
+    initPasswordDblVerifyTips();
 }
 
 void LoginWindow::hideEvent(QHideEvent *event)
@@ -613,8 +639,11 @@ void LoginWindow::hideEvent(QHideEvent *event)
 
 void LoginWindow::mousePressEvent(QMouseEvent *event)
 {
-    // The country-code pickers of the SMS flow close here once they exist.
     Q_UNUSED(event)
+    for (PhoneAreaSelect *picker : {m_loginAreaSelect, m_findPasswordAreaSelect}) {
+        if (picker->isVisible())
+            picker->hide();
+    }
 }
 
 void LoginWindow::onScreenChanged(const QScreen *screen)
@@ -627,41 +656,4 @@ void LoginWindow::onLogicalDotsPerInchChanged()
 {
     BaseFramelessWidget::onLogicalDotsPerInchChanged();
     initLoginMenu();
-}
-
-QString LoginWindow::getAreacodeString() const
-{
-    return m_config->showCountryCode ? QStringLiteral("+%1-").arg(m_areaCode) : QString();
-}
-
-void LoginWindow::setLoginVerifyErrorTips(const QString &text) const
-{
-    QString wrapped = text;
-    m_ui->lb_verify_error->setText(ZeTools::textWrapContent(m_ui->lb_verify_error, wrapped));
-}
-
-void LoginWindow::onSendVerifyCodeCallback(QString jsonStr)
-{
-    Q_UNUSED(jsonStr)
-}
-
-void LoginWindow::onVerifyCodeResult(int result, QString jsonStr)
-{
-    Q_UNUSED(result)
-    Q_UNUSED(jsonStr)
-}
-
-void LoginWindow::onCheckVerifyCodeResult(int code)
-{
-    Q_UNUSED(code)
-}
-
-void LoginWindow::onRegisterNewUserError(OrvaSDK::ZeNewRegisterResult result)
-{
-    Q_UNUSED(result)
-}
-
-void LoginWindow::on_bt_register_clicked()
-{
-    UILogImpl("UI", 2, "%s", __FUNCTION__);
 }

@@ -3,11 +3,11 @@
 #include "BaseFramelessWidget.h"
 #include "RegisterWithPhone.h"
 #include "ThirdLoginWindow.h"
-#include "joinmeetingwithurl.h"
 #include "ZeAccountRecords.h"
 #include "ZeCallRecords.h"
 #include "ZeCloudConfigInterface.h"
 #include "ZeEngineEnums.h"
+#include "joinmeetingwithurl.h"
 
 #include <QList>
 #include <QMap>
@@ -15,9 +15,16 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class HomeWidget;
 class KickoutDialog;
 class LoginMenu;
+class PhoneAreaSelect;
+class QFontMetrics;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTimer;
 class Ui_LoginWindow;
 class ZeAwakeEvent;
@@ -74,9 +81,31 @@ public:
     void updateAutoLoginToDB(bool on);
     void deleteAccountInfo(QString &account);
 
-    // Seams of the SMS, recovery, registration and two-step flows, which fill them in.
-    QString getAreacodeString() const;
+    // SMS sign-in and the code flows that share its result handler.
     void setLoginVerifyErrorTips(const QString &text) const;
+    /// `text` wrapped to a message line's width; a line never shown yet spans its page's column.
+    static QString wrapToLine(const QLabel *label, const QString &text);
+    // Two-step verification.
+    void setTwoStepPwdLoginErrorTips(const QString &text) const;
+    void setTwoStepVerifyLoginErrorTips(const QString &text) const;
+    void initPasswordDblVerifyTips() const;
+    // Password recovery: the sign-up password rule examines `m_passwordToCheck`.
+    void setFindPasswordErrorTips(const QString &text) const;
+    bool strongPasswordAuthentication(bool strong) const;
+    // Registration: the agreement sentence of pages 5 and 10.
+    void initRegisterTips();
+    void refreshService();
+    // First-login profile.
+    void initSetupPersonalInfo();
+    /// The display-name character filter: `text` with its white space simplified and, with the
+    /// server's list (`m_defaultServerConfigText`) or the built-in ranges, every character that is not
+    /// allowed removed.
+    QString filterDisplayName(const QString &text) const;
+    /// The agreement sentence laid out for `width` in `metrics`: the text with its two links.
+    QString agreementText(const QFontMetrics &metrics, int width) const;
+    /// Breaks "a#b#c#d" into lines of about `width` pixels with "<br/>"; the "#" separators take no
+    /// room. Odd metrics (a zero width or character width) leave the text whole.
+    static QString breakAgreementPieces(const QString &plain, int textWidth, int width);
 
 public Q_SLOTS:
     void onAccountLoginChange();
@@ -124,12 +153,62 @@ public Q_SLOTS:
     void onAccountPwdChange(const QString &text);
     void onRemoveAccountRow(int row);
 
-    // Placeholders of the SMS and registration flows, which their issue fills in.
+    // SMS sign-in; `onVerifyCodeResult` is the one receiver of every code flow's result.
+    QString getAreacodeString() const;
     void onSendVerifyCodeCallback(QString jsonStr);
     void onVerifyCodeResult(int result, QString jsonStr);
+    void onVerifySendClicked();
+    void onVerifyCountdown();
+    void onPhoneleTextChange(const QString &text);
+    void onverifyleTextChange(const QString &text);
+    void on_le_custom_name_textChanged(const QString &text);
+    void countryCodebylogin();
+    void onAccountVerifyStackChanged(int index);
+
+    // Two-step verification (pages 8 and 9).
+    void onTwoStepVerifySendClicked();
+    void onTwoStepVerifyCountdown();
+    void onTwoStepVerifyLoginClicked();
+    void on_bt_tsvc_back_clicked();
+    void on_bt_tsvp_back_clicked();
+
+    // Password recovery (pages 3 and 4) and the resend countdown shared with registration.
+    void on_bt_forgetCode_clicked();
+    void hideEmailFindCodePage(bool phoneMode);
+    void on_phoneNum_textChanged(const QString &text);
+    void on_bt_back_2_clicked();
+    void on_bt_next_clicked();
+    void on_lineEdit_verificationCode_textChanged(const QString &text);
+    void on_bt_eye_clicked(bool checked);
+    void on_bt_back_3_clicked();
+    void on_bt_resend_clicked();
+    void on_bt_finish_clicked();
+    void onPasswordSecurityDidChanged();
+    void onTimerEvent();
+    void countryCodebyForgetCode();
+
+    // Registration (pages 5 to 7).
+    void on_bt_register_clicked();
+    void on_checkBox_clicked(bool checked);
+    void on_bt_register1_back_clicked();
+    void on_bt_register1_next_clicked();
+    void on_bt_register2_back_clicked();
+    void on_bt_register2_resend_clicked();
+    void on_bt_register2_next_clicked();
+    void on_bt_register3_back_clicked();
+    void on_bt_register3_finish_clicked();
+    void on_code_switch_toggled(bool checked);
+    void on_le_register3_name_textEdited(const QString &text);
     void onCheckVerifyCodeResult(int code);
     void onRegisterNewUserError(OrvaSDK::ZeNewRegisterResult result);
-    void on_bt_register_clicked();
+    void onDisplayTextChange(const QString &text);
+
+    // First-login profile (page 10).
+    void on_checkBox_2_stateChanged(int state);
+    void on_codetransform_toggled(bool checked);
+    void on_lineEdit_setupPersonalInfo_name_textEdited(const QString &text);
+    void on_pushButton_setupPersonalInfo_ok_clicked();
+    void on_button_setupPersonalInfo_back_clicked();
 
 Q_SIGNALS:
     void sigPasswordSecurityDidChanged();
@@ -161,6 +240,26 @@ private:
     void _execKickoutDialog();
     QString _serverText(const OrvaSDK::ZeAccountInfo &info) const;
     void _showExternalIdDialog();
+
+    // SMS sign-in and the code flows (LoginWindowSms.cpp and the files of each flow).
+    void _initCodePages();
+    void _initRecoveryPages();
+    void _initRegisterPages();
+    void _sendButtonReady();
+    void _showLoginVerifyError(const QString &text);
+    void _onVerifyCodeResultOfSms(int result);
+    void _onVerifyCodeResultOfRecovery(int result);
+    void _onVerifyCodeResultOfRegister(int result);
+    void _onVerifyCodeResultOfTwoStep(int result);
+    void _jumpToTwoStepVerifyPage(const QString &json);
+    void _initTwoStepPages();
+    /// Adopts and shows a picker at `pos` (window coordinates) with `size`, or hides it when shown.
+    void _toggleAreaSelect(PhoneAreaSelect *picker, const QPoint &pos, const QSize &size,
+                           const std::function<void(int, QString)> &chosen);
+    /// Applies the display-name filter to an edited field; true when characters were removed.
+    bool _filterNameField(QLineEdit *field, QLabel *messageLine, const QString &text);
+    void _setAgreementText(const QList<QLabel *> &targets, QLabel *layoutLabel);
+    void _openAgreementLink(const QString &link);
 
     // Hand-over.
     void handleScheme(QEvent *event);
@@ -213,10 +312,41 @@ private:
     QPointer<ZeDialog> m_externalIdDialog;
     bool m_kickoutPending = false; // one kick-out dialog run at a time
 
-    // SMS page state that the password sign-in reads; the SMS flow sets it.
+    // SMS sign-in.
     int m_areaCode = 86;
     bool m_verifyCodeSent = false;
     bool m_verifySendFailed = false;
+    QPushButton *m_sendCodeButton = nullptr;
+    int m_verifyCountdown = 0;
+    QTimer *m_verifyMessageTimer = nullptr; // puts the wrong-code text back 2000 ms after a send
+    // The four country-code pickers, made without parent; the window adopts them when first shown.
+    PhoneAreaSelect *m_loginAreaSelect = nullptr;
+    PhoneAreaSelect *m_findPasswordAreaSelect = nullptr;
+    PhoneAreaSelect *m_twoStepPwdAreaSelect = nullptr;
+    PhoneAreaSelect *m_twoStepCodeAreaSelect = nullptr;
+
+    // Two-step verification.
+    QTimer *m_twoStepCountdownTimer = nullptr;
+    int m_twoStepCountdown = 0;
+    bool m_twoStepCodePending = false;
+
+    // Password recovery and the resend countdown it shares with registration.
+    int m_findPasswordMode = 0; // 0 by phone, 1 by e-mail
+    QString m_findPasswordAccount;
+    QString m_findPasswordCode;
+    QString m_passwordToCheck;
+    bool m_findPasswordPending = false;
+    bool m_findPasswordResendPending = false; // a resend's result belongs to page 4
+    QTimer *m_findPasswordTimer = nullptr;
+    int m_resendCountdown = 0;
+    bool m_newPasswordVisible = false;
+
+    // Registration.
+    bool m_registerPending = false;
+    bool m_registerResendPending = false; // a resend's result belongs to page 6
+    QString m_registerPhone;
+    QTimer *m_registerTimer = nullptr;
+    bool m_nameFilterRunning = false; // the filter's own correction of the join page's name
 
     QList<QPair<QString, QString>> _historyUserInfo; // remembered (account, password), newest first
     QMetaObject::Connection _passwordPolicyConnection;

@@ -227,6 +227,18 @@ void LoginWindow::onLoginResult(OrvaSDK::ZeLoginState state, int error, OrvaSDK:
         UILogImpl("UI", 2, "sso: login fail & update sdk server");
         UIConfig::getInstance()->updateRestServer();
     }
+    if (m_twoStepInProgress) {
+        const QString description = ErrorCodeHelper::instance()->apiResponseDescription(error);
+        const int page = m_ui->stackedWidget->currentIndex();
+        if (page == 9)
+            setTwoStepVerifyLoginErrorTips(description);
+        else if (page == 8)
+            setTwoStepPwdLoginErrorTips(description);
+        if (error == 2040) {
+            _connectPasswordPolicy();
+            OrvaSdkAdaptor::getInstance()->getEnterpriseConfig(m_ui->le_tsvp_account->text().toUtf8().constData());
+        }
+    }
 }
 
 QString LoginWindow::_serverText(const OrvaSDK::ZeAccountInfo &info) const
@@ -245,8 +257,17 @@ void LoginWindow::_showVerifyFailure(int error, const OrvaSDK::ZeAccountInfo &in
         setLoginVerifyErrorTips(text(info.text16));
         return;
     }
-    // Codes the two-step and first-login flows take over arrive with their issue; until then they
-    // get their description like every other code, never a fixed "wrong code" text.
+    if (error == 2043) {
+        _jumpToTwoStepVerifyPage(text(info.text16));
+        return;
+    }
+    if (error == 2004) {
+        // The number has no account yet: it sets one up with the code it already typed.
+        initSetupPersonalInfo();
+        m_ui->stackedWidget->setCurrentIndex(10);
+        return;
+    }
+    // Every other code gets its description, never a fixed "wrong code" text that would hide why.
     setLoginVerifyErrorTips(errors->apiResponseDescription(error));
 }
 
@@ -261,6 +282,8 @@ void LoginWindow::_showAccountFailure(int error, const OrvaSDK::ZeAccountInfo &i
         _connectPasswordPolicy();
         OrvaSdkAdaptor::getInstance()->getEnterpriseConfig(
             (m_ui->stackedWidget->currentIndex() == 8 ? m_ui->le_tsvp_account->text() : current).toUtf8().constData());
+    } else if (error == 2043) {
+        _jumpToTwoStepVerifyPage(text(info.text16));
     } else if (error == 1030 || error == 4103) {
         m_lastFailedAccount.clear();
         m_failCount = 0;

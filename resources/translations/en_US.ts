@@ -742,6 +742,106 @@
         <source>链接请求以 %1 的身份登录，是否继续？</source>
         <translation>The link asks to sign in as %1. Continue?</translation>
     </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>The mobile phone number is entered incorrectly. Please re-enter it</translation>
+    </message>
+    <message>
+        <source>秒后可重新发送</source>
+        <translation>S Resend</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>Verification code sent successfully</translation>
+    </message>
+    <message>
+        <source>邮箱号找回密码</source>
+        <translation>Retrieve by E-mail</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱号</source>
+        <translation>Please enter your email</translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation>Please enter your email</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误</source>
+        <translation>Email format error</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请检查后重新输入</source>
+        <translation>Wrong phone number, please re-enter</translation>
+    </message>
+    <message>
+        <source>已向</source>
+        <translation>Sent SMS code to</translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>发送验证码短信</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation>s Resend</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Resent</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>The verification code is incorrect, please re-enter it.</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>请输入您的名称</source>
+        <translation>Please enter your name</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>Password must include case letters and numbers.</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation>Please enter your corporate email address</translation>
+    </message>
+    <message>
+        <source>邮件格式错误</source>
+        <translation>Email format error</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>send</translation>
+    </message>
 </context>
 <context>
     <name>KickoutDialog</name>

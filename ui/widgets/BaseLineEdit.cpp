@@ -129,7 +129,9 @@ void BaseLineEdit::focusOutEvent(QFocusEvent *event)
 void BaseLineEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
-    const int right = !text().isEmpty() && _focused ? _actionButton->width() + _paddingRight : _paddingRight;
+    // A drop-down field always shows its arrow, so its text keeps clear of it.
+    const bool button = _clearMode ? !text().isEmpty() && _focused : !_actionButton->isHidden();
+    const int right = button ? _actionButton->width() + _paddingRight : _paddingRight;
     setTextMargins(0, 0, right, 0);
     _layout->setContentsMargins(0, 0, _paddingRight, 0);
 }

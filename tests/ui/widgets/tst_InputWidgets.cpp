@@ -41,6 +41,7 @@ private Q_SLOTS:
     void clearButtonEmptiesTheField();
     void actionModeReportsInsteadOfClearing();
     void iconSizeAndDownArrow();
+    void downArrowKeepsItsRoomAfterAResize();
     void numberInputTakesDigitsOnly();
     void paddingAndReadOnly();
     void clickLineEditSwallowsSelectionAndClipboard();
@@ -140,6 +141,26 @@ void tst_InputWidgets::iconSizeAndDownArrow()
     QCOMPARE(edit.actionButton()->icon(), QStringLiteral(":/res/home/ic_arrow_down.png"));
     QCOMPARE(edit.actionButton()->hoverIcon(), QStringLiteral(":/res/home/ic_arrow_down_hover.png"));
     QCOMPARE(edit.textMargins(), QMargins(0, 0, 12, 0));
+}
+
+void tst_InputWidgets::downArrowKeepsItsRoomAfterAResize()
+{
+    // A laid-out drop-down field: its right-aligned text must end before the arrow, not under it.
+    BaseLineEdit edit;
+    edit.createDownArrowView();
+    edit.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit.setText(QStringLiteral("+86"));
+    edit.resize(69, 32);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QCOMPARE(edit.textMargins().right(), edit.actionButton()->width() + 16);
+    // In clear mode the hidden button takes no room.
+    BaseLineEdit clearing;
+    clearing.setText(QStringLiteral("abc"));
+    clearing.resize(120, 32);
+    clearing.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clearing));
+    QCOMPARE(clearing.textMargins().right(), 16);
 }
 
 void tst_InputWidgets::numberInputTakesDigitsOnly()
