@@ -37,7 +37,7 @@ CompereWindow::CompereWindow(QWidget *parent)
     _closeButton->setObjectName(QStringLiteral("bt_close"));
     _closeButton->setFixedSize(20, 20);
     _closeButton->setIconSize(QSize(12, 12));
-    _closeButton->setIcon(QIcon(QStringLiteral(":/res/home/home_close.png")));
+    _closeButton->setIcon(QIcon(QStringLiteral(":/res/home/title_close.png")));
     _closeButton->setStyleSheet(QStringLiteral("#bt_close{border:none; background: transparent;}"));
     titleLayout->addWidget(_closeButton);
     layout->addWidget(titleBar);

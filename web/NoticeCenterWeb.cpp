@@ -59,7 +59,7 @@ NoticeCenterWeb::NoticeCenterWeb(QWidget *parent)
     _closeButton->setObjectName(QStringLiteral("bt_close"));
     _closeButton->setFixedSize(18, 18);
     _closeButton->setIconSize(QSize(10, 10));
-    _closeButton->setIcon(QIcon(QStringLiteral(":/res/home/home_close.png")));
+    _closeButton->setIcon(QIcon(QStringLiteral(":/res/home/title_close.png")));
     _closeButton->setStyleSheet(QStringLiteral("#bt_close{border:none; background: transparent;}"));
     titleLayout->addWidget(_closeButton);
     layout->addWidget(titleBar);
