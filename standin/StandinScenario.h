@@ -38,6 +38,25 @@ struct StandinAccount
     bool emailVerified = false;
     std::string enterpriseId;
     bool passwordExpired = false; ///< password sign-ins are refused with 2040 until a change
+    /// The code of the first client configuration after a sign-in (201, 202, 203 tell the
+    /// password state; StandinScenarioHomeNotices.cpp)
+    int32_t clientConfigCode = 0;
+};
+
+/// A notice pushed to the signed-in user `afterLoginMs` after a sign-in, as the engine's JSON text.
+struct StandinPushedNotice
+{
+    int afterLoginMs = 0;
+    std::string json;
+};
+
+/// Cloud recordings about to expire: the answer to the first near-expiry request after a sign-in.
+struct StandinNearExpired
+{
+    bool present = false;
+    std::string name;
+    int32_t count = 0;
+    int32_t cleanDays = 0;
 };
 
 struct StandinParticipant
@@ -197,6 +216,11 @@ struct StandinScenario
     int resUsageReportMs = 10000; ///< processor and memory usage
     int32_t remoteVideoCount = 9; ///< the device configuration's remote video count
     bool largeMeeting = false;    ///< the client configuration's large-meeting flag
+    // The home window's notices (StandinScenarioHomeNotices.cpp)
+    std::vector<StandinPushedNotice> notices;
+    StandinNearExpired nearExpiredRecordings;
+    int networkDropAfterLoginMs = -1; ///< below 0: the connection holds
+    int networkRestoreAfterMs = 0;    ///< after the drop; 0: it stays down
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;
@@ -212,6 +236,9 @@ struct StandinScenario
     /// Reads what the meeting notices need: hosts, requests to speak, the host's unmute request,
     /// voice-only changes and calls offered during a call.
     static void readNoticeEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads what the home window's notices need: the accounts' client-configuration codes,
+    /// pushed notices, recordings about to expire and a network drop.
+    static void readHomeNoticeEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;
