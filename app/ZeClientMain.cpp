@@ -5,13 +5,16 @@
 #include "ZeClientMain.h"
 
 #include "ConfigurationManager.h"
+#include "CommonSettingsPage.h"
 #include "AIFaceManager.h"
 #include "DialogContext.h"
 #include "H5Manager.h"
 #include "LoginWindow.h"
 #include "LoginWindowProgram.h"
 #include "OrvaSdkAdaptor.h"
+#include "PassWordDialog.h"
 #include "ProxyDialog.h"
+#include "SimPlePasswordDialog.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
@@ -120,6 +123,12 @@ void registerWindowMakers()
         if (request.showKeepAliveTimeOutTips)
             login->showKeepAliveTimeOutTips();
         return login;
+    });
+    // The general settings page opens the login library's change-password dialogs the same way.
+    CommonSettingsPage::setChangePwdDialogMaker([](bool strongPassword, QWidget *parent) -> QWidget * {
+        if (strongPassword)
+            return new PassWordDialog(parent);
+        return new SimPlePasswordDialog(parent);
     });
 }
 

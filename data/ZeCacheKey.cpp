@@ -186,6 +186,16 @@ QString ZeCacheKey::cameraMicGuideDisplayed()
     return ZE_USER_KEY("setting/cameraMicGuideDisplayed");
 }
 
+QString ZeCacheKey::usedFirstVideo()
+{
+    return ZE_USER_KEY("setting/usedFristVideo");
+}
+
+QString ZeCacheKey::firstVideoUserIds()
+{
+    return ZE_APP_KEY("firstVideoUserIds");
+}
+
 QString ZeCacheKey::cameraMicSettingDisplayed()
 {
     return ZE_USER_KEY("setting/cameraMicSettingDisplayed");
@@ -477,6 +487,8 @@ QVariant ZeCacheKey::defaultValue(const QString &key)
         {micMuteDefault(), QVariant(false)},
         {useMicCameraMuteDefault(), QVariant(false)},
         {cameraMicGuideDisplayed(), QVariant(false)},
+        {usedFirstVideo(), QVariant(false)},
+        {firstVideoUserIds(), QVariant(QString())},
         {cameraMicSettingDisplayed(), QVariant(false)},
         {requestUnmute(), QVariant(false)},
         {videoMuteForWaitingRoom(), QVariant(false)},

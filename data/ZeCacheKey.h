@@ -60,6 +60,8 @@ public:
     static QString micMuteDefault(); // bool, default false
     static QString useMicCameraMuteDefault(); // bool, default false
     static QString cameraMicGuideDisplayed(); // bool, default false
+    static QString usedFirstVideo(); // bool, default false
+    static QString firstVideoUserIds(); // app, text, default empty
     static QString cameraMicSettingDisplayed(); // bool, default false
     static QString requestUnmute(); // bool, default false
     static QString videoMuteForWaitingRoom(); // bool, default false

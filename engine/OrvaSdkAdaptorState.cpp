@@ -454,9 +454,13 @@ void OrvaSdkAdaptor::onClientConfigResult(const OrvaSDK::ZeClientConfigResult &r
             QMutexLocker locker(&_lock);
             _translucentDecided = true;
         }
-        Q_EMIT sigClientConfigResult(result);
-        publish(ZEQUICKEVENT::sigClientConfigResult, result);
     }
+    // Every result reaches the signal, failures too: the home window reads the account's password
+    // state from the code of a failed one. Receivers test the code before they use the record; the
+    // caches and the named event above and below keep successful results only.
+    Q_EMIT sigClientConfigResult(result);
+    if (result.code == 0)
+        publish(ZEQUICKEVENT::sigClientConfigResult, result);
     callHistory();
 }
 

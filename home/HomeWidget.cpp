@@ -1,6 +1,7 @@
 #include "HomeWidget.h"
 
 #include "ACEStatisticsDialog.h"
+#include "CompereWindow.h"
 #include "AutoResizeHandler.h"
 #include "CommonSettingsPage.h"
 #include "DialogContext.h"
@@ -11,6 +12,7 @@
 #include "ImageButton.h"
 #include "JoinMeetingNotice.h"
 #include "JoinMeetingPage.h"
+#include "NoticeCenterWeb.h"
 #include "OrvaSdkAdaptor.h"
 #include "QuickApplication.h"
 #include "ScheduleMeetingDialog.h"
@@ -122,6 +124,7 @@ HomeWidget::HomeWidget(QWidget *parent)
 
     connect(bridge, &OrvaSdkAdaptor::sigMeetingRoomConfig, this, &HomeWidget::onConfConfigCallback);
     connect(bridge, &OrvaSdkAdaptor::sigKickOut, this, &HomeWidget::onkicKout);
+    connect(bridge, &OrvaSdkAdaptor::sigUplogResult, this, &HomeWidget::onUplogCallback);
     connect(bridge, &OrvaSdkAdaptor::sigKeepAliveTimeOut, this, &HomeWidget::onKeepAliveTimeOut);
     connect(bridge, &OrvaSdkAdaptor::sigGetUserFullInfoError, this, &HomeWidget::OnGetUserFullInfoError);
     onConfConfigCallback(bridge->userInfo.meetingRoomConfig);
@@ -140,14 +143,25 @@ HomeWidget::HomeWidget(QWidget *parent)
     H5Manager *h5 = H5Manager::getInstance();
     connect(h5, &H5Manager::sigMeetingStart, this, &HomeWidget::onStartScheduleMeeting);
     connect(h5, &H5Manager::sigCompereStart, this, &HomeWidget::onCompereStart);
+    connect(h5, &H5Manager::sigAnnouncementWebHeight, this, &HomeWidget::onAnnouncementWebHeight);
+    connect(h5, &H5Manager::sigOpenNotificationCenter, this, &HomeWidget::onOpenNotificationCenter);
     connect(bridge, &OrvaSdkAdaptor::sigCanUseVideoVirtualBackground, this,
             &HomeWidget::onCanUseVideoVirtualBackground);
 
-    bridge->getClientConfig("all");
-    bridge->getLiveDomainUrl();
+    // Connected before the request: the engine answers from its own thread and may do so before
+    // this constructor has gone on, and a result emitted before the connection is lost to it.
     connect(bridge, &OrvaSdkAdaptor::sigClientConfigResult, this, &HomeWidget::onSigClientConfigResult);
     connect(bridge, &OrvaSdkAdaptor::sigClientConfigResult, this, &HomeWidget::onRefreshUIFeatures);
+    connect(bridge, &OrvaSdkAdaptor::sigClientConfigResult, this, &HomeWidget::onAccountStatusDidUpdated);
+    bridge->getClientConfig("all");
+    bridge->getLiveDomainUrl();
+    DialogContext *dialogs = DialogContext::getInstance();
+    connect(dialogs, &DialogContext::sigUpgradeVersionCheckResult, this, &HomeWidget::onUpgradeVersionCheckResult);
+    connect(dialogs, &DialogContext::sigDownloadState, this, &HomeWidget::onDownloadState);
+    connect(dialogs, &DialogContext::sigLoadUpgradeState, this, &HomeWidget::onLoadUpgradeState);
     connect(bridge, &OrvaSdkAdaptor::sigInvitedToMeeting, this, &HomeWidget::onInvitedToMeeting);
+    connect(ZeNetworkDetector::instance(), &ZeNetworkDetector::sigNetworkStateChanged, this,
+            &HomeWidget::onNetworkStateChanged);
 
     _cover = new QWidget(_ui->trueWidget);
     _cover->setObjectName(QStringLiteral("cover"));
@@ -161,8 +175,10 @@ HomeWidget::HomeWidget(QWidget *parent)
     _ui->schedule_L->hide();
     _notice = new JoinMeetingNotice(nullptr);
     showHideWarning(false);
+    _startSilentUpgradeCheck();
 
     connect(_ui->widget_head, &HomeAvaterWidget::onProfileCreateClicked, this, &HomeWidget::onAdressChange);
+    connect(_ui->widget_head, &HomeAvaterWidget::onEditedUserPhotoError, this, &HomeWidget::showEditedPhotoDialog);
     connect(bridge, &OrvaSdkAdaptor::sigUserProfileChanged, _ui->widget_head, &HomeAvaterWidget::updateUserPhoto);
 
     QTimer::singleShot(1000, this, &HomeWidget::_meetingResume);
@@ -172,11 +188,13 @@ HomeWidget::HomeWidget(QWidget *parent)
     UILogImpl("UI", 2, "AppVersion:%s AppRealVersion:%s", ZeApp::appVersion().toUtf8().constData(),
               ZeApp::appRealVersion().toUtf8().constData());
 
+    _showNoticeCenterIndicator(false);
     // The form's text names the beauty effects too; this version offers the background only.
     _ui->ckbt_set_ai->setText(QStringLiteral("虚拟背景"));
     setFixedSize(size());
 
     bridge->callHistory();
+    _makeNoticeWindows();
 
     _moduleGroup = new QButtonGroup(_ui->moduleBar);
     _moduleGroup->setExclusive(true);
@@ -184,6 +202,8 @@ HomeWidget::HomeWidget(QWidget *parent)
          std::initializer_list<QAbstractButton *>{_ui->ckbt_conf, _ui->ckbt_adress, _ui->ckbt_folder, _ui->ckbt_set})
         _moduleGroup->addButton(button);
 
+    connect(bridge, &OrvaSdkAdaptor::sigNearExpiredVodNotice, this, &HomeWidget::onNearExpiredVodNotice);
+    bridge->nearExpireVodNoticeRequest(false, false, false);
     connect(bridge, &OrvaSdkAdaptor::sigGetUserFullInfoResult, this,
             [this] { _ui->ckbt_set_record->setVisible(!HomeAccount::recordingAccount().isEmpty()); });
 
@@ -211,6 +231,7 @@ HomeWidget::~HomeWidget()
         _notice->close();
         delete _notice;
     }
+    delete _passwordAlert.data();
     if (_debugWidget) {
         _debugWidget->hide();
         _debugWidget->deleteLater();
@@ -221,6 +242,14 @@ HomeWidget::~HomeWidget()
     }
     if (_avDefaultGuide)
         _avDefaultGuide->deleteLater();
+    for (NoticeCenterWeb *window : {_noticeCenter, _announcement, _spareNoticeWindow}) {
+        window->hide();
+        window->deleteLater();
+    }
+    if (_nearExpiredDialog) {
+        _nearExpiredDialog->close();
+        _nearExpiredDialog->deleteLater();
+    }
 }
 
 bool HomeWidget::_inAIVideoSettingPage() const
@@ -244,13 +273,6 @@ ACEStatisticsDialog *HomeWidget::aceDialog() const
     return _aceDialog;
 }
 
-void HomeWidget::showHideWarning(bool show)
-{
-    _warningShown = show;
-    for (QWidget *strip : {_ui->warningWidgetP1, _ui->warningWidgetP2, _ui->warningWidgetP3, _ui->warningWidgetP4})
-        strip->setVisible(show && !(strip == _ui->warningWidgetP4 && _inAIVideoSettingPage()));
-}
-
 void HomeWidget::showEvent(QShowEvent *event)
 {
     BaseFramelessWidget::showEvent(event);
@@ -271,8 +293,7 @@ void HomeWidget::showEvent(QShowEvent *event)
     _joinPage->SetAvdsDialogVsible(true);
     if (_noticeUnread) {
         _noticeUnread = false;
-        _ui->ckbt_notice->setIcon(QStringLiteral(":/res/SettingsPage/menu_notice_unread.png"));
-        _ui->ckbt_notice->forceRefreshDisplay();
+        _showNoticeCenterIndicator(true);
     }
 }
 
@@ -280,6 +301,8 @@ void HomeWidget::hideEvent(QHideEvent *event)
 {
     if (_avDefaultGuide)
         _avDefaultGuide->hide();
+    if (_nearExpiredDialog)
+        _nearExpiredDialog->hide();
     _joinPage->SetAvdsDialogVsible(false);
     BaseFramelessWidget::hideEvent(event);
 }

@@ -11,11 +11,14 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class AboutSettingsPage;
 class ACEStatisticsDialog;
 class AddressBookPage;
 class AudioSettingsPage;
 class CommonSettingsPage;
+class CompereWindow;
 class ConferenceSettingsPage;
 class FeedbackSettingsPage;
 class FolderPage;
@@ -26,6 +29,7 @@ class ManagerSettingPage;
 class MediaManualSettingPage;
 class MyLivePage;
 class MyMeetingsPage;
+class NoticeCenterWeb;
 class QButtonGroup;
 class QTimer;
 class RecordSettingsPage;
@@ -82,6 +86,19 @@ public:
     /// The address the training entry opens: the site's https address with the platform code and
     /// the login's ticket as query items, or an empty URL (logged) for any other scheme.
     static QUrl trainingLink(const QString &site, const QString &ticket);
+
+    // Notices, alerts, strips and the host console, for the window's own tests and diagnostics.
+    JoinMeetingNotice *noticePopup() const { return _notice; }
+    NoticeCenterWeb *noticeCenterWindow() const { return _noticeCenter; }
+    NoticeCenterWeb *announcementWindow() const { return _announcement; }
+    ZeDialog *nearExpiredDialog() const;
+    ZeDialog *passwordAlert() const;
+    CompereWindow *compereWindow() const;
+    bool warningShown() const { return _warningShown; }
+    /// A host-console address with the stored meeting or live id added, as the answer to the last
+    /// request is completed.
+    static QString compereAddress(const QString &url, bool fromLive, const QString &scheduledMeetingId,
+                                  const QString &liveId);
 
 public Q_SLOTS:
     void scheduleMeetingNotification(const OrvaSDK::ZeScheduleMeetingInfo &info);
@@ -152,6 +169,41 @@ public Q_SLOTS:
     void autoUplodAudioLog();
     void onRefreshUIFeatures();
 
+    // Invitation copy notices
+    void showJoinLinkDialog(const QString &shareUrl);
+    void showJoinTextDialog();
+    void showEditedPhotoDialog();
+
+    // Notices, announcements and the recordings' near-expiry reminder
+    void onReceiveNotificationMsg(const QString &jsonStr);
+    void onUnreadNotificationMsgsCountResponse(int unreadNum, const QString &jsonStr);
+    void onNoticeChange();
+    void onOpenNotificationCenter();
+    void onAnnouncementWebHeight(int height);
+    void onNearExpiredVodNotice(const QString &name, int count, int cleanDays);
+
+    // Account and password alerts
+    void onAccountStatusDidUpdated(const OrvaSDK::ZeClientConfigResult &accountStatus);
+
+    // Guides
+    void presentAVDefaultGuideDialog();
+    void presentFirstVideoDialog();
+
+    // Upgrade hint, network warning and log upload
+    void onUpgradeVersionCheckResult(bool isNeedUpgrad);
+    void onShowUpgradTipsView(bool bShow);
+    void onDownloadState(int state);
+    void onLoadUpgradeState(bool close);
+    void onNetworkStateChanged(bool connected);
+    void onUplogCallback(bool isSuccess);
+
+    // Host console and live returns
+    void onMyLiveOpenMeetingControl(const QString &requestUrl);
+    void onHostMeetingUrl(const QString &url);
+    void showCompereWindow(const QString &title, const QString &url);
+    void onCloseLive();
+    void onLiveEnd();
+
 Q_SIGNALS:
     void sigMeetingEnd();
     void sigStackCurrentIndexChanged(int outStackIndex = -1, int confStackIndex = -1);
@@ -194,6 +246,34 @@ private:
     void _applyNameLock(const OrvaSDK::ZeClientConfigResult &result);
     void showHideWarning(bool show);
 
+    // Notices (HomeWidgetNotices.cpp)
+    void _makeNoticeWindows();
+    void _showNotice(const QString &text, int width, bool photo);
+    void _receiveNoticeDetail(const QString &json);
+    void _showNoticeCenterIndicator(bool unread);
+    void _bringUp(NoticeCenterWeb *window);
+    void _showAnnouncement(const QString &json, int unreadNum);
+    void _passLater(NoticeCenterWeb *window, const QString &json);
+    void _noticeBookkeepingAtMeetingEnd();
+    void _hideNoticeWindows();
+    void _showNearExpiredVodDialog(const QString &name, int count, int cleanDays);
+    void _onNearExpiredButton(int sign);
+    void _closeNearExpiredVodDialog();
+    /// A single shot of this window: a named child timer, so that it dies with the window and
+    /// tests can find and fire it; it deletes itself after it fired.
+    QTimer *_later(int ms, const char *name, std::function<void()> action);
+    // Alerts and guides (HomeWidgetAlerts.cpp)
+    ZeDialog *_makeAlert(const QString &subTitle, const QString &message);
+    void _showPasswordWillExpiredAlert();
+    void _showInitPasswdReLoginAlert();
+    void _showNeedReLoginAlert();
+    void _onReLoginButton();
+    // Strips (HomeWidgetStrips.cpp)
+    bool _isEnableAppUpgradeCheck() const;
+    void _startSilentUpgradeCheck();
+    void _applyStripLook(bool online);
+    void _askTipsVisible();
+
     Ui_HomeWidget *_ui = nullptr; // owned, deleted by the destructor
     QPointer<ZeMeetingWindow> _meetingWindow;
     QPointer<ZeMeetingWindow> _shareStartFacade;
@@ -217,13 +297,18 @@ private:
     ManagerSettingPage *_managerPage = nullptr;
     ZeAIVideoSetting *_aiVideoPage = nullptr;
 
-    QPointer<QWidget> _compereWindow;
+    QPointer<CompereWindow> _compereWindow;
     QPointer<ScheduleMeetingDialog> _scheduleDialog;
     QPointer<QWidget> _avDefaultGuide;
     QPointer<QWidget> _firstVideoDialog;
     QPointer<ZeDialog> _rejoinNotice;
     QPointer<QWidget> _debugWidget;
     QPointer<ACEStatisticsDialog> _aceDialog;
+    QPointer<ZeDialog> _nearExpiredDialog;
+    QPointer<ZeDialog> _passwordAlert;
+    NoticeCenterWeb *_noticeCenter = nullptr;      // no parent; deleted by the destructor
+    NoticeCenterWeb *_announcement = nullptr;      // no parent; deleted by the destructor
+    NoticeCenterWeb *_spareNoticeWindow = nullptr; // made as the others, never shown
     JoinMeetingNotice *_notice = nullptr; // no parent; deleted by the destructor
     QWidget *_cover = nullptr;
     QTimer *_delayTimer = nullptr;
@@ -239,6 +324,9 @@ private:
     QString _trainingUrl;
     QString _compereScheduleId;
     QString _compereName;
+    QString _liveId;
+    QString _liveConfNo;
+    QString _pendingNotice; // the JSON text of the last announcement held back
 
     bool _trainingAllowed = false;
     bool _shareScreenStartFailed = false;
@@ -248,6 +336,14 @@ private:
     bool _warningShown = false;
     bool _scheduleDialogPending = false;
     bool _noticeUnread = false;
+    bool _firstUnreadCount = true;
+    bool _noticeRefresh = false;
+    bool _noticeCount = false;
+    bool _vodNotRemindThisWeek = false;
+    bool _vodViewDetails = false;
+    bool _vodAcknowledged = false;
+    bool _upgradeOffered = false;
+    bool _internalUpgradeEnabled = false;
     bool _meetingControlFromLive = false;
     bool _leaving = false;
 

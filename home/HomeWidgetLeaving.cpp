@@ -103,21 +103,6 @@ void HomeWidget::scheduleMeetingNotification(const OrvaSDK::ZeScheduleMeetingInf
     }
 }
 
-void HomeWidget::onCompereStart(const QString &scheduledMeetingId, const QString &meetingNum, const QString &name)
-{
-    _meetingControlFromLive = false;
-    _compereScheduleId = scheduledMeetingId;
-    _compereName = name;
-    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
-    // The host console that would open on the answer is not part of this version.
-    disconnect(bridge, &OrvaSdkAdaptor::sigHostMeetingUrl, this, nullptr);
-    connect(bridge, &OrvaSdkAdaptor::sigHostMeetingUrl, this, [this] {
-        disconnect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigHostMeetingUrl, this, nullptr);
-        UILogImpl("UI", 2, "%s: no host console in this version", "onHostMeetingUrl");
-    });
-    bridge->getHostMeetingUrl(meetingNum);
-}
-
 void HomeWidget::onUserAcceptSchemeMeeting()
 {
     UILogImpl("UI", 2, "scheme: %s clearPending", "onUserAcceptSchemeMeeting");

@@ -5,6 +5,7 @@
 #include "HomeWidget.h"
 
 #include "AudioSettingsPage.h"
+#include "CompereWindow.h"
 #include "DialogContext.h"
 #include "HomeAccount.h"
 #include "HostMeetingPage.h"
@@ -67,9 +68,8 @@ void HomeWidget::_connectFacade(bool live)
     connect(facade, &ZeMeetingWindow::sigSchemeMeetingAccept, this, &HomeWidget::onUserAcceptSchemeMeeting);
     connect(facade, &ZeMeetingWindow::sigEndMeetingUploadLog, this, &HomeWidget::autoUplodAudioLog);
     if (live) {
-        // The live window that would end with these belongs to the web pages of a later version.
-        connect(facade, &ZeMeetingWindow::sigQuitLive, this, [] { UILogImpl("UI", 2, "%s", "onLiveEnd"); });
-        connect(facade, &ZeMeetingWindow::sigCloseLive, this, [] { UILogImpl("UI", 2, "%s", "onCloseLive"); });
+        connect(facade, &ZeMeetingWindow::sigQuitLive, this, &HomeWidget::onLiveEnd);
+        connect(facade, &ZeMeetingWindow::sigCloseLive, this, &HomeWidget::onCloseLive);
     }
 }
 
@@ -85,15 +85,6 @@ bool HomeWidget::_isOwnRoomLink(const QString &number) const
     bool ok = false;
     const qint64 id = number.mid(number.indexOf(QLatin1Char('=')) + 1).toLongLong(&ok, 10);
     return ok && id == HomeAccount::userId();
-}
-
-void HomeWidget::deleteCompereWindow()
-{
-    if (!_compereWindow)
-        return;
-    _compereWindow->hide();
-    _compereWindow->deleteLater();
-    _compereWindow = nullptr;
 }
 
 void HomeWidget::_startCommon(const QString &callNumber, const QString &password, const QString &scheduleId,
@@ -231,6 +222,7 @@ void HomeWidget::onInvitedToMeeting(const QString &callNumber, const QString &di
 
 void HomeWidget::onCallInvited(const OrvaSDK::ZeCallInfo &info)
 {
+    _hideNoticeWindows();
     if (_scheduleDialog)
         _scheduleDialog->h5Close();
     if (_rejoinNotice) {
@@ -308,6 +300,7 @@ void HomeWidget::onMeetingEnd(const QString &reason)
     if (_firstVideoDialog)
         _firstVideoDialog->show();
     Q_EMIT sigMeetingEnd();
+    presentAVDefaultGuideDialog();
 
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(reason.toUtf8(), &error);
@@ -343,6 +336,7 @@ void HomeWidget::onMeetingEnd(const QString &reason)
             dumps.removeRecursively();
     }
     _doLogoutWhenKeepAliveTimeOut();
+    _noticeBookkeepingAtMeetingEnd();
 }
 
 void HomeWidget::_onRemovalNoticeDue()

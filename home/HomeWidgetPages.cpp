@@ -87,13 +87,19 @@ void HomeWidget::loadPage()
     _startPage = new StartMeetingPage(nullptr);
     _startPage->setMainWidget(this);
     connect(_startPage, &StartMeetingPage::sigMeetingStart, this, &HomeWidget::onStartMeeting);
+    connect(_startPage, &StartMeetingPage::sigJoinLink, this, &HomeWidget::showJoinLinkDialog);
+    connect(_startPage, &StartMeetingPage::sigJoinText, this, &HomeWidget::showJoinTextDialog);
 
     _myMeetingsPage = new MyMeetingsPage(QString(), nullptr);
 
     _livePage = new MyLivePage(addresses.live, nullptr);
     connect(_livePage, &MyLivePage::sigLiveStart, this, &HomeWidget::onStartMeetingFromMyLive);
     connect(_livePage, &MyLivePage::sigSetLiveManagerUrl, this, &QWidget::hide);
-    connect(_livePage, &MyLivePage::sigSSetLiveEnd, this, [this] { onMeetingEnd(QString()); });
+    connect(_livePage, &MyLivePage::sigSSetLiveEnd, this, [this] {
+        onMeetingEnd(QString());
+        onCloseLive();
+    });
+    connect(_livePage, &MyLivePage::sigMyLiveOpenMeetingControl, this, &HomeWidget::onMyLiveOpenMeetingControl);
 
     _shareScreenPage = new ShareScreenPage(this);
     connect(_shareScreenPage, &ShareScreenPage::sigMeetingStart, this, &HomeWidget::onStartShareScreenMeeting);

@@ -38,6 +38,8 @@ CommonSettingsPage::CommonSettingsPage(QWidget *parent)
         column->insertWidget(row++, widget);
     column->setSpacing(12);
     connect(_logoutButton, &QPushButton::clicked, this, &CommonSettingsPage::onLogoutClicked);
+    connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigGetEnterpriseConfigResponse, this,
+            [this](bool strong) { _strongPassword = strong; });
 }
 
 CommonSettingsPage::~CommonSettingsPage() = default;
@@ -47,14 +49,44 @@ void CommonSettingsPage::forbidChangeName(bool forbid)
     _nameEdit->setEnabled(!forbid);
 }
 
+namespace {
+
+CommonSettingsPage::ChangePwdDialogMaker &pwdDialogMaker()
+{
+    static CommonSettingsPage::ChangePwdDialogMaker maker;
+    return maker;
+}
+
+} // namespace
+
+void CommonSettingsPage::setChangePwdDialogMaker(ChangePwdDialogMaker maker)
+{
+    pwdDialogMaker() = std::move(maker);
+}
+
 void CommonSettingsPage::closeReady()
 {
-    UILogImpl("UI", 3, "%s::%s: no change-password dialog in this version", "CommonSettingsPage", __FUNCTION__);
+    for (QWidget *dialog : {_strongPwdDialog.data(), _simplePwdDialog.data()}) {
+        if (dialog && dialog->isVisible())
+            dialog->close();
+    }
 }
 
 void CommonSettingsPage::showChangePwdDialog()
 {
-    UILogImpl("UI", 3, "%s::%s: no change-password dialog in this version", "CommonSettingsPage", __FUNCTION__);
+    QPointer<QWidget> &dialog = _strongPassword ? _strongPwdDialog : _simplePwdDialog;
+    if (!dialog) {
+        if (!pwdDialogMaker()) {
+            UILogImpl("UI", 1, "%s::%s: no change-password dialog maker registered", "CommonSettingsPage",
+                      __FUNCTION__);
+            return;
+        }
+        dialog = pwdDialogMaker()(_strongPassword, window());
+        if (!dialog)
+            return;
+    }
+    dialog->show();
+    dialog->raise();
 }
 
 void CommonSettingsPage::commonSettingViewAppear()

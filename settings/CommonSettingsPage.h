@@ -2,6 +2,10 @@
 
 #include "BasePagerWidget.h"
 
+#include <QPointer>
+
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -20,7 +24,13 @@ public:
     void forbidChangeName(bool forbid);
     /// Closes the page's change-password dialogs if they are open.
     void closeReady();
+    /// Opens the change-password dialog for the enterprise's rule (made on first use, kept).
     void showChangePwdDialog();
+    /// Makes a change-password dialog (`strongPassword`: the enterprise's strong rule) with the
+    /// parent. The dialogs belong to the login library above this one, so the program registers
+    /// the maker; without one the page logs and opens nothing.
+    using ChangePwdDialogMaker = std::function<QWidget *(bool strongPassword, QWidget *parent)>;
+    static void setChangePwdDialogMaker(ChangePwdDialogMaker maker);
     void commonSettingViewAppear();
     void commonSettingViewDisappear();
 
@@ -36,4 +46,7 @@ private Q_SLOTS:
 private:
     QLineEdit *_nameEdit = nullptr;
     QPushButton *_logoutButton = nullptr;
+    bool _strongPassword = false; // follows the enterprise's answers
+    QPointer<QWidget> _strongPwdDialog;
+    QPointer<QWidget> _simplePwdDialog;
 };

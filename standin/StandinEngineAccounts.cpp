@@ -469,7 +469,7 @@ void StandinEngine::getUnreadNotificationMsgsCount()
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onGetUnreadNotificationMsgsCountResult(0, "{}"); });
+    _post([](StandinService &s) { s.answerUnreadCount(); });
 }
 
 void StandinEngine::getThirdLoginCompanyInfo()

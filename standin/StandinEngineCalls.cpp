@@ -392,6 +392,7 @@ void StandinEngine::nearExpireVodNoticeRequest(bool flag1, bool flag2, bool flag
         _answer(answer.answer);
         return;
     }
+    _post([](StandinService &s) { s.answerNearExpired(); });
 }
 
 void StandinEngine::sendTranslationLanguageConfig(const char *text1, const char *text2, const char *text3, const char *text4)

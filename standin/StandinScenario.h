@@ -42,6 +42,25 @@ struct StandinAccount
     // Face recognition permission reported after a sign-in (StandinScenarioFace.cpp)
     bool faceRecognition = false;
     std::string faceEnterprise;
+    /// The code of the first client configuration after a sign-in (201, 202, 203 tell the
+    /// password state; StandinScenarioHomeNotices.cpp)
+    int32_t clientConfigCode = 0;
+};
+
+/// A notice pushed to the signed-in user `afterLoginMs` after a sign-in, as the engine's JSON text.
+struct StandinPushedNotice
+{
+    int afterLoginMs = 0;
+    std::string json;
+};
+
+/// Cloud recordings about to expire: the answer to the first near-expiry request after a sign-in.
+struct StandinNearExpired
+{
+    bool present = false;
+    std::string name;
+    int32_t count = 0;
+    int32_t cleanDays = 0;
 };
 
 /// A face the simulated face recognition finds in a participant's picture
@@ -221,6 +240,11 @@ struct StandinScenario
     int resUsageReportMs = 10000; ///< processor and memory usage
     int32_t remoteVideoCount = 9; ///< the device configuration's remote video count
     bool largeMeeting = false;    ///< the client configuration's large-meeting flag
+    // The home window's notices (StandinScenarioHomeNotices.cpp)
+    std::vector<StandinPushedNotice> notices;
+    StandinNearExpired nearExpiredRecordings;
+    int networkDropAfterLoginMs = -1; ///< below 0: the connection holds
+    int networkRestoreAfterMs = 0;    ///< after the drop; 0: it stays down
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;
@@ -239,6 +263,9 @@ struct StandinScenario
     /// Reads the face recognition entries: the accounts' permission and the participants' faces
     /// and nameplates.
     static void readFaceEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads what the home window's notices need: the accounts' client-configuration codes,
+    /// pushed notices, recordings about to expire and a network drop.
+    static void readHomeNoticeEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

@@ -216,6 +216,7 @@ void StandinService::_loginSucceeded(const StandinAccount &account)
 {
     _loggedIn = true;
     _account = account;
+    _clientConfigCodePending = account.clientConfigCode != 0;
     const ZeAccountInfo info = _accountRecord();
     deliver([&](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedIn, ZeError_None, info); });
     requestServerConfig();
@@ -329,6 +330,7 @@ void StandinService::requestClientConfig()
         result.showInMeetingInvite = show("showInMeetingInvite");
         result.hiddenInviteChannels = textArray(_scenario.hiddenInviteChannels);
         result.flag28 = _scenario.largeMeeting; // the large-meeting flag
+        result.code = _takeClientConfigCode();
         cb->onClientConfigResult(result);
     });
 }

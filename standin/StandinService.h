@@ -162,6 +162,9 @@ private:
     void _scheduleHostNotices(uint64_t generation);
     void _sendApplySpeak(size_t index, uint64_t generation, bool request);
     void _offerIncomingCall(const StandinIncomingCall &call);
+    // The home window's notices (StandinServiceHomeNotices.cpp)
+    void _startHomeNotices();
+    int32_t _takeClientConfigCode();
     // Recording (StandinServiceRecording.cpp)
     void _fillRecordLocks(OrvaSDK::ZeConfMgmtInfo &mgmt) const;
     void _startRecordingEvents(uint64_t generation);
@@ -177,6 +180,11 @@ public:
     void answerMeetingRoomInfoForInstant();
     /// A participant query: the caller's avatar when the scenario's incoming call names one.
     void answerParticipantInfo(const std::string &callUri);
+    /// How many notices were pushed since the sign-in, with the last one's text.
+    void answerUnreadCount();
+    /// The first request after a sign-in gets the recordings about to expire; later ones, which
+    /// carry the user's answers, get nothing.
+    void answerNearExpired();
 
 private:
 
@@ -201,6 +209,10 @@ private:
     std::map<std::string, SignInFactor> _firstFactor; // two-step accounts: the factor already given
     std::vector<uint64_t> _incomingTimers;
     std::vector<uint64_t> _sessionTimers;
+    int _noticesPushed = 0;
+    std::string _lastNotice;
+    bool _clientConfigCodePending = false; ///< the next client configuration carries the account's code
+    bool _nearExpiredAnswered = false;
 
     // Call state
     bool _inCall = false;

@@ -56,6 +56,7 @@ void StandinService::_startSession()
             deliver([reason](IOrvaSDKCallbacks *cb) { cb->onKickOut(ZeKickOutReason(reason)); });
         }));
     }
+    _startHomeNotices();
     if (_scenario.keepAliveTimeOutAfterLoginMs >= 0) {
         _sessionTimers.push_back(_worker.postDelayed(_scenario.keepAliveTimeOutAfterLoginMs, [this] {
             if (!_loggedIn)

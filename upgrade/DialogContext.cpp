@@ -51,12 +51,28 @@ bool DialogContext::isEnableInternalAppUpgrade() const
 
 void DialogContext::checkNeedTipsVisible()
 {
-    UILogImpl("UI", 3, "%s: no upgrade check in this version", __FUNCTION__);
+    // Receivers expect the answer later, from the event loop, as from a background check.
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT sigNeedTipsVisible(needUpdateAppTipsVisible()); }, Qt::QueuedConnection);
 }
 
 bool DialogContext::needUpdateAppTipsVisible() const
 {
-    return false;
+    const bool internal = isEnableInternalAppUpgrade();
+    // No package is downloaded or verified in this version.
+    const bool packageReady = !internal;
+    UILogImpl("UI", 2, "%s isNeedUp:%d, isForceUp:%d, fileExist:%d, sha256:%d, hideDg:%d", __FUNCTION__,
+              _needUpgrade ? 1 : 0, _forceUpgrade ? 1 : 0, packageReady ? 1 : 0, packageReady ? 1 : 0,
+              _hideUpdateDialog ? 1 : 0);
+    if (!(_needUpgrade || _forceUpgrade) || !packageReady)
+        return false;
+    return !_hideUpdateDialog;
+}
+
+void DialogContext::setCheckOutcome(bool needUpgrade, bool forceUpgrade)
+{
+    _needUpgrade = needUpgrade;
+    _forceUpgrade = forceUpgrade;
 }
 
 void DialogContext::beginDownloadAction(bool needUpgrade, bool isAuto)
@@ -72,6 +88,8 @@ void DialogContext::showDetailUpgradeDialog()
 
 void DialogContext::onLogout()
 {
+    _hideUpdateDialog = false;
+    _needUpgrade = false;
     UILogImpl("UI", 3, "%s: no upgrade dialog or download to stop", __FUNCTION__);
 }
 

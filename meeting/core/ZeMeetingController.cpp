@@ -410,6 +410,9 @@ void ZeMeetingController::onWatermarkInfo(const OrvaSDK::ZeWatermarkInfo &info)
 
 void ZeMeetingController::onClientConfigCallback(const OrvaSDK::ZeClientConfigResult &result)
 {
+    // A failed result carries no configuration; the meeting keeps the last good one.
+    if (result.code != 0)
+        return;
     _dataProvider.setClientConfigResult(result);
 }
 

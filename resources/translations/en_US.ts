@@ -293,6 +293,90 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>链接已复制到剪切板中</source>
+        <translation>The link has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪切板中</source>
+        <translation>Has copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>图片格式不正确，请重新选择</source>
+        <translation>The picture format is incorrect, please select again</translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation>Recording files are about to expire</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation> and others, </translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation> files in all, will expire in </translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation> days and will then be deleted. Download them to keep them.</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation>Do not remind me again this week</translation>
+    </message>
+    <message>
+        <source>密码即将到期</source>
+        <translation>Password will be expired</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
+        <translation>Your administrator has raised password security and your password is about to expire. Please change it soon.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Never prompt</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>Re-login</translation>
+    </message>
+    <message>
+        <source>企业管理员重置您的密码，请重新登录</source>
+        <translation>Your administrator reset your password ,you need re-log in.</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
+        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请检查网络设置</source>
+        <translation>Cannot connect to the server, please check the network settings</translation>
+    </message>
+    <message>
+        <source>上传日志成功</source>
+        <translation>The log upload succeeded</translation>
+    </message>
+    <message>
+        <source>上传日志失败</source>
+        <translation>The log upload failed</translation>
+    </message>
 </context>
 <context>
     <name>ProfileWidget</name>
@@ -1826,6 +1910,36 @@
     <message>
         <source>确定</source>
         <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>AVDefaultGuideDialog</name>
+    <message>
+        <source>入会时关闭摄像头/麦克风</source>
+        <translation>Turn off video / audio mute</translation>
+    </message>
+    <message>
+        <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
+        <translation>Go to Settings &gt; Video / Audio, and configure turn off video or audio mute when joining the conference.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Setting</translation>
+    </message>
+</context>
+<context>
+    <name>FirstVideoDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,8 @@ void tst_ZeCacheKey::catalogue_data()
     QTest::newRow("micMuteDefault") << ZeCacheKey::micMuteDefault() << QStringLiteral("vemora://qt.user.service/setting/micMuteDefault") << QVariant(false);
     QTest::newRow("useMicCameraMuteDefault") << ZeCacheKey::useMicCameraMuteDefault() << QStringLiteral("vemora://qt.user.service/setting/useMicCameraMuteDefault") << QVariant(false);
     QTest::newRow("cameraMicGuideDisplayed") << ZeCacheKey::cameraMicGuideDisplayed() << QStringLiteral("vemora://qt.user.service/setting/cameraMicGuideDisplayed") << QVariant(false);
+    QTest::newRow("usedFirstVideo") << ZeCacheKey::usedFirstVideo() << QStringLiteral("vemora://qt.user.service/setting/usedFristVideo") << QVariant(false);
+    QTest::newRow("firstVideoUserIds") << ZeCacheKey::firstVideoUserIds() << QStringLiteral("vemora://qt.app.service/firstVideoUserIds") << QVariant(QString());
     QTest::newRow("cameraMicSettingDisplayed") << ZeCacheKey::cameraMicSettingDisplayed() << QStringLiteral("vemora://qt.user.service/setting/cameraMicSettingDisplayed") << QVariant(false);
     QTest::newRow("requestUnmute") << ZeCacheKey::requestUnmute() << QStringLiteral("vemora://qt.user.service/setting/requestUnmute") << QVariant(false);
     QTest::newRow("videoMuteForWaitingRoom") << ZeCacheKey::videoMuteForWaitingRoom() << QStringLiteral("vemora://qt.user.service/setting/videoMuteOfWaitingRoom") << QVariant(false);

@@ -181,6 +181,8 @@ void tst_OrvaSdkAdaptorSession::clientConfigurationWritesSwitchesAndDecides()
         cb->onClientConfigResult(result);
     });
     QTRY_COMPARE(_subscriber.decisions, QList<bool>{true});
+    QTRY_VERIFY(!_subscriber.recordingSwitches.isEmpty());
+    const int namedEventsBefore = _subscriber.recordingSwitches.size();
     QVERIFY(!cache->getBool(ZeCacheKey::uiconfigPreSaleEntry(), true));
     QVERIFY(cache->getBool(ZeCacheKey::uiconfigVideoServiceEntry(), false));
     QVERIFY(!cache->getBool(ZeCacheKey::uiconfigStartMeetingWx(), true));
@@ -188,16 +190,25 @@ void tst_OrvaSdkAdaptorSession::clientConfigurationWritesSwitchesAndDecides()
     QCOMPARE(OrvaSdkAdaptor::getInstance()->userInfoCopy().clientConfig.avatarMode, 0);
     QCOMPARE(_standin.requestCount(49), historyRequests + 1);
 
-    // A user who chose the performance mode keeps it; a failed result only asks for the history.
+    // A user who chose the performance mode keeps it; a failed result asks for the history and
+    // reaches the bridge's signal with its code, but neither the caches nor the named event.
     cache->set(true, ZeCacheKey::perModeUserHaveBeenChecked());
     cache->set(false, ZeCacheKey::perModeState());
+    QList<int> signalledCodes;
+    QObject context;
+    connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigClientConfigResult, &context,
+            [&signalledCodes](ZeClientConfigResult result) { signalledCodes << result.code; });
     _inject([](IOrvaSDKCallbacks *cb) { cb->onClientConfigResult(ZeClientConfigResult()); });
+    QTRY_COMPARE(_subscriber.recordingSwitches.size(), 1 + namedEventsBefore);
     _inject([](IOrvaSDKCallbacks *cb) {
         ZeClientConfigResult failed;
         failed.code = 5;
         failed.avatarMode = 3;
         cb->onClientConfigResult(failed);
     });
+    QTRY_COMPARE(signalledCodes, (QList<int>{0, 5}));
+    QCoreApplication::processEvents();
+    QCOMPARE(_subscriber.recordingSwitches.size(), 1 + namedEventsBefore);
     QCOMPARE(_subscriber.decisions, QList<bool>{true});
     QVERIFY(!cache->getBool(ZeCacheKey::perModeState(), true));
     QCOMPARE(OrvaSdkAdaptor::getInstance()->userInfoCopy().clientConfig.avatarMode, 0);
