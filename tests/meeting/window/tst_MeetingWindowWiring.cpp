@@ -45,6 +45,7 @@ private Q_SLOTS:
     void lockedScreenItemUnlocks();
     void meetingModeChanges();
     void layoutWindowId();
+    void configuration();
     void callCentrePage();
     void scheme_data();
     void scheme();
@@ -369,6 +370,29 @@ void tst_MeetingWindowWiring::layoutWindowId()
                 QVERIFY(QString::fromUtf8(stream.windowId.c_str()) != id);
         }
     }
+}
+
+void tst_MeetingWindowWiring::configuration()
+{
+    MeetingWindow *window = _session.window();
+    const QString appTitle = window->windowTitle();
+    // A configuration without a meeting title keeps the application's name on the window.
+    _session.facade()->setSchemeTopic(QStringLiteral("周会"));
+    QCOMPARE(window->windowTitle(), appTitle);
+    _session.facade()->setMeetingTitle(QStringLiteral("季度评审"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("季度评审"));
+
+    const auto recordButtons = [window] {
+        int shown = 0;
+        for (ZeToolBarButton *button : window->findChildren<ZeToolBarButton *>())
+            shown += button->type() == ZeToolBarButton::TypeRecord && button->isVisibleTo(window) ? 1 : 0;
+        return shown;
+    };
+    QCOMPARE(recordButtons(), 1);
+    QVERIFY(_session.facade()->setRecordVisilbe(false));
+    QTRY_COMPARE(recordButtons(), 0);
+    QVERIFY(_session.facade()->setRecordVisilbe(true));
+    QTRY_COMPARE(recordButtons(), 1);
 }
 
 void tst_MeetingWindowWiring::callCentrePage()
