@@ -8,13 +8,16 @@
 #include "NoticeTestSupport.h"
 #include "TestLayoutWindow.h"
 #include "ZeAwakeEvent.h"
+#include "ZeCapability.h"
 #include "ZeEventBus.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeToolBarButton.h"
 #include "ZeVideoContainerWidget.h"
 #include "ZeWidgetShot.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
+#include <QScreen>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -46,6 +49,7 @@ private Q_SLOTS:
     void meetingModeChanges();
     void layoutWindowId();
     void configuration();
+    void secondDisplay();
     void callCentrePage();
     void scheme_data();
     void scheme();
@@ -56,6 +60,23 @@ private:
     void setMeeting(const QString &number, const QString &display, bool showNumber, bool customerService);
     MeetingWindowTestSession _session;
 };
+
+namespace {
+
+// What the service answers about abilities: exactly `types`.
+void answerAbilities(const QVector<int> &types)
+{
+    OrvaSDK::ZeCapabilityResult result;
+    OrvaSDK::ZeArray<OrvaSDK::ZeAbilityType> array;
+    array.data = new OrvaSDK::ZeAbilityType[types.size()];
+    array.count = types.size();
+    for (int i = 0; i < types.size(); ++i)
+        array.data[i] = static_cast<OrvaSDK::ZeAbilityType>(types.at(i));
+    result.abilities = array;
+    ZeCapability::instance()->onReportCapabilityResult(result);
+}
+
+} // namespace
 
 void tst_MeetingWindowWiring::initTestCase()
 {
@@ -106,24 +127,32 @@ void tst_MeetingWindowWiring::title_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("dualTitle");
+    QTest::addColumn<bool>("ownerInvite"); // only the owner may invite, and the service offers ability 29
+    QTest::addColumn<bool>("ability");
     const QString review = QStringLiteral("Team sync(8000001)");
     QTest::newRow("name and number") << "8000001" << review << QString() << true << false << 0 << review
-                                     << QStringLiteral("Team sync");
+                                     << QStringLiteral("Team sync") << false << false;
     QTest::newRow("topic replaces the name") << "8000001" << review << "周会" << true << false << 0
-                                             << QStringLiteral("周会(8000001)") << QStringLiteral("周会");
+                                             << QStringLiteral("周会(8000001)") << QStringLiteral("周会") << false << false;
     QTest::newRow("number at the start") << "8000001" << "8000001" << QString() << true << false << 0
-                                         << QStringLiteral("8000001(8000001)") << QStringLiteral("8000001(8000001)");
+                                         << QStringLiteral("8000001(8000001)") << QStringLiteral("8000001(8000001)") << false << false;
     QTest::newRow("number not shown") << "8000001" << "Weekly product review" << QString() << false << false << 0
                                       << QStringLiteral("Weekly product review")
-                                      << QStringLiteral("Weekly product review");
+                                      << QStringLiteral("Weekly product review") << false << false;
     QTest::newRow("call centre keeps the display title")
         << "8000001" << QStringLiteral(" Service desk(8000001) ") << QString() << true << false << 2
-        << QStringLiteral("Service desk(8000001)") << QStringLiteral(" Service desk");
+        << QStringLiteral("Service desk(8000001)") << QStringLiteral(" Service desk") << false << false;
     QTest::newRow("pre-sale service") << "10000" << "(10000)" << QString() << false << true << 0
-                                      << QStringLiteral("云视频演示体验(10000)") << QStringLiteral("云视频演示体验(10000)");
+                                      << QStringLiteral("云视频演示体验(10000)") << QStringLiteral("云视频演示体验(10000)") << false << false;
     QTest::newRow("after-sale service") << "10001" << "(10001)" << QString() << false << true << 0
                                         << QStringLiteral("Vemora支持中心(10001)")
-                                        << QStringLiteral("Vemora支持中心(10001)");
+                                        << QStringLiteral("Vemora支持中心(10001)") << false << false;
+    QTest::newRow("owner-only invitations show the number")
+        << "8000001" << "Team sync" << QString() << false << false << 0 << QStringLiteral("Team sync(8000001)")
+        << QStringLiteral("Team sync(8000001)") << true << true;
+    QTest::newRow("owner-only invitations without the ability")
+        << "8000001" << "Team sync" << QString() << false << false << 0 << QStringLiteral("Team sync")
+        << QStringLiteral("Team sync") << true << false;
 }
 
 void tst_MeetingWindowWiring::title()
@@ -136,7 +165,13 @@ void tst_MeetingWindowWiring::title()
     QFETCH(int, mode);
     QFETCH(QString, label);
     QFETCH(QString, dualTitle);
+    QFETCH(bool, ownerInvite);
+    QFETCH(bool, ability);
     ZeMeetingDataProvider *data = _session.data();
+    answerAbilities({ability ? 29 : 2});
+    OrvaSDK::ZeConfProperty property = data->confProperty();
+    property.onlyOwnerInvite = ownerInvite;
+    data->setConfProperty(property);
     ZEMK::ZeMeetingConfigData config = data->meetingDataConfig();
     config.schemeTopic = topic;
     data->setMeetingConfig(config);
@@ -151,6 +186,8 @@ void tst_MeetingWindowWiring::title()
     QVERIFY(!TestLayoutWindow::journal.contains(QStringLiteral("float:data:17")));
     ZeWidgetShot::save(child("titlebar"), QStringLiteral("MeetingWindow_title_") + QTest::currentDataTag());
     data->setMeetingMode(ZEMK::ZeMeetingMode_Normal);
+    property.onlyOwnerInvite = false;
+    data->setConfProperty(property);
 }
 
 void tst_MeetingWindowWiring::longNamesAreElided()
@@ -393,6 +430,23 @@ void tst_MeetingWindowWiring::configuration()
     QTRY_COMPARE(recordButtons(), 0);
     QVERIFY(_session.facade()->setRecordVisilbe(true));
     QTRY_COMPARE(recordButtons(), 1);
+}
+
+void tst_MeetingWindowWiring::secondDisplay()
+{
+    MeetingWindow *window = _session.window();
+    ZeMeetingDataProvider *data = _session.data();
+    window->showMaximized();
+    // A second display in use: the window goes back to normal on the primary screen and a new
+    // layout is asked for.
+    data->dualWindowInfo()->displayMode = 1;
+    const int layoutsBefore = _session.requests(MeetingWindowSlots::changeLayout);
+    window->onMeetingDataChanged(MDT_DualArrangement);
+    QVERIFY(!window->isMaximized());
+    QTRY_VERIFY(_session.requests(MeetingWindowSlots::changeLayout) > layoutsBefore);
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    QTRY_VERIFY((window->frameGeometry().center() - primary.center()).manhattanLength() <= 2);
+    data->dualWindowInfo()->displayMode = 4;
 }
 
 void tst_MeetingWindowWiring::callCentrePage()
