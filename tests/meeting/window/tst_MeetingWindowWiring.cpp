@@ -184,6 +184,8 @@ void tst_MeetingWindowWiring::title()
     QCOMPARE(data->dualWindowInfo()->text1, dualTitle);
     QVERIFY(TestLayoutWindow::journal.contains(QStringLiteral("dual:data:17")));
     QVERIFY(!TestLayoutWindow::journal.contains(QStringLiteral("float:data:17")));
+    auto *shownLabel = static_cast<QLabel *>(child("tv_meeting_number"));
+    QTRY_VERIFY(shownLabel->contentsRect().width() >= QFontMetrics(shownLabel->font()).horizontalAdvance(label));
     ZeWidgetShot::save(child("titlebar"), QStringLiteral("MeetingWindow_title_") + QTest::currentDataTag());
     data->setMeetingMode(ZEMK::ZeMeetingMode_Normal);
     property.onlyOwnerInvite = false;
@@ -202,6 +204,8 @@ void tst_MeetingWindowWiring::longNamesAreElided()
     const QString namePart = shown.left(shown.size() - QStringLiteral("(8000001)").size());
     QVERIFY(QFontMetrics(label->font()).horizontalAdvance(namePart) <= 150);
     QCOMPARE(_session.data()->dualWindowInfo()->text1, name);
+    // The title bar makes room for the whole shortened title.
+    QTRY_VERIFY(label->contentsRect().width() >= QFontMetrics(label->font()).horizontalAdvance(shown));
     ZeWidgetShot::save(child("titlebar"), QStringLiteral("MeetingWindow_title_elided"));
 }
 
