@@ -209,6 +209,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         s.incomingCalls.push_back(call);
     }
     readNoticeEntries(root, &s);
+    readEntryPageEntries(root, &s);
 
     const QJsonObject devicesObject = root.value(QLatin1String("devices")).toObject();
     s.cameras = devices(devicesObject.value(QLatin1String("cameras")));

@@ -184,6 +184,8 @@ struct StandinScenario
     std::string cloudConfigJson = "{}";
     std::vector<StandinHistoryEntry> callHistory;
     std::vector<std::string> sensitiveWords;
+    // The home window's entry pages (StandinScenarioEntry.cpp)
+    std::map<std::string, int32_t> callErrors; ///< number -> call error reported after "connecting"
     std::vector<StandinInvitation> invitations;
     std::vector<StandinScheduleEvent> scheduleEvents;
     int kickOutAfterLoginMs = -1; ///< below 0: never
@@ -212,6 +214,8 @@ struct StandinScenario
     /// Reads what the meeting notices need: hosts, requests to speak, the host's unmute request,
     /// voice-only changes and calls offered during a call.
     static void readNoticeEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads what the home window's entry pages need: call errors of refused numbers.
+    static void readEntryPageEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

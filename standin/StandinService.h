@@ -150,6 +150,10 @@ private:
     void _fillRecordLocks(OrvaSDK::ZeConfMgmtInfo &mgmt) const;
     void _startRecordingEvents(uint64_t generation);
     std::string _recordInformation() const;
+    // The entry pages' answers (StandinServiceEntry.cpp)
+    /// True when the scenario refuses the number with a call error, which is then reported and ends
+    /// the call.
+    bool _refuseWithCallError(const std::string &number, uint64_t generation);
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
@@ -157,6 +161,8 @@ public:
     void answerMeetingRoomInfoForInstant();
     /// A participant query: the caller's avatar when the scenario's incoming call names one.
     void answerParticipantInfo(const std::string &callUri);
+    /// The host-console address of an own room or a scenario meeting, an empty one otherwise.
+    void answerHostMeetingUrl(const std::string &number);
 
 private:
 
