@@ -5,6 +5,7 @@
 #include "HomeWidget.h"
 
 #include "AudioSettingsPage.h"
+#include "CompereWindow.h"
 #include "DialogContext.h"
 #include "HomeAccount.h"
 #include "HostMeetingPage.h"

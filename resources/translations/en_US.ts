@@ -407,20 +407,44 @@
 <context>
     <name>JoinMeetingPage</name>
     <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
         <source>加入会议</source>
         <translation>Join a Meeting</translation>
     </message>
     <message>
-        <source>请输入云会议室号或终端号</source>
-        <translation>Enter a cloud meeting room or terminal number</translation>
+        <source>请输入云会议号或终端号</source>
+        <translation>Enter meeting ID or terminal ID</translation>
     </message>
     <message>
         <source>入会时关闭摄像头</source>
-        <translation>Turn off the camera when joining</translation>
+        <translation>Turn off my video</translation>
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Mute when joining</translation>
+        <translation>Audio mute</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation>Join meeting</translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation>Recent calls</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>Set the default joining method</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>Not set temporarily</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -461,8 +485,24 @@
 <context>
     <name>HostMeetingPage</name>
     <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
         <source>主持会议</source>
-        <translation>Host a Meeting</translation>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>输入云会议室号</source>
+        <translation>Please Input Meeting ID</translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation>My Cloud Conference</translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation>Wrong meeting ID, please check your input and retry</translation>
     </message>
 </context>
 <context>

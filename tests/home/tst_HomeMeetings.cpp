@@ -236,8 +236,8 @@ void tst_HomeMeetings::routesPlaceTheirCalls()
     QFETCH(bool, cameraOff);
     QFETCH(bool, micMuted);
     // The join page's switches: camera off, microphone open.
-    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_camera_off"))->setChecked(true);
-    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_mic_muted"))->setChecked(false);
+    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_camera"))->setChecked(true);
+    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_mic"))->setChecked(false);
     const int calls = _session.requests(HomeTestSlots::makeCall);
     if (route == QLatin1String("start"))
         _home->onStartMeeting(number);
@@ -378,8 +378,8 @@ void tst_HomeMeetings::meetingEndRestoresTheWindow()
     _setDeviceConfig(false, true, false);
     QSignalSpy ends(_home.data(), &HomeWidget::sigMeetingEnd);
     QSignalSpy history(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigCallHistory);
-    _home->joinPage()->findChild<QLineEdit *>()->setText(QStringLiteral("8000001"));
-    QTest::mouseClick(_home->joinPage()->findChild<QPushButton *>(QStringLiteral("bt_join")), Qt::LeftButton);
+    _home->joinPage()->findChild<QLineEdit *>(QStringLiteral("et_meeting_number"))->setText(QStringLiteral("8000001"));
+    QTest::mouseClick(_home->joinPage()->findChild<QPushButton *>(QStringLiteral("bt_join_meeting")), Qt::LeftButton);
     QPointer<ZeMeetingWindow> facade = _home->meetingWindow();
     QVERIFY(facade);
     QVERIFY(!_home->isVisible());
@@ -404,7 +404,7 @@ void tst_HomeMeetings::meetingEndRestoresTheWindow()
     QTRY_VERIFY(!history.isEmpty());
     QVERIFY(!cache->containsKey(ZeCacheKey::currentConfNumber()));
     QVERIFY(!cache->containsKey(ZeCacheKey::currentConfTimestamp()));
-    QVERIFY(_home->joinPage()->meetingNumber().isEmpty());
+    QVERIFY(_home->joinPage()->findChild<QLineEdit *>(QStringLiteral("et_meeting_number"))->text().isEmpty());
     QTRY_VERIFY(!facade);
 }
 
@@ -611,8 +611,8 @@ void tst_HomeMeetings::schemeMuteChoices()
     QFETCH(bool, pageMicMuted);
     QFETCH(bool, cameraOff);
     QFETCH(bool, micMuted);
-    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_camera_off"))->setChecked(pageCameraOff);
-    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_mic_muted"))->setChecked(pageMicMuted);
+    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_camera"))->setChecked(pageCameraOff);
+    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_mic"))->setChecked(pageMicMuted);
     const int calls = _session.requests(HomeTestSlots::makeCall);
     ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=8000001") + query, ZeAwakeJoinMeeting);
     ZeEventBus::instance()->postEvent(&request);
