@@ -151,6 +151,10 @@ public Q_SLOTS:
     void onCanUseVideoVirtualBackground(bool canUse);
     void autoUplodAudioLog();
     void onRefreshUIFeatures();
+    // Entry dialogs (HomeWidgetEntryDialogs.cpp)
+    /// The camera and microphone guide, once per user while neither default is set.
+    void presentAVDefaultGuideDialog();
+    void presentFirstVideoDialog();
 
 Q_SIGNALS:
     void sigMeetingEnd();

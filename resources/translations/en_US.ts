@@ -554,20 +554,24 @@
 <context>
     <name>ZeRejoinConfDialog</name>
     <message>
-        <source>恢复会议</source>
-        <translation>Resume meeting</translation>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
     </message>
     <message>
-        <source>您上次异常退出了会议，是否重新加入？</source>
-        <translation>Your last meeting ended unexpectedly. Join it again?</translation>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>检测到您上次异常退出，是否要恢复会议</source>
+        <translation>Your last abnormal exit has been detected. Do you want to resume the meeting</translation>
     </message>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>重新加入</source>
-        <translation>Rejoin</translation>
+        <source>立即入会</source>
+        <translation>Join now</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1701,71 @@
     <message>
         <source>呼叫</source>
         <translation>Call</translation>
+    </message>
+</context>
+<context>
+    <name>AVDefaultGuideDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头/麦克风</source>
+        <translation>Turn off video / audio mute</translation>
+    </message>
+    <message>
+        <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
+        <translation>Go to Settings &gt; Video / Audio, and configure turn off video or audio mute when joining the conference.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Setting</translation>
+    </message>
+</context>
+<context>
+    <name>AVDefaultSettingDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>Set the default joining method</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off my video</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Audio mute</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>Not set temporarily</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>FirstVideoDialog</name>
+    <message>
+        <source>体验第一次视频通话</source>
+        <translation>To Experience the first video call</translation>
+    </message>
+    <message>
+        <source>的用户呼叫了Vemora体验中心</source>
+        <translation> of users called the Vemora Experience Center</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>Start Now</translation>
     </message>
 </context>
 </TS>

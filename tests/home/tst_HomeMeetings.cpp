@@ -13,6 +13,7 @@
 #include "ZeEventBus.h"
 #include "ZeMeetingCallWindow.h"
 #include "ZeMeetingWindowImpl.h"
+#include "ZeRejoinConfDialog.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -527,7 +528,23 @@ void tst_HomeMeetings::resumeOffer()
     cache->set(reason, ZeCacheKey::meetingResumeEndReason());
     cache->set(uint(QDateTime::currentSecsSinceEpoch() - secondsAgo), ZeCacheKey::meetingResumeLastTime());
     bool asked = false;
-    _answerDialog(QStringLiteral("ZeRejoinConfDialog"), 1, [&asked](ZeDialog *) { asked = true; });
+    // The offer runs modally: accept it from the event loop as soon as it shows.
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, &asked] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *offer = qobject_cast<ZeRejoinConfDialog *>(widget);
+            if (!offer || !offer->isVisible())
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            asked = true;
+            ZeWidgetShot::saveFromScreen(offer, QStringLiteral("home_rejoin_offer"));
+            QTest::mouseClick(offer->findChild<QPushButton *>(QStringLiteral("okBtn")), Qt::LeftButton);
+            return;
+        }
+    });
+    poll->start(10);
+    const QPointer<QTimer> pollGuard = poll;
     const int calls = _session.requests(HomeTestSlots::makeCall);
     _home = new HomeWidget(nullptr);
     _home->show();
@@ -539,6 +556,7 @@ void tst_HomeMeetings::resumeOffer()
     if (rejoined)
         QCOMPARE(_lastCall().value("number").toString(), QStringLiteral("8000001"));
     cache->remove(ZeCacheKey::meetingResumeAccount());
+    delete pollGuard.data();
 }
 
 void tst_HomeMeetings::schemeRequestJoinsOnce()
