@@ -536,19 +536,23 @@
     <name>ScheduleMeetingDialog</name>
     <message>
         <source>会议提醒</source>
-        <translation>Meeting reminder</translation>
+        <translation>Meeting Reminder</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Close</translation>
+        <source>您有一个会议即将召开：</source>
+        <translation>You will have a meeting to join</translation>
+    </message>
+    <message>
+        <source>发起人:</source>
+        <translation>Promoter:</translation>
     </message>
     <message>
         <source>加入会议</source>
         <translation>Join a Meeting</translation>
     </message>
     <message>
-        <source>会议号：%1    开始时间：%2</source>
-        <translation>Meeting: %1    Starts: %2</translation>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -278,11 +279,21 @@ void tst_HomeWindow::reminderWaitsForTheHiddenWindow()
     QPointer<ScheduleMeetingDialog> reminder = _home->scheduleDialog();
     QVERIFY(reminder);
     QVERIFY(!reminder->isVisible());
+    // The reminder runs modally: the second notice comes from the event loop while it shows.
+    bool shown = false;
+    auto *poll = new QTimer(_home);
+    connect(poll, &QTimer::timeout, _home, [&, poll] {
+        if (!reminder || !reminder->isVisible())
+            return;
+        poll->stop();
+        shown = true;
+        ZeWidgetShot::save(reminder, QStringLiteral("home_reminder"));
+        // A second notice while it shows (no details page) replaces it.
+        _home->scheduleMeetingNotification(info);
+    });
+    poll->start(10);
     _home->show();
-    QTRY_VERIFY(reminder && reminder->isVisible());
-    ZeWidgetShot::save(reminder, QStringLiteral("home_reminder"));
-    // A second notice while it shows (no details page) replaces it.
-    _home->scheduleMeetingNotification(info);
+    QTRY_VERIFY(shown);
     QTRY_VERIFY(!reminder);
     QVERIFY(_home->scheduleDialog());
     // Schedule event 3 closes it and marks the list.
