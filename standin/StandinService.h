@@ -154,6 +154,11 @@ private:
     /// True when the scenario refuses the number with a call error, which is then reported and ends
     /// the call.
     bool _refuseWithCallError(const std::string &number, uint64_t generation);
+    /// Answers the latest-meeting request from the scenario's scheduled meetings; false when it
+    /// has none, for the meetings' own schedule to answer.
+    bool _answerScheduledMeeting();
+    /// Pushes the scenario's meeting reminders after a sign-in.
+    void _scheduleMeetingReminders();
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
