@@ -194,6 +194,8 @@ private:
                       const QString &liveId, const QString &startTime, bool live, bool compereBefore);
     void _showRejoinNotice();
     void _onShareScreenDecision();
+    /// The host console a web page asked for, on the address the engine answered.
+    void _openCompereWindow(const QString &url);
     void _onRemovalNoticeDue();
     void _applyNameLock(const OrvaSDK::ZeClientConfigResult &result);
     void showHideWarning(bool show);

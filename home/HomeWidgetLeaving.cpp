@@ -3,6 +3,7 @@
 
 #include "HomeWidget.h"
 
+#include "CompereWindow.h"
 #include "DialogContext.h"
 #include "HostMeetingPage.h"
 #include "OrvaSdkAdaptor.h"
@@ -14,6 +15,7 @@
 #include "ZeLoginWindowFactory.h"
 
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -109,13 +111,30 @@ void HomeWidget::onCompereStart(const QString &scheduledMeetingId, const QString
     _compereScheduleId = scheduledMeetingId;
     _compereName = name;
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
-    // The host console that would open on the answer is not part of this version.
     disconnect(bridge, &OrvaSdkAdaptor::sigHostMeetingUrl, this, nullptr);
-    connect(bridge, &OrvaSdkAdaptor::sigHostMeetingUrl, this, [this] {
+    connect(bridge, &OrvaSdkAdaptor::sigHostMeetingUrl, this, [this](const QString &url, const QString &) {
         disconnect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigHostMeetingUrl, this, nullptr);
-        UILogImpl("UI", 2, "%s: no host console in this version", "onHostMeetingUrl");
+        _openCompereWindow(url);
     });
     bridge->getHostMeetingUrl(meetingNum);
+}
+
+void HomeWidget::_openCompereWindow(const QString &url)
+{
+    if (url.isEmpty()) {
+        UILogImpl("UI", 1, "%s: no console address for the meeting", "onHostMeetingUrl");
+        return;
+    }
+    // The page that asked names the scheduled meeting after the address's first query item.
+    QString address = url;
+    const QString id = QString::fromLatin1(QUrl::toPercentEncoding(_compereScheduleId));
+    const int amp = address.indexOf(QLatin1Char('&'));
+    if (amp >= 0)
+        address.insert(amp + 1, QStringLiteral("scheduledMeetingId=%1&").arg(id));
+    deleteCompereWindow();
+    auto *console = new CompereWindow(nullptr);
+    _compereWindow = console;
+    console->loadCompere(_compereName, address, false);
 }
 
 void HomeWidget::onUserAcceptSchemeMeeting()

@@ -1,5 +1,6 @@
 #include "ACEStatisticsDialog.h"
 #include "AddressBookPage.h"
+#include "CompereWindow.h"
 #include "CommonSettingsPage.h"
 #include "HomeAvaterWidget.h"
 #include "HomeLeftMenuItemButton.h"
@@ -17,6 +18,7 @@
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -35,6 +37,7 @@ class tst_HomeWindow : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void meetingControlFromAPage();
     void cleanupTestCase();
     void init();
     void cleanup();
@@ -465,6 +468,27 @@ void tst_HomeWindow::pageShots()
         QTest::mouseClick(page.button, Qt::LeftButton);
         QVERIFY(!ZeWidgetShot::saveFromScreen(_home, QLatin1String(page.name)).isEmpty());
     }
+}
+
+void tst_HomeWindow::meetingControlFromAPage()
+{
+    // A web page's meeting-control link: the console opens on the engine's address with the
+    // scheduled meeting named after its first query item.
+    _home->onCompereStart(QStringLiteral("sch 7"), QStringLiteral("8000001"), QStringLiteral("Weekly product review"));
+    CompereWindow *console = nullptr;
+    QTRY_VERIFY((console = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<CompereWindow *>(widget))
+                return window;
+        }
+        return static_cast<CompereWindow *>(nullptr);
+    }()));
+    QCOMPARE(console->address(),
+             QStringLiteral("https://meeting.vemora.test/host?number=8000001&scheduledMeetingId=sch%207&lang=zh_CN"));
+    QCOMPARE(console->title(), QStringLiteral("Weekly product review"));
+    QVERIFY(console->isVisible());
+    _home->deleteCompereWindow();
+    QTRY_VERIFY(QApplication::topLevelWidgets().indexOf(console) < 0);
 }
 
 ZE_TEST_MAIN(tst_HomeWindow)
