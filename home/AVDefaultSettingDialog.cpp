@@ -57,9 +57,8 @@ void AVDefaultSettingDialog::loadAVDefaultSettingFromJoinMeetingPage(bool isVide
 void AVDefaultSettingDialog::_answerLater(bool saveToDB)
 {
     close();
-    QTimer::singleShot(kAnswerDelayMs, this, [this, saveToDB] {
-        Q_EMIT sigAVDefaultSettingDidChanged(_videoMute, _audioMute, saveToDB);
-    });
+    QTimer::singleShot(kAnswerDelayMs, this,
+                       [this, saveToDB] { Q_EMIT sigAVDefaultSettingDidChanged(_videoMute, _audioMute, saveToDB); });
 }
 
 void AVDefaultSettingDialog::changeEvent(QEvent *event)

@@ -115,8 +115,8 @@ void HostMeetingPage::_requestHostUrl(const QString &number)
 {
     _pendingNumber = number;
     _requestPending = true;
-    connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigHostMeetingUrl, this,
-            &HostMeetingPage::onHostMeetingUrl, Qt::UniqueConnection);
+    connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigHostMeetingUrl, this, &HostMeetingPage::onHostMeetingUrl,
+            Qt::UniqueConnection);
     OrvaSdkAdaptor::getInstance()->getHostMeetingUrl(number);
 }
 

@@ -70,10 +70,10 @@ private:
 
     std::unique_ptr<Ui::HostMeetingPage> _ui;
     QPointer<CompereWindow> _compereWindow;        // no parent; deleted by this page
-    QStandardItemModel *_historyModel = nullptr;  // child of the page
+    QStandardItemModel *_historyModel = nullptr;   // child of the page
     QSortFilterProxyModel *_filterModel = nullptr; // child of the list
-    QListView *_listView = nullptr;               // child of the page, made on first use
-    HostMeetingItem *_delegate = nullptr;         // child of the list
+    QListView *_listView = nullptr;                // child of the page, made on first use
+    HostMeetingItem *_delegate = nullptr;          // child of the list
     // The number of the one host-console request this page waits for; replies without one are
     // another window's.
     QString _pendingNumber;

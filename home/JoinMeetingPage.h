@@ -93,7 +93,7 @@ private:
     void _onLatestMeetingDue();
 
     std::unique_ptr<Ui::JoinMeetingPage> _ui;
-    QStandardItemModel *_historyModel = nullptr;  // child of the list view
+    QStandardItemModel *_historyModel = nullptr;   // child of the list view
     QSortFilterProxyModel *_filterModel = nullptr; // child of the list view
     QPointer<ZeDialog> _avDefaultDialog;           // no parent; released when answered
     QTimer *_latestMeetingTimer = nullptr;         // bursts of schedule changes ask once

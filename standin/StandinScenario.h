@@ -198,7 +198,7 @@ struct StandinScenario
     std::vector<StandinHistoryEntry> callHistory;
     std::vector<std::string> sensitiveWords;
     // The home window's entry pages (StandinScenarioEntry.cpp)
-    std::map<std::string, int32_t> callErrors; ///< number -> call error reported after "connecting"
+    std::map<std::string, int32_t> callErrors;                  ///< number -> call error reported after "connecting"
     std::vector<StandinScheduledMeeting> scheduledMeetings;     ///< the next one answers the latest-meeting request
     std::vector<StandinScheduledMeeting> scheduleNotifications; ///< reminders pushed after a sign-in
     std::vector<StandinInvitation> invitations;

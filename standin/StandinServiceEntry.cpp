@@ -2,7 +2,6 @@
 // host-console address, the scheduled meetings and their reminders.
 
 #include "StandinService.h"
-
 #include "StandinWorker.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "ACEStatisticsDialog.h"
 #include "AddressBookPage.h"
-#include "CompereWindow.h"
 #include "CommonSettingsPage.h"
+#include "CompereWindow.h"
 #include "HomeAvaterWidget.h"
 #include "HomeLeftMenuItemButton.h"
 #include "HomeTestSession.h"

@@ -12,16 +12,16 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QJsonObject>
-#include <QPointer>
 
 #include <memory>
 
@@ -143,12 +143,15 @@ void tst_HostMeetingPage::titleChoices_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("title");
     const QString any = QStringLiteral("https://meeting.vemora.test/host?number=");
-    QTest::newRow("typed own number") << "6000001" << -1 << any + "6000001" << "Demo User's room(6000001)";
-    QTest::newRow("picked row") << "" << 1 << any + "8000001" << "Li Si(8000001)";
-    QTest::newRow("typed number, reply's name") << "8000002" << -1 << any + "8000002" << "Board meeting(8000002)";
+    QTest::newRow("typed own number") << "6000001" << -1 << any + "6000001"
+                                      << "Demo User's room(6000001)";
+    QTest::newRow("picked row") << "" << 1 << any + "8000001"
+                                << "Li Si(8000001)";
+    QTest::newRow("typed number, reply's name") << "8000002" << -1 << any + "8000002"
+                                                << "Board meeting(8000002)";
     // An address that merely contains the own number is not the own room.
     QTest::newRow("own number inside another address") << "8000002" << -1 << any + "8000002&r=6000001"
-                                                        << "Board meeting(8000002)";
+                                                       << "Board meeting(8000002)";
     // The picked row is another number than the one typed afterwards.
     QTest::newRow("picked row, then another number typed") << "8000002" << 1 << any + "8000002"
                                                            << "Board meeting(8000002)";
@@ -230,7 +233,8 @@ void tst_HostMeetingPage::dropDown()
     QVERIFY(!arrow->isChecked());
 
     _feed({record(QStringLiteral("Demo User's room"), QStringLiteral("6000001")),
-           record(QStringLiteral("Li Si"), QStringLiteral("8000001")), record(QStringLiteral("Wang"), QStringLiteral("123"))});
+           record(QStringLiteral("Li Si"), QStringLiteral("8000001")),
+           record(QStringLiteral("Wang"), QStringLiteral("123"))});
     arrow->click();
     QTRY_VERIFY(_list()->isVisible());
     QFrame *input = _page->findChild<QFrame *>(QStringLiteral("inputView"));

@@ -159,7 +159,8 @@ void tst_JoinMeetingPage::_clickRow(int row, bool onButton)
     QTreeView *view = _view();
     const QRect rect = view->visualRect(view->model()->index(row, 0));
     auto *delegate = qobject_cast<CallRecordItem *>(view->itemDelegate());
-    const QPoint point = onButton ? delegate->buttonRect(rect, false).center() : QPoint(rect.left() + 60, rect.center().y());
+    const QPoint point =
+        onButton ? delegate->buttonRect(rect, false).center() : QPoint(rect.left() + 60, rect.center().y());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
@@ -261,7 +262,8 @@ void tst_JoinMeetingPage::filterMatchesTheTypedTextAsItIs()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, shown);
-    _feed({record(QStringLiteral("Alice"), QStringLiteral("812")), record(QStringLiteral("Room 12"), QStringLiteral("555")),
+    _feed({record(QStringLiteral("Alice"), QStringLiteral("812")),
+           record(QStringLiteral("Room 12"), QStringLiteral("555")),
            record(QStringLiteral("Star"), QStringLiteral("*99")), record(QStringLiteral("Dot"), QStringLiteral("1.2")),
            record(QStringLiteral("Bob"), QStringLiteral("777"))});
     QTest::keyClicks(_field(), typed);
@@ -270,17 +272,20 @@ void tst_JoinMeetingPage::filterMatchesTheTypedTextAsItIs()
 
 void tst_JoinMeetingPage::newHistoryShowsAllRowsAgain()
 {
-    _feed({record(QStringLiteral("Alice"), QStringLiteral("812")), record(QStringLiteral("Bob"), QStringLiteral("777"))});
+    _feed(
+        {record(QStringLiteral("Alice"), QStringLiteral("812")), record(QStringLiteral("Bob"), QStringLiteral("777"))});
     QTest::keyClicks(_field(), QStringLiteral("81"));
     QCOMPARE(_numbers(), QStringList{"812"});
-    _feed({record(QStringLiteral("Alice"), QStringLiteral("812")), record(QStringLiteral("Bob"), QStringLiteral("777"))});
+    _feed(
+        {record(QStringLiteral("Alice"), QStringLiteral("812")), record(QStringLiteral("Bob"), QStringLiteral("777"))});
     QCOMPARE(_numbers(), (QStringList{"812", "777"}));
     QCOMPARE(_field()->text(), QStringLiteral("81"));
 }
 
 void tst_JoinMeetingPage::rowsPickAndJoin()
 {
-    _feed({record(QStringLiteral("Alice"), QStringLiteral("812")), record(QStringLiteral("Bob"), QStringLiteral("777"))});
+    _feed(
+        {record(QStringLiteral("Alice"), QStringLiteral("812")), record(QStringLiteral("Bob"), QStringLiteral("777"))});
     QSignalSpy starts(_page.get(), &JoinMeetingPage::sigMeetingStart);
     // A click on the row picks it: the number goes into the field, the list is not filtered.
     _clickRow(1, false);
@@ -483,10 +488,18 @@ void tst_JoinMeetingPage::displayDuring_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("same day") << "2024-03-01 10:00" << "2024-03-01 11:00" << "2024-03-01 10:00 ~ 11:00";
-    QTest::newRow("past midnight") << "2024-03-01 23:00" << "2024-03-02 01:00" << "2024-03-01 23:00 ~ 01:00+1";
-    QTest::newRow("two days") << "2024-03-01 23:00" << "2024-03-03 01:00" << "2024-03-01 23:00 ~ 01:00+2";
-    QTest::newRow("24-hour clock") << "2024-03-01 13:05" << "2024-03-01 14:30" << "2024-03-01 13:05 ~ 14:30";
+    QTest::newRow("same day") << "2024-03-01 10:00"
+                              << "2024-03-01 11:00"
+                              << "2024-03-01 10:00 ~ 11:00";
+    QTest::newRow("past midnight") << "2024-03-01 23:00"
+                                   << "2024-03-02 01:00"
+                                   << "2024-03-01 23:00 ~ 01:00+1";
+    QTest::newRow("two days") << "2024-03-01 23:00"
+                              << "2024-03-03 01:00"
+                              << "2024-03-01 23:00 ~ 01:00+2";
+    QTest::newRow("24-hour clock") << "2024-03-01 13:05"
+                                   << "2024-03-01 14:30"
+                                   << "2024-03-01 13:05 ~ 14:30";
 }
 
 void tst_JoinMeetingPage::displayDuring()

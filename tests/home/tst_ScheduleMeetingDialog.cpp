@@ -147,15 +147,24 @@ void tst_ScheduleMeetingDialog::detailsAddress_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("id");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("plain values") << "https://meeting.vemora.test/schedule/detail" << "sk-1" << "s-1" << true;
-    QTest::newRow("reserved characters in the values")
-        << "https://meeting.vemora.test/schedule/detail" << "a&b=c+d #e" << "id&x=1" << true;
-    QTest::newRow("per-cent and digits in the key") << "https://meeting.vemora.test/schedule/detail" << "k%20ey"
+    QTest::newRow("plain values") << "https://meeting.vemora.test/schedule/detail"
+                                  << "sk-1"
+                                  << "s-1" << true;
+    QTest::newRow("reserved characters in the values") << "https://meeting.vemora.test/schedule/detail"
+                                                       << "a&b=c+d #e"
+                                                       << "id&x=1" << true;
+    QTest::newRow("per-cent and digits in the key") << "https://meeting.vemora.test/schedule/detail"
+                                                    << "k%20ey"
                                                     << "s-1" << true;
-    QTest::newRow("per-cent and digits in the page")
-        << "https://meeting.vemora.test/sch%20edule" << "sk-1" << "s-1" << true;
-    QTest::newRow("http page gets no key") << "http://meeting.vemora.test/schedule/detail" << "sk-1" << "s-1" << false;
-    QTest::newRow("no page") << "" << "sk-1" << "s-1" << false;
+    QTest::newRow("per-cent and digits in the page") << "https://meeting.vemora.test/sch%20edule"
+                                                     << "sk-1"
+                                                     << "s-1" << true;
+    QTest::newRow("http page gets no key") << "http://meeting.vemora.test/schedule/detail"
+                                           << "sk-1"
+                                           << "s-1" << false;
+    QTest::newRow("no page") << ""
+                             << "sk-1"
+                             << "s-1" << false;
 }
 
 void tst_ScheduleMeetingDialog::detailsAddress()
