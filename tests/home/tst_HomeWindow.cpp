@@ -1,4 +1,5 @@
 #include "ACEStatisticsDialog.h"
+#include "AVDefaultGuideDialog.h"
 #include "AddressBookPage.h"
 #include "CommonSettingsPage.h"
 #include "CompereWindow.h"
@@ -38,6 +39,8 @@ class tst_HomeWindow : public QObject
 private Q_SLOTS:
     void initTestCase();
     void meetingControlFromAPage();
+    void defaultsGuideOncePerUser_data();
+    void defaultsGuideOncePerUser();
     void cleanupTestCase();
     void init();
     void cleanup();
@@ -489,6 +492,43 @@ void tst_HomeWindow::meetingControlFromAPage()
     QVERIFY(console->isVisible());
     _home->deleteCompereWindow();
     QTRY_VERIFY(QApplication::topLevelWidgets().indexOf(console) < 0);
+}
+
+void tst_HomeWindow::defaultsGuideOncePerUser_data()
+{
+    QTest::addColumn<bool>("cameraDefault");
+    QTest::addColumn<bool>("micDefault");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("no defaults: offered") << false << false << true;
+    QTest::newRow("camera default set") << true << false << false;
+    QTest::newRow("mic default set") << false << true << false;
+}
+
+void tst_HomeWindow::defaultsGuideOncePerUser()
+{
+    QFETCH(bool, cameraDefault);
+    QFETCH(bool, micDefault);
+    QFETCH(bool, offered);
+    ZeCache *cache = ZeCache::instance();
+    cache->set(cameraDefault, ZeCacheKey::cameraMuteDefault());
+    cache->set(micDefault, ZeCacheKey::micMuteDefault());
+    cache->set(false, ZeCacheKey::cameraMicGuideDisplayed());
+    _home->presentAVDefaultGuideDialog();
+    QPointer<AVDefaultGuideDialog> guide = _home->findChild<AVDefaultGuideDialog *>();
+    QCOMPARE(bool(guide && guide->isVisible()), offered);
+    QCOMPARE(cache->getBool(ZeCacheKey::cameraMicGuideDisplayed(), false), offered);
+    cache->set(false, ZeCacheKey::cameraMuteDefault());
+    cache->set(false, ZeCacheKey::micMuteDefault());
+    if (!offered)
+        return;
+    // Going to the settings opens the video page and forgets the guide.
+    QTest::mouseClick(guide->findChild<QPushButton *>(QStringLiteral("bt_gosetting")), Qt::LeftButton);
+    QCOMPARE(_home->form()->outStackedWidget->currentIndex(), 3);
+    QVERIFY(_home->form()->ckbt_set_vedio->isChecked());
+    QTRY_VERIFY(!guide);
+    // Once per user: the next meeting's end offers nothing.
+    _home->presentAVDefaultGuideDialog();
+    QVERIFY(!_home->findChild<AVDefaultGuideDialog *>());
 }
 
 ZE_TEST_MAIN(tst_HomeWindow)
