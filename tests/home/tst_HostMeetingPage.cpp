@@ -85,6 +85,7 @@ void tst_HostMeetingPage::init()
     _page->resize(682, 548);
     _host->show();
     QVERIFY(QTest::qWaitForWindowExposed(_host.get()));
+    _session.settle();
 }
 
 void tst_HostMeetingPage::cleanup()

@@ -120,6 +120,9 @@ void tst_JoinMeetingPage::init()
     _page->resize(954, 692);
     _page->show();
     QVERIFY(QTest::qWaitForWindowExposed(_page.get()));
+    // The page asks for the call history as it is made; the answer must not replace a history a
+    // test feeds later.
+    _session.settle();
 }
 
 void tst_JoinMeetingPage::cleanup()
