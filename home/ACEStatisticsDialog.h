@@ -1,25 +1,32 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include "BaseFramelessDialog.h"
 
-/// The hidden echo-canceller dump dialog of the home window's title bar: a switch that makes the
-/// engine record its audio dumps into the application data folder, for a support case. The
-/// statistics view comes with the full dialog. GUI thread only.
-class ACEStatisticsDialog : public QWidget
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class ACEStatisticsDialog;
+}
+
+/// The audio debugging window of the home window's title bar: a notice on the echo-canceller dump
+/// and a switch that, confirmed, asks for the dump (the home window turns it on in the engine).
+/// The dump ends with the program. Made once by the home window; closing only hides it. Its texts
+/// are the same in every language. GUI thread only.
+class ACEStatisticsDialog : public BaseFramelessDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY(ACEStatisticsDialog)
 public:
+    /// The notice names dataFolder + "/AEDumper" as the dump folder, whether it exists or not.
     ACEStatisticsDialog(QWidget *parent, const QString &dataFolder);
     ~ACEStatisticsDialog() override;
 
-    QString dataFolder() const { return _dataFolder; }
-
 Q_SIGNALS:
-    /// The user asked to start the audio dump.
+    /// The user confirmed with the switch ticked.
     void sigEnableAudioDump();
 
 private:
-    QString _dataFolder;
+    std::unique_ptr<Ui::ACEStatisticsDialog> _ui;
 };

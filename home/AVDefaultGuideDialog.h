@@ -2,10 +2,16 @@
 
 #include "BaseFramelessDialog.h"
 
-/// Tells a user where the defaults of joining with the camera off or the microphone muted are
-/// set, and offers to go there. This is the least form the home window needs to offer it: the
-/// texts and the two answers; its look comes with the entry pages' dialogs. The receiver of
-/// `sigGoSetting` closes it. GUI thread only.
+#include <memory>
+
+namespace Ui {
+class AVDefaultGuideDialog;
+}
+
+/// Tells the user where the join-with-camera-off and join-muted defaults are set, and offers to go
+/// there. The home window shows it once per user after a meeting while neither default is set.
+/// Its close and cancel buttons only report false; the receiver closes it. It cannot be dragged.
+/// GUI thread only.
 class AVDefaultGuideDialog : public BaseFramelessDialog
 {
     Q_OBJECT
@@ -16,4 +22,10 @@ public:
 
 Q_SIGNALS:
     void sigGoSetting(bool goSetting = false);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::AVDefaultGuideDialog> _ui;
 };

@@ -1,25 +1,35 @@
 #include "FirstVideoDialog.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
+#include "UIConfig.h"
+#include "ui_FirstVideoDialog.h"
+
+#include <QGraphicsDropShadowEffect>
 
 FirstVideoDialog::FirstVideoDialog(QWidget *parent)
     : BaseFramelessDialog(parent)
+    , _ui(std::make_unique<Ui::FirstVideoDialog>())
 {
-    setObjectName(QStringLiteral("FirstVideoDialog"));
-    resize(420, 120);
-    setStyleSheet(QStringLiteral("#FirstVideoDialog{background: white;}"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(40, 40, 40, 40);
-    layout->addStretch();
-    auto *close = new QPushButton(tr("取消"), this);
-    close->setObjectName(QStringLiteral("bt_close"));
-    auto *call = new QPushButton(tr("确定"), this);
-    call->setObjectName(QStringLiteral("bt_call"));
-    layout->addWidget(close);
-    layout->addWidget(call);
-    connect(close, &QPushButton::clicked, this, [this] { Q_EMIT sigCall188(true); });
-    connect(call, &QPushButton::clicked, this, [this] { Q_EMIT sigCall188(false); });
+    _ui->setupUi(this);
+    setWindowTitle(UIConfig::getInstance()->getAppName());
+    resize(440, 234);
+    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_firstvideodialog.qss")));
+    setModal(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    _ui->label->setScaledContents(true);
+    _ui->bt_close->setIconSize(QSize(12, 12));
+    auto *shadow = new QGraphicsDropShadowEffect(_ui->container);
+    shadow->setOffset(0, 0);
+    shadow->setColor(QColor(0, 0, 0, 0x4D));
+    shadow->setBlurRadius(5);
+    _ui->container->setGraphicsEffect(shadow);
+    connect(_ui->bt_close, &QPushButton::clicked, this, [this] {
+        Q_EMIT sigCall188(true);
+        done(1);
+    });
+    connect(_ui->bt_call188, &QPushButton::clicked, this, [this] {
+        Q_EMIT sigCall188(false);
+        done(1);
+    });
 }
 
 FirstVideoDialog::~FirstVideoDialog() = default;

@@ -2,9 +2,15 @@
 
 #include "BaseFramelessDialog.h"
 
-/// The offer of a first video call with the service desk. This is the least form the home
-/// window needs: the call and close answers; its texts and look come with the entry pages'
-/// dialogs. GUI thread only.
+#include <memory>
+
+namespace Ui {
+class FirstVideoDialog;
+}
+
+/// The offer of a first video call to the experience centre. It only reports the choice: the home
+/// window places the call. Either button ends the dialog (result 1), which hides it. GUI thread
+/// only.
 class FirstVideoDialog : public BaseFramelessDialog
 {
     Q_OBJECT
@@ -14,6 +20,9 @@ public:
     ~FirstVideoDialog() override;
 
 Q_SIGNALS:
-    /// True only closes the cover over the home window; false also places the call.
+    /// True when the user closed the offer, false when the user asked for the call.
     void sigCall188(bool onlyCloseCover);
+
+private:
+    std::unique_ptr<Ui::FirstVideoDialog> _ui;
 };

@@ -168,6 +168,10 @@ public Q_SLOTS:
     void onCanUseVideoVirtualBackground(bool canUse);
     void autoUplodAudioLog();
     void onRefreshUIFeatures();
+    // Entry dialogs (HomeWidgetEntryDialogs.cpp)
+    /// The camera and microphone guide, once per user while neither default is set.
+    void presentAVDefaultGuideDialog();
+    void presentFirstVideoDialog();
 
     // Invitation copy notices
     void showJoinLinkDialog(const QString &shareUrl);
@@ -242,6 +246,7 @@ private:
                       const QString &liveId, const QString &startTime, bool live, bool compereBefore);
     void _showRejoinNotice();
     void _onShareScreenDecision();
+    /// The host console a web page asked for, on the address the engine answered.
     void _onRemovalNoticeDue();
     void _applyNameLock(const OrvaSDK::ZeClientConfigResult &result);
     void showHideWarning(bool show);

@@ -3,6 +3,7 @@
 
 #include "HomeWidget.h"
 
+#include "CompereWindow.h"
 #include "DialogContext.h"
 #include "HostMeetingPage.h"
 #include "OrvaSdkAdaptor.h"
@@ -14,6 +15,7 @@
 #include "ZeLoginWindowFactory.h"
 
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 

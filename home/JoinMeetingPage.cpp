@@ -1,105 +1,426 @@
 #include "JoinMeetingPage.h"
 
+#include "CallRecordItem.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
+#include "ZeAvatarCache.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
+#include "ZeCloudConfigPresenter.h"
+#include "ZeConfig.h"
+#include "ZeDialog.h"
+#include "ZeToast.h"
+#include "ZeToastDialog.h"
+#include "ui_JoinMeetingPage.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QVBoxLayout>
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTimer>
 
-JoinMeetingPage::JoinMeetingPage(QWidget *parent)
-    : QWidget(parent)
+namespace {
+
+const QString kService188Key = QStringLiteral("showService188");
+// Schedule changes come in bursts (a meeting edited on the web sends several); the next-meeting
+// request waits this long after the first one so that a burst asks once.
+constexpr int kLatestMeetingDelayMs = 3000;
+
+ZeCallRecord recordAt(const QModelIndex &index)
 {
-    setObjectName(QStringLiteral("JoinMeetingPage"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(60, 40, 60, 40);
-    layout->setSpacing(14);
-    _titleArea = new QLabel(tr("加入会议"), this);
-    _titleArea->setObjectName(QStringLiteral("lb_title"));
-    _titleArea->setStyleSheet(QStringLiteral("color: rgba(57, 57, 70, 0.9); font-size: 18px; font-weight: 500;"));
-    _numberEdit = new QLineEdit(this);
-    _numberEdit->setObjectName(QStringLiteral("et_meeting_number"));
-    _numberEdit->setPlaceholderText(tr("请输入云会议室号或终端号"));
-    _numberEdit->setFixedHeight(36);
-    // Numbers, and the "uid=" form of an own room link, are the only things a call can take.
-    _numberEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z=*#@._-]{0,64}")), _numberEdit));
-    _cameraOff = new QCheckBox(tr("入会时关闭摄像头"), this);
-    _cameraOff->setObjectName(QStringLiteral("cb_camera_off"));
-    _micMuted = new QCheckBox(tr("入会时静音"), this);
-    _micMuted->setObjectName(QStringLiteral("cb_mic_muted"));
-    _joinButton = new QPushButton(tr("加入会议"), this);
-    _joinButton->setObjectName(QStringLiteral("bt_join"));
-    _joinButton->setFixedHeight(36);
-    _joinButton->setStyleSheet(QStringLiteral("QPushButton{color:white;background:#2C73DC;border:none;border-radius:4px;}"
-                                              "QPushButton:disabled{background:#A9C5F0;}"));
-    layout->addWidget(_titleArea);
-    layout->addWidget(_numberEdit);
-    layout->addWidget(_cameraOff);
-    layout->addWidget(_micMuted);
-    layout->addWidget(_joinButton);
-    layout->addStretch(1);
-    _joinButton->setEnabled(false);
-    connect(_numberEdit, &QLineEdit::textChanged, this,
-            [this](const QString &text) { _joinButton->setEnabled(!text.trimmed().isEmpty()); });
-    connect(_joinButton, &QPushButton::clicked, this, &JoinMeetingPage::_onJoinClicked);
-    connect(_numberEdit, &QLineEdit::returnPressed, this, &JoinMeetingPage::_onJoinClicked);
-    loadAVDefaultSetting();
+    return index.data(CallRecordItem::RecordRole).value<ZeCallRecord>();
 }
 
-JoinMeetingPage::~JoinMeetingPage() = default;
+} // namespace
+
+JoinMeetingPage::JoinMeetingPage(QWidget *parent)
+    : BasePagerWidget(parent)
+    , _ui(std::make_unique<Ui::JoinMeetingPage>())
+{
+    _latestMeeting.code = -1; // nothing announced yet
+    _ui->setupUi(this);
+    ZeCloudConfigPresenter::shareInstance()->subscript(this, {kService188Key});
+    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_conf_joinmeeting.qss")));
+    initHistoryList();
+
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    connect(bridge, &OrvaSdkAdaptor::sigCallHistory, this, &JoinMeetingPage::onCallHistoryCallback);
+    onCallHistoryCallback(bridge->currentCallHestoryList());
+
+    _ui->et_meeting_number->clear();
+    _ui->label->setScaledContents(true);
+    connect(_ui->bt_join_meeting, &QPushButton::clicked, this, &JoinMeetingPage::onJoinMeetingClicked);
+    connect(_ui->et_meeting_number, &QLineEdit::returnPressed, this, &JoinMeetingPage::onJoinMeetingClicked);
+    connect(_ui->et_meeting_number, &QLineEdit::textChanged, this, &JoinMeetingPage::onMeetingNumberChanged);
+
+    qRegisterMetaType<OrvaSDK::ZeTheLatestMeetingResult>("ZeTheLatestMeetingResult");
+    qRegisterMetaType<OrvaSDK::ZeScheduleEvent>("ZeScheduleEvent");
+    connect(bridge, &OrvaSdkAdaptor::sigLatestMeeting, this, &JoinMeetingPage::onLatestMeeting);
+    connect(bridge, &OrvaSdkAdaptor::sigScheduledEvent, this, &JoinMeetingPage::onScheduleEvent);
+
+    _latestMeetingTimer = new QTimer(this);
+    _latestMeetingTimer->setObjectName(QStringLiteral("latestMeetingTimer"));
+    _latestMeetingTimer->setSingleShot(true);
+    _latestMeetingTimer->setInterval(kLatestMeetingDelayMs);
+    connect(_latestMeetingTimer, &QTimer::timeout, this, &JoinMeetingPage::_onLatestMeetingDue);
+
+    setScheduleViewVisible(false);
+    loadAVDefaultSetting();
+    connect(ZeAvatarCache::instance(), &ZeAvatarCache::sigAvatarCacheFinished, this,
+            [this] { _ui->tvw_cdr->viewport()->update(); });
+}
+
+JoinMeetingPage::~JoinMeetingPage()
+{
+    ZeCloudConfigPresenter::shareInstance()->unSubscript(this);
+    if (_avDefaultDialog)
+        _avDefaultDialog->deleteLater();
+}
 
 bool JoinMeetingPage::isMuteCamera() const
 {
-    return _cameraOff->isChecked();
+    return _ui->cb_camera->isChecked();
 }
 
 bool JoinMeetingPage::isMuteAudio() const
 {
-    return _micMuted->isChecked();
+    return _ui->cb_mic->isChecked();
 }
 
 void JoinMeetingPage::loadAVDefaultSetting()
 {
     ZeCache *cache = ZeCache::instance();
-    _cameraOff->setChecked(cache->getBool(ZeCacheKey::cameraMuteDefault(), false));
-    _micMuted->setChecked(cache->getBool(ZeCacheKey::micMuteDefault(), false));
-}
-
-void JoinMeetingPage::userMeetingNumber(const QString &number)
-{
-    _ownRoomNumber = number;
+    _ui->cb_camera->setChecked(cache->getBool(ZeCacheKey::cameraMuteDefault(), false));
+    _ui->cb_mic->setChecked(cache->getBool(ZeCacheKey::micMuteDefault(), false));
 }
 
 void JoinMeetingPage::clearMeetingNumber()
 {
-    _numberEdit->clear();
-}
-
-QString JoinMeetingPage::meetingNumber() const
-{
-    return _numberEdit->text().trimmed();
+    _ui->et_meeting_number->clear();
 }
 
 void JoinMeetingPage::SetAvdsDialogVsible(bool visible)
 {
-    UILogImpl("UI", 3, "%s visible:%d: no defaults prompt in this version", __FUNCTION__, visible ? 1 : 0);
+    if (!_avDefaultDialog)
+        return;
+    if (visible) {
+        _avDefaultDialog->setWindowFlags(_avDefaultDialog->windowFlags() | Qt::WindowStaysOnTopHint);
+        _avDefaultDialog->showCenter(QApplication::activeWindow(), false);
+    } else {
+        _avDefaultDialog->hide();
+    }
 }
 
 QSet<QWidget *> JoinMeetingPage::includeDragRegionWidgets() const
 {
-    return {_titleArea};
+    return {_ui->tv_title};
 }
 
-void JoinMeetingPage::_onJoinClicked()
+void JoinMeetingPage::onCloudConfigChanged(QMap<QString, QString> changed)
 {
-    const QString number = meetingNumber();
-    if (number.isEmpty())
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        if (it.key() != kService188Key)
+            continue;
+        if (_historyModel)
+            removeFromMode(ZeConfig::preSaleCustomerService());
+        else
+            OrvaSdkAdaptor::getInstance()->callHistory();
+    }
+}
+
+void JoinMeetingPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        _ui->retranslateUi(this);
+        // The form's field is empty and unmasked; applying the form again resets it so.
+        _ui->et_meeting_number->setText(QString());
+        _ui->et_meeting_number->setInputMask(QString());
+        if (_latestMeeting.code == 0)
+            onLatestMeeting(OrvaSDK::ZeTheLatestMeetingResult(_latestMeeting));
+    }
+    QWidget::changeEvent(event);
+}
+
+// History list
+
+void JoinMeetingPage::initHistoryList()
+{
+    QTreeView *view = _ui->tvw_cdr;
+    _historyModel = new QStandardItemModel(view);
+    _filterModel = new QSortFilterProxyModel(view);
+    _filterModel->setSourceModel(_historyModel);
+    _filterModel->setFilterCaseSensitivity(Qt::CaseSensitive);
+    auto *delegate = new CallRecordItem(view);
+    view->setModel(_filterModel);
+    view->setItemDelegate(delegate);
+    view->viewport()->setAttribute(Qt::WA_Hover);
+    connect(delegate, &CallRecordItem::callButtonClicked, this, &JoinMeetingPage::onItemDoubleClicked);
+    connect(delegate, &CallRecordItem::itemClicked, this, &JoinMeetingPage::onItemClicked);
+}
+
+CallRecordItem *JoinMeetingPage::_listDelegate() const
+{
+    return qobject_cast<CallRecordItem *>(_ui->tvw_cdr->itemDelegate());
+}
+
+void JoinMeetingPage::clearCDRModel()
+{
+    _historyModel->clear();
+    _filterModel->setFilterFixedString(QString());
+}
+
+void JoinMeetingPage::addToCDRModel(AddToViewTreeTye place, const ZeCallRecord &record)
+{
+    if (ZeCloudConfigPresenter::shareInstance()->getValue(kService188Key) == QLatin1String("true")
+        && record.number == ZeConfig::preSaleCustomerService())
         return;
-    Q_EMIT sigMeetingStart(number, QString(), OrvaSdkAdaptor::getInstance()->userInfo.displayName);
+    auto *item = new QStandardItem(record.displayName + record.number);
+    item->setData(QVariant::fromValue(record), CallRecordItem::RecordRole);
+    item->setEditable(false);
+    switch (place) {
+    case AddToTop:
+        _historyModel->insertRow(0, item);
+        break;
+    case AddToSecond:
+        _historyModel->insertRow(qMin(1, _historyModel->rowCount()), item);
+        break;
+    case AddToEnd:
+        _historyModel->appendRow(item);
+        break;
+    }
+}
+
+void JoinMeetingPage::removeFromMode(const QString &number)
+{
+    for (int row = 0; row < _historyModel->rowCount(); ++row) {
+        if (recordAt(_historyModel->index(row, 0)).number == number) {
+            _historyModel->removeRow(row);
+            return;
+        }
+    }
+}
+
+void JoinMeetingPage::onCallHistoryCallback(const QList<ZeCallRecord> &records)
+{
+    clearCDRModel();
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    ZeAvatarCache *avatars = ZeAvatarCache::instance();
+    for (const ZeCallRecord &record : records) {
+        avatars->cacheFromAvatarURL(record.avatarUrl);
+        if (bridge->isMyMeetingRoom(record.number)) {
+            removeFromMode(record.number);
+            addToCDRModel(AddToTop, record);
+        } else {
+            addToCDRModel(AddToEnd, record);
+        }
+    }
+}
+
+void JoinMeetingPage::userMeetingNumber(const QString &number)
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->requestingTheLatestMeetingInterFace();
+    const QList<ZeCallRecord> history = bridge->currentCallHestoryList();
+    for (ZeCallRecord record : history) {
+        if (record.number != number)
+            continue;
+        removeFromMode(record.number);
+        record.callType = 3;
+        record.typeIcon = QImage(QStringLiteral(":/res/home/myself.png"));
+        addToCDRModel(AddToTop, record);
+        return;
+    }
+    const UserInfo user = bridge->userInfoCopy();
+    ZeCallRecord own;
+    own.displayName = user.meetingRoomName.isEmpty() ? user.displayName : user.meetingRoomName;
+    own.number = user.meetingRoomNumber;
+    own.callType = 3;
+    own.deviceType = QStringLiteral("CONFERENCE");
+    own.timeText = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm"));
+    own.isOwnRoomEntry = true;
+    own.roomIcon = QImage(QStringLiteral(":/res/home/conf_room.png"));
+    own.typeIcon = QImage(QStringLiteral(":/res/home/myself.png"));
+    removeFromMode(own.number);
+    addToCDRModel(AddToTop, own);
+}
+
+void JoinMeetingPage::onMeetingNumberChanged(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const int before = _filterModel->rowCount();
+    if (CallRecordItem *delegate = _listDelegate())
+        delegate->searchText(trimmed);
+    // A fixed string: "*" and "." in a number are themselves, as the highlighting takes them.
+    _filterModel->setFilterFixedString(trimmed);
+    if (_filterModel->rowCount() == before)
+        _ui->tvw_cdr->viewport()->update();
+}
+
+void JoinMeetingPage::onItemClicked(const QModelIndex &index)
+{
+    _selectedRecord = recordAt(index);
+    BaseLineEdit *field = _ui->et_meeting_number;
+    field->blockSignals(true);
+    field->setText(_selectedRecord.number);
+    field->updateCloseButtonState();
+    field->blockSignals(false);
+}
+
+void JoinMeetingPage::onItemDoubleClicked(const QModelIndex &index)
+{
+    _selectedRecord = recordAt(index);
+    if (!_promptTestLetsJoin())
+        return;
+    Q_EMIT sigMeetingStart(_selectedRecord.number, QString(), _selectedRecord.displayName);
+}
+
+// Joining and the defaults prompt
+
+bool JoinMeetingPage::_promptTestLetsJoin()
+{
+    ZeCache *cache = ZeCache::instance();
+    const bool shown = cache->getBool(ZeCacheKey::cameraMicSettingDisplayed(), false);
+    const bool cameraDefault = cache->getBool(ZeCacheKey::cameraMuteDefault(), false);
+    const bool micDefault = cache->getBool(ZeCacheKey::micMuteDefault(), false);
+    const bool differ = isMuteCamera() != cameraDefault || isMuteAudio() != micDefault;
+    if (differ && !cameraDefault && !micDefault && !shown) {
+        presentAVDefaultSettingDialog();
+        return false;
+    }
+    cache->set(false, ZeCacheKey::useMicCameraMuteDefault());
+    return true;
+}
+
+void JoinMeetingPage::onJoinMeetingClicked()
+{
+    const QString number = _ui->et_meeting_number->text();
+    if (number.isEmpty()) {
+        ZeToast::instance()->show(this, tr("请输入云会议号或终端号"), ZeToast::Info);
+        return;
+    }
+    if (!_promptTestLetsJoin())
+        return;
+    Q_EMIT sigMeetingStart(number, QString(), _selectedRecord.displayName);
+}
+
+void JoinMeetingPage::presentAVDefaultSettingDialog()
+{
+    if (!_avDefaultDialog) {
+        _avDefaultDialog = new ZeDialog(ZeDialog::ContentJoinOptions, ZeDialog::BottomButtons, nullptr, false);
+        _avDefaultDialog->setObjectName(QStringLiteral("avDefaultPrompt"));
+        _avDefaultDialog->setSubTitle(tr("设置默认入会方式"));
+        _avDefaultDialog->addButton(tr("暂不设置"), ZeDialogButton::Secondary);
+        _avDefaultDialog->addButton(tr("确定"), ZeDialogButton::Primary);
+        const auto release = [this] {
+            if (!_avDefaultDialog)
+                return;
+            ZeDialog *dialog = _avDefaultDialog;
+            _avDefaultDialog = nullptr;
+            dialog->close();
+            dialog->deleteLater();
+        };
+        connect(_avDefaultDialog, &ZeDialog::clickedButton, this, [this, release](int sign) {
+            release();
+            onAVDefaultSettingDidChanged(sign == 1);
+        });
+        connect(_avDefaultDialog, &ZeDialog::sigCloseAction, this, release);
+        connect(_avDefaultDialog, &ZeDialog::sigCheckBoxChange, this, [this](ZeDialog::CheckBoxType type, bool on) {
+            if (type == ZeDialog::CheckBoxCamera)
+                onVideoDefaultDidChanged(on);
+            else if (type == ZeDialog::CheckBoxMute)
+                onAudioDefaultDidChanged(on);
+        });
+    }
+    _avDefaultDialog->setCheckBoxState(ZeDialog::CheckBoxCamera, isMuteCamera());
+    _avDefaultDialog->setCheckBoxState(ZeDialog::CheckBoxMute, isMuteAudio());
+    _avDefaultDialog->showCenter(QApplication::activeWindow(), false);
+    ZeCache::instance()->set(true, ZeCacheKey::cameraMicSettingDisplayed());
+}
+
+void JoinMeetingPage::onVideoDefaultDidChanged(bool isVideoMute)
+{
+    _ui->cb_camera->setChecked(isVideoMute);
+}
+
+void JoinMeetingPage::onAudioDefaultDidChanged(bool isAudioMute)
+{
+    _ui->cb_mic->setChecked(isAudioMute);
+}
+
+void JoinMeetingPage::onAVDefaultSettingDidChanged(bool saveToDB)
+{
+    ZeCache *cache = ZeCache::instance();
+    if (saveToDB) {
+        cache->set(isMuteCamera(), ZeCacheKey::cameraMuteDefault());
+        cache->set(isMuteAudio(), ZeCacheKey::micMuteDefault());
+    }
+    // The prompt may have come from the field or from a row: join with the number that raised it.
+    QString number = _ui->et_meeting_number->text();
+    if (number.isEmpty())
+        number = _selectedRecord.number;
+    if (number.isEmpty()) {
+        ZeToast::instance()->show(this, tr("请输入云会议号或终端号"), ZeToast::Info);
+        return;
+    }
+    cache->set(false, ZeCacheKey::useMicCameraMuteDefault());
+    Q_EMIT sigMeetingStart(number, QString(), QString());
+}
+
+// The next scheduled meeting
+
+void JoinMeetingPage::onScheduleEvent(OrvaSDK::ZeScheduleEvent, bool)
+{
+    UILogImpl("UI", 2, "%s", "onScheduleEvent");
+    if (_latestMeetingPending)
+        return;
+    UILogImpl("UI", 2, "%s requestingTheLatestMeetingInterFace", "onScheduleEvent");
+    _latestMeetingPending = true;
+    _latestMeetingTimer->start();
+}
+
+void JoinMeetingPage::_onLatestMeetingDue()
+{
+    _latestMeetingPending = false;
+    OrvaSdkAdaptor::getInstance()->requestingTheLatestMeetingInterFace();
+    UILogImpl("UI", 2, "%s recovery state", "onScheduleEvent");
+}
+
+void JoinMeetingPage::onLatestMeeting(const OrvaSDK::ZeTheLatestMeetingResult &resp)
+{
+    _latestMeeting = resp;
+    const QString title = QString::fromUtf8(resp.title.c_str());
+    if (resp.code != 0 || title.isEmpty()) {
+        setScheduleViewVisible(false);
+        return;
+    }
+    _latestMeetingNumber = QString::fromUtf8(resp.number.c_str());
+    _latestScheduleEventId = QString::fromUtf8(resp.scheduleEventId.c_str());
+    _ui->confNameLabel->setText(title);
+    _ui->confDuringLabel->setText(_getDisplayDuring(resp.startTime, resp.endTime));
+    setScheduleViewVisible(true);
+}
+
+QString JoinMeetingPage::_getDisplayDuring(qint64 startMs, qint64 endMs)
+{
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(startMs);
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(endMs);
+    const qint64 days = start.date().daysTo(end.date());
+    const QString from = start.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString to = end.toString(QStringLiteral("HH:mm"));
+    if (days < 1)
+        return QStringLiteral("%1 ~ %2").arg(from, to);
+    return QStringLiteral("%1 ~ %2+%3").arg(from, to).arg(days);
+}
+
+void JoinMeetingPage::setScheduleViewVisible(bool visible)
+{
+    _ui->scheduleView->setVisible(visible);
+}
+
+void JoinMeetingPage::on_confEnterBtn_clicked()
+{
+    if (_latestMeetingNumber.isEmpty())
+        return;
+    Q_EMIT sigMeetingStart(_latestMeetingNumber, _latestScheduleEventId, QString());
 }

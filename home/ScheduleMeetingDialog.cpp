@@ -1,12 +1,17 @@
 #include "ScheduleMeetingDialog.h"
 
+#include "H5LoadWidget.h"
+#include "OrvaSdkAdaptor.h"
+#include "UILogImpl.h"
+#include "ZeApplication.h"
 #include "ZeFramelessHelper.h"
+#include "ui_ScheduleMeetingDialog.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -15,47 +20,30 @@ QString text(const OrvaSDK::ZeString &value)
     return QString::fromUtf8(value.c_str());
 }
 
+QString clock(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm"));
+}
+
 } // namespace
 
 ScheduleMeetingDialog::ScheduleMeetingDialog(const OrvaSDK::ZeScheduleMeetingInfo &info, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : BaseFramelessDialog(parent)
+    , _ui(std::make_unique<Ui::ScheduleMeetingDialog>())
+    , _info(info)
 {
-    setObjectName(QStringLiteral("ScheduleMeetingDialog"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#ScheduleMeetingDialog{background:white;border:1px solid #E0E0E0;border-radius:6px;}"));
-    setFixedSize(360, 170);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    auto *title = new QLabel(tr("会议提醒"), this);
-    title->setStyleSheet(QStringLiteral("font-size:14px;font-weight:500;color:rgba(57,57,70,0.9);"));
-    _subject = new QLabel(this);
-    _subject->setObjectName(QStringLiteral("lb_subject"));
-    _details = new QLabel(this);
-    _details->setObjectName(QStringLiteral("lb_details"));
-    _details->setStyleSheet(QStringLiteral("color:rgba(57,57,70,0.6);"));
-    auto *buttons = new QHBoxLayout;
-    auto *close = new QPushButton(tr("关闭"), this);
-    close->setObjectName(QStringLiteral("bt_close"));
-    auto *join = new QPushButton(tr("加入会议"), this);
-    join->setObjectName(QStringLiteral("bt_join"));
-    join->setStyleSheet(QStringLiteral("QPushButton{color:white;background:#2C73DC;border:none;border-radius:4px;"
-                                       "padding:6px 14px;}"));
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-    buttons->addWidget(join);
-    column->addWidget(title);
-    column->addWidget(_subject);
-    column->addWidget(_details);
-    column->addStretch(1);
-    column->addLayout(buttons);
-    connect(close, &QPushButton::clicked, this, &ScheduleMeetingDialog::closeDialog);
-    connect(join, &QPushButton::clicked, this, [this] {
-        const QString number = _number;
-        const QString scheduleId = _scheduleId;
-        closeDialog();
-        Q_EMIT sigmeetingStart(number, scheduleId);
-    });
-    _apply(info);
+    _ui->setupUi(this);
+    setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_scheduleMeetingDialog.qss"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setTitleBar(_ui->content_frame);
+    _ui->time_label->setText(clock(info.startTime) + QLatin1Char('-') + clock(info.endTime));
+    _ui->title_label->setText(text(info.title));
+    _ui->host_label->setText(tr("发起人:") + text(info.hostName));
+    setWindowTitle(tr("会议提醒"));
+    if (ZeApplication::currentLanguage() == QLatin1String("en_US"))
+        _ui->join_button->setFixedWidth(100);
+    setBackgroundEnable(true);
+    setFramelessAttribute(ZEFL::Moveable, false);
 }
 
 ScheduleMeetingDialog::~ScheduleMeetingDialog() = default;
@@ -64,15 +52,79 @@ void ScheduleMeetingDialog::showParentWidget(QWidget *parent)
 {
     if (_closed)
         return;
-    show();
-    if (parent)
-        ZeFramelessHelper::moveToFrameLessCenter(this, parent);
+    _parentWindow = parent;
     raise();
+    exec();
+}
+
+QUrl ScheduleMeetingDialog::detailsAddress(const QString &page, bool userInEnterprise, const QString &securityKey,
+                                           int random, const QString &language, const QString &scheduleId)
+{
+    const QUrl base(page);
+    if (base.scheme() != QLatin1String("https") || base.host().isEmpty()) {
+        UILogImpl("UI", 1, "%s: the details page is not an https address, nothing opened", "detailsAddress");
+        return QUrl();
+    }
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("userInEnterprise"),
+                       userInEnterprise ? QStringLiteral("true") : QStringLiteral("false"));
+    query.addQueryItem(QStringLiteral("version"), QStringLiteral("3.3.0"));
+    query.addQueryItem(QStringLiteral("securityKey"), QString::fromLatin1(QUrl::toPercentEncoding(securityKey)));
+    query.addQueryItem(QStringLiteral("random"), QString::number(random));
+    query.addQueryItem(QStringLiteral("locale"), QString::fromLatin1(QUrl::toPercentEncoding(language)));
+    query.addQueryItem(QStringLiteral("id"), QString::fromLatin1(QUrl::toPercentEncoding(scheduleId)));
+    QUrl address = base;
+    address.setQuery(query);
+    return address;
+}
+
+QUrl ScheduleMeetingDialog::_detailsAddress() const
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    const QString page = text(bridge->serverConfig().text7);
+    // A value modulo 9999 plus 1000: four or five digits.
+    const int random = int(QRandomGenerator::global()->generate() % 9999) + 1000;
+    return detailsAddress(page, bridge->userInfoCopy().accountFlag9, bridge->getSecurityKey(), random,
+                          ZeApplication::currentLanguage(), text(_info.scheduleId));
+}
+
+void ScheduleMeetingDialog::on_join_button_clicked()
+{
+    Q_EMIT sigmeetingStart(text(_info.number), text(_info.scheduleId));
+}
+
+void ScheduleMeetingDialog::on_detail_button_clicked()
+{
+    const QUrl address = _detailsAddress();
+    if (address.isEmpty())
+        return;
+    // The key stays out of the log.
+    QUrlQuery logged(address);
+    logged.removeAllQueryItems(QStringLiteral("securityKey"));
+    QUrl loggedAddress = address;
+    loggedAddress.setQuery(logged);
+    _details = new H5LoadWidget(_parentWindow, true);
+    _details->loadUrl(address);
+    hide();
+    _details->show();
+    ZeFramelessHelper::moveToFrameLessCenter(_details, _parentWindow);
+    _showingDetails = true;
+    connect(_details, &H5LoadWidget::sigH5LoadViewClose, this, &ScheduleMeetingDialog::h5Close);
+    OrvaSdkAdaptor::getInstance()->log(QStringLiteral("ScheduleMeetingDialog::on_detail_button_clicked ")
+                                       + loggedAddress.toString());
+}
+
+void ScheduleMeetingDialog::on_close_button_clicked()
+{
+    closeDialog();
 }
 
 void ScheduleMeetingDialog::refreshDetail(const OrvaSDK::ZeScheduleMeetingInfo &info)
 {
-    _apply(info);
+    _info = info;
+    const QUrl address = _detailsAddress();
+    if (_details && !address.isEmpty())
+        _details->loadUrl(address);
 }
 
 void ScheduleMeetingDialog::closeDialog()
@@ -80,21 +132,24 @@ void ScheduleMeetingDialog::closeDialog()
     if (_closed)
         return;
     _closed = true;
+    if (_details) {
+        _details->close();
+        _details->deleteLater();
+    }
     hide();
-    Q_EMIT sigScheduleDialogClose();
     deleteLater();
+    Q_EMIT sigScheduleDialogClose();
 }
 
 void ScheduleMeetingDialog::h5Close()
 {
+    if (_details)
+        _details->deleteLater();
     closeDialog();
 }
 
-void ScheduleMeetingDialog::_apply(const OrvaSDK::ZeScheduleMeetingInfo &info)
+void ScheduleMeetingDialog::closeEvent(QCloseEvent *event)
 {
-    _number = text(info.number);
-    _scheduleId = text(info.scheduleId);
-    _subject->setText(text(info.title));
-    const QString start = QDateTime::fromMSecsSinceEpoch(info.startTime).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-    _details->setText(tr("会议号：%1    开始时间：%2").arg(_number, start));
+    BaseFramelessDialog::closeEvent(event);
+    _showingDetails = false;
 }

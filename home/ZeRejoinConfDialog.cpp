@@ -1,27 +1,30 @@
 #include "ZeRejoinConfDialog.h"
 
-#include "ZeDialog.h"
+#include "ui_ZeRejoinConfDialog.h"
 
-#include <QTimer>
+#include <QGraphicsDropShadowEffect>
 
-ZeRejoinConfDialog::ZeRejoinConfDialog(QObject *parent)
-    : QObject(parent)
+ZeRejoinConfDialog::ZeRejoinConfDialog(QWidget *parent)
+    : BaseFramelessDialog(parent)
+    , _ui(std::make_unique<Ui::ZeRejoinConfDialog>())
 {
+    _ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::SubWindow);
+    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_dialog_rejoinmeeting.qss")));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto *shadow = new QGraphicsDropShadowEffect(_ui->content);
+    shadow->setOffset(0, 0);
+    shadow->setBlurRadius(20);
+    shadow->setColor(QColor(0, 0, 0, 0x4D));
+    _ui->content->setGraphicsEffect(shadow);
+    setModal(true);
+    connect(_ui->okBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 ZeRejoinConfDialog::~ZeRejoinConfDialog() = default;
 
-bool ZeRejoinConfDialog::modalFromContainer(const QWidget &container)
+bool ZeRejoinConfDialog::modalFromContainer(const QWidget &)
 {
-    ZeDialog dialog(ZeDialog::ContentMessage, ZeDialog::BottomButtons);
-    dialog.setObjectName(QStringLiteral("ZeRejoinConfDialog"));
-    dialog.setSubTitle(tr("恢复会议"));
-    dialog.setMessage(tr("您上次异常退出了会议，是否重新加入？"));
-    dialog.addButton(tr("取消"), ZeDialogButton::Secondary);
-    dialog.addButton(tr("重新加入"), ZeDialogButton::Primary);
-    int chosen = -1;
-    connect(&dialog, &ZeDialog::clickedButton, this, [&chosen](int sign) { chosen = sign; });
-    QTimer::singleShot(0, &dialog, [this, &dialog] { Q_EMIT sigShown(&dialog); });
-    dialog.showCenter(const_cast<QWidget *>(container.window()), true);
-    return chosen == 1;
+    return exec() == QDialog::Accepted;
 }

@@ -1,23 +1,27 @@
 #pragma once
 
-#include <QObject>
+#include "BaseFramelessDialog.h"
 
-class QWidget;
+#include <memory>
 
-/// The offer to rejoin a meeting that ended when the program stopped during it. Modal over a
-/// container widget of the caller's; true when the user accepts. GUI thread only.
-class ZeRejoinConfDialog : public QObject
+namespace Ui {
+class ZeRejoinConfDialog;
+}
+
+/// The offer to resume the meeting the user's last session left abnormally. It lives for one
+/// `modalFromContainer` call; the home window rejoins when it returns true. GUI thread only.
+class ZeRejoinConfDialog : public BaseFramelessDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY(ZeRejoinConfDialog)
 public:
-    explicit ZeRejoinConfDialog(QObject *parent = nullptr);
+    explicit ZeRejoinConfDialog(QWidget *parent = nullptr);
     ~ZeRejoinConfDialog() override;
 
-    /// Runs the offer modally over `container`'s window; returns when the user has chosen.
+    /// Runs the offer modally; true exactly when it was accepted with "立即入会". The argument is
+    /// not used.
     bool modalFromContainer(const QWidget &container);
 
-Q_SIGNALS:
-    /// The offer is on the screen (tests and the owner may answer it from here).
-    void sigShown(QWidget *dialog);
+private:
+    std::unique_ptr<Ui::ZeRejoinConfDialog> _ui;
 };

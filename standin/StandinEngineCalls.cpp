@@ -420,7 +420,7 @@ void StandinEngine::getHostMeetingUrl(const char *text)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onHostMeetingUrlResult("https://meeting.vemora.test/host", ""); });
+    _post([number = S(text)](StandinService &s) { s.answerHostMeetingUrl(number); });
 }
 
 void StandinEngine::meetingControlMuteRequest(const char *text1, const char *text2, const char *text3, const char *text4)

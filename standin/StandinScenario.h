@@ -192,6 +192,19 @@ struct StandinDevice
     bool isDefault = false;
 };
 
+/// A scheduled meeting of the signed-in user (StandinScenarioEntry.cpp); times are relative to
+/// the moment they are reported.
+struct StandinScheduledMeeting
+{
+    int afterLoginMs = 0; ///< for reminders: when after a sign-in the reminder comes
+    std::string title;
+    std::string number;
+    std::string scheduleId;
+    std::string host;
+    int64_t startsInMs = 0;
+    int64_t durationMs = 60 * 60 * 1000;
+};
+
 struct StandinHistoryEntry
 {
     std::string name;
@@ -227,6 +240,10 @@ struct StandinScenario
     std::string cloudConfigJson = "{}";
     std::vector<StandinHistoryEntry> callHistory;
     std::vector<std::string> sensitiveWords;
+    // The home window's entry pages (StandinScenarioEntry.cpp)
+    std::map<std::string, int32_t> callErrors;                  ///< number -> call error reported after "connecting"
+    std::vector<StandinScheduledMeeting> scheduledMeetings;     ///< the next one answers the latest-meeting request
+    std::vector<StandinScheduledMeeting> scheduleNotifications; ///< reminders pushed after a sign-in
     std::vector<StandinInvitation> invitations;
     std::vector<StandinScheduleEvent> scheduleEvents;
     int kickOutAfterLoginMs = -1; ///< below 0: never
@@ -266,6 +283,9 @@ struct StandinScenario
     /// Reads what the home window's notices need: the accounts' client-configuration codes,
     /// pushed notices, recordings about to expire and a network drop.
     static void readHomeNoticeEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads what the home window's entry pages need: call errors of refused numbers, scheduled
+    /// meetings and their reminders.
+    static void readEntryPageEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

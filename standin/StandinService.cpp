@@ -424,6 +424,8 @@ void StandinService::makeCall(const std::string &number, const std::string &pass
     const ZeCallStateInfo connecting = _callState(ZeCallState_Connecting);
     deliver([&](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(connecting); });
 
+    if (_refuseWithCallError(number, generation))
+        return;
     const int32_t passwordError = meeting ? _checkPassword(*meeting, password) : 0;
     const char *refusal = meeting ? _refusalOf(*meeting, cameraOff) : nullptr;
     if (meeting && meeting->conflict.active)

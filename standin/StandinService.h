@@ -173,6 +173,15 @@ private:
     void _reportFacePermission();
     void _startFaceReports(uint64_t generation);
     void _sendFaceResults(uint64_t generation);
+    // The entry pages' answers (StandinServiceEntry.cpp)
+    /// True when the scenario refuses the number with a call error, which is then reported and ends
+    /// the call.
+    bool _refuseWithCallError(const std::string &number, uint64_t generation);
+    /// Answers the latest-meeting request from the scenario's scheduled meetings; false when it
+    /// has none, for the meetings' own schedule to answer.
+    bool _answerScheduledMeeting();
+    /// Pushes the scenario's meeting reminders after a sign-in.
+    void _scheduleMeetingReminders();
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
@@ -185,6 +194,8 @@ public:
     /// The first request after a sign-in gets the recordings about to expire; later ones, which
     /// carry the user's answers, get nothing.
     void answerNearExpired();
+    /// The host-console address of an own room or a scenario meeting, an empty one otherwise.
+    void answerHostMeetingUrl(const std::string &number);
 
 private:
 

@@ -102,6 +102,8 @@ void StandinService::_scheduleMeetingNotices(uint64_t generation)
 
 void StandinService::answerLatestMeeting()
 {
+    if (_answerScheduledMeeting())
+        return;
     const StandinMeeting *next = nullptr;
     for (const StandinMeeting &meeting : _scenario.meetings) {
         if (meeting.scheduledStartMs > 0 && (!next || meeting.scheduledStartMs < next->scheduledStartMs))

@@ -48,6 +48,7 @@ void StandinService::_startSession()
             deliver([&](IOrvaSDKCallbacks *cb) { cb->onScheduleMeetingChanged(ZeScheduleEvent(event.event), event.live); });
         }));
     }
+    _scheduleMeetingReminders();
     if (_scenario.kickOutAfterLoginMs >= 0) {
         const int32_t reason = _scenario.kickOutReason;
         _sessionTimers.push_back(_worker.postDelayed(_scenario.kickOutAfterLoginMs, [this, reason] {

@@ -1,12 +1,14 @@
 #include "CompereWindow.h"
 
+#include "ImageButton.h"
+#include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
-#include "ZeTools.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,48 +21,55 @@ CompereWindow::CompereWindow(QWidget *parent)
     : BaseFramelessWidget(parent)
 {
     setObjectName(QStringLiteral("CompereWindow"));
-    resize(960, 640);
-    setStyleSheet(QStringLiteral("#CompereWindow{background-color: rgb(255, 255, 255);}"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *titleBar = new QWidget(this);
-    titleBar->setObjectName(QStringLiteral("title_bar"));
-    titleBar->setFixedHeight(32);
-    auto *titleLayout = new QHBoxLayout(titleBar);
-    titleLayout->setContentsMargins(12, 0, 10, 0);
-    _titleLabel = new QLabel(titleBar);
-    _titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    _titleLabel->setStyleSheet(QStringLiteral("#titleLabel{color: #393946; font-size: 14px;}"));
-    titleLayout->addWidget(_titleLabel, 1);
-    _closeButton = new QPushButton(titleBar);
-    _closeButton->setObjectName(QStringLiteral("bt_close"));
-    _closeButton->setFixedSize(20, 20);
-    _closeButton->setIconSize(QSize(12, 12));
-    _closeButton->setIcon(QIcon(QStringLiteral(":/res/home/title_close.png")));
-    _closeButton->setStyleSheet(QStringLiteral("#bt_close{border:none; background: transparent;}"));
-    titleLayout->addWidget(_closeButton);
-    layout->addWidget(titleBar);
-    auto *container = new QWidget(this);
-    container->setObjectName(QStringLiteral("w_container"));
-    layout->addWidget(container, 1);
-    setTitleBar(titleBar, true);
-    setContentContainer(container);
-    connect(_closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#CompereWindow{background:#FFFFFF;}"
+                                 "#compereTitleBar{background:#F8F9FA;border-bottom:1px solid #EBEBEB;}"
+                                 "#lb_compere_title{font-size:14px;color:#393946;}"
+                                 "#bt_compere_close{border:none;}"));
+    resize(1000, 680);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("compereTitleBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedHeight(40);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 0, 8, 0);
+    _titleLabel = new QLabel(bar);
+    _titleLabel->setObjectName(QStringLiteral("lb_compere_title"));
+    auto *close = new ImageButton(bar);
+    close->setObjectName(QStringLiteral("bt_compere_close"));
+    close->setFixedSize(24, 24);
+    close->setIconSize(QSize(12, 12));
+    close->setIcon(QStringLiteral(":/res/dialog/ic_close.png"));
+    close->setHoverIcon(QStringLiteral(":/res/dialog/ic_close_hover.png"));
+    row->addWidget(_titleLabel);
+    row->addStretch(1);
+    row->addWidget(close);
+    column->addWidget(bar);
+    column->addStretch(1);
+    setTitleBar(bar, true);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 CompereWindow::~CompereWindow() = default;
 
 void CompereWindow::loadCompere(const QString &title, const QString &url, bool stayHidden)
 {
-    _address = url;
-    // Only the host is logged: the query carries meeting identifiers.
-    UILogImpl("UI", 2, "%s host:%s: the meeting-control page is not part of this version", __FUNCTION__,
-              QUrl(url).host().toUtf8().constData());
+    _title = title;
+    _address = OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(url, QUrl(url).hasQuery());
+    UILogImpl("UI", 2, "%s: kept the console address, no page is shown in this version", "loadCompere");
+    _titleLabel->setText(QFontMetrics(_titleLabel->font()).elidedText(title, Qt::ElideRight, kTitleWidth));
     setWindowTitle(title);
-    _titleLabel->setText(ZeTools::truncateString(title, kTitleWidth, _titleLabel->font()));
-    if (!stayHidden)
+    if (stayHidden)
+        return;
+    if (isMinimized())
+        showNormal();
+    else
         show();
+    raise();
+    activateWindow();
 }
 
 void CompereWindow::reset()
@@ -68,7 +77,7 @@ void CompereWindow::reset()
     _address.clear();
 }
 
-QString CompereWindow::titleText() const
+QString CompereWindow::getHostNumber() const
 {
-    return _titleLabel->text();
+    return QUrlQuery(QUrl(_address)).queryItemValue(QStringLiteral("conferenceNo"));
 }

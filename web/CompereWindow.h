@@ -1,17 +1,18 @@
 #pragma once
 
 #include "BaseFramelessWidget.h"
+#include "ICompereWindow.h"
 
 #include <QString>
 
 class QLabel;
-class QPushButton;
 
-/// The host console: the service's meeting-control page in a frameless window. The page comes
-/// with the embedded web view; until then the window shows its title and a close button and keeps
-/// the address it was given, so that nothing pretends a page was loaded. Its owner makes it,
-/// usually without a parent, and deletes it. GUI thread only.
-class CompereWindow : public BaseFramelessWidget
+/// The host console (meeting-control) window: a frameless window with a title and a close button
+/// that is to show the service's meeting-control page. It keeps the address it was given; the page
+/// itself is shown once the web view is part of this window, so until then it shows no content and
+/// never reports a loaded page. With no parent it is a top-level window. Closing only hides it; the
+/// owner deletes it. GUI thread only.
+class CompereWindow : public BaseFramelessWidget, public ICompereWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY(CompereWindow)
@@ -19,17 +20,18 @@ public:
     explicit CompereWindow(QWidget *parent = nullptr);
     ~CompereWindow() override;
 
-    /// Keeps the address, shows the title (elided to 200 pixels) and shows the window unless
-    /// `stayHidden` is true.
-    void loadCompere(const QString &title, const QString &url, bool stayHidden);
+    /// Keeps the address (with the edition's customer key), titles the window (elided at 200 px)
+    /// and, unless told to stay hidden, shows, restores and activates it.
+    void loadCompere(const QString &title, const QString &url, bool stayHidden) override;
     /// Forgets the page: the address becomes empty.
     void reset();
-
     QString address() const { return _address; }
-    QString titleText() const;
+    QString title() const { return _title; }
+    QString getHostNumber() const override;
+    QWidget *widget() override { return this; }
 
 private:
     QLabel *_titleLabel = nullptr;
-    QPushButton *_closeButton = nullptr;
+    QString _title;
     QString _address;
 };

@@ -506,6 +506,34 @@
         <source>入会时静音</source>
         <translation>Mute when joining</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>Enter meeting ID or terminal ID</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation>Join meeting</translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation>Recent calls</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>Set the default joining method</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>Not set temporarily</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
 </context>
 <context>
     <name>StartMeetingPage</name>
@@ -547,6 +575,22 @@
     <message>
         <source>主持会议</source>
         <translation>Host a Meeting</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>输入云会议室号</source>
+        <translation>Please Input Meeting ID</translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation>My Cloud Conference</translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation>Wrong meeting ID, please check your input and retry</translation>
     </message>
 </context>
 <context>
@@ -594,6 +638,18 @@
         <source>会议号：%1    开始时间：%2</source>
         <translation>Meeting: %1    Starts: %2</translation>
     </message>
+    <message>
+        <source>您有一个会议即将召开：</source>
+        <translation>You will have a meeting to join</translation>
+    </message>
+    <message>
+        <source>发起人:</source>
+        <translation>Promoter:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
 </context>
 <context>
     <name>ZeRejoinConfDialog</name>
@@ -612,6 +668,22 @@
     <message>
         <source>重新加入</source>
         <translation>Rejoin</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>检测到您上次异常退出，是否要恢复会议</source>
+        <translation>Your last abnormal exit has been detected. Do you want to resume the meeting</translation>
+    </message>
+    <message>
+        <source>立即入会</source>
+        <translation>Join now</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +2002,10 @@
         <source>前往设置</source>
         <translation>Setting</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>FirstVideoDialog</name>
@@ -1940,6 +2016,18 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>体验第一次视频通话</source>
+        <translation>To Experience the first video call</translation>
+    </message>
+    <message>
+        <source>的用户呼叫了Vemora体验中心</source>
+        <translation> of users called the Vemora Experience Center</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>Start Now</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +2051,33 @@
     <message>
         <source>共享过程中不能最小化窗口</source>
         <translation>The window cannot be minimized during the sharing process</translation>
+    </message>
+</context>
+<context>
+    <name>AVDefaultSettingDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>Set the default joining method</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off my video</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Audio mute</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>Not set temporarily</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 </TS>

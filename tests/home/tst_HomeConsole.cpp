@@ -135,7 +135,7 @@ void tst_HomeConsole::scheduledMeetingConsole()
     QVERIFY(!console->parentWidget());
     QTRY_VERIFY(console->isVisible());
     QCOMPARE(console->address(), QStringLiteral("https://meeting.vemora.test/host?a=1&scheduledMeetingId=42&b=2"));
-    QVERIFY(console->titleText().isEmpty());
+    QVERIFY(console->title().isEmpty());
     ZeWidgetShot::saveFromScreen(console, QStringLiteral("home-host-console"));
 }
 

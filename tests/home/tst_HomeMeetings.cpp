@@ -13,6 +13,7 @@
 #include "ZeEventBus.h"
 #include "ZeMeetingCallWindow.h"
 #include "ZeMeetingWindowImpl.h"
+#include "ZeRejoinConfDialog.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -236,8 +237,8 @@ void tst_HomeMeetings::routesPlaceTheirCalls()
     QFETCH(bool, cameraOff);
     QFETCH(bool, micMuted);
     // The join page's switches: camera off, microphone open.
-    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_camera_off"))->setChecked(true);
-    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_mic_muted"))->setChecked(false);
+    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_camera"))->setChecked(true);
+    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_mic"))->setChecked(false);
     const int calls = _session.requests(HomeTestSlots::makeCall);
     if (route == QLatin1String("start"))
         _home->onStartMeeting(number);
@@ -378,8 +379,8 @@ void tst_HomeMeetings::meetingEndRestoresTheWindow()
     _setDeviceConfig(false, true, false);
     QSignalSpy ends(_home.data(), &HomeWidget::sigMeetingEnd);
     QSignalSpy history(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigCallHistory);
-    _home->joinPage()->findChild<QLineEdit *>()->setText(QStringLiteral("8000001"));
-    QTest::mouseClick(_home->joinPage()->findChild<QPushButton *>(QStringLiteral("bt_join")), Qt::LeftButton);
+    _home->joinPage()->findChild<QLineEdit *>(QStringLiteral("et_meeting_number"))->setText(QStringLiteral("8000001"));
+    QTest::mouseClick(_home->joinPage()->findChild<QPushButton *>(QStringLiteral("bt_join_meeting")), Qt::LeftButton);
     QPointer<ZeMeetingWindow> facade = _home->meetingWindow();
     QVERIFY(facade);
     QVERIFY(!_home->isVisible());
@@ -404,7 +405,7 @@ void tst_HomeMeetings::meetingEndRestoresTheWindow()
     QTRY_VERIFY(!history.isEmpty());
     QVERIFY(!cache->containsKey(ZeCacheKey::currentConfNumber()));
     QVERIFY(!cache->containsKey(ZeCacheKey::currentConfTimestamp()));
-    QVERIFY(_home->joinPage()->meetingNumber().isEmpty());
+    QVERIFY(_home->joinPage()->findChild<QLineEdit *>(QStringLiteral("et_meeting_number"))->text().isEmpty());
     QTRY_VERIFY(!facade);
 }
 
@@ -527,7 +528,23 @@ void tst_HomeMeetings::resumeOffer()
     cache->set(reason, ZeCacheKey::meetingResumeEndReason());
     cache->set(uint(QDateTime::currentSecsSinceEpoch() - secondsAgo), ZeCacheKey::meetingResumeLastTime());
     bool asked = false;
-    _answerDialog(QStringLiteral("ZeRejoinConfDialog"), 1, [&asked](ZeDialog *) { asked = true; });
+    // The offer runs modally: accept it from the event loop as soon as it shows.
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, &asked] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *offer = qobject_cast<ZeRejoinConfDialog *>(widget);
+            if (!offer || !offer->isVisible())
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            asked = true;
+            ZeWidgetShot::saveFromScreen(offer, QStringLiteral("home_rejoin_offer"));
+            QTest::mouseClick(offer->findChild<QPushButton *>(QStringLiteral("okBtn")), Qt::LeftButton);
+            return;
+        }
+    });
+    poll->start(10);
+    const QPointer<QTimer> pollGuard = poll;
     const int calls = _session.requests(HomeTestSlots::makeCall);
     _home = new HomeWidget(nullptr);
     _home->show();
@@ -539,6 +556,7 @@ void tst_HomeMeetings::resumeOffer()
     if (rejoined)
         QCOMPARE(_lastCall().value("number").toString(), QStringLiteral("8000001"));
     cache->remove(ZeCacheKey::meetingResumeAccount());
+    delete pollGuard.data();
 }
 
 void tst_HomeMeetings::schemeRequestJoinsOnce()
@@ -611,8 +629,8 @@ void tst_HomeMeetings::schemeMuteChoices()
     QFETCH(bool, pageMicMuted);
     QFETCH(bool, cameraOff);
     QFETCH(bool, micMuted);
-    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_camera_off"))->setChecked(pageCameraOff);
-    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_mic_muted"))->setChecked(pageMicMuted);
+    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_camera"))->setChecked(pageCameraOff);
+    _home->joinPage()->findChild<QCheckBox *>(QStringLiteral("cb_mic"))->setChecked(pageMicMuted);
     const int calls = _session.requests(HomeTestSlots::makeCall);
     ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=8000001") + query, ZeAwakeJoinMeeting);
     ZeEventBus::instance()->postEvent(&request);

@@ -1,6 +1,8 @@
 #include "ACEStatisticsDialog.h"
+#include "AVDefaultGuideDialog.h"
 #include "AddressBookPage.h"
 #include "CommonSettingsPage.h"
+#include "CompereWindow.h"
 #include "HomeAvaterWidget.h"
 #include "HomeLeftMenuItemButton.h"
 #include "HomeTestSession.h"
@@ -17,12 +19,14 @@
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -34,6 +38,9 @@ class tst_HomeWindow : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void meetingControlFromAPage();
+    void defaultsGuideOncePerUser_data();
+    void defaultsGuideOncePerUser();
     void cleanupTestCase();
     void init();
     void cleanup();
@@ -278,11 +285,21 @@ void tst_HomeWindow::reminderWaitsForTheHiddenWindow()
     QPointer<ScheduleMeetingDialog> reminder = _home->scheduleDialog();
     QVERIFY(reminder);
     QVERIFY(!reminder->isVisible());
+    // The reminder runs modally: the second notice comes from the event loop while it shows.
+    bool shown = false;
+    auto *poll = new QTimer(_home);
+    connect(poll, &QTimer::timeout, _home, [&, poll] {
+        if (!reminder || !reminder->isVisible())
+            return;
+        poll->stop();
+        shown = true;
+        ZeWidgetShot::save(reminder, QStringLiteral("home_reminder"));
+        // A second notice while it shows (no details page) replaces it.
+        _home->scheduleMeetingNotification(info);
+    });
+    poll->start(10);
     _home->show();
-    QTRY_VERIFY(reminder && reminder->isVisible());
-    ZeWidgetShot::save(reminder, QStringLiteral("home_reminder"));
-    // A second notice while it shows (no details page) replaces it.
-    _home->scheduleMeetingNotification(info);
+    QTRY_VERIFY(shown);
     QTRY_VERIFY(!reminder);
     QVERIFY(_home->scheduleDialog());
     // Schedule event 3 closes it and marks the list.
@@ -454,6 +471,64 @@ void tst_HomeWindow::pageShots()
         QTest::mouseClick(page.button, Qt::LeftButton);
         QVERIFY(!ZeWidgetShot::saveFromScreen(_home, QLatin1String(page.name)).isEmpty());
     }
+}
+
+void tst_HomeWindow::meetingControlFromAPage()
+{
+    // A web page's meeting-control link: the console opens on the engine's address with the
+    // scheduled meeting named after its first query item.
+    _home->onCompereStart(QStringLiteral("sch 7"), QStringLiteral("8000001"), QStringLiteral("Weekly product review"));
+    CompereWindow *console = nullptr;
+    QTRY_VERIFY((console = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<CompereWindow *>(widget))
+                return window;
+        }
+        return static_cast<CompereWindow *>(nullptr);
+    }()));
+    QCOMPARE(console->address(),
+             QStringLiteral("https://meeting.vemora.test/host?number=8000001&scheduledMeetingId=sch%207&lang=zh_CN"));
+    QCOMPARE(console->title(), QStringLiteral("Weekly product review"));
+    QVERIFY(console->isVisible());
+    _home->deleteCompereWindow();
+    QTRY_VERIFY(QApplication::topLevelWidgets().indexOf(console) < 0);
+}
+
+void tst_HomeWindow::defaultsGuideOncePerUser_data()
+{
+    QTest::addColumn<bool>("cameraDefault");
+    QTest::addColumn<bool>("micDefault");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("no defaults: offered") << false << false << true;
+    QTest::newRow("camera default set") << true << false << false;
+    QTest::newRow("mic default set") << false << true << false;
+}
+
+void tst_HomeWindow::defaultsGuideOncePerUser()
+{
+    QFETCH(bool, cameraDefault);
+    QFETCH(bool, micDefault);
+    QFETCH(bool, offered);
+    ZeCache *cache = ZeCache::instance();
+    cache->set(cameraDefault, ZeCacheKey::cameraMuteDefault());
+    cache->set(micDefault, ZeCacheKey::micMuteDefault());
+    cache->set(false, ZeCacheKey::cameraMicGuideDisplayed());
+    _home->presentAVDefaultGuideDialog();
+    QPointer<AVDefaultGuideDialog> guide = _home->findChild<AVDefaultGuideDialog *>();
+    QCOMPARE(bool(guide && guide->isVisible()), offered);
+    QCOMPARE(cache->getBool(ZeCacheKey::cameraMicGuideDisplayed(), false), offered);
+    cache->set(false, ZeCacheKey::cameraMuteDefault());
+    cache->set(false, ZeCacheKey::micMuteDefault());
+    if (!offered)
+        return;
+    // Going to the settings opens the video page and forgets the guide.
+    QTest::mouseClick(guide->findChild<QPushButton *>(QStringLiteral("bt_gosetting")), Qt::LeftButton);
+    QCOMPARE(_home->form()->outStackedWidget->currentIndex(), 3);
+    QVERIFY(_home->form()->ckbt_set_vedio->isChecked());
+    QTRY_VERIFY(!guide);
+    // Once per user: the next meeting's end offers nothing.
+    _home->presentAVDefaultGuideDialog();
+    QVERIFY(!_home->findChild<AVDefaultGuideDialog *>());
 }
 
 ZE_TEST_MAIN(tst_HomeWindow)

@@ -85,6 +85,9 @@ void tst_ShareScreenPage::initTestCase()
 void tst_ShareScreenPage::init()
 {
     _home = std::make_unique<HomeWidget>(nullptr);
+    // The home window's pages ask for the call history as they are made; its answer must not
+    // replace a history a test feeds later.
+    _session.settle();
     _page = new ShareScreenPage(_home.get());
     _page->setWindowFlags(Qt::Window);
     _page->resize(633, 570);
