@@ -168,11 +168,6 @@ public Q_SLOTS:
     void onCanUseVideoVirtualBackground(bool canUse);
     void autoUplodAudioLog();
     void onRefreshUIFeatures();
-    // Entry dialogs (HomeWidgetEntryDialogs.cpp)
-    /// The camera and microphone guide, once per user while neither default is set.
-    void presentAVDefaultGuideDialog();
-    void presentFirstVideoDialog();
-
     // Invitation copy notices
     void showJoinLinkDialog(const QString &shareUrl);
     void showJoinTextDialog();

@@ -327,7 +327,6 @@ void HomeWidget::onMeetingEnd(const QString &reason)
         _removalNoticeTimer->start(kRemovalNoticeDelayMs);
     }
     _joinPage->clearMeetingNumber();
-    presentAVDefaultGuideDialog();
     if (_uploadAudioLog) {
         bridge->AElogUpload();
         ZeToast::instance()->show(this, QStringLiteral("正在打包上传日志..."), ZeToast::Info);

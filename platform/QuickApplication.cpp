@@ -30,8 +30,10 @@ struct Tables
 
 Tables &tables()
 {
-    static Tables instance;
-    return instance;
+    // Never destroyed: singletons that subscribe are torn down by the exit handlers in any order,
+    // and each unsubscribes in its destructor, so the tables must outlive every one of them.
+    static Tables *instance = new Tables;
+    return *instance;
 }
 
 void dropDeadSubscribers(QVector<Subscriber> &list)

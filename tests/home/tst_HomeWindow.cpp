@@ -488,7 +488,8 @@ void tst_HomeWindow::meetingControlFromAPage()
     }()));
     QCOMPARE(console->address(),
              QStringLiteral("https://meeting.vemora.test/host?number=8000001&scheduledMeetingId=sch%207&lang=zh_CN"));
-    QCOMPARE(console->title(), QStringLiteral("Weekly product review"));
+    // The console of a page's request carries no title of its own: the page names the meeting.
+    QVERIFY(console->title().isEmpty());
     QVERIFY(console->isVisible());
     _home->deleteCompereWindow();
     QTRY_VERIFY(QApplication::topLevelWidgets().indexOf(console) < 0);

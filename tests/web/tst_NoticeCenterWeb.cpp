@@ -133,12 +133,12 @@ void tst_NoticeCenterWeb::compereWindowKeepsItsAddress()
     QVERIFY(!window.isVisible());
     window.loadCompere(QStringLiteral("会议控制"), QStringLiteral("https://meeting.vemora.test/host?b=2"), false);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.titleText(), QStringLiteral("会议控制"));
+    QCOMPARE(window.title(), QStringLiteral("会议控制"));
     QCOMPARE(window.address(), QStringLiteral("https://meeting.vemora.test/host?b=2"));
     ZeWidgetShot::save(&window, QStringLiteral("CompereWindow"));
     window.reset();
     QVERIFY(window.address().isEmpty());
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("bt_close")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("bt_compere_close")), Qt::LeftButton);
     QVERIFY(!window.isVisible());
 }
 
