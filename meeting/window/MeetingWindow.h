@@ -1,0 +1,295 @@
+#pragma once
+
+#include "BaseFramelessWidget.h"
+#include "CallCenterWebViewDelegate.h"
+#include "IDialogCallback.h"
+#include "MeetingNotifyWidget.h"
+#include "RecordViewHandler.h"
+#include "SystemWidgetHookDelegate.h"
+#include "ZeAbsLayoutWindow.h"
+#include "ZeToolBarControllerDelegate.h"
+#include "ZeWindowController.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class ApplyRequesetDetailDialog;
+class CloseMeetingAlert;
+class DialogFactory;
+class IMeetingController;
+class InfoShow;
+class MeetingMuteRequestDialog;
+class MeetingStateWidget;
+class OrvaSdkAdaptor;
+class QMoveEvent;
+class QShortcut;
+class QTimer;
+class RecordView;
+class SystemWidgetHook;
+class Ui_MeetingWindow;
+class ZeAwakeEvent;
+class ZeLayoutController;
+class ZeToolBarController;
+class ZeVideoContainerWidget;
+namespace Translate {
+class TransLateAdapator;
+}
+
+namespace ZEMK {
+/// How the information button is to be recomputed; every caller refreshes.
+enum ZeInfoShowState {
+    ZeInfoShowState_Refresh = 0,
+};
+} // namespace ZEMK
+
+/// What the suspended bars are recomputed for: a window-state change (kind 0) or a resize (kind 1).
+struct MeetingWindowChangedParam
+{
+    int kind = 0;
+    QSize size;
+};
+
+/// The main window of a running meeting (render origin 0): a frameless window with a title bar
+/// (network level, lock, clock, title and information button, window buttons), the video stack
+/// (notification strip, video area, call state pages) and the toolbar under it. The window
+/// controller makes exactly one per meeting through the registered maker and asks it to destroy
+/// itself at the meeting's end; it keeps the display and computer awake while it lives. Its
+/// handlers are split by concern over the MeetingWindow*.cpp files. GUI thread only.
+class MeetingWindow : public BaseFramelessWidget,
+                      public ZeAbsLayoutWindow,
+                      public SystemWidgetHookDelegate,
+                      public CallCenterWebViewDelegate,
+                      public ZeToolBarControllerDelegate,
+                      public RecordViewHandler,
+                      public IDialogCallback
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(MeetingWindow)
+public:
+    /// The maker the program registers for render origin 0; each window it makes owns itself.
+    static ZeWindowController::WindowMaker maker();
+
+    explicit MeetingWindow(IMeetingController *controller, QWidget *parent = nullptr);
+    ~MeetingWindow() override;
+
+    // ILayoutWindow
+    void onMeetingSateChanged(MeetingState state) override;
+    void onMeetingDataChanged(MeetingDataType type) override;
+    void layoutRequest(QVector<OrvaSDK::ZeUnityLayoutRequest> &requests) override;
+    void onMeetingModeChanged() override;
+    ZeRenderGetOrigin renderOrigin() override { return ZeRenderGetOrigin_MeetingWindow; }
+    bool containsWindowId(const QString &windowId) override;
+    void destroyWindow() override;
+    void onVideoFrameReady(const QString &sourceId, const SDKVideoFrameWrapper &frame) override;
+
+    // SystemWidgetHookDelegate
+    void widgetCreatedOrDestroyed() override;
+    void widgetStateChanged() override;
+
+    // CallCenterWebViewDelegate
+    void destoryCallCenterView() override;
+    void hideWebView() override;
+    void showWebView() override;
+    void setupCCCUI(bool hidden);
+    void resetCCCUI();
+
+    // ZeToolBarControllerDelegate
+    void toolBarClickEvent(ZeToolBarButton::ZeToolBarButtonType type) override;
+    void toolBarVisible(bool visible) override;
+
+    // Frameless hooks
+    void onLogicalDotsPerInchChanged() override;
+    void onScreenChanged(const QScreen *screen) override;
+    bool onScreenDisplayChanged(bool changed, QRect &geometry) override;
+
+    /// Puts the title bar and the bottom bar in the layout or over the window, as the always-show
+    /// setting and the window state want.
+    void refreshFullScreenToolbarView();
+    void _setToolBarVisible(bool visible);
+    /// The widget overlays go on: the video host attached to the window, or the window itself.
+    QWidget *topLevelWidget() const;
+
+    /// Milliseconds since the epoch, for the statistics double click; the wall clock unless set.
+    using Clock = std::function<qint64()>;
+    void setClickClock(Clock clock);
+
+    // -- call states, leaving, participants, host and mute: begin
+    void onLayoutResponse(const ZEMK::ZeLayoutResponse &response) override;
+    RecordParam recordParam() override;
+    void onDialogClose(DialogStyle style) override;
+    void onDialogClicked(DialogStyle style, int sign) override;
+    // -- call states, leaving, participants, host and mute: end
+
+public Q_SLOTS:
+    void showMinimized() override;
+    void showMaximized() override;
+    void showNormal() override;
+
+    void onMaxOrNormal();
+    void handleShortcut();
+    void onGeometryChanged();
+    void onNotifyBtnClicked(MeetingNotifyWidget::NotifyType type);
+    void onLayoutFinished();
+    void handleMinimized(bool clickAction);
+    void delayHandleMinimizedProcessing();
+    void recoveryMeetingwindowShow();
+    void onDualWindowMinimized();
+    void onDualDisplayChanged();
+    void onCloseNetWorkDataShow();
+
+    // Named events (slots called by name)
+    void on_sigHandleCloudRecordIdleState(int error, QString reason);
+    void on_sigIMUnreadCountDidChanged(int count);
+    void on_sigIMPermissionDidChanged(QVariantMap permission);
+    void on_sigHandleShowIMBubbleView(bool show);
+    void on_sigIMPermissionResult(bool permitted);
+
+    // -- call states, leaving, participants, host and mute: begin
+    void onTimerEvent();
+    void on_sigSetMeetingwindowRecordAction(QString type, bool flag);
+    void on_sigSetCloudRecordState(OrvaSDK::ZeCloudRecordState state);
+    void on_sigClientConfigResult(OrvaSDK::ZeClientConfigResult result);
+    // -- call states, leaving, participants, host and mute: end
+
+Q_SIGNALS:
+    void closeWhiteboard();
+    void sigWindowsMaxOrNormal();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Construction (MeetingWindow.cpp)
+    void _makeConnections();
+    static void _unsubscribeNamedEvents(QObject *window);
+
+    // Frame, window states, geometry, screens, minimising (MeetingWindowFrame.cpp)
+    void _initFrameless();
+    void _moveScreenToCenter();
+    void forceSetWindowSize();
+    void windowStateChanged();
+    void onMeetingWindowSizeStateChanged(const MeetingWindowChangedParam &param);
+    void _setTitleBarSuspend(bool suspend);
+    void _setTitleBarSuspend(bool suspend, int width, int height);
+    void _setToolBarSuspend(bool suspend);
+    void _setToolBarSuspend(bool suspend, int width, int height, bool withShadow);
+    void _restoreToolBar();
+    void _sendLeaveToHoveredButtons();
+    void onWindowMoveEvent(QMoveEvent *event);
+    void meetingLayoutDoubleClickEvent(QMouseEvent *event);
+    void _handleTitleBarEvent(QEvent *event);
+    void handleDualShareMainWindowPos();
+    void _setMeetingwindowMin(bool min);
+    void _onSettingClose();
+    bool _isConnected() const;
+    bool _isOnHold() const;
+
+    // Title and information (MeetingWindowTitle.cpp)
+    void _updateMeetingTitle(bool conditional, const QString &title);
+    void _composeMeetingTitle(const QString &title);
+    void _refreshMeetingTitle();
+    void _updateInfoShowState(ZEMK::ZeInfoShowState state, bool force);
+    void setMeetingInfoWidgetVisible(bool visible);
+    void updateBtnShowInfoHoverState(bool hovered);
+    void _handleMeetingRoomInfoForInstant();
+    void _onNetLevelClicked();
+    void _openDebugWidget();
+    bool _isCustomerService() const;
+
+    // Video stack and toolbar (MeetingWindowToolbar.cpp)
+    void initToolbar();
+    void initBottombar();
+    void initClickEvent();
+    void initMeetingSettingMenu();
+    void _hideMenu();
+
+    // Layout window, configuration, watermark, named events, scheme (MeetingWindowLayout.cpp)
+    void subinit();
+    void InitAEDumper();
+    void _handleMeetingViewConfig();
+    void _handleMeetingConfig();
+    void _handleWatermarkInfo();
+    void _handleMicEnergyReported();
+    void handleScheme(QEvent *event);
+    void _leaveForSchemeMeeting(const ZeAwakeEvent &request);
+    bool setRecordVisilbe(bool visible);
+
+    // -- call states, leaving, participants, host and mute: begin
+    void initCallStateConnections();
+    void initCallStateClickEvents();
+    void handleCallToolbarClick(ZeToolBarButton::ZeToolBarButtonType type);
+    void reloadMeetingHostBtn();
+    void reloadRequesetSpeakBtn();
+    // -- call states, leaving, participants, host and mute: end
+
+    // Owned objects
+    Ui_MeetingWindow *_ui = nullptr;              // deleted last by the destructor
+    CloseMeetingAlert *_closeAlert = nullptr;     // leave/end chooser; no parent
+    std::shared_ptr<RecordView> _recordView;
+    DialogFactory *_dialogFactory = nullptr;      // deleted later by the destructor
+    SystemWidgetHook *_widgetHook = nullptr;      // owned, deleted by the destructor
+    MeetingMuteRequestDialog *_muteRequestDialog = nullptr; // no parent
+    ApplyRequesetDetailDialog *_applyRequestDialog = nullptr; // no parent
+    MeetingStateWidget *_stateWidget = nullptr;
+    MeetingNotifyWidget *_notifyWidget = nullptr;
+    ZeVideoContainerWidget *_videoContainer = nullptr;
+    ZeLayoutController *_layoutController = nullptr; // owned, deleted by the destructor
+    QTimer *_meetingTimer = nullptr;
+    ZeToolBarController *_toolBarController = nullptr;
+    InfoShow *_infoShow = nullptr;                // information popup; absent when closed
+    QPointer<QWidget> _networkDataShow;           // statistics panel; absent when closed
+    QPointer<QWidget> _debugWidget;               // debug panel; made on demand, no parent
+    QShortcut *_escShortcut = nullptr;
+    OrvaSdkAdaptor *_bridge = nullptr;
+    Translate::TransLateAdapator *_translateAdapter = nullptr;
+    QUrl _mediaFolder;                // last folder media files were picked from
+
+    // Frame and window states
+    QSize _normalSize;                // last size while neither full screen, maximised nor minimised
+    bool _forcedSize = false;         // fitted to the screen's available area
+    bool _stateChanging = false;      // from a maximise or full-screen request to its delayed call
+    int _toolBarSuspended = 0;        // last suspend argument of the bottom bar
+    bool _liveMode = false;           // side panel shows the live view; set with the live address
+    QString _screenName;              // first screen's name at the last move
+    bool _titleBarLogPending = false;
+    bool _activated = true;
+    bool _raiseAnnotation = true;
+    bool _raiseInProgress = false;
+    bool _minimizedForFloating = false;
+    bool _finished = false;           // the meeting is being finished
+    bool _toolBarShown = false;       // last visibility the toolbar reported
+
+    // Title and information
+    bool _infoHover = true;           // bt_info_show shows its hover icon
+    bool _cursorOverInfo = false;
+    bool _statisticsOpen = false;
+    int _clickCount = 0;
+    qint64 _firstClickMs = 0;
+    qint64 _secondClickMs = 0;
+    Clock _clickClock;
+
+    // Layout window and scheme
+    std::string _windowId;            // decimal native id, fixed at the first layout request
+    bool _schemeAccept = false;       // the user left for a meeting a URL scheme asked for
+    int _meetingSeconds = 0;          // the meeting clock's counter
+
+    // -- call states, leaving, participants, host and mute: begin
+    bool _confMemberFlag = false;     // set by the member handler; shows the suspended title bar
+    bool _isHost = false;             // the local user is host; set with the host state
+    // -- call states, leaving, participants, host and mute: end
+};

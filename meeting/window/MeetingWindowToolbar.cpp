@@ -1,0 +1,154 @@
+#include "MeetingWindow.h"
+
+#include "ApplyRequesetDetailDialog.h"
+#include "ButtonHoverWatcher.h"
+#include "FrameLayout.h"
+#include "IMeetingController.h"
+#include "ImageButton.h"
+#include "MeetingStateWidget.h"
+#include "RecordManager.h"
+#include "RecordView.h"
+#include "UILogImpl.h"
+#include "Ui_MeetingWindow.h"
+#include "ZeCache.h"
+#include "ZeCacheKey.h"
+#include "ZeLayoutController.h"
+#include "ZeMeetingDataProvider.h"
+#include "ZeToolBar.h"
+#include "ZeToolBarController.h"
+#include "ZeVideoContainerWidget.h"
+
+#include <QHBoxLayout>
+#include <QTimer>
+
+void MeetingWindow::initToolbar()
+{
+    // Title-bar buttons: the network level (its double click opens the call statistics) and the lock.
+    _ui->bt_net_level->setIcon(QStringLiteral(":/res/meeting/meeting_net_4.png"));
+    _ui->bt_net_level->setHoverIcon(QStringLiteral(":/res/meeting/meeting_net_4_hover.png"));
+    _ui->bt_net_level->setFocusPolicy(Qt::NoFocus);
+    _ui->bt_lock->setFocusPolicy(Qt::NoFocus);
+    // The network and lock tips come with the tips bubbles; until then hovering only keeps the icons.
+    auto *netWatcher = new ButtonHoverWatcher(_ui->bt_net_level, [] {}, [] {});
+    _ui->bt_net_level->installEventFilter(netWatcher);
+    auto *lockWatcher = new ButtonHoverWatcher(_ui->bt_net_level, [] {}, [] {});
+    _ui->bt_lock->installEventFilter(lockWatcher);
+    connect(_ui->bt_net_level, &QPushButton::clicked, this, &MeetingWindow::_onNetLevelClicked);
+
+    const ZEMK::ZeMeetingMode mode =
+        _meetingController ? _meetingController->dataProvider()->meetingMode() : ZEMK::ZeMeetingMode_Normal;
+    _notifyWidget = new MeetingNotifyWidget(this, mode == ZEMK::ZeMeetingMode_ShareJoinMeeting);
+    _notifyWidget->setObjectName(QStringLiteral("MeetingNotifyWidget"));
+    _notifyWidget->installEventFilter(this);
+
+    auto *frameLayout = new FrameLayout(0, 0, 0); // installed on video_holder below, which owns it
+    _videoContainer = new ZeVideoContainerWidget(this);
+    _layoutController = new ZeLayoutController(_videoContainer);
+    _layoutController->setMeetingController(_meetingController);
+    _layoutController->setMeetingNotifyWidget(_notifyWidget);
+    frameLayout->addWidget(_notifyWidget);
+    frameLayout->addWidget(_videoContainer);
+
+    _stateWidget = new MeetingStateWidget(this);
+    _stateWidget->setCCCConfig(this);
+    frameLayout->addWidget(_stateWidget);
+    // The waiting room's leave button is wired with the other leave roads.
+    _stateWidget->raise();
+    _stateWidget->activateWindow();
+
+    _ui->video_holder->setLayout(frameLayout);
+
+    connect(_videoContainer, &ZeVideoContainerWidget::sigVideoLayoutFinished, this, &MeetingWindow::onLayoutFinished);
+    RecordManager::instance()->setMeetingRecordLayout(_videoContainer);
+
+    _meetingTimer = new QTimer(this);
+    connect(_meetingTimer, &QTimer::timeout, this, &MeetingWindow::onTimerEvent);
+}
+
+void MeetingWindow::onLayoutFinished()
+{
+    if (_recordView)
+        _recordView->updateLocalRecordLayoutIfNeeded();
+}
+
+void MeetingWindow::initBottombar()
+{
+    _setToolBarVisible(false);
+    auto *row = new QHBoxLayout(_ui->bottom_bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    _toolBarController = new ZeToolBarController(this, _ui->bottom_bar);
+    const ZEMK::ZeMeetingMode mode =
+        _meetingController ? _meetingController->dataProvider()->meetingMode() : ZEMK::ZeMeetingMode_Normal;
+    _toolBarController->enableShareJoinMeeting(mode == ZEMK::ZeMeetingMode_ShareJoinMeeting);
+    _toolBarController->setDelegate(this);
+
+    if (ZeToolBar *toolBar = _toolBarController->toolBar()) {
+        _ui->bottom_bar->setStyleSheet(QStringLiteral("background:rgb(36,41,54)"));
+        toolBar->setBackGroundColor(QColor(36, 41, 54, 255));
+        if (ZeCache::instance()->getBool(ZeCacheKey::alwaysShowToolbar(), true))
+            toolBar->setHiddenPolicy(ZeToolBarHidenPolicyAlwaysShow);
+        row->addWidget(toolBar);
+    }
+}
+
+void MeetingWindow::initClickEvent()
+{
+    connect(_ui->bt_min, &QPushButton::clicked, this, [this] { handleMinimized(true); });
+    connect(_ui->bt_max, &QPushButton::clicked, this, &MeetingWindow::onMaxOrNormal);
+    connect(this, &MeetingWindow::sigWindowsMaxOrNormal, this, &MeetingWindow::onMaxOrNormal);
+    connect(_stateWidget, &MeetingStateWidget::sigInviateRefuse, this, [this] {
+        if (_meetingController)
+            _meetingController->rejectCall();
+    });
+    // The close button, the outgoing hang-up, the password and the waiting room's leave belong to the
+    // leave roads; the strip's content-share button comes with sharing.
+    initCallStateClickEvents();
+}
+
+void MeetingWindow::initMeetingSettingMenu()
+{
+    // The in-meeting "more" menu comes with the menus; until then every use skips it.
+}
+
+void MeetingWindow::_hideMenu()
+{
+    // No "more" menu exists yet (see initMeetingSettingMenu).
+}
+
+void MeetingWindow::onNotifyBtnClicked(MeetingNotifyWidget::NotifyType type)
+{
+    switch (type) {
+    case MeetingNotifyWidget::ScreenLockedNotify:
+        if (_layoutController)
+            _layoutController->unLockLayout(16, true);
+        break;
+    case MeetingNotifyWidget::ApplySpeakNotify:
+        if (_applyRequestDialog) {
+            _applyRequestDialog->show();
+            _applyRequestDialog->raise();
+        }
+        break;
+    case MeetingNotifyWidget::InteractiveToolNotify:
+        // The interactive tools come with their manager; nothing answers the hint until then.
+        UILogImpl("UI", 2, "%s, interactive tools not available", __FUNCTION__);
+        break;
+    default:
+        break;
+    }
+}
+
+void MeetingWindow::toolBarClickEvent(ZeToolBarButton::ZeToolBarButtonType type)
+{
+    Q_UNUSED(type)
+}
+
+void MeetingWindow::toolBarVisible(bool visible)
+{
+    Q_UNUSED(visible)
+}
+
+void MeetingWindow::onMeetingModeChanged()
+{
+}
