@@ -43,6 +43,10 @@ void StandinService::_fillMeetingCallState(ZeCallStateInfo &info) const
         info.isOnHold = true;
         info.hasHoldState = true;
         info.holdText = _meeting.holdText.c_str();
+    } else if (_admitted && _meeting.waitingRoomMs > 0 && info.callState == ZeCallState_Connected) {
+        // Admitted from the waiting room: the record still carries the hold state, now off, so
+        // that the client leaves its waiting room.
+        info.hasHoldState = true;
     }
 }
 

@@ -133,7 +133,10 @@ void MeetingWindow::handleCallToolbarClick(ZeToolBarButton::ZeToolBarButtonType 
     case ZeToolBarButton::TypeHangUp:
         _closeFromWindow = false;
         ZeCache::instance()->set(QStringLiteral("user hangup"), ZeCacheKey::meetingResumeEndReason());
-        _hungUpAction();
+        // The chooser runs modally; run it from the window's own timer, not inside the toolbar's
+        // click handling, which goes on with the window's members after this returns and would
+        // find them gone when the meeting ends while the chooser is open.
+        QTimer::singleShot(0, this, &MeetingWindow::_hungUpAction);
         break;
     default:
         break;
@@ -422,6 +425,8 @@ void MeetingWindow::_handleInvitedState()
     }
 
     if (_invitedDialog) {
+        // Replaced, not answered: closing it must not reject the new invitation.
+        disconnect(_invitedDialog, nullptr, this, nullptr);
         _invitedDialog->close();
         _invitedDialog->deleteLater();
     }
@@ -475,6 +480,8 @@ void MeetingWindow::_handleInvitedCanceled()
     stopPlayAudioRing();
     if (!_meetingController->dataProvider()->meetingInfo().meetingId.isEmpty()) {
         if (_invitedDialog) {
+            // Withdrawn by the caller: nothing to answer.
+            disconnect(_invitedDialog, nullptr, this, nullptr);
             _invitedDialog->close();
             _invitedDialog->deleteLater();
             _invitedDialog = nullptr;

@@ -137,6 +137,7 @@ void MeetingWindow::reloadMeetingHostBtn()
     const bool conference = provider->isConference();
     const int deviceType = deviceTypeOf(provider->meetingInfo().callType);
     _toolBarController->setIsP2P(!conference);
+    UILogImpl("UI", 2, "%s, conference:%d, device type:%d", "reloadMeetingHostBtn", conference ? 1 : 0, deviceType);
     if (!conference && (deviceType == 1 || deviceType == 6)) {
         _toolBarController->setIsHost(false);
         _toolBarController->setHostEnabled(false);
