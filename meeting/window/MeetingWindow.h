@@ -161,6 +161,8 @@ public Q_SLOTS:
     void onDualWindowMinimized();
     void onDualDisplayChanged();
     void onCloseNetWorkDataShow();
+    /// Puts the bars where the window's new state (kind 0) or size (kind 1) wants them.
+    void onMeetingWindowSizeStateChanged(const MeetingWindowChangedParam &param);
 
     // Named events (slots called by name)
     void on_sigHandleCloudRecordIdleState(int error, QString reason);
@@ -229,7 +231,6 @@ private:
     void _moveScreenToCenter();
     void forceSetWindowSize();
     void windowStateChanged();
-    void onMeetingWindowSizeStateChanged(const MeetingWindowChangedParam &param);
     void _setTitleBarSuspend(bool suspend);
     void _setTitleBarSuspend(bool suspend, int width, int height);
     void _setToolBarSuspend(bool suspend);

@@ -1,45 +1,260 @@
 #include "MeetingWindow.h"
 
+#include "CloseMeetingAlert.h"
+#include "IMeetingController.h"
+#include "MeetingStateWidget.h"
+#include "OrvaSdkAdaptor.h"
+#include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
+#include "ZeAwakeEvent.h"
+#include "ZeLayoutController.h"
+#include "ZeMeetingDataProvider.h"
+#include "ZeToolBar.h"
+#include "ZeToolBarController.h"
+#include "ZeVideoContainerWidget.h"
 
-void MeetingWindow::layoutRequest(QVector<OrvaSDK::ZeUnityLayoutRequest> &requests) { Q_UNUSED(requests) }
-bool MeetingWindow::containsWindowId(const QString &windowId) { return !_windowId.empty() && windowId == QString::fromStdString(_windowId); }
+#include <QPointer>
+
+// ---- Layout-window operations
+
+void MeetingWindow::layoutRequest(QVector<OrvaSDK::ZeUnityLayoutRequest> &requests)
+{
+    // The id is fixed at the first request: the engine keys this window's streams by it.
+    if (_windowId.empty())
+        _windowId = QStringLiteral("%1").arg(winId()).toStdString();
+    if (_layoutController)
+        _layoutController->onLayoutRequest(requests, _windowId);
+}
+
+bool MeetingWindow::containsWindowId(const QString &windowId)
+{
+    return !_windowId.empty() && windowId == QString::fromStdString(_windowId);
+}
+
 void MeetingWindow::destroyWindow()
 {
     close();
     deleteLater();
 }
+
 void MeetingWindow::onVideoFrameReady(const QString &sourceId, const SDKVideoFrameWrapper &frame)
 {
-    Q_UNUSED(sourceId)
-    Q_UNUSED(frame)
+    if (_videoContainer)
+        _videoContainer->updateVideoFrame(sourceId, frame);
 }
-void MeetingWindow::widgetCreatedOrDestroyed() {}
-void MeetingWindow::widgetStateChanged() {}
-void MeetingWindow::destoryCallCenterView() {}
-void MeetingWindow::hideWebView() {}
-void MeetingWindow::showWebView() {}
-void MeetingWindow::setupCCCUI(bool hidden) { Q_UNUSED(hidden) }
-void MeetingWindow::resetCCCUI() {}
-void MeetingWindow::subinit() {}
-void MeetingWindow::InitAEDumper() {}
-void MeetingWindow::_handleMeetingViewConfig() {}
-void MeetingWindow::_handleMeetingConfig() {}
-void MeetingWindow::_handleWatermarkInfo() {}
-void MeetingWindow::_handleMicEnergyReported() {}
-void MeetingWindow::handleScheme(QEvent *event) { Q_UNUSED(event) }
-void MeetingWindow::_leaveForSchemeMeeting(const ZeAwakeEvent &request) { Q_UNUSED(request) }
+
+// ---- Configuration, watermark, microphone level
+
+void MeetingWindow::_handleMeetingViewConfig()
+{
+    if (!_meetingController)
+        return;
+    ZeMeetingDataProvider *data = _meetingController->dataProvider();
+    // The "more" menu takes the six flags once it exists.
+    const ZEMK::ZeUiViewConfigData config = data->viewConfig();
+    if (config.recordBtnVisible != data->viewConfigLast().recordBtnVisible)
+        setRecordVisilbe(config.recordBtnVisible);
+}
+
 bool MeetingWindow::setRecordVisilbe(bool visible)
 {
-    Q_UNUSED(visible)
+    UILogImpl("UI", 2, "%s, bVisible: %d", "setRecordVisilbe", visible ? 1 : 0);
+    if (_toolBarController)
+        _toolBarController->setRecordHidden(!visible);
     return true;
 }
+
+void MeetingWindow::_handleMeetingConfig()
+{
+    if (!_meetingController)
+        return;
+    ZeMeetingDataProvider *data = _meetingController->dataProvider();
+    const ZEMK::ZeMeetingConfigData config = data->meetingDataConfig();
+    const ZEMK::ZeMeetingConfigData last = data->meetingDataConfigLast();
+    // The whiteboard's save folder and the live address are taken by those views when they exist.
+    if (config.whiteboardSavePath != last.whiteboardSavePath)
+        UILogImpl("UI", 2, "%s, whiteboard save path changed", __FUNCTION__);
+    if (config.liveUrl != last.liveUrl)
+        UILogImpl("UI", 2, "%s, live address changed", __FUNCTION__);
+    if (windowTitle() != config.meetingTitle) {
+        UILogImpl("UI", 2, "%s, windowTitle:%s, meetingTitle:%s", "_handleMeetingConfig",
+                  windowTitle().toUtf8().constData(), config.meetingTitle.toUtf8().constData());
+        setWindowTitle(config.meetingTitle);
+    }
+}
+
+void MeetingWindow::_handleWatermarkInfo()
+{
+    if (!_meetingController)
+        return;
+    ZeMeetingDataProvider *data = _meetingController->dataProvider();
+    const OrvaSDK::ZeWatermarkInfo info = data->watermarkInfo();
+    if (_videoContainer)
+        _videoContainer->setWatermarkInfo(info);
+    if (_notifyWidget)
+        _notifyWidget->setWatermark(info, data->meetingMode() == ZEMK::ZeMeetingMode_ShareJoinMeeting);
+}
+
+void MeetingWindow::_handleMicEnergyReported()
+{
+    if (!_meetingController)
+        return;
+    const ZEMK::ZeVideoInfo info = _meetingController->dataProvider()->localVideoInfo();
+    if (_toolBarController)
+        _toolBarController->updateVolume(info.micVolume);
+    if (_videoContainer)
+        _videoContainer->updateLocalInfo(info);
+}
+
+// ---- Window hook
+
+void MeetingWindow::widgetCreatedOrDestroyed()
+{
+    // The share picker refreshes its lists here once it exists.
+}
+
+void MeetingWindow::widgetStateChanged()
+{
+    // As above: nothing to refresh without a share picker.
+}
+
+// ---- Call-centre page delegate
+
+void MeetingWindow::setupCCCUI(bool hidden)
+{
+    if (_toolBarController)
+        _toolBarController->setCCCMode(true, hidden);
+    updateMeetingState(hidden ? MS_CallCentreViewUp : MS_CallCentreViewReset, ZeMeetingNotifyScope_None);
+}
+
+void MeetingWindow::resetCCCUI()
+{
+    if (_toolBarController)
+        _toolBarController->setCCCMode(false, false);
+    updateMeetingState(MS_CallCentreViewReset, ZeMeetingNotifyScope_None);
+}
+
+void MeetingWindow::showWebView()
+{
+    setupCCCUI(false);
+    if (_stateWidget)
+        _stateWidget->setMeetingState(MeetingStateWidget::CallCenter);
+}
+
+void MeetingWindow::hideWebView()
+{
+    setupCCCUI(true);
+    if (_notifyWidget)
+        _notifyWidget->setCCCLocked(true);
+    if (_bridge && _meetingController) {
+        const QString uri = _meetingController->dataProvider()->memberInfo().cccCallUri;
+        _bridge->log(QStringLiteral("hidewebWebview cccCalluri") + uri);
+    }
+    if (_stateWidget)
+        _stateWidget->setMeetingState(MeetingStateWidget::None);
+}
+
+void MeetingWindow::destoryCallCenterView()
+{
+    if (_notifyWidget)
+        _notifyWidget->setCCCLocked(true);
+    if (_stateWidget)
+        _stateWidget->setMeetingState(MeetingStateWidget::None);
+}
+
+// ---- Caption bar, diagnostics dumper
+
+void MeetingWindow::subinit()
+{
+    // The caption bar and the conference caption come with their views; nothing to set up here yet.
+}
+
+void MeetingWindow::InitAEDumper()
+{
+    // Deliberately empty: audio diagnostics are collected by the engine on request, not here.
+}
+
+// ---- A URL scheme asking for another meeting
+
+void MeetingWindow::handleScheme(QEvent *event)
+{
+    auto *request = dynamic_cast<ZeAwakeEvent *>(event);
+    if (!request || !_meetingController)
+        return;
+    const ZeAwakeType kind = request->awakeType();
+    if ((kind != ZeAwakeJoinMeeting && kind != ZeAwakeWXLocal) || !request->valid()) {
+        UILogImpl("UI", 2, "%s, ignored request of kind %d", __FUNCTION__, int(kind));
+        return;
+    }
+    if (_closeAlert && !_closeAlert->parent() && !_closeAlert->isVisible())
+        _closeAlert->deleteLater();
+    auto *chooser = new CloseMeetingAlert(_notifyWidget);
+    _closeAlert = chooser;
+    QPointer<MeetingWindow> self(this);
+    chooser->showWithType(CloseMeetingAlertJoinNewMeeting, [self, request](CloseMeetingAlertClickedType answer) {
+        // The meeting may have ended while the question was open; then there is nothing to leave.
+        if (!self || answer != CloseMeetingAlertClickedLeave)
+            return;
+        self->_leaveForSchemeMeeting(*request);
+    });
+    // The modal run may have outlived this window: a meeting that ended meanwhile deleted it.
+    if (!self)
+        return;
+    if (_closeAlert == chooser) {
+        _closeAlert = nullptr;
+        chooser->deleteLater();
+    }
+}
+
+void MeetingWindow::_leaveForSchemeMeeting(const ZeAwakeEvent &request)
+{
+    ZeMeetingDataProvider *data = _meetingController->dataProvider();
+    ZEMK::ZeMeetingConfigData config = data->meetingDataConfig();
+    config.schemeTopic = request.topic();
+    config.quitWhenCallFinish = request.quitWhenCallFinish();
+    _meetingController->setMeetingConfig(config);
+    _bridge->stopCamera(1);
+    _bridge->dropCall();
+    _schemeAccept = true;
+    _meetingController->setMeetingMode(request.contentOnlyMode() ? ZEMK::ZeMeetingMode_ShareJoinMeeting
+                                                                 : ZEMK::ZeMeetingMode_Normal);
+    if (_videoContainer)
+        _videoContainer->setLayoutMode(16, false);
+    if (_notifyWidget) {
+        _notifyWidget->reset();
+        if (!request.contentOnlyMode())
+            _notifyWidget->setContentShareHidden(true);
+    }
+    if (_stateWidget)
+        _stateWidget->setMeetingState(MeetingStateWidget::Outgoing);
+    ZEMK::ZeMakeCallInfo call = data->newMakeCallInfo(const_cast<ZeAwakeEvent *>(&request));
+    _meetingController->makeCall(call);
+}
+
+// ---- Named events of later views
+
 void MeetingWindow::on_sigHandleCloudRecordIdleState(int error, QString reason)
 {
     Q_UNUSED(error)
     Q_UNUSED(reason)
 }
-void MeetingWindow::on_sigIMUnreadCountDidChanged(int count) { Q_UNUSED(count) }
-void MeetingWindow::on_sigIMPermissionDidChanged(QVariantMap permission) { Q_UNUSED(permission) }
-void MeetingWindow::on_sigHandleShowIMBubbleView(bool show) { Q_UNUSED(show) }
-void MeetingWindow::on_sigIMPermissionResult(bool permitted) { Q_UNUSED(permitted) }
+
+void MeetingWindow::on_sigIMUnreadCountDidChanged(int count)
+{
+    Q_UNUSED(count)
+}
+
+void MeetingWindow::on_sigIMPermissionDidChanged(QVariantMap permission)
+{
+    Q_UNUSED(permission)
+}
+
+void MeetingWindow::on_sigHandleShowIMBubbleView(bool show)
+{
+    Q_UNUSED(show)
+}
+
+void MeetingWindow::on_sigIMPermissionResult(bool permitted)
+{
+    Q_UNUSED(permitted)
+}

@@ -12,6 +12,7 @@
 #include "Ui_MeetingWindow.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
+#include "ZeLayoutAction.h"
 #include "ZeLayoutController.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeToolBar.h"
@@ -27,6 +28,9 @@ void MeetingWindow::initToolbar()
     _ui->bt_net_level->setIcon(QStringLiteral(":/res/meeting/meeting_net_4.png"));
     _ui->bt_net_level->setHoverIcon(QStringLiteral(":/res/meeting/meeting_net_4_hover.png"));
     _ui->bt_net_level->setFocusPolicy(Qt::NoFocus);
+    _ui->bt_min->setIcon(QStringLiteral(":/res/meeting/meeting_min.png"));
+    _ui->bt_max->setIcon(QStringLiteral(":/res/meeting/meeting_max.png"));
+    _ui->bt_close->setIcon(QStringLiteral(":/res/meeting/meeting_close.png"));
     _ui->bt_lock->setFocusPolicy(Qt::NoFocus);
     // The network and lock tips come with the tips bubbles; until then hovering only keeps the icons.
     auto *netWatcher = new ButtonHoverWatcher(_ui->bt_net_level, [] {}, [] {});
@@ -141,14 +145,108 @@ void MeetingWindow::onNotifyBtnClicked(MeetingNotifyWidget::NotifyType type)
 
 void MeetingWindow::toolBarClickEvent(ZeToolBarButton::ZeToolBarButtonType type)
 {
-    Q_UNUSED(type)
+    switch (type) {
+    case ZeToolBarButton::TypeMore:
+        // The "more" menu comes with the menus; its apply-to-speak entry is refreshed already.
+        reloadRequesetSpeakBtn();
+        break;
+    case ZeToolBarButton::TypeFullScreen:
+        _hideMenu();
+        if (!isFullScreen()) {
+            if (_videoContainer)
+                _videoContainer->setDelayUpdateGeometry(true);
+            _stateChanging = true;
+            _setToolBarVisible(false);
+            QTimer::singleShot(100, this, [this] {
+                _stateChanging = false;
+                showFullScreen();
+            });
+        } else {
+            showNormal();
+        }
+        _hideMenu();
+        break;
+    case ZeToolBarButton::TypeParticipants:
+        if (_meetingController)
+            _meetingController->openCompereWindow();
+        _hideMenu();
+        break;
+    case ZeToolBarButton::TypeShare:
+        // The share picker comes with sharing.
+        UILogImpl("UI", 2, "%s, sharing is not available", __FUNCTION__);
+        _hideMenu();
+        break;
+    case ZeToolBarButton::TypeLayout:
+        if (_layoutController)
+            _layoutController->changeLayout(ZeLayoutAction_Auto);
+        _hideMenu();
+        break;
+    case ZeToolBarButton::TypeCamera:
+    case ZeToolBarButton::TypeHangUp:
+        handleCallToolbarClick(type);
+        _hideMenu();
+        break;
+    case ZeToolBarButton::TypeMicrophone:
+        if (_meetingController)
+            _meetingController->audioOperation(true);
+        _hideMenu();
+        break;
+    case ZeToolBarButton::TypeCaptions:
+    case ZeToolBarButton::TypeCaptionLanguage:
+        // Captions come with the caption handler; the toolbar keeps its own switch.
+        _hideMenu();
+        if (type == ZeToolBarButton::TypeCaptions && _toolBarController)
+            _toolBarController->updateAICaptionOpened();
+        break;
+    case ZeToolBarButton::TypeInvite:
+        // The invitation window comes with the menus.
+        UILogImpl("UI", 2, "%s, the invitation window is not available", __FUNCTION__);
+        _hideMenu();
+        break;
+    default:
+        _hideMenu();
+        break;
+    }
+    if (_recordView)
+        _recordView->onToolBarClickEvent(int(type));
 }
 
 void MeetingWindow::toolBarVisible(bool visible)
 {
-    Q_UNUSED(visible)
+    if (_stateChanging)
+        return;
+    _toolBarShown = visible;
+    if (isFullScreen() && (_isOnHold() || visible || _confMemberFlag))
+        _ui->titlebar->show();
+    if (_isConnected() && !_isOnHold()) {
+        // With the "more" menu open the bar would stay shown; no menu exists yet.
+        _setToolBarVisible(visible);
+        if (_toolBarController && _toolBarController->toolBar())
+            _toolBarController->toolBar()->setMeetingSettingShow(false);
+    }
 }
 
 void MeetingWindow::onMeetingModeChanged()
 {
+    if (!_meetingController)
+        return;
+    switch (_meetingController->dataProvider()->meetingMode()) {
+    case ZEMK::ZeMeetingMode_ShareJoinMeeting:
+        if (_toolBarController) {
+            _toolBarController->setIsContentShare(true);
+            _toolBarController->enableShareJoinMeeting(true);
+        }
+        break;
+    case ZEMK::ZeMeetingMode_Normal:
+        if (_toolBarController) {
+            _toolBarController->setIsContentShare(false);
+            _toolBarController->enableShareJoinMeeting(false);
+        }
+        _setToolBarVisible(false);
+        break;
+    case ZEMK::ZeMeetingMode_CCC:
+        if (_notifyWidget)
+            _notifyWidget->setCCCLocked(true);
+        break;
+    }
 }
