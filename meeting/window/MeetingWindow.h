@@ -141,6 +141,8 @@ public:
     void onVideoMute(bool mute, bool forced);
     void onAudioMute(bool mute);
     void showAudioModeDialog(int type);
+    /// The clock's text after `seconds`: "mm:ss", or "hh:mm:ss" from the first hour on.
+    static QString clockText(int seconds);
     /// The ring or enter sound playing now, or null; one player serves both.
     const QSoundEffect *soundPlayer() const { return _ringPlayer; }
     // -- call states, leaving, participants, host and mute: end

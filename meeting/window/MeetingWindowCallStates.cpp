@@ -700,6 +700,15 @@ void MeetingWindow::onLayoutResponse(const ZEMK::ZeLayoutResponse &response)
     onStreamChangedWatermarkAndAnnotationHandle();
 }
 
+QString MeetingWindow::clockText(int s)
+{
+    const int hours = s / 3600;
+    const int minutes = (s % 3600) / 60;
+    const int seconds = s % 60;
+    return hours >= 1 ? QStringLiteral("%1:%2:%3").arg(twoDigits(hours), twoDigits(minutes), twoDigits(seconds))
+                      : QStringLiteral("%1:%2").arg(twoDigits(minutes), twoDigits(seconds));
+}
+
 void MeetingWindow::onTimerEvent()
 {
     const int s = ++_meetingSeconds;
@@ -709,12 +718,7 @@ void MeetingWindow::onTimerEvent()
     if (provider->isOnHold()) {
         _ui->tv_meeting_time->clear();
     } else {
-        const int hours = s / 3600;
-        const int minutes = (s % 3600) / 60;
-        const int seconds = s % 60;
-        _ui->tv_meeting_time->setText(hours >= 1 ? QStringLiteral("%1:%2:%3")
-                                                       .arg(twoDigits(hours), twoDigits(minutes), twoDigits(seconds))
-                                                 : QStringLiteral("%1:%2").arg(twoDigits(minutes), twoDigits(seconds)));
+        _ui->tv_meeting_time->setText(clockText(s));
     }
     // The recording-finished notice comes with the recording tips; nothing counts down yet.
     _toolBarController->setCameraEnabled(provider->meetingInfo().cameraEnabled);
