@@ -62,6 +62,29 @@ bool MeetingCallFixture::call(const QString &number, const QString &password, bo
     return QTest::qWaitForWindowExposed(_window.data());
 }
 
+bool MeetingCallFixture::invite(const QString &displayName, const QString &number)
+{
+    if ((_facade || _window) && !finish())
+        return false;
+    _finished.clear();
+    _closed = false;
+    _facade = ZeMeetingWindow::create(false);
+    QObject::connect(_facade.data(), &ZeMeetingWindow::sigMeetingFinished, _facade.data(), [this](const QString &reason) {
+        _finished << reason;
+        _close();
+    });
+    _window = findMeetingWindow();
+    if (!_window)
+        return false;
+    OrvaSDK::ZeCallInfo call;
+    const QByteArray text = number.toUtf8();
+    call.text1 = text.constData();
+    call.callNumber = "8000002";
+    _facade->onMeetingInvited(displayName, call, false, false);
+    _window->show();
+    return QTest::qWaitForWindowExposed(_window.data());
+}
+
 bool MeetingCallFixture::waitConnected()
 {
     return QTest::qWaitFor([this] {

@@ -30,6 +30,8 @@ public:
     /// Places a call through a new facade and waits for the window to show.
     bool call(const QString &number, const QString &password = QString(), bool videoMute = false,
               bool audioMute = false);
+    /// A new facade offered an invitation, as the home window hands one on without a meeting.
+    bool invite(const QString &displayName, const QString &number);
     /// Waits until the window shows the running meeting (state pages hidden, clock running).
     bool waitConnected();
     /// Ends whatever runs (the meeting is left through the engine if needed) and waits until the

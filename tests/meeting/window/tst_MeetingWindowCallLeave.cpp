@@ -190,7 +190,10 @@ ChooserRun tst_MeetingWindowCallLeave::_hangUpAndAnswer(int sign, bool fromClose
         run.shown = true;
         run.buttons = NoticeTestSupport::buttonTexts(chooser);
         run.height = chooser->height();
-        ZeWidgetShot::save(chooser, QStringLiteral("meeting_call_chooser_%1").arg(run.buttons.size()));
+        const QString kind = run.buttons.size() == 3 ? QStringLiteral("end_for_all")
+                             : run.buttons.value(1) == QLatin1String("确定") ? QStringLiteral("leave")
+                                                                            : QStringLiteral("host_leave");
+        ZeWidgetShot::save(chooser, QStringLiteral("meeting_call_chooser_") + kind);
         NoticeTestSupport::press(NoticeTestSupport::buttonWithSign(chooser, sign));
     });
     if (fromCloseButton)

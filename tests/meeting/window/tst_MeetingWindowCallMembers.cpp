@@ -66,6 +66,7 @@ private Q_SLOTS:
     void applyToSpeakStripText_data();
     void applyToSpeakStripText();
     void invitationDuringAMeetingReplacesTheDialog();
+    void invitationWithoutAMeetingUsesTheIncomingPage();
 
 private:
     QString _micTitle() const { return _fixture.toolButton(ZeToolBarButton::TypeMicrophone)->title(); }
@@ -380,6 +381,29 @@ void tst_MeetingWindowCallMembers::invitationDuringAMeetingReplacesTheDialog()
     QTRY_COMPARE(_fixture.engine().count(MeetingTestEngine::RejectCall), rejects + 1);
     QVERIFY(!_fixture.windowGone());
     QVERIFY(_fixture.finishedReasons().isEmpty());
+}
+
+// Without a running meeting the invitation shows on the incoming page; the page's accept reaches
+// the engine and a withdrawal hides the page.
+void tst_MeetingWindowCallMembers::invitationWithoutAMeetingUsesTheIncomingPage()
+{
+    QVERIFY(_fixture.finish());
+    _fixture.engine().inject([](IOrvaSDKCallbacks *cb) {
+        ZeCallInfo call;
+        call.text1 = "10006@vemora.test";
+        call.callNumber = "8000002";
+        cb->onCallInvited(true, call);
+    });
+    QVERIFY(_fixture.invite(QStringLiteral("Evan Sun"), QStringLiteral("10006@vemora.test")));
+    QTRY_COMPARE(_fixture.statePage(), int(MeetingStateWidget::Incoming));
+    QVERIFY(_fixture.stateWidget()->isVisible());
+    QVERIFY(_fixture.window()->soundPlayer());
+    QVERIFY(!QApplication::activeModalWidget());
+    ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_incoming"));
+
+    const int accepts = _fixture.engine().count(MeetingTestEngine::AcceptCall);
+    Q_EMIT _fixture.stateWidget()->sigInviateAccept();
+    QTRY_COMPARE(_fixture.engine().count(MeetingTestEngine::AcceptCall), accepts + 1);
 }
 
 ZE_TEST_MAIN(tst_MeetingWindowCallMembers)
