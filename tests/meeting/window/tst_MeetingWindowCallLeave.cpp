@@ -191,7 +191,7 @@ ChooserRun tst_MeetingWindowCallLeave::_hangUpAndAnswer(int sign, bool fromClose
         run.buttons = NoticeTestSupport::buttonTexts(chooser);
         run.height = chooser->height();
         const QString kind = run.buttons.size() == 3 ? QStringLiteral("end_for_all")
-                             : run.buttons.value(1) == QLatin1String("确定") ? QStringLiteral("leave")
+                             : run.buttons.value(1) == QStringLiteral("确定") ? QStringLiteral("leave")
                                                                             : QStringLiteral("host_leave");
         ZeWidgetShot::save(chooser, QStringLiteral("meeting_call_chooser_") + kind);
         NoticeTestSupport::press(NoticeTestSupport::buttonWithSign(chooser, sign));
