@@ -34,6 +34,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -583,8 +584,14 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
             _hideMenu();
             break;
         default:
-            if (int(type) == ZeAwakeEvent::EventType)
+            if (int(type) == ZeAwakeEvent::EventType) {
+                // The question the request asks runs modally; a meeting ending meanwhile deletes this
+                // window, and then nothing of it may be touched on the way out.
+                QPointer<MeetingWindow> self(this);
                 handleScheme(event);
+                if (!self)
+                    return true;
+            }
             break;
         }
     } else if (watched == _ui->titlebar) {

@@ -76,7 +76,8 @@ void MeetingWindow::_handleMeetingConfig()
         UILogImpl("UI", 2, "%s, whiteboard save path changed", __FUNCTION__);
     if (config.liveUrl != last.liveUrl)
         UILogImpl("UI", 2, "%s, live address changed", __FUNCTION__);
-    if (windowTitle() != config.meetingTitle) {
+    // A configuration without a title keeps the window's own (the application name).
+    if (!config.meetingTitle.isEmpty() && windowTitle() != config.meetingTitle) {
         UILogImpl("UI", 2, "%s, windowTitle:%s, meetingTitle:%s", "_handleMeetingConfig",
                   windowTitle().toUtf8().constData(), config.meetingTitle.toUtf8().constData());
         setWindowTitle(config.meetingTitle);

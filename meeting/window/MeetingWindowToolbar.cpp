@@ -1,7 +1,6 @@
 #include "MeetingWindow.h"
 
 #include "ApplyRequesetDetailDialog.h"
-#include "ButtonHoverWatcher.h"
 #include "FrameLayout.h"
 #include "IMeetingController.h"
 #include "ImageButton.h"
@@ -32,11 +31,8 @@ void MeetingWindow::initToolbar()
     _ui->bt_max->setIcon(QStringLiteral(":/res/meeting/meeting_max.png"));
     _ui->bt_close->setIcon(QStringLiteral(":/res/meeting/meeting_close.png"));
     _ui->bt_lock->setFocusPolicy(Qt::NoFocus);
-    // The network and lock tips come with the tips bubbles; until then hovering only keeps the icons.
-    auto *netWatcher = new ButtonHoverWatcher(_ui->bt_net_level, [] {}, [] {});
-    _ui->bt_net_level->installEventFilter(netWatcher);
-    auto *lockWatcher = new ButtonHoverWatcher(_ui->bt_net_level, [] {}, [] {});
-    _ui->bt_lock->installEventFilter(lockWatcher);
+    // The hover watchers that show the network and lock tips come with those tips; a watcher now
+    // would only swallow the button's own hover picture.
     connect(_ui->bt_net_level, &QPushButton::clicked, this, &MeetingWindow::_onNetLevelClicked);
 
     const ZEMK::ZeMeetingMode mode =

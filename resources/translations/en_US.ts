@@ -1662,6 +1662,24 @@
 <context>
     <name>MeetingWindow</name>
     <message>
+        <source>Vemora</source>
+        <translation>Vemora</translation>
+    </message>
+    <message>
+        <source>云视频演示体验</source>
+        <translation>Cloud Video Demo</translation>
+    </message>
+    <message>
+        <source>Vemora支持中心</source>
+        <translation>Vemora Support Center</translation>
+    </message>
+    <message>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation>Echo data collected. It will be uploaded after the call.</translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation>The window cannot be minimized during the sharing process</translation>
         <source>主持人已允许您发言</source>
         <translation>The host has allowed you to speak</translation>
     </message>

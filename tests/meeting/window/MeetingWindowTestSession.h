@@ -63,6 +63,7 @@ namespace MeetingWindowSlots {
 constexpr int makeCall = 50;
 constexpr int dropCall = 51;
 constexpr int changeLayout = 135;
+constexpr int engineLog = 140;
 } // namespace MeetingWindowSlots
 
 // The test's main: the program's application object (it starts the stand-in engine and keeps the
