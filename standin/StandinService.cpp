@@ -583,6 +583,10 @@ void StandinService::_sendMembers(const std::vector<std::string> &inOut)
                 conf.contentSenderUri = m.person.callUri.c_str();
             }
         }
+        // The engine lists who changed in the trailing pairs: one entry for one participant's join,
+        // none for a leave or a plain report (the client's enter sound keys on this).
+        if (inOut.size() == 3 && inOut[1] == "in")
+            conf.pairs.resize(1);
         cb->onConfInfoChanged(conf);
 
         ZeRosterInfo roster;

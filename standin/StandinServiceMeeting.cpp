@@ -45,6 +45,10 @@ void StandinService::_fillMeetingCallState(ZeCallStateInfo &info) const
         info.holdText = _meeting.holdText.c_str();
         // The held record's own flag: the waiting room keeps the camera on.
         info.flag14 = _meeting.forceVideoOn;
+    } else if (_admitted && _meeting.waitingRoomMs > 0 && info.callState == ZeCallState_Connected) {
+        // Admitted from the waiting room: the record still carries the hold state, now off, so
+        // that the client leaves its waiting room.
+        info.hasHoldState = true;
     }
 }
 

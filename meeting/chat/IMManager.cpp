@@ -85,3 +85,18 @@ int IMManager::getDisplayState() const
 }
 
 void IMManager::display() {}
+
+void IMManager::close()
+{
+    UILogImpl("IM", 2, "%s, display state = %d", __FUNCTION__, getDisplayState());
+}
+
+void IMManager::exitMeeting()
+{
+    UILogImpl("IM", 2, "%s", __FUNCTION__);
+    _chatSwitch.clear();
+    _meetingId.clear();
+    _secondChatSwitch.clear();
+    _waiterChatToHost.clear();
+    close();
+}

@@ -34,6 +34,11 @@ public:
     /// 0 closed, 1 loaded and hidden, 2 shown, 3 minimised.
     int getDisplayState() const;
     void display();
+    /// Closes the chat window. No chat window is made yet, so nothing is running to close.
+    void close();
+    /// Ends chat for the meeting that is over: forgets its permission record, so that the next
+    /// meeting starts from none, and closes the chat window.
+    void exitMeeting();
 
     /// Takes a permission record as the engine reports it; the bridge's signal lands here.
     void setPermission(const OrvaSDK::ZeIMPermission &permission);

@@ -21,6 +21,10 @@
 #include <string>
 
 class ApplyRequesetDetailDialog;
+class AudioModeDialog;
+class InvitedCallingDialog;
+class QCloseEvent;
+class QSoundEffect;
 class CloseMeetingAlert;
 class DialogFactory;
 class IMeetingController;
@@ -125,6 +129,22 @@ public:
     RecordParam recordParam() override;
     void onDialogClose(DialogStyle style) override;
     void onDialogClicked(DialogStyle style, int sign) override;
+    bool onDormancyStateChanged(bool dormant) override;
+    void onCloseAction() override;
+
+    /// Leaves (false) or ends the meeting for all (true) and tears the window's meeting down.
+    void realCloseMeeting(bool endForAll);
+    /// Stores the end reason and tells the controller that the meeting is over.
+    void finishedMeeting(const QString &reason);
+    /// A close the window system or the controller started.
+    void handlePassiveClose();
+    void onVideoMute(bool mute, bool forced);
+    void onAudioMute(bool mute);
+    void showAudioModeDialog(int type);
+    /// The clock's text after `seconds`: "mm:ss", or "hh:mm:ss" from the first hour on.
+    static QString clockText(int seconds);
+    /// The ring or enter sound playing now, or null; one player serves both.
+    const QSoundEffect *soundPlayer() const { return _ringPlayer; }
     // -- call states, leaving, participants, host and mute: end
 
 public Q_SLOTS:
@@ -158,6 +178,30 @@ public Q_SLOTS:
     void on_sigSetMeetingwindowRecordAction(QString type, bool flag);
     void on_sigSetCloudRecordState(OrvaSDK::ZeCloudRecordState state);
     void on_sigClientConfigResult(OrvaSDK::ZeClientConfigResult result);
+    void singleShotSlot();
+    void onDualWindowClosed();
+    void onLeaveMeetingFromWaitingRoom();
+    void onInOutReminder(const std::vector<OrvaSDK::ZeInOutInfo> &infos);
+    void onUserInfoByNumber(const OrvaSDK::ZeCallUserInfo &info);
+    void onKickOut(OrvaSDK::ZeKickOutReason reason);
+    void onCallError(int error);
+    void onEndConlictMeeting(int code);
+    void onQueryMeetingConlictInfo(const OrvaSDK::ZeMeetingConlictInfo &info);
+    void onHostOrCochairResult(bool isHost, bool state);
+    void onGetMeetingControlConfigResult(int code);
+    void onMeetingControlEnableSort(const QString &meetingId);
+    void onMeetingControlNameChangable(const QString &meetingId, bool changeable);
+    void onInformationResult(int callIndex, const OrvaSDK::ZeApplySpeakInfo &info);
+    void onRosterChanged(const OrvaSDK::ZeRosterInfo &info);
+    void sendApplySpeakingRequest(bool request);
+    void onSyncMuteStatus(int callIndex, const std::vector<OrvaSDK::ZeSyncMuteStatus> &infos);
+    void onMeetingControlMuteChange(const QString &operation);
+    void onSgUnmuteAction(const QVariantMap &info);
+    void onMeetingControlMuteResult(const OrvaSDK::ZeBaseResult &result);
+    void meetingControlVideoMuteAction(const OrvaSDK::ZeMeetingControlMuteChangeParam &param);
+    void onDeviceChangedForMeeting(OrvaSDK::ZeMediaDevType type, const OrvaSDK::ZeMediaDevInfo &device,
+                                   const OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo> &list);
+    void onVideoStateChanged(OrvaSDK::ZeVideoStatus status);
     // -- call states, leaving, participants, host and mute: end
 
 Q_SIGNALS:
@@ -174,6 +218,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+
+    // -- call states, leaving, participants, host and mute: begin
+    void closeEvent(QCloseEvent *event) override;
+    // -- call states, leaving, participants, host and mute: end
 
 private:
     // Construction (MeetingWindow.cpp)
@@ -236,6 +284,77 @@ private:
     void handleCallToolbarClick(ZeToolBarButton::ZeToolBarButtonType type);
     void reloadMeetingHostBtn();
     void reloadRequesetSpeakBtn();
+
+    // Call states, waiting room, invitations, layout response, clock (MeetingWindowCallStates.cpp)
+    void _handleConfState();
+    void _handleCallStateConnected();
+    void _connectedStep(const OrvaSDK::ZeCallStateInfo &state);
+    void _handleOnholdState(bool onHold, const QString &tip);
+    void _onMediaOnhold(bool onHold);
+    void _handleAcceptCallState(bool accepting);
+    void _handleMakeCallState();
+    void _handleInvitedState();
+    void _acceptInvitationInMeeting(bool videoMute, bool audioMute);
+    void _handleInvitedCanceled();
+    void _handleRejectCall(bool inMeeting);
+    void _handleCloseWindow();
+    void _handleChangeCallMode();
+    void _handleConfMgt();
+    void _showStripToast(const QString &text, bool firstFlag, bool secondFlag, const QString &textColor);
+    void startPlayAudioRing(const QString &path, bool loop);
+    void stopPlayAudioRing();
+    void _playEnterSoundOnce();
+    void _playEnterSoundWhenConfInfoChange(const OrvaSDK::ZeConfInfo &info);
+    void refreshOutGoingVideoView(bool show);
+    void _updateOutgoingCard(const QString &avatar, const QString &defaultAvatar, const QString &name,
+                             const QString &number);
+    void InMeetingASwitchMeetingB();
+    void _redialWithPassword(const QString &password);
+    void _hangUpOutgoing();
+
+    // Leaving, disconnects, dialogs, conflicting meeting (MeetingWindowLeave.cpp)
+    void _handleCallStateDisconnected();
+    void _finishAfter(int ms);
+    void _hungUpAction();
+    void _closeMeeting(bool askUser);
+    void _closeMeetingFun(bool askUser);
+    void showForceOnCameraNote();
+    void showAlertForCanNotJoin();
+    void showAlertForConlictMeeting(const QString &meetingId, const QString &number, const QString &title);
+    void _redial(bool cameraMuted, bool micMuted, bool withPassword);
+
+    // Members, host, meeting control (MeetingWindowMembers.cpp)
+    void _handleConfMember();
+    void _handleConfProperty();
+    void _changeHostState(bool isHost);
+    void _setConsoleTitle(bool host);
+
+    // Mute (MeetingWindowMute.cpp)
+    void _handleAudioOperation(bool unmuted);
+    void _handleLocalVideoChanged();
+    void _updateAudioMuteStateUi(bool muted);
+    void _updateVideoMuteStateUi(bool muted);
+    void updateCameraBtnState(bool isMute);
+
+    // Recording pieces (MeetingWindowRecord.cpp)
+    void _resetRecordButtonStateToNormal();
+    void _resetRecordButtonStateToNormalDisabled();
+    void _resetRecordButtonStateToSelected();
+    QPoint _getRecordingSelectionMenuPos() const;
+
+    // Views of later work the handlers call into (MeetingWindowSeams.cpp)
+    void shareButtonClicked();
+    void onCloseShare(int reason);
+    void onCloseShareSelectionWidget();
+    void stopWhiteboard();
+    void setStartShareUI();
+    void closeAnnotationState(bool resume);
+    void onStreamChangedWatermarkAndAnnotationHandle();
+    void _makeChatInfo(const QString &text);
+    void _refreshAICaptionViewVisible(bool visible);
+    void restartHowlingState();
+    void _handleUIWhenOnHold(bool onHold);
+    void showMuteSpeakerHint(const QString &muteSpk);
     // -- call states, leaving, participants, host and mute: end
 
     // Owned objects
@@ -291,6 +410,26 @@ private:
 
     // -- call states, leaving, participants, host and mute: begin
     bool _confMemberFlag = false;     // set by the member handler; shows the suspended title bar
-    bool _isHost = false;             // the local user is host; set with the host state
+    QSoundEffect *_ringPlayer = nullptr;        // ring or enter sound; no parent, deleted later
+    QPointer<InvitedCallingDialog> _invitedDialog; // invitation during a meeting; no parent
+    QPointer<AudioModeDialog> _audioModeDialog; // voice-mode notice; no parent, made on first use
+    QString _endReason;               // reason key kept for the delayed end of a disconnected call
+    QTimer *_finishTimer = nullptr;   // the delayed end of a disconnected call
+    int _passwordFailures = 0;        // wrong-password disconnects of this window
+    bool _firstMemberUpdate = false;  // armed on connect: the first member report may play the sound
+    bool _enterSoundGuard = false;    // the enter sound played since the last arming
+    bool _callConnected = false;
+    bool _wasOnHold = false;
+    bool _inMeetingAccept = false;    // an invitation was accepted while a meeting ran
+    bool _closeFromWindow = false;    // the close started from the window, not from hang-up
+    bool _isHost = false;
+    bool _hostBtnEnabled = false;
+    bool _renameAllowed = false;
+    bool _sortEnabled = false;
+    bool _pendingMemberRefresh = false;
+    OrvaSDK::ZeConfInfo _savedConfInfo; // the member report kept while minimised to the floating window
+    OrvaSDK::ZeVideoStreamInfo _mainStream; // first stream of the last layout response
+    OrvaSDK::ZeCloudRecordState _cloudRecordState = OrvaSDK::ZeCloudRecordState_Idle;
+    QString _lastRecordAction;        // re-applied to a share toolbar made later
     // -- call states, leaving, participants, host and mute: end
 };

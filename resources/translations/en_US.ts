@@ -2051,6 +2051,112 @@
     <message>
         <source>共享过程中不能最小化窗口</source>
         <translation>The window cannot be minimized during the sharing process</translation>
+        <source>主持人已允许您发言</source>
+        <translation>The host has allowed you to speak</translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation>The host has turned off your camera</translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击</source>
+        <translation>The host has muted everyone. To speak, click </translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>Raise Hand</translation>
+    </message>
+    <message>
+        <source>按钮请求主持人同意</source>
+        <translation> to ask the host</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation> people</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation> asking to speak</translation>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation>Your request to speak has been sent. Please wait for the host</translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation>The number is incorrect</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation>You have been un-muted by the host</translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation>You have been muted by the host</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation>Your camera is off</translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation>Your network is poor</translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
+        <translation>The network is poor</translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation>It is detected that your speaker has been muted, so you may not be able to hear from others. Please adjust the speaker volume.</translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation>The system cpu usage is too high. Check the usage of other applications</translation>
+    </message>
+    <message>
+        <source>正在呼叫</source>
+        <translation>Calling </translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>设备已切换为: 扬声器(</source>
+        <translation>Device switched to: Speaker (</translation>
+    </message>
+    <message>
+        <source>设备已切换为: 麦克风(</source>
+        <translation>Device switched to: Microphone (</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话</source>
+        <translation> invites you to a video call</translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation>Your mic is on</translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation>Your mic is muted</translation>
     </message>
 </context>
 <context>

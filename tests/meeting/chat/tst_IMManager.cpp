@@ -33,6 +33,7 @@ private Q_SLOTS:
     void permissionFollowsTheRecordOfTheMeetingInProgress();
     void recordIsPublishedAsAMap();
     void unreadCountIsPublishedWhenItChanges();
+    void exitMeetingLeavesNoPermissionForTheNextMeeting();
 
 private:
     void _connectTo(const QString &meetingId);
@@ -151,6 +152,26 @@ void tst_IMManager::unreadCountIsPublishedWhenItChanges()
     QCOMPARE(manager->getUnreadCount(), 7);
     manager->setUnreadCount(0);
     QuickApplication::UnsubscribeEvent(&subscriber);
+}
+
+// A meeting's record must not carry over: in the next meeting's waiting room (no meeting id known
+// yet) any record counts as the meeting's own.
+void tst_IMManager::exitMeetingLeavesNoPermissionForTheNextMeeting()
+{
+    _connectTo(QStringLiteral("m-5"));
+    ZeIMPermission permission;
+    permission.chatSwitch = "on";
+    permission.meetingId = "m-5";
+    permission.waiterChatToHost = "on";
+    _deliverPermission(permission);
+    QVERIFY(IMManager::instance()->enableIM());
+
+    IMManager::instance()->close(); // no chat window: the record stays
+    QVERIFY(IMManager::instance()->enableIM());
+    IMManager::instance()->exitMeeting();
+    QVERIFY(!IMManager::instance()->enableIM());
+    QVERIFY(!IMManager::instance()->enableWaiterChatToHost());
+    QCOMPARE(IMManager::instance()->getDisplayState(), 0);
 }
 
 ZE_TEST_MAIN(tst_IMManager)

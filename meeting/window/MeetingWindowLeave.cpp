@@ -1,0 +1,404 @@
+#include "MeetingWindow.h"
+
+#include "ApplyRequesetDetailDialog.h"
+#include "CloseMeetingAlert.h"
+#include "DialogFactory.h"
+#include "ErrorCodeHelper.h"
+#include "IMManager.h"
+#include "IMeetingController.h"
+#include "MeetingStateWidget.h"
+#include "OrvaSdkAdaptor.h"
+#include "RecordView.h"
+#include "UILogImpl.h"
+#include "Ui_MeetingWindow.h"
+#include "ZeApp.h"
+#include "ZeApplication.h"
+#include "ZeCache.h"
+#include "ZeCacheKey.h"
+#include "ZeMeetingDataProvider.h"
+#include "ZeToast.h"
+#include "ZeToastDialog.h"
+#include "ZeVideoContainerWidget.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+using ZEMK::toQString;
+
+namespace {
+
+const QString kLeft = QStringLiteral("STATE:200");
+
+void storeEndReason(const QString &reason)
+{
+    ZeCache::instance()->set(reason, ZeCacheKey::meetingResumeEndReason());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The engine ended the call
+
+void MeetingWindow::_handleCallStateDisconnected()
+{
+    stopPlayAudioRing();
+    _videoContainer->clearFaceUI();
+    _dialogFactory->hide(DialogStyleMuteVideoQuery);
+    if (_ui->bottom_bar->isVisible())
+        _ui->bottom_bar->hide();
+    if (_schemeAccept) {
+        // The meeting the user left for takes over.
+        _meetingController->schemeMeetingAccept();
+        return;
+    }
+
+    ZeMeetingDataProvider *provider = _meetingController->dataProvider();
+    const OrvaSDK::ZeCallStateInfo state = provider->callStateInfo();
+    const int code = state.sdkError;
+    const QString key = toQString(state.disconnectReason);
+    UILogImpl("UI", 2, "%s, code:%d, reason:%s", "_handleCallStateDisconnected", code, key.toUtf8().constData());
+
+    const auto toast = [this](const QString &text, QWidget *parent) {
+        ZeToast::instance()->showCustomToast(text, parent, ZeToast::Center, QStringLiteral("#ffffff"),
+                                             QStringLiteral("#000000"), false);
+    };
+
+    if (code == 1005 || code == 1010 || key == QLatin1String("InvalidConfPasswd")) {
+        if (ZeApp::onlyJoinMeetings()) {
+            _endReason = QStringLiteral("InvalidConfPasswd");
+            singleShotSlot();
+        } else {
+            const MeetingStateWidget::MeetingState page =
+                code == 1010 ? MeetingStateWidget::PasswordTooManyTries : MeetingStateWidget::Password;
+            QTimer::singleShot(500, this, [this, page] {
+                _stateWidget->setMeetingState(page);
+                _stateWidget->raise();
+            });
+            // The fourth wrong password of one window gives up.
+            if (_passwordFailures++ == 3)
+                singleShotSlot();
+        }
+    } else if (code == 1002 || code == 1006 || key == QLatin1String("SIG:491")) {
+        _bridge->stopCamera(1);
+        toast(ErrorCodeHelper::instance()->callResponseDescription(code, key), _notifyWidget);
+        _finishAfter(3000);
+    } else if (key.isEmpty()) {
+        _stateWidget->setMeetingState(MeetingStateWidget::None);
+        toast(tr("号码不正确"), _notifyWidget);
+        _finishAfter(3000);
+    } else {
+        _endReason = key;
+        if (key.contains(QLatin1String("CCC")))
+            _stateWidget->setStyleSheet(QStringLiteral("QWidget{background:black}"));
+        _bridge->clearLocalPreview();
+        _bridge->stopCamera(1);
+        if (key == QLatin1String("SIG:402")) {
+            showForceOnCameraNote();
+        } else if (key == QLatin1String("CHARGE:670")) {
+            _bridge->queryMeetingConlictInfo();
+        } else if (key == QLatin1String("CHARGE:671")) {
+            showAlertForCanNotJoin();
+        } else if (key == QLatin1String("SIG:422")) {
+            _finishAfter(3000);
+        } else if (key == kLeft) {
+            _finishAfter(provider->isConference() ? 1000 : 1);
+        } else {
+            QString text = toQString(state.errorDesc);
+            if (text.isEmpty())
+                text = ErrorCodeHelper::instance()->description(key).replace(QLatin1Char('\n'), QStringLiteral(" \n"));
+            _stateWidget->setMeetingState(MeetingStateWidget::None);
+            _notifyWidget->hide();
+            _videoContainer->clearVideos();
+            toast(text, topLevelWidget());
+            _finishAfter(2000);
+        }
+    }
+    if (_applyRequestDialog)
+        _applyRequestDialog->close();
+    _notifyWidget->removeNotify(MeetingNotifyWidget::ApplySpeakNotify);
+}
+
+void MeetingWindow::_finishAfter(int ms)
+{
+    // A timer object of the window: it dies with the window and tests can read its delay.
+    if (!_finishTimer) {
+        _finishTimer = new QTimer(this);
+        _finishTimer->setObjectName(QStringLiteral("finishTimer"));
+        _finishTimer->setSingleShot(true);
+        connect(_finishTimer, &QTimer::timeout, this, &MeetingWindow::singleShotSlot);
+    }
+    _finishTimer->start(ms);
+}
+
+void MeetingWindow::singleShotSlot()
+{
+    if (_closeAlert && _closeAlert->isVisible()) {
+        _closeAlert->close();
+        _closeAlert->deleteLater();
+        _closeAlert = nullptr;
+    }
+    _finished = true;
+    const QString reason = _endReason.isEmpty() ? QStringLiteral("call_disconnected") : _endReason;
+    storeEndReason(reason);
+    finishedMeeting(reason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leaving
+
+void MeetingWindow::onCloseAction()
+{
+    _closeFromWindow = true;
+    // The invitation-link window comes with the invitation; nothing to close before it exists.
+    _closeMeeting(true);
+}
+
+void MeetingWindow::_hungUpAction()
+{
+    _closeMeeting(_meetingController->dataProvider()->needAlertCloseDialog());
+}
+
+void MeetingWindow::handlePassiveClose()
+{
+    if (!_meetingController)
+        return;
+    if (_finished) {
+        // The meeting is already over: the window closes for its deletion.
+        UILogImpl("UI", 2, "%s, meeting finished", "handlePassiveClose");
+        return;
+    }
+    const ZEMK::ZeMeetingWindowCloseFrom from = _meetingController->dataProvider()->meetingWindowCloseFrom();
+    UILogImpl("UI", 2, "Meeting: close from %d", int(from));
+    if (from != ZEMK::ZeMeetingWindowCloseForm_FromNone) {
+        _meetingController->closeWindow(ZEMK::ZeMeetingWindowCloseForm_FromNone);
+        return;
+    }
+    _closeFromWindow = true;
+    _closeMeeting(false);
+}
+
+void MeetingWindow::closeEvent(QCloseEvent *event)
+{
+    QPointer<MeetingWindow> self(this);
+    handlePassiveClose();
+    if (!self)
+        return;
+    IMManager::instance()->exitMeeting();
+    onCloseShareSelectionWidget();
+    event->accept();
+}
+
+void MeetingWindow::onDualWindowClosed()
+{
+    // The second-display record keeps no mark of a close by the group's own button (the group
+    // comes with the second-display windows), so every such close is a passive one here.
+    handlePassiveClose();
+}
+
+void MeetingWindow::onLeaveMeetingFromWaitingRoom()
+{
+    _closeMeeting(false);
+}
+
+bool MeetingWindow::onDormancyStateChanged(bool dormant)
+{
+    BaseFramelessWidget::onDormancyStateChanged(dormant);
+    // Any sleep or wake-up leaves the meeting: the call does not survive it.
+    realCloseMeeting(false);
+    return false;
+}
+
+void MeetingWindow::_closeMeeting(bool askUser)
+{
+    // The recording-finished notice and breakout groups come with their views.
+    _closeMeetingFun(askUser);
+}
+
+void MeetingWindow::_closeMeetingFun(bool askUser)
+{
+    ZeMeetingDataProvider *provider = _meetingController->dataProvider();
+    const int endpoints = provider->memberInfo().confInfo.totalEpCount;
+    const bool onHold = provider->isOnHold();
+    if (!askUser) {
+        _recordView->handleRecordStateOnClosed(false, endpoints, onHold, _notifyWidget, this);
+        return;
+    }
+
+    if (_closeAlert) {
+        _closeAlert->close();
+        _closeAlert->deleteLater();
+    }
+    _closeAlert = new CloseMeetingAlert(topLevelWidget());
+    _closeAlert->setObjectName(QStringLiteral("leaveChooser"));
+    if (ZeApplication::currentLanguage() == QLatin1String("en_US"))
+        _closeAlert->setFixedHeight(188);
+    CloseMeetingAlertType type = CloseMeetingAlertLeave;
+    if (provider->isMeetingHost(false) && !_closeFromWindow && endpoints > 1)
+        type = _bridge->isMyMeetingRoom(provider->meetingInfo().number) ? CloseMeetingAlertEnd
+                                                                        : CloseMeetingAlertHostLeave;
+    UILogImpl("UI", 2, "%s, chooser type:%d", "_closeMeetingFun", int(type));
+
+    // The chooser runs modally; a meeting that ends meanwhile deletes the window.
+    QPointer<MeetingWindow> self(this);
+    _closeAlert->showWithType(type, [self, endpoints, onHold](CloseMeetingAlertClickedType answer) {
+        if (!self || answer == CloseMeetingAlertClickedCancel)
+            return;
+        self->_recordView->handleRecordStateOnClosed(answer == CloseMeetingAlertClickedEnd, endpoints, onHold,
+                                                     self->_notifyWidget, self);
+    });
+}
+
+void MeetingWindow::realCloseMeeting(bool endForAll)
+{
+    UILogImpl("UI", 2, "%s, end for all:%d", "realCloseMeeting", endForAll ? 1 : 0);
+    stopPlayAudioRing();
+    _bridge->rejectCall();
+    _videoContainer->clearVideos();
+    disconnect(_bridge, &OrvaSdkAdaptor::sigVideoFrameReady, this, &MeetingWindow::onVideoFrameReady);
+    _finished = true;
+    storeEndReason(_liveMode ? kLeft : QStringLiteral("from close dialog"));
+
+    ZeMeetingDataProvider *provider = _meetingController->dataProvider();
+    onCloseShare(0);
+    if (provider->shareInfo()->shareState == 1)
+        provider->shareInfo()->shareState = 0;
+    _bridge->clearLocalPreview();
+    _bridge->stopCamera(1);
+    if (endForAll) {
+        const QString number = provider->meetingInfo().number;
+        const OrvaSDK::ZeConfMgmtInfo mgmt = provider->meetingConfMgmtInfo().mgmtInfo;
+        _bridge->endMeeting(std::string(mgmt.confMgmtUrl.c_str(), mgmt.confMgmtUrl.length),
+                            number.toUtf8().toStdString());
+    } else {
+        _bridge->dropCall();
+    }
+    setMouseTracking(false);
+    if (_liveMode)
+        _meetingController->closeLive();
+    finishedMeeting(kLeft);
+}
+
+void MeetingWindow::finishedMeeting(const QString &reason)
+{
+    UILogImpl("UI", 2, "%s, reason:%s", "finishedMeeting", reason.toUtf8().constData());
+    storeEndReason(reason);
+    _finished = true;
+    if (_meetingController->dataProvider()->meetingDataConfig().quitWhenCallFinish) {
+        hide();
+        QTimer::singleShot(500, this, [] { QCoreApplication::quit(); });
+        return;
+    }
+    _meetingController->meetingFinished(reason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Notices that end a call attempt
+
+void MeetingWindow::showForceOnCameraNote()
+{
+    _dialogFactory->create(DialogStyleForceOnCamera, this);
+    _stateWidget->setMeetingState(MeetingStateWidget::None);
+}
+
+void MeetingWindow::showAlertForCanNotJoin()
+{
+    _dialogFactory->create(DialogStyleCanNotJoin, this);
+}
+
+void MeetingWindow::showAlertForConlictMeeting(const QString &meetingId, const QString &number, const QString &title)
+{
+    _dialogFactory->create(DialogStyleConflictMeeting, this,
+                           {{QStringLiteral("meetingid"), meetingId},
+                            {QStringLiteral("number"), number},
+                            {QStringLiteral("title"), title}});
+}
+
+void MeetingWindow::onQueryMeetingConlictInfo(const OrvaSDK::ZeMeetingConlictInfo &info)
+{
+    if (info.code != 0) {
+        finishedMeeting(kLeft);
+        ZeToast::instance()->show(_notifyWidget, ErrorCodeHelper::instance()->apiResponseDescription(info.code));
+        return;
+    }
+    showAlertForConlictMeeting(toQString(info.meetingId), toQString(info.number), toQString(info.title));
+}
+
+void MeetingWindow::onEndConlictMeeting(int code)
+{
+    if (code != 0) {
+        finishedMeeting(kLeft);
+        ZeToast::instance()->show(_notifyWidget, ErrorCodeHelper::instance()->apiResponseDescription(code));
+        return;
+    }
+    ZeCache *cache = ZeCache::instance();
+    _redial(cache->getBool(ZeCacheKey::cameraMuteDefault(), false), cache->getBool(ZeCacheKey::micMuteDefault(), false),
+            false);
+}
+
+void MeetingWindow::_redial(bool cameraMuted, bool micMuted, bool withPassword)
+{
+    ZeMeetingDataProvider *provider = _meetingController->dataProvider();
+    ZEMK::ZeMakeCallInfo info = provider->newMakeCallInfo(nullptr);
+    info.videoMute = cameraMuted;
+    info.audioMute = micMuted;
+    if (withPassword) {
+        info.pwd = provider->meetingInfo().pwd;
+        info.ignoreAV = true;
+    }
+    _meetingController->makeCall(info);
+}
+
+void MeetingWindow::onDialogClicked(DialogStyle style, int sign)
+{
+    UILogImpl("UI", 2, "%s, style:%d, sign:%d", "onDialogClicked", int(style), sign);
+    switch (style) {
+    case DialogStyleHowlingDetected:
+        // The howling state comes with the howling detection; its dialog is not made before then.
+        break;
+    case DialogStyleForceOnCamera:
+        if (sign == 1) {
+            ZeMeetingDataProvider *provider = _meetingController->dataProvider();
+            _redial(false, provider->newMakeCallInfo(nullptr).audioMute, true);
+        } else {
+            finishedMeeting(kLeft);
+        }
+        break;
+    case DialogStyleOnHold:
+        // The content-on-hold check comes with the tips.
+        break;
+    case DialogStyleMuteVideoQuery:
+        if (sign == 1) {
+            _bridge->replyMeetingControlMuteAction(true, "");
+            if (_bridge->isCameraClosed())
+                onVideoMute(false, false);
+        } else {
+            _bridge->replyMeetingControlMuteAction(false, "reject.unmute.video");
+        }
+        break;
+    case DialogStyleCanNotJoin:
+    case DialogStyleConflictMeeting:
+        finishedMeeting(kLeft);
+        break;
+    default:
+        break;
+    }
+}
+
+void MeetingWindow::onDialogClose(DialogStyle style)
+{
+    if (style == DialogStyleForceOnCamera || style == DialogStyleCanNotJoin || style == DialogStyleConflictMeeting)
+        finishedMeeting(kLeft);
+}
+
+void MeetingWindow::onKickOut(OrvaSDK::ZeKickOutReason reason)
+{
+    UILogImpl("UI", 2, "%s, reason:%d", "onKickOut", int(reason));
+    // The kick-out arrives as a disconnect; only a running share is closed here.
+    onCloseShare(2);
+}
+
+void MeetingWindow::onCallError(int error)
+{
+    Q_UNUSED(error)
+}

@@ -1,0 +1,270 @@
+#include "MeetingWindow.h"
+
+#include "ApplyRequesetDetailDialog.h"
+#include "ApplySpeakInfo.h"
+#include "ConfigurationManager.h"
+#include "IMeetingController.h"
+#include "OrvaSdkAdaptor.h"
+#include "UILogImpl.h"
+#include "ZeApplication.h"
+#include "ZeCapability.h"
+#include "ZeContentZoomManager.h"
+#include "ZeLayoutAction.h"
+#include "ZeLayoutController.h"
+#include "ZeMeetingDataProvider.h"
+#include "ZeToolBarController.h"
+#include "ZeVideoContainerWidget.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+
+using ZEMK::toQString;
+
+namespace {
+
+// Device types of a number type: 1 for the soft clients, 6 for desk endpoints.
+int deviceTypeOf(const QString &numberType)
+{
+    if (numberType == QLatin1String("APP") || numberType == QLatin1String("SOFT"))
+        return 1;
+    if (numberType == QLatin1String("DESK"))
+        return 6;
+    return 0;
+}
+
+// The apply-to-speak switch is the third of the flags after the customization part.
+bool applySpeakSwitchOn(const OrvaSdkAdaptor *bridge)
+{
+    return bridge->userInfo.clientConfig.flag6;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Member report (data 5)
+
+void MeetingWindow::_handleConfMember()
+{
+    _confMemberFlag = true;
+    ZeMeetingDataProvider *provider = _meetingController->dataProvider();
+    const ZEMK::ZeConfMemberInfo member = provider->memberInfo();
+    const OrvaSDK::ZeConfInfo &conf = member.confInfo;
+    const int shareState = provider->shareInfo()->shareState;
+    const ZEMK::ZeMeetingInfo info = provider->meetingInfo();
+    const bool shareJoin = provider->meetingMode() == ZEMK::ZeMeetingMode_ShareJoinMeeting;
+
+    if (shareJoin) {
+        _notifyWidget->setContentShareHidden(member.hasContent);
+        _notifyWidget->setLocked(member.hasContent);
+    }
+    _videoContainer->setHasContent(member.hasContent);
+
+    // Content live tips and the content-on-hold bubble come with the tips.
+    if (!member.hasContent && provider->annotationInfo()->on && shareState != 2)
+        closeAnnotationState(false);
+
+    _toolBarController->setHostNumber(conf.totalEpCount);
+    if (provider->isMeetingHost(true))
+        _toolBarController->setHostWaitingNumber(conf.holdcount);
+    ZeContentZoomManager::instance()->setHasContent(member.hasContent);
+
+    if (_minimizedForFloating && provider->dualWindowInfo()->displayMode != 2) {
+        _pendingMemberRefresh = true;
+        _savedConfInfo = info.memberInfo.confInfo;
+        if (_inMeetingAccept) {
+            _layoutController->changeLayout(ZeLayoutAction_AcceptCall);
+            _inMeetingAccept = false;
+        }
+        return;
+    }
+
+    if (member.contentSenderUri != member.lastContentSenderUri && !member.contentSenderUri.isEmpty())
+        closeAnnotationState(false);
+    _layoutController->updatePageButtons();
+
+    if (conf.totalDisplayPeopleNum == 1) {
+        if (_videoContainer->layoutMode() == 8)
+            _layoutController->unLockLayout(16, true);
+        else if (!member.onHold && !shareJoin)
+            _videoContainer->setLayoutMode(0, false);
+    }
+    _playEnterSoundWhenConfInfoChange(conf);
+
+    if (conf.totalEpCount >= 1 && conf.totalEpCount <= 10000) {
+        _videoContainer->setLayoutMaxPageNum(member.maxPage);
+        _layoutController->changeLayout(ZeLayoutAction_Initial);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conference properties (data 7) and host state
+
+void MeetingWindow::_handleConfProperty()
+{
+    ZeMeetingDataProvider *provider = _meetingController->dataProvider();
+    _changeHostState(provider->isMeetingHost(true));
+    const bool videoAllowed = provider->meetingInfo().cameraEnabled;
+    if (!_bridge->isCameraClosed())
+        _toolBarController->setCameraEnabled(videoAllowed);
+}
+
+void MeetingWindow::_changeHostState(bool isHost)
+{
+    const OrvaSDK::ZeConfProperty property = _meetingController->dataProvider()->confProperty();
+    _isHost = isHost;
+    if (isHost)
+        _bridge->getMeetingInvitedPermission();
+    // The invitation permission and window come with the invitation.
+    if (property.onlyOwnerInvite && ZeCapability::instance()->checkCapabilityState(OrvaSDK::ZeAbilityType(29))) {
+        _toolBarController->setInvitateHidden(!isHost);
+        UILogImpl("UI", 2, "%s", "_changeHostState");
+        _updateInfoShowState(ZEMK::ZeInfoShowState_Refresh, false);
+        _refreshMeetingTitle();
+    }
+}
+
+void MeetingWindow::_setConsoleTitle(bool host)
+{
+    _meetingController->setCompereWindowTitle(host ? tr("主持会议") : tr("参会者"));
+}
+
+void MeetingWindow::reloadMeetingHostBtn()
+{
+    if (!_meetingController || !_toolBarController)
+        return;
+    ZeMeetingDataProvider *provider = _meetingController->dataProvider();
+    const bool conference = provider->isConference();
+    const int deviceType = deviceTypeOf(provider->meetingInfo().callType);
+    _toolBarController->setIsP2P(!conference);
+    UILogImpl("UI", 2, "%s, conference:%d, device type:%d", "reloadMeetingHostBtn", conference ? 1 : 0, deviceType);
+    if (!conference && (deviceType == 1 || deviceType == 6)) {
+        _toolBarController->setIsHost(false);
+        _toolBarController->setHostEnabled(false);
+        _hostBtnEnabled = false;
+        _setConsoleTitle(false);
+        return;
+    }
+    const bool host = provider->isMeetingHost(true);
+    _hostBtnEnabled = _bridge->userInfo.clientConfig.customization.showAttendee()
+                      || ConfigurationManager::getInstance()->getLoginType() == QLatin1String("ovik") || host
+                      || _bridge->userInfo.accountText15.isEmpty();
+    _toolBarController->setHostEnabled(_hostBtnEnabled);
+    _changeHostState(host);
+    _toolBarController->setIsHost(_isHost);
+    _setConsoleTitle(_isHost);
+}
+
+void MeetingWindow::onHostOrCochairResult(bool isHost, bool state)
+{
+    UILogImpl("UI", 2, "%s, host:%d, state:%d", "onHostOrCochairResult", isHost ? 1 : 0, state ? 1 : 0);
+    _changeHostState(state);
+    const int holdCount = _meetingController->dataProvider()->memberInfo().confInfo.holdcount;
+    _toolBarController->setIsHost(state);
+    if (!isHost) {
+        _toolBarController->setHostWaitingNumber(state ? holdCount : 0);
+        if (state) {
+            _toolBarController->setHostEnabled(true);
+            _setConsoleTitle(true);
+        } else {
+            reloadMeetingHostBtn();
+            _setConsoleTitle(false);
+        }
+    } else {
+        _setConsoleTitle(state);
+        if (state) {
+            _toolBarController->setHostWaitingNumber(holdCount);
+            reloadMeetingHostBtn();
+            _setConsoleTitle(true);
+        } else {
+            reloadMeetingHostBtn();
+        }
+    }
+    // The share toolbar and the chat host flag come with their views.
+}
+
+void MeetingWindow::on_sigClientConfigResult(OrvaSDK::ZeClientConfigResult result)
+{
+    Q_UNUSED(result)
+    reloadMeetingHostBtn();
+    if (_toolBarController)
+        _toolBarController->setHostEnabled(_hostBtnEnabled);
+}
+
+void MeetingWindow::onGetMeetingControlConfigResult(int code)
+{
+    Q_UNUSED(code)
+    reloadMeetingHostBtn();
+}
+
+void MeetingWindow::onMeetingControlEnableSort(const QString &meetingId)
+{
+    _sortEnabled = meetingId == _meetingController->dataProvider()->meetingInfo().meetingId;
+}
+
+void MeetingWindow::onMeetingControlNameChangable(const QString &meetingId, bool changeable)
+{
+    if (meetingId != _meetingController->dataProvider()->meetingInfo().meetingId)
+        return;
+    // The "more" menu's rename entry and the rename dialog come with the menus.
+    _renameAllowed = changeable;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Apply to speak
+
+void MeetingWindow::reloadRequesetSpeakBtn()
+{
+    // The "more" menu's apply-to-speak entry comes with the menus.
+}
+
+void MeetingWindow::onInformationResult(int callIndex, const OrvaSDK::ZeApplySpeakInfo &info)
+{
+    Q_UNUSED(callIndex)
+    if (!applySpeakSwitchOn(_bridge) || !_applyRequestDialog)
+        return;
+    ApplySpeakInfo request;
+    request.name = QString::fromLatin1(QByteArray(info.displayName.c_str(), info.displayName.length).toBase64());
+    request.type = toQString(info.type);
+    request.id = toQString(info.callUri);
+    request.time = QString::number(info.time);
+    _applyRequestDialog->updateApplyData(request);
+
+    const QString title = _applyRequestDialog->getApplySpeakTitle();
+    const int count = _applyRequestDialog->getApplySpeakCount();
+    if (count == 0) {
+        _notifyWidget->removeNotify(MeetingNotifyWidget::ApplySpeakNotify);
+        return;
+    }
+    if (count == 1)
+        _notifyWidget->addNotify(MeetingNotifyWidget::ApplySpeakNotify);
+    QFont font(QApplication::font().family());
+    font.setPointSize(14);
+    QString text = QFontMetrics(font).elidedText(title, Qt::ElideRight, 150);
+    if (count > 1) {
+        // The program names its English "en_US"; "en-US" is the form other parts of the service use.
+        const QString language = ZeApplication::currentLanguage();
+        if (language == QLatin1String("en-US") || language == QLatin1String("en_US"))
+            text += QString::number(count) + tr("人");
+        else
+            text += tr("等") + QString::number(count) + tr("人");
+    }
+    text += tr("申请发言");
+    _notifyWidget->updateNotify(MeetingNotifyWidget::ApplySpeakNotify, text, tr("详情"), QString());
+}
+
+void MeetingWindow::onRosterChanged(const OrvaSDK::ZeRosterInfo &info)
+{
+    Q_UNUSED(info)
+}
+
+void MeetingWindow::sendApplySpeakingRequest(bool request)
+{
+    Q_UNUSED(request)
+}
+
+void MeetingWindow::onInOutReminder(const std::vector<OrvaSDK::ZeInOutInfo> &infos)
+{
+    for (const OrvaSDK::ZeInOutInfo &info : infos)
+        _notifyWidget->onInOutReminder(toQString(info.text1), toQString(info.text2));
+}
