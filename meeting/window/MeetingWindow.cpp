@@ -1,5 +1,7 @@
 #include "MeetingWindow.h"
 
+#include "SubtitleBar.h"
+
 #include "AIFaceManager.h"
 #include "ApplyRequesetDetailDialog.h"
 #include "CloseMeetingAlert.h"
@@ -196,6 +198,11 @@ MeetingWindow::~MeetingWindow()
         _notifyWidget->close();
         _notifyWidget->deleteLater();
         _notifyWidget = nullptr;
+    }
+    if (_subtitleBar) {
+        _subtitleBar->close();
+        _subtitleBar->deleteLater();
+        _subtitleBar = nullptr;
     }
     if (_networkDataShow) {
         _networkDataShow->close();

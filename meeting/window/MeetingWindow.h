@@ -10,6 +10,7 @@
 #include "ZeToolBarControllerDelegate.h"
 #include "ZeWindowController.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QPointer>
 #include <QSize>
@@ -36,6 +37,7 @@ class QMoveEvent;
 class QShortcut;
 class QTimer;
 class RecordView;
+class SubtitleBar;
 class SystemWidgetHook;
 class Ui_MeetingWindow;
 class ZeAwakeEvent;
@@ -372,6 +374,19 @@ private:
     QTimer *_meetingTimer = nullptr;
     ZeToolBarController *_toolBarController = nullptr;
     InfoShow *_infoShow = nullptr;                // information popup; absent when closed
+    // The caption bar over the video, made by subinit. Its text and look come with the caption
+    // notice; until one is stored the bar stays hidden and nothing restarts it.
+    QPointer<SubtitleBar> _subtitleBar;
+    struct CaptionLook
+    {
+        int location = 2; // 0 top, 1 middle, 2 bottom
+        bool scroll = false;
+        int sizeCode = 1;
+        QColor textColor = Qt::white;
+        QColor backgroundColor = QColor(0, 0, 0, 153);
+        QString text;
+    } _caption;
+    void _restartSubtitle();
     QPointer<QWidget> _networkDataShow;           // statistics panel; absent when closed
     QPointer<QWidget> _debugWidget;               // debug panel; made on demand, no parent
     QShortcut *_escShortcut = nullptr;

@@ -259,7 +259,8 @@ void MeetingWindow::_handleCallStateConnected()
 
 void MeetingWindow::_connectedStep(const OrvaSDK::ZeCallStateInfo &state)
 {
-    // The caption bar comes with captions; without it there is nothing to start or hide.
+    // A stored caption starts again over the connected meeting's video; without one the bar hides.
+    _restartSubtitle();
     if (!_notifyWidget)
         return;
     if (!state.isOnHold) {

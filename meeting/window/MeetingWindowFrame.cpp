@@ -1,5 +1,7 @@
 #include "MeetingWindow.h"
 
+#include "SubtitleBar.h"
+
 #include "AutoResizeHandler.h"
 #include "IMeetingController.h"
 #include "InfoShow.h"
@@ -444,6 +446,8 @@ void MeetingWindow::resizeEvent(QResizeEvent *event)
     onMeetingWindowSizeStateChanged(MeetingWindowChangedParam{1, event->size()});
     if (_notifyWidget)
         _notifyWidget->resize(_ui->video_holder->size());
+    if (_subtitleBar && !_caption.text.isEmpty())
+        _restartSubtitle();
 }
 
 void MeetingWindow::paintEvent(QPaintEvent *event)

@@ -1,5 +1,7 @@
 #include "MeetingWindow.h"
 
+#include "SubtitleBar.h"
+
 #include "CloseMeetingAlert.h"
 #include "IMeetingController.h"
 #include "MeetingStateWidget.h"
@@ -167,7 +169,24 @@ void MeetingWindow::destoryCallCenterView()
 
 void MeetingWindow::subinit()
 {
-    // The caption bar and the conference caption come with their views; nothing to set up here yet.
+    // A child of the video holder, beside the video stack's layout, which leaves its geometry to it.
+    _subtitleBar = new SubtitleBar(_ui->video_holder);
+    _subtitleBar->hide();
+}
+
+void MeetingWindow::_restartSubtitle()
+{
+    if (!_subtitleBar)
+        return;
+    if (_caption.text.isEmpty()) {
+        if (_subtitleBar->isVisible())
+            _subtitleBar->hide();
+        return;
+    }
+    // The bar is the holder's child: its area starts at the holder's own top-left.
+    _subtitleBar->startSubtitle(_caption.location, _caption.scroll, _caption.sizeCode, _ui->video_holder->width(),
+                                _ui->video_holder->height(), _caption.textColor, _caption.backgroundColor,
+                                _caption.text, QPoint(0, 0));
 }
 
 void MeetingWindow::InitAEDumper()

@@ -1,5 +1,7 @@
 #include "ImageButton.h"
 #include "MeetingWindow.h"
+
+#include "SubtitleBar.h"
 #include "MeetingWindowTestSession.h"
 #include "QuickApplication.h"
 #include "UIConfig.h"
@@ -166,6 +168,10 @@ void tst_MeetingWindowFrame::form()
     QCOMPARE(child("video_holder")->layout()->count(), 3);
     QVERIFY(child("bottom_bar")->findChild<ZeToolBar *>());
     QVERIFY(child("bt_info_show")->isHidden());
+    // The caption bar lies over the video, hidden while no caption is stored.
+    auto *captions = child("video_holder")->findChild<SubtitleBar *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(captions);
+    QVERIFY(captions->isHidden());
 }
 
 void tst_MeetingWindowFrame::lifecycle()

@@ -363,10 +363,12 @@ void tst_MeetingWindowWiring::lockedScreenItemUnlocks()
 {
     auto *container = _session.window()->findChild<ZeVideoContainerWidget *>();
     QVERIFY(container);
+    // Unlocking goes back to the layout the meeting had before the lock.
+    const int modeBeforeLock = container->layoutMode();
     container->setLayoutMode(8, false);
     const int layoutsBefore = _session.requests(MeetingWindowSlots::changeLayout);
     _session.window()->onNotifyBtnClicked(MeetingNotifyWidget::ScreenLockedNotify);
-    QCOMPARE(container->layoutMode(), 16);
+    QCOMPARE(container->layoutMode(), modeBeforeLock);
     QTRY_VERIFY(_session.requests(MeetingWindowSlots::changeLayout) > layoutsBefore);
 }
 
