@@ -1,4 +1,5 @@
 #include "HomeWidget.h"
+#include "MeetingWindow.h"
 #include "LoginWindow.h"
 #include "ZeClientMain.h"
 #include "ZeDialog.h"
@@ -10,6 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScreen>
+#include <QTreeView>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -39,6 +44,9 @@ public:
 private Q_SLOTS:
     void initTestCase();
     void signInReachesTheHomeWindow();
+    void joinFromTheJoinPageShowsTheMeeting();
+    void toolbarMutesAndGoesFullScreen();
+    void leaveThroughTheChooserReturnsHome();
     void logOutGivesANewLoginWindow();
     void quitFromTheTrayMenu();
 
@@ -50,6 +58,13 @@ private:
     // Clicks the button with this text in the next modal message dialog, once it shows.
     static void answerNextDialog(const QString &buttonText);
     static void shot(QWidget *window, const char *name);
+    // How many requests of this name the engine's journal holds so far.
+    static int journalCount(const QString &name);
+    // The window's picture as the X server shows it (the video is drawn by OpenGL, which a
+    // widget grab does not see).
+    static QImage screenImage(QWidget *window);
+    // The share of strongly coloured pixels in a picture (video, not the window's greys).
+    static double colourfulShare(const QImage &picture);
 
     std::unique_ptr<ZeTestWindowManager> _wm;
 };
@@ -78,7 +93,7 @@ void tst_Road::answerNextDialog(const QString &buttonText)
     auto *poll = new QTimer(qApp);
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText] {
-        auto *dialog = qobject_cast<ZeDialog *>(QApplication::activeModalWidget());
+        QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog || !dialog->isVisible())
             return;
         const QList<QAbstractButton *> buttons = dialog->findChildren<QAbstractButton *>();
@@ -98,6 +113,45 @@ void tst_Road::shot(QWidget *window, const char *name)
 {
     if (window)
         ZeWidgetShot::saveFromScreen(window, QString::fromLatin1(name));
+}
+
+int tst_Road::journalCount(const QString &name)
+{
+    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    int count = 0;
+    while (!file.atEnd()) {
+        if (QJsonDocument::fromJson(file.readLine()).object().value(QStringLiteral("name")).toString() == name)
+            ++count;
+    }
+    return count;
+}
+
+double tst_Road::colourfulShare(const QImage &picture)
+{
+    if (picture.isNull())
+        return 0;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 colourful = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); x += 4) {
+            const int r = qRed(line[x]);
+            const int g = qGreen(line[x]);
+            const int b = qBlue(line[x]);
+            if (qMax(r, qMax(g, b)) - qMin(r, qMin(g, b)) > 100)
+                ++colourful;
+        }
+    }
+    return double(colourful) / (double((image.width() + 3) / 4) * double((image.height() + 3) / 4));
+}
+
+QImage tst_Road::screenImage(QWidget *window)
+{
+    QScreen *screen = window->screen();
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
 }
 
 void tst_Road::initTestCase()
@@ -139,6 +193,95 @@ void tst_Road::signInReachesTheHomeWindow()
     QVERIFY(QTest::qWaitForWindowExposed(home));
     QTRY_VERIFY(!guard || !guard->isVisible());
     shot(home, "road_03_home");
+}
+
+void tst_Road::joinFromTheJoinPageShowsTheMeeting()
+{
+    HomeWidget *home = visibleWindow<HomeWidget>();
+    QVERIFY(home);
+    auto *number = findIn<QLineEdit>(home, "et_meeting_number");
+    auto *cameraOff = findIn<QCheckBox>(home, "cb_camera");
+    auto *join = findIn<QAbstractButton>(home, "bt_join_meeting");
+    QVERIFY(number && cameraOff && join);
+    QTRY_VERIFY(number->isVisible());
+    if (cameraOff->isChecked())
+        QTest::mouseClick(cameraOff, Qt::LeftButton);
+    QTest::mouseClick(number, Qt::LeftButton);
+    QTest::keyClicks(number, QStringLiteral("8000001"));
+    QTRY_VERIFY(join->isEnabled());
+    QTest::mouseClick(join, Qt::LeftButton);
+
+    MeetingWindow *meeting = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((meeting = visibleWindow<MeetingWindow>()) != nullptr, 30000);
+    QVERIFY(QTest::qWaitForWindowExposed(meeting));
+    shot(meeting, "road_05_outgoing");
+    auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
+    auto *clock = findIn<QLabel>(meeting, "tv_meeting_time");
+    QVERIFY(title && clock);
+    QTRY_COMPARE_WITH_TIMEOUT(title->text(), QStringLiteral("Weekly product review(8000001)"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(clock->text().startsWith(QStringLiteral("00:")), 30000);
+    QTRY_VERIFY(findIn<QWidget>(meeting, "bottom_bar")->isVisible());
+    // The participants' synthetic video shows: the stand-in paints each camera in its own strong
+    // colour, and the picture moves, so the video area of two pictures taken apart differs.
+    QTRY_VERIFY_WITH_TIMEOUT(colourfulShare(screenImage(meeting)) > 0.2, 10000);
+    auto *videoArea = findIn<QWidget>(meeting, "video_holder");
+    QVERIFY(videoArea);
+    const QImage first = screenImage(videoArea);
+    QTRY_VERIFY_WITH_TIMEOUT(screenImage(videoArea) != first, 10000);
+    shot(meeting, "road_05_meeting");
+}
+
+void tst_Road::toolbarMutesAndGoesFullScreen()
+{
+    MeetingWindow *meeting = visibleWindow<MeetingWindow>();
+    QVERIFY(meeting);
+    auto *microphone = findIn<QWidget>(meeting, "toolbarButton_8");
+    QVERIFY(microphone);
+    // Each click reaches the engine (the journal grows by the mute and the unmute request).
+    const int before = journalCount(QStringLiteral("setMicMute"));
+    QTest::mouseClick(microphone, Qt::LeftButton);
+    QTRY_VERIFY(journalCount(QStringLiteral("setMicMute")) > before);
+    shot(meeting, "road_06_muted");
+    const int muted = journalCount(QStringLiteral("setMicMute"));
+    QTest::mouseClick(microphone, Qt::LeftButton);
+    QTRY_VERIFY(journalCount(QStringLiteral("setMicMute")) > muted);
+
+    auto *fullScreen = findIn<QWidget>(meeting, "toolbarButton_2");
+    QVERIFY(fullScreen);
+    QTest::mouseClick(fullScreen, Qt::LeftButton);
+    QTRY_VERIFY(meeting->isFullScreen());
+    shot(meeting, "road_06_full_screen");
+    QTest::keyClick(meeting, Qt::Key_Escape);
+    QTRY_VERIFY(!meeting->isFullScreen());
+}
+
+void tst_Road::leaveThroughTheChooserReturnsHome()
+{
+    MeetingWindow *meeting = visibleWindow<MeetingWindow>();
+    QVERIFY(meeting);
+    QPointer<MeetingWindow> guard(meeting);
+    auto *hangUp = findIn<QWidget>(meeting, "toolbarButton_9");
+    QVERIFY(hangUp);
+    answerNextDialog(QStringLiteral("确定"));
+    QTest::mouseClick(hangUp, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 30000);
+    HomeWidget *home = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((home = visibleWindow<HomeWidget>()) != nullptr, 30000);
+    shot(home, "road_07_home_again");
+    // The meeting is in the call history of the join page.
+    auto *history = home->findChild<QTreeView *>();
+    QVERIFY(history);
+    const auto listed = [history] {
+        const QAbstractItemModel *model = history->model();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (model->index(row, column).data().toString().contains(QStringLiteral("8000001")))
+                    return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listed(), 10000);
 }
 
 void tst_Road::logOutGivesANewLoginWindow()
