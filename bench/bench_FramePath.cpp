@@ -106,14 +106,16 @@ bool startStandin(benchmark::State &state)
         requests.resize(1);
         requests[0].viewId = "bench";
         requests[0].layoutMode = OrvaSDK::ZeUnityLayoutMode_Gallery;
-        const bool served = QTest::qWaitFor([&] {
-            standin.engine->changeLayout(&requests);
-            OrvaSDK::ZeVideoFrame frame;
-            if (!standin.engine->getVideoFrame("standin-p0", false, &frame, OrvaSDK::ZeVideoFormat_ARGB))
-                return false;
-            std::free(frame.data);
-            return true;
-        }, 10000);
+        const bool served = QTest::qWaitFor(
+            [&] {
+                standin.engine->changeLayout(&requests);
+                OrvaSDK::ZeVideoFrame frame;
+                if (!standin.engine->getVideoFrame("standin-p0", false, &frame, OrvaSDK::ZeVideoFormat_ARGB))
+                    return false;
+                std::free(frame.data);
+                return true;
+            },
+            10000);
         started = served ? 1 : 0;
     }
     if (!started)

@@ -12,14 +12,13 @@
 #include <QThread>
 
 #include <benchmark/benchmark.h>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 
-#include <unistd.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace {
 

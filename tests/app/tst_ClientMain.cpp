@@ -1,6 +1,7 @@
 #include "LoginWindow.h"
 #include "ZeApplication.h"
 #include "ZeClientMain.h"
+#include "ZeInProgramRun.h"
 #include "ZeTestEnv.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ class tst_ClientMain : public QObject
     Q_OBJECT
 public:
     static bool rebootAsked;
+    static bool endedTheProgram() { return rebootAsked; }
 
 private Q_SLOTS:
     void restartIsAskedOnceTheLoginWindowShows();
@@ -46,42 +48,6 @@ void tst_ClientMain::restartIsAskedOnceTheLoginWindowShows()
     rebootAsked = true;
 }
 
-namespace {
-
-int g_testStatus = -1;
-
-void joinTheProgram()
-{
-    QTimer::singleShot(0, [] {
-        tst_ClientMain test;
-        static char name[] = "tst_ClientMain";
-        char *argv[] = {name, nullptr};
-        g_testStatus = QTest::qExec(&test, 1, argv);
-        // A failed test never asked for the restart: end the program's loop so the run ends.
-        if (!tst_ClientMain::rebootAsked)
-            QCoreApplication::exit(1);
-    });
-}
-
-QStringList journalNames(const QString &path)
-{
-    QStringList names;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    while (!file.atEnd())
-        names << QJsonDocument::fromJson(file.readLine()).object().value(QStringLiteral("name")).toString();
-    return names;
-}
-
-bool fail(const char *what)
-{
-    std::fprintf(stderr, "FAIL! after the program returned: %s\n", what);
-    return false;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     ZeTestEnv::setUp();
@@ -90,26 +56,27 @@ int main(int argc, char *argv[])
     const QString marker = home + QStringLiteral("/restarted");
     qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
     qputenv("VEMORA_RESTART_COMMAND", QStringLiteral("touch \"%1\"").arg(marker).toUtf8());
-    qAddPreRoutine(joinTheProgram);
+    qAddPreRoutine(ZeInProgramRun::join<tst_ClientMain>);
 
     char *programArgv[] = {argv[0], nullptr};
     const int status = zeClientMain(1, programArgv);
     Q_UNUSED(argc)
 
-    bool ok = g_testStatus == 0 || fail("the in-program test failed");
-    ok = (tst_ClientMain::rebootAsked || fail("no restart was asked for")) && ok;
+    bool ok = ZeInProgramRun::testStatus<tst_ClientMain>() == 0 || ZeInProgramRun::fail("the in-program test failed");
+    ok = (tst_ClientMain::rebootAsked || ZeInProgramRun::fail("no restart was asked for")) && ok;
     // A restart ends the process with 0, like every normal run.
-    ok = (status == 0 || fail("the exit status is not 0")) && ok;
+    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
     // The restart command was started (it runs on its own; give it a moment to write its mark).
     QElapsedTimer clock;
     clock.start();
     while (!QFile::exists(marker) && clock.elapsed() < 20000)
         QThread::msleep(20);
-    ok = (QFile::exists(marker) || fail("the restart command did not run")) && ok;
+    ok = (QFile::exists(marker) || ZeInProgramRun::fail("the restart command did not run")) && ok;
     // The new process takes the engine over: this one must not shut it down.
-    const QStringList names = journalNames(journal);
-    ok = (names.contains(QStringLiteral("init")) || fail("the engine was never started")) && ok;
-    ok = (!names.contains(QStringLiteral("shutdown")) || fail("the engine was shut down for a restart")) && ok;
+    const QStringList names = ZeInProgramRun::journalNames(journal);
+    ok = (names.contains(QStringLiteral("init")) || ZeInProgramRun::fail("the engine was never started")) && ok;
+    ok = (!names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was shut down for a restart"))
+         && ok;
     if (ok)
         std::fprintf(stderr, "PASS   : the restart left the engine running and the process ends with 0\n");
     return ok ? 0 : 1;

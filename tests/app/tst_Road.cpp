@@ -1,8 +1,9 @@
 #include "HomeWidget.h"
-#include "MeetingWindow.h"
 #include "LoginWindow.h"
+#include "MeetingWindow.h"
 #include "ZeClientMain.h"
 #include "ZeDialog.h"
+#include "ZeInProgramRun.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
 #include "ZeWidgetShot.h"
@@ -10,20 +11,20 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QCheckBox>
-#include <QLabel>
-#include <QScreen>
-#include <QTreeView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cstdio>
 #include <functional>
@@ -40,6 +41,7 @@ class tst_Road : public QObject
     Q_OBJECT
 public:
     static bool quitChosen;
+    static bool endedTheProgram() { return quitChosen; }
 
 private Q_SLOTS:
     void initTestCase();
@@ -51,10 +53,8 @@ private Q_SLOTS:
     void quitFromTheTrayMenu();
 
 private:
-    template<typename T>
-    static T *visibleWindow();
-    template<typename T = QWidget>
-    static T *findIn(QWidget *window, const char *name);
+    template <typename T> static T *visibleWindow();
+    template <typename T = QWidget> static T *findIn(QWidget *window, const char *name);
     // Clicks the button with this text in the next modal message dialog, once it shows.
     static void answerNextDialog(const QString &buttonText);
     static void shot(QWidget *window, const char *name);
@@ -71,8 +71,7 @@ private:
 
 bool tst_Road::quitChosen = false;
 
-template<typename T>
-T *tst_Road::visibleWindow()
+template <typename T> T *tst_Road::visibleWindow()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
@@ -82,8 +81,7 @@ T *tst_Road::visibleWindow()
     return nullptr;
 }
 
-template<typename T>
-T *tst_Road::findIn(QWidget *window, const char *name)
+template <typename T> T *tst_Road::findIn(QWidget *window, const char *name)
 {
     return window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
 }
@@ -327,41 +325,6 @@ void tst_Road::quitFromTheTrayMenu()
     exit->trigger();
 }
 
-namespace {
-
-int g_testStatus = -1;
-
-void joinTheProgram()
-{
-    QTimer::singleShot(0, [] {
-        tst_Road test;
-        static char name[] = "tst_Road";
-        char *argv[] = {name, nullptr};
-        g_testStatus = QTest::qExec(&test, 1, argv);
-        if (!tst_Road::quitChosen)
-            QCoreApplication::exit(1);
-    });
-}
-
-QStringList journalNames(const QString &path)
-{
-    QStringList names;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    while (!file.atEnd())
-        names << QJsonDocument::fromJson(file.readLine()).object().value(QStringLiteral("name")).toString();
-    return names;
-}
-
-bool fail(const char *what)
-{
-    std::fprintf(stderr, "FAIL! after the program returned: %s\n", what);
-    return false;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
@@ -374,19 +337,19 @@ int main(int argc, char *argv[])
     QDir::setCurrent(home);
     QFile cloud(home + QStringLiteral("/all_config.json"));
     if (!cloud.open(QIODevice::WriteOnly))
-        return fail("cannot write the cloud file"), 1;
+        return ZeInProgramRun::fail("cannot write the cloud file"), 1;
     cloud.write(QJsonDocument(QJsonObject{{QStringLiteral("showLicenseInfo"), QStringLiteral("true")}}).toJson());
     cloud.close();
-    qAddPreRoutine(joinTheProgram);
+    qAddPreRoutine(ZeInProgramRun::join<tst_Road>);
 
     char *programArgv[] = {argv[0], nullptr};
     const int status = zeClientMain(1, programArgv);
 
-    bool ok = g_testStatus == 0 || fail("the road test failed");
-    ok = (tst_Road::quitChosen || fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || fail("the exit status is not 0")) && ok;
-    const QStringList names = journalNames(journal);
-    ok = (names.contains(QStringLiteral("shutdown")) || fail("the engine was not shut down")) && ok;
+    bool ok = ZeInProgramRun::testStatus<tst_Road>() == 0 || ZeInProgramRun::fail("the road test failed");
+    ok = (tst_Road::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
+    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
+    const QStringList names = ZeInProgramRun::journalNames(journal);
+    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
     // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
     if (ok)
         std::fprintf(stderr, "ROAD PASSED\n");

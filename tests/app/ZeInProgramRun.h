@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+// What the tests share that run the program's own start-up (`zeClientMain`) in their process: the
+// test object joins the program's event loop once the application object exists, and what the
+// program did is checked after its function has returned.
+namespace ZeInProgramRun {
+
+template <typename Test> int &testStatus()
+{
+    static int status = -1;
+    return status;
+}
+
+// A pre-routine (`qAddPreRoutine`): runs the test object in the program's loop. A test that did
+// not end the program itself (it failed before its last step) ends the loop, so the run ends.
+template <typename Test> void join()
+{
+    QTimer::singleShot(0, [] {
+        Test test;
+        static char name[] = "in-program";
+        char *argv[] = {name, nullptr};
+        testStatus<Test>() = QTest::qExec(&test, 1, argv);
+        if (!Test::endedTheProgram())
+            QCoreApplication::exit(1);
+    });
+}
+
+// The names of the engine's journal entries, in order.
+inline QStringList journalNames(const QString &path)
+{
+    QStringList names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    while (!file.atEnd())
+        names << QJsonDocument::fromJson(file.readLine()).object().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+inline bool fail(const char *what)
+{
+    std::fprintf(stderr, "FAIL! after the program returned: %s\n", what);
+    return false;
+}
+
+} // namespace ZeInProgramRun
