@@ -49,6 +49,7 @@ private Q_SLOTS:
     void joinFromTheJoinPageShowsTheMeeting();
     void toolbarMutesAndGoesFullScreen();
     void leaveThroughTheChooserReturnsHome();
+    void passwordMeetingJoinsAfterAWrongTry();
     void logOutGivesANewLoginWindow();
     void quitFromTheTrayMenu();
 
@@ -58,6 +59,12 @@ private:
     // Clicks the button with this text in the next modal message dialog, once it shows.
     static void answerNextDialog(const QString &buttonText);
     static void shot(QWidget *window, const char *name);
+    // Joins a number from the home window's join page.
+    static MeetingWindow *joinFromHome(const QString &meetingNumber);
+    // Types a password into the meeting window's password page and confirms it.
+    static void enterPassword(MeetingWindow *meeting, const QString &password);
+    // Hangs up through the toolbar and the leave chooser; back at the home window.
+    static void leave(MeetingWindow *meeting);
     // How many requests of this name the engine's journal holds so far.
     static int journalCount(const QString &name);
     // The window's picture as the X server shows it (the video is drawn by OpenGL, which a
@@ -195,23 +202,8 @@ void tst_Road::signInReachesTheHomeWindow()
 
 void tst_Road::joinFromTheJoinPageShowsTheMeeting()
 {
-    HomeWidget *home = visibleWindow<HomeWidget>();
-    QVERIFY(home);
-    auto *number = findIn<QLineEdit>(home, "et_meeting_number");
-    auto *cameraOff = findIn<QCheckBox>(home, "cb_camera");
-    auto *join = findIn<QAbstractButton>(home, "bt_join_meeting");
-    QVERIFY(number && cameraOff && join);
-    QTRY_VERIFY(number->isVisible());
-    if (cameraOff->isChecked())
-        QTest::mouseClick(cameraOff, Qt::LeftButton);
-    QTest::mouseClick(number, Qt::LeftButton);
-    QTest::keyClicks(number, QStringLiteral("8000001"));
-    QTRY_VERIFY(join->isEnabled());
-    QTest::mouseClick(join, Qt::LeftButton);
-
-    MeetingWindow *meeting = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((meeting = visibleWindow<MeetingWindow>()) != nullptr, 30000);
-    QVERIFY(QTest::qWaitForWindowExposed(meeting));
+    MeetingWindow *meeting = joinFromHome(QStringLiteral("8000001"));
+    QVERIFY(meeting);
     shot(meeting, "road_05_outgoing");
     auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
     auto *clock = findIn<QLabel>(meeting, "tv_meeting_time");
@@ -227,6 +219,72 @@ void tst_Road::joinFromTheJoinPageShowsTheMeeting()
     const QImage first = screenImage(videoArea);
     QTRY_VERIFY_WITH_TIMEOUT(screenImage(videoArea) != first, 10000);
     shot(meeting, "road_05_meeting");
+}
+
+MeetingWindow *tst_Road::joinFromHome(const QString &meetingNumber)
+{
+    HomeWidget *home = visibleWindow<HomeWidget>();
+    auto *number = findIn<QLineEdit>(home, "et_meeting_number");
+    auto *cameraOff = findIn<QCheckBox>(home, "cb_camera");
+    auto *join = findIn<QAbstractButton>(home, "bt_join_meeting");
+    if (!number || !cameraOff || !join || !QTest::qWaitFor([number] { return number->isVisible(); }))
+        return nullptr;
+    if (cameraOff->isChecked())
+        QTest::mouseClick(cameraOff, Qt::LeftButton);
+    QTest::mouseClick(number, Qt::LeftButton);
+    number->selectAll();
+    QTest::keyClicks(number, meetingNumber);
+    if (!QTest::qWaitFor([join] { return join->isEnabled(); }))
+        return nullptr;
+    QTest::mouseClick(join, Qt::LeftButton);
+    MeetingWindow *meeting = nullptr;
+    if (!QTest::qWaitFor([&meeting] { return (meeting = visibleWindow<MeetingWindow>()) != nullptr; }, 30000))
+        return nullptr;
+    return QTest::qWaitForWindowExposed(meeting) ? meeting : nullptr;
+}
+
+void tst_Road::enterPassword(MeetingWindow *meeting, const QString &password)
+{
+    auto *field = findIn<QLineEdit>(meeting, "et_password");
+    auto *confirm = findIn<QAbstractButton>(meeting, "bt_password_confirm");
+    QVERIFY(field && confirm);
+    QTRY_VERIFY_WITH_TIMEOUT(field->isVisible(), 30000);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, password);
+    QTRY_VERIFY(confirm->isEnabled() && confirm->isVisible());
+    QTest::mouseClick(confirm, Qt::LeftButton);
+}
+
+void tst_Road::leave(MeetingWindow *meeting)
+{
+    QPointer<MeetingWindow> guard(meeting);
+    auto *hangUp = findIn<QWidget>(meeting, "toolbarButton_9");
+    QVERIFY(hangUp);
+    answerNextDialog(QStringLiteral("确定"));
+    QTest::mouseClick(hangUp, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindow<HomeWidget>() != nullptr, 30000);
+}
+
+void tst_Road::passwordMeetingJoinsAfterAWrongTry()
+{
+    MeetingWindow *meeting = joinFromHome(QStringLiteral("8000002"));
+    QVERIFY(meeting);
+    QPointer<MeetingWindow> guard(meeting);
+    const int calls = journalCount(QStringLiteral("makeCall"));
+    // Without its password the meeting asks for it; a wrong one asks again; "2468" joins.
+    enterPassword(meeting, QStringLiteral("1111"));
+    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("makeCall")) > calls, 10000);
+    QVERIFY(guard);
+    shot(meeting, "road_08_password");
+    enterPassword(meeting, QStringLiteral("2468"));
+    auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
+    QVERIFY(title);
+    QTRY_VERIFY_WITH_TIMEOUT(title->text().contains(QStringLiteral("8000002")), 30000);
+    QTRY_VERIFY(findIn<QWidget>(meeting, "bottom_bar")->isVisible());
+    shot(meeting, "road_08_joined");
+    leave(meeting);
 }
 
 void tst_Road::toolbarMutesAndGoesFullScreen()
