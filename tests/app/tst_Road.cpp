@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -57,7 +58,7 @@ private:
     template <typename T> static T *visibleWindow();
     template <typename T = QWidget> static T *findIn(QWidget *window, const char *name);
     // Clicks the button with this text in the next modal message dialog, once it shows.
-    static void answerNextDialog(const QString &buttonText);
+    static void answerNextDialog(const QString &buttonText, const char *shotName);
     static void shot(QWidget *window, const char *name);
     // Joins a number from the home window's join page.
     static MeetingWindow *joinFromHome(const QString &meetingNumber);
@@ -93,18 +94,19 @@ template <typename T> T *tst_Road::findIn(QWidget *window, const char *name)
     return window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
 }
 
-void tst_Road::answerNextDialog(const QString &buttonText)
+void tst_Road::answerNextDialog(const QString &buttonText, const char *shotName)
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, shotName] {
         QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible())
+        if (!dialog || !dialog->isVisible() || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
             return;
         const QList<QAbstractButton *> buttons = dialog->findChildren<QAbstractButton *>();
         for (QAbstractButton *button : buttons) {
             if (button->text() == buttonText && button->isVisible()) {
-                shot(dialog, "road_dialog");
+                ZeWidgetShot::save(dialog,
+                                   QString::fromLatin1(shotName)); // a dialog just shown may not be on the screen yet
                 poll->deleteLater();
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;
@@ -261,7 +263,7 @@ void tst_Road::leave(MeetingWindow *meeting)
     QPointer<MeetingWindow> guard(meeting);
     auto *hangUp = findIn<QWidget>(meeting, "toolbarButton_9");
     QVERIFY(hangUp);
-    answerNextDialog(QStringLiteral("确定"));
+    // A participant leaves without a question; only a host is asked (end for all or leave).
     QTest::mouseClick(hangUp, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindow<HomeWidget>() != nullptr, 30000);
@@ -318,7 +320,7 @@ void tst_Road::leaveThroughTheChooserReturnsHome()
     QPointer<MeetingWindow> guard(meeting);
     auto *hangUp = findIn<QWidget>(meeting, "toolbarButton_9");
     QVERIFY(hangUp);
-    answerNextDialog(QStringLiteral("确定"));
+    // A participant leaves without a question; only a host is asked (end for all or leave).
     QTest::mouseClick(hangUp, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 30000);
     HomeWidget *home = nullptr;
@@ -356,7 +358,7 @@ void tst_Road::logOutGivesANewLoginWindow()
     QVERIFY(logout);
     QTRY_VERIFY(logout->isVisible());
     shot(home, "road_09_settings");
-    answerNextDialog(QStringLiteral("确定"));
+    answerNextDialog(QStringLiteral("确定"), "road_09_logout_question");
     QTest::mouseClick(logout, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!guard, 30000);
     LoginWindow *login = nullptr;

@@ -1,0 +1,21 @@
+#!/bin/bash
+# Takes the user's road through the program (the road test, under Xvfb with a private session bus),
+# and the meeting window's call tests for the outgoing page, which the road passes in a moment, and
+# for a host's leave chooser (a participant leaves without a question); copies the pictures a
+# newcomer wants to see into docs/screenshots/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ZE_BUILD_DIR:-$root/build}"
+bash "$root/scripts/build.sh"
+cd "$build"
+rm -f shots/road_*.png
+dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+    ctest --output-on-failure -R '^(tst_Road|tst_MeetingWindowCallRoad|tst_MeetingWindowCallLeave)$'
+mkdir -p "$root/docs/screenshots"
+for pair in road_02_login:login road_03_home:home meeting_call_outgoing:outgoing-call \
+            road_05_meeting:meeting meeting_call_chooser_end_for_all:leave-chooser; do
+    from="shots/${pair%%:*}.png"
+    to="$root/docs/screenshots/${pair##*:}.png"
+    cp "$from" "$to"
+    echo "$to"
+done
