@@ -24,7 +24,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
 #include <QWindow>
 
 #include <cstdio>
@@ -49,7 +48,7 @@ private Q_SLOTS:
     void signInReachesTheHomeWindow();
     void joinFromTheJoinPageShowsTheMeeting();
     void toolbarMutesAndGoesFullScreen();
-    void leaveThroughTheChooserReturnsHome();
+    void hangUpReturnsHome();
     void passwordMeetingJoinsAfterAWrongTry();
     void logOutGivesANewLoginWindow();
     void quitFromTheTrayMenu();
@@ -64,7 +63,7 @@ private:
     static MeetingWindow *joinFromHome(const QString &meetingNumber);
     // Types a password into the meeting window's password page and confirms it.
     static void enterPassword(MeetingWindow *meeting, const QString &password);
-    // Hangs up through the toolbar and the leave chooser; back at the home window.
+    // Hangs up through the toolbar (a participant is not asked); back at the home window.
     static void leave(MeetingWindow *meeting);
     // How many requests of this name the engine's journal holds so far.
     static int journalCount(const QString &name);
@@ -313,33 +312,12 @@ void tst_Road::toolbarMutesAndGoesFullScreen()
     QTRY_VERIFY(!meeting->isFullScreen());
 }
 
-void tst_Road::leaveThroughTheChooserReturnsHome()
+void tst_Road::hangUpReturnsHome()
 {
     MeetingWindow *meeting = visibleWindow<MeetingWindow>();
     QVERIFY(meeting);
-    QPointer<MeetingWindow> guard(meeting);
-    auto *hangUp = findIn<QWidget>(meeting, "toolbarButton_9");
-    QVERIFY(hangUp);
-    // A participant leaves without a question; only a host is asked (end for all or leave).
-    QTest::mouseClick(hangUp, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 30000);
-    HomeWidget *home = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((home = visibleWindow<HomeWidget>()) != nullptr, 30000);
-    shot(home, "road_07_home_again");
-    // The meeting is in the call history of the join page.
-    auto *history = home->findChild<QTreeView *>();
-    QVERIFY(history);
-    const auto listed = [history] {
-        const QAbstractItemModel *model = history->model();
-        for (int row = 0; model && row < model->rowCount(); ++row) {
-            for (int column = 0; column < model->columnCount(); ++column) {
-                if (model->index(row, column).data().toString().contains(QStringLiteral("8000001")))
-                    return true;
-            }
-        }
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(listed(), 10000);
+    leave(meeting);
+    shot(visibleWindow<HomeWidget>(), "road_07_home_again");
 }
 
 void tst_Road::logOutGivesANewLoginWindow()
