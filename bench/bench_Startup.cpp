@@ -3,6 +3,7 @@
 // program afresh with a private home (no stored state, the engine is the stand-in) and ends it as
 // the desktop does (SIGTERM). Run under a display:
 //   xvfb-run -a build-rel/bench/bench_Startup --benchmark_repetitions=10
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,8 +18,8 @@
 #include <algorithm>
 #include <csignal>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+// Last: the X headers define names (Bool, None, Status) that the Qt headers use.
+#include "ZeX11Windows.h"
 
 namespace {
 
@@ -29,55 +30,6 @@ QCoreApplication &application()
     static char *argv[] = {name, nullptr};
     static QCoreApplication *app = new QCoreApplication(argc, argv);
     return *app;
-}
-
-// The pid a client stored on its window; 0 when it has none.
-long windowPid(Display *display, Window window, Atom pidAtom)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
-            == Success
-        && data && count == 1 && format == 32)
-        pid = static_cast<long>(*reinterpret_cast<unsigned long *>(data));
-    if (data)
-        XFree(data);
-    return pid;
-}
-
-// Whether a viewable window of the process lies on the root window or one level below it (where a
-// window manager puts its frames).
-bool hasMappedWindow(Display *display, Window parent, long pid, Atom pidAtom, int depth)
-{
-    Window root = 0;
-    Window parentOut = 0;
-    Window *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count))
-        return false;
-    bool found = false;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
-            continue;
-        if (windowPid(display, children[i], pidAtom) == pid)
-            found = true;
-        else if (depth > 0)
-            found = hasMappedWindow(display, children[i], pid, pidAtom, depth - 1);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-// Windows come and go while the tree is read; a window that vanished is simply not the one.
-int ignoreXErrors(Display *, XErrorEvent *)
-{
-    return 0;
 }
 
 long residentKiB(qint64 pid)
@@ -115,7 +67,7 @@ void BM_StartupToFirstWindow(benchmark::State &state)
         state.SkipWithError("no X display");
         return;
     }
-    XSetErrorHandler(ignoreXErrors);
+    XSetErrorHandler(ZeX11Windows::ignoreErrors);
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     const QString program = qEnvironmentVariable("ZE_CLIENT", QStringLiteral(ZE_CLIENT_PATH));
     for (auto _ : state) {
@@ -140,7 +92,8 @@ void BM_StartupToFirstWindow(benchmark::State &state)
         }
         bool mapped = false;
         while (!mapped && clock.elapsed() < 20000 && client.state() == QProcess::Running) {
-            mapped = hasMappedWindow(display, DefaultRootWindow(display), long(client.processId()), pidAtom, 1);
+            mapped = ZeX11Windows::hasMappedWindowBelow(display, DefaultRootWindow(display), long(client.processId()),
+                                                        pidAtom, 1);
             if (!mapped)
                 QThread::usleep(500);
         }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+// Whether a process has a window mapped on the X server, seen from outside the process: a viewable
+// window carrying the process's _NET_WM_PID on the root window or one level below it (where a
+// window manager puts its frames). For tests and benchmarks that start the built program.
+namespace ZeX11Windows {
+
+// Windows come and go while the tree is read; a window that vanished is simply not the one.
+inline int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+inline long windowPid(Display *display, Window window, Atom pidAtom)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data && count == 1 && format == 32)
+        pid = static_cast<long>(*reinterpret_cast<unsigned long *>(data));
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+inline bool hasMappedWindowBelow(Display *display, Window parent, long pid, Atom pidAtom, int depth)
+{
+    Window root = 0;
+    Window parentOut = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count))
+        return false;
+    bool found = false;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (windowPid(display, children[i], pidAtom) == pid)
+            found = true;
+        else if (depth > 0)
+            found = hasMappedWindowBelow(display, children[i], pid, pidAtom, depth - 1);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// Opens its own connection to the display; false when there is none.
+inline bool hasMappedWindow(long pid)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XSetErrorHandler(ignoreErrors);
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    const bool found = hasMappedWindowBelow(display, DefaultRootWindow(display), pid, pidAtom, 1);
+    XCloseDisplay(display);
+    return found;
+}
+
+} // namespace ZeX11Windows
