@@ -4,6 +4,7 @@
 // engine's own buffer for the pulled frame is the one allocation a frame may cost; everything
 // after the first frames must reuse what it has. Run under a display:
 //   xvfb-run -a build/bench/bench_FramePath
+#include "BenchStandinMeeting.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
 #include "YUVDisplayLabel.h"
@@ -71,56 +72,21 @@ namespace {
 
 QApplication &application()
 {
-    static int argc = 1;
-    static char name[] = "bench_FramePath";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: the exit handlers run after the main thread's storage is gone.
-    static QApplication *app = new QApplication(argc, argv);
-    return *app;
+    return BenchStandinMeeting::application();
 }
 
 StandinTestClient &standinClient()
 {
-    static StandinTestClient standin;
-    return standin;
+    return BenchStandinMeeting::standin();
 }
 
 bool startStandin(benchmark::State &state)
 {
-    StandinTestClient &standin = standinClient();
-    static QTemporaryDir logs;
-    static int started = -1;
-    if (started < 0) {
-        QString error;
-        started = standin.load(&error) ? 1 : 0;
-        if (!started) {
-            state.SkipWithError(error.toUtf8().constData());
-            return false;
-        }
-        ZeMeetingKitConfigs configs;
-        configs.logPath = logs.path();
-        OrvaSdkAdaptor::getInstance()->init(configs);
-        standin.engine->login("demo@vemora.test", "Demo@2024", "true");
-        standin.engine->makeCall("8000001", "", OrvaSDK::ZeCallMode_Normal, "Bench", "", "", false, false);
-        OrvaSDK::ZeArray<OrvaSDK::ZeUnityLayoutRequest> requests;
-        requests.resize(1);
-        requests[0].viewId = "bench";
-        requests[0].layoutMode = OrvaSDK::ZeUnityLayoutMode_Gallery;
-        const bool served = QTest::qWaitFor(
-            [&] {
-                standin.engine->changeLayout(&requests);
-                OrvaSDK::ZeVideoFrame frame;
-                if (!standin.engine->getVideoFrame("standin-p0", false, &frame, OrvaSDK::ZeVideoFormat_ARGB))
-                    return false;
-                std::free(frame.data);
-                return true;
-            },
-            10000);
-        started = served ? 1 : 0;
-    }
-    if (!started)
-        state.SkipWithError("the stand-in serves no frames");
-    return started == 1;
+    QString error;
+    if (BenchStandinMeeting::start(&error))
+        return true;
+    state.SkipWithError(error.toUtf8().constData());
+    return false;
 }
 
 // Pull, hand over and paint, frame after frame; the figures are per frame after ten frames of

@@ -1,6 +1,7 @@
 // Drawing speed of the painted video paths: the bare libyuv conversion, the painted push renderer
 // (conversion alone and with its paint) and the painted label, on 1080p and 360p frames.
 // Run under a display: xvfb-run -a build/bench/bench_VideoRender
+#include "BenchStandinMeeting.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
 #include "YUVDisplayLabel.h"
@@ -19,10 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
 #include <benchmark/benchmark.h>
 #include <libyuv/convert_argb.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -32,13 +32,7 @@ namespace {
 
 QApplication &application()
 {
-    static int argc = 1;
-    static char name[] = "bench_VideoRender";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: a static application would be torn down by the exit handlers after the
-    // main thread's storage is gone, and the web engine's shared GL context then crashes the exit.
-    static QApplication *app = new QApplication(argc, argv);
-    return *app;
+    return BenchStandinMeeting::application();
 }
 
 std::vector<uint8_t> i420(int width, int height)
@@ -124,7 +118,7 @@ double cpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // 25 render hosts in one window pulling the stand-in's pictures every 40 ms for ten seconds: CPU
@@ -133,37 +127,10 @@ void BM_TwentyFiveHosts(benchmark::State &state)
 {
     application();
     const bool gl = state.range(0) != 0;
-    static StandinTestClient standin;
-    static bool started = false;
-    static QTemporaryDir logs;
-    if (!started) {
-        QString error;
-        if (!standin.load(&error)) {
-            state.SkipWithError(error.toUtf8().constData());
-            return;
-        }
-        ZeMeetingKitConfigs configs;
-        configs.logPath = logs.path();
-        OrvaSdkAdaptor::getInstance()->init(configs);
-        standin.engine->login("demo@vemora.test", "Demo@2024", "true");
-        standin.engine->makeCall("8000001", "", OrvaSDK::ZeCallMode_Normal, "Bench", "", "", false, false);
-        OrvaSDK::ZeArray<OrvaSDK::ZeUnityLayoutRequest> requests;
-        requests.resize(1);
-        requests[0].viewId = "bench";
-        requests[0].layoutMode = OrvaSDK::ZeUnityLayoutMode_Gallery;
-        const bool served = QTest::qWaitFor([&] {
-            standin.engine->changeLayout(&requests);
-            OrvaSDK::ZeVideoFrame frame;
-            if (!standin.engine->getVideoFrame("standin-p0", false, &frame, OrvaSDK::ZeVideoFormat_ARGB))
-                return false;
-            std::free(frame.data);
-            return true;
-        }, 10000);
-        if (!served) {
-            state.SkipWithError("the stand-in serves no frames");
-            return;
-        }
-        started = true;
+    QString error;
+    if (!BenchStandinMeeting::start(&error)) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
     }
     if (gl && !ZeDirectRenderingProbe::canCreateContext()) {
         state.SkipWithError("no OpenGL context");
