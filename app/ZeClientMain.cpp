@@ -46,6 +46,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+// The resource tree is compiled into the library below this one, and a static archive's members
+// that nothing names are left out of the link: naming each tree's initialiser here keeps the
+// pictures, style sheets, error texts and translations in the program.
+static void initBuiltInResources()
+{
+    Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(login);
+    Q_INIT_RESOURCE(home);
+    Q_INIT_RESOURCE(notices);
+    Q_INIT_RESOURCE(meeting_window);
+    Q_INIT_RESOURCE(translations);
+}
+
 namespace {
 
 // Step 5: a later start hands its first argument (or the wake-up text) to the running instance.
@@ -178,6 +191,7 @@ void installWidgetHooks()
 
 int zeClientMain(int argc, char *argv[])
 {
+    initBuiltInResources();
     // 1. The cloud configuration with the local override file, before anything can read it.
     ZeCloudConfigPresenter::shareInstance()->loadLocalJson();
     // 2. Scale settings: the toolkit reads them only while the application object is being built.

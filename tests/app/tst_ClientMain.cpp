@@ -44,6 +44,12 @@ void tst_ClientMain::restartIsAskedOnceTheLoginWindowShows()
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(loginShown(), 30000);
+    // This test links the program's libraries as the program does, and nothing else: the built-in
+    // trees (pictures, style sheets, error texts, translations) must have come with them.
+    for (const char *path : {":/raw/errorcode.json", ":/res/login/icon-back@3x.png", ":/stylesheet/style_meeting.qss",
+                             ":/stylesheet/style_upgrade.qss", ":/res/ConferencePage/HostMeeting.png",
+                             ":/translations/en_US.qm"})
+        QVERIFY2(QFile::exists(QString::fromLatin1(path)), path);
     zeApp->reboot();
     rebootAsked = true;
 }
