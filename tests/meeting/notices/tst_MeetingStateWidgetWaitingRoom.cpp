@@ -61,6 +61,7 @@ class tst_MeetingStateWidgetWaitingRoom : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup();
     void informationMapFillsThePage_data();
     void informationMapFillsThePage();
     void engineAnswersCompleteThePage_data();
@@ -104,6 +105,15 @@ void tst_MeetingStateWidgetWaitingRoom::init()
     _window->show();
     _panel->setMeetingState(MeetingStateWidget::WaitingRoom);
     QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+}
+
+// A row's request is answered on the engine's thread and reaches the page through the event loop:
+// let every answer land while the row's page still exists, so that none fills the next row's.
+void tst_MeetingStateWidgetWaitingRoom::cleanup()
+{
+    _standin.flush();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void tst_MeetingStateWidgetWaitingRoom::_setChat(bool ability, bool waiterChat, bool showChat)

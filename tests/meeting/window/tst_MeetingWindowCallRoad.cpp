@@ -90,7 +90,14 @@ void tst_MeetingWindowCallRoad::outgoingCallReachesTheRunningMeeting()
     QTRY_VERIFY(container->videoCount() >= 4); // the local camera, Alice, Bob and Chen
     ZeToolBarButton *participants = _fixture.toolButton(ZeToolBarButton::TypeParticipants);
     QVERIFY(participants);
-    QTRY_COMPARE(participants->title(), QStringLiteral("参会者(4)"));
+    // Alice, Bob and Chen with the user. Dana joins a few seconds after the connection by the
+    // scenario's clock: on a slow machine she may be in already, and her enter sound then played
+    // before it could be counted here.
+    const QString beforeDana = QStringLiteral("参会者(4)");
+    const QString withDana = QStringLiteral("参会者(5)");
+    QTRY_VERIFY(participants->title() == beforeDana || participants->title() == withDana);
+    const bool danaLater = participants->title() == beforeDana;
+    const int sounds = enterSoundsPlayed();
 
     _fixture.clockTimer()->stop();
     const int shown = _fixture.shownSeconds();
@@ -98,10 +105,10 @@ void tst_MeetingWindowCallRoad::outgoingCallReachesTheRunningMeeting()
     QCOMPARE(_fixture.clockLabel()->text(), QStringLiteral("00:%1").arg(shown + 1, 2, 10, QLatin1Char('0')));
 
     // Dana joins: one more participant and one enter sound for her.
-    const int sounds = enterSoundsPlayed();
-    QTRY_COMPARE_WITH_TIMEOUT(participants->title(), QStringLiteral("参会者(5)"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(participants->title(), withDana, 10000);
     QTRY_VERIFY(container->videoCount() >= 5);
-    QCOMPARE(enterSoundsPlayed(), sounds + 1);
+    if (danaLater)
+        QCOMPARE(enterSoundsPlayed(), sounds + 1);
     const QSoundEffect *enter = _fixture.window()->soundPlayer();
     QVERIFY(enter);
     QCOMPARE(enter->source(), QUrl::fromLocalFile(ZeConfig::alertResPath()));
