@@ -72,11 +72,16 @@ function(ze_add_interface name layer)
     target_link_libraries(ze_${name} INTERFACE ${Z_DEPS})
 endfunction()
 
+set(ZE_TEST_TIMEOUT_FACTOR 3 CACHE STRING "How many times its nominal timeout a test may run before it counts as hung")
+
 function(ze_add_test name)
     cmake_parse_arguments(Z "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
     if(NOT Z_TIMEOUT)
         set(Z_TIMEOUT 60)
     endif()
+    # A timeout is there to end a hung test, not to measure one: the figures above are what each
+    # test needs on an idle machine, and a small runner or a loaded one is several times slower.
+    math(EXPR Z_TIMEOUT "${Z_TIMEOUT} * ${ZE_TEST_TIMEOUT_FACTOR}")
     add_executable(${name} ${Z_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ze::test_support Qt5::Test ${Z_LIBS})
