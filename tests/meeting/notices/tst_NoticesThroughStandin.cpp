@@ -30,6 +30,9 @@ using namespace OrvaSDK;
 namespace {
 
 // Slots of the engine's requests, as the stand-in's journal counts them.
+// The scenario's notices follow its own clock, seconds apart; on a loaded machine their delivery
+// lags that clock, so a wait gives each plenty of room (it ends as soon as the notice is there).
+constexpr int kNoticeWaitMs = 30000;
 constexpr int kRejectCall = 54;
 constexpr int kQueryParticipantInfo = 55;
 constexpr int kMuteRequest = 175;
@@ -170,7 +173,7 @@ void tst_NoticesThroughStandin::cleanup()
                                              return args.at(0).value<ZeCallStateInfo>().callState
                                                     == ZeCallState_Disconnected;
                                          }),
-                             5000);
+                             kNoticeWaitMs);
     _meeting.reset();
 }
 
@@ -183,14 +186,14 @@ void tst_NoticesThroughStandin::_call(const char *number, bool micMuted)
                                              return args.at(0).value<ZeCallStateInfo>().callState
                                                     == ZeCallState_Connected;
                                          }),
-                             5000);
+                             kNoticeWaitMs);
 }
 
 void tst_NoticesThroughStandin::joinAndLeaveShowInTheReminders()
 {
     _call("8200001", false);
     MeetingNotifyWidget *strip = _meeting->strip;
-    QTRY_VERIFY_WITH_TIMEOUT(strip->reminderView() && strip->reminderView()->entries().size() == 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(strip->reminderView() && strip->reminderView()->entries().size() == 2, kNoticeWaitMs);
     QVERIFY(strip->reminderView()->isVisible());
     auto shown = [strip](int row) {
         QTextDocument document;
@@ -208,30 +211,30 @@ void tst_NoticesThroughStandin::hostedMeetingNotices()
     const int muteRequests = _standin.requestCount(kMuteRequest);
     _call("8200002", true);
     MeetingNotifyWidget *strip = _meeting->strip;
-    QTRY_VERIFY_WITH_TIMEOUT(strip->watermark() && strip->watermark()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(strip->watermark() && strip->watermark()->isVisible(), kNoticeWaitMs);
 
     // Frank asks to speak; Grace's request comes before she joins and is not sent.
-    QTRY_VERIFY_WITH_TIMEOUT(strip->notifyItem(MeetingNotifyWidget::ApplySpeakNotify), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(strip->notifyItem(MeetingNotifyWidget::ApplySpeakNotify), kNoticeWaitMs);
     QWidget *item = strip->notifyItem(MeetingNotifyWidget::ApplySpeakNotify);
     QCOMPARE(item->findChild<QLabel *>()->text(), QStringLiteral("Frank (1)"));
 
     // The host asks the muted user; accepting reaches the engine with the request's fields.
-    QTRY_VERIFY_WITH_TIMEOUT(_meeting->muteRequest.isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(_meeting->muteRequest.isVisible(), kNoticeWaitMs);
     QVERIFY(_meeting->muteRequest.countdownTimer()->isActive());
     QVERIFY(!ZeWidgetShot::save(_meeting.get(), QStringLiteral("NoticesThroughStandin-hosted")).isEmpty());
     QTest::mouseClick(_meeting->muteRequest.findChild<QPushButton *>(QStringLiteral("bt_ok")), Qt::LeftButton);
     QVERIFY(!_meeting->muteRequest.isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(_standin.requestCount(kMuteRequest), muteRequests + 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(_standin.requestCount(kMuteRequest), muteRequests + 1, kNoticeWaitMs);
     const QJsonObject sent = QJsonDocument::fromJson(_standin.lastArguments(kMuteRequest)).object();
     QCOMPARE(sent.value("text1").toString(), QStringLiteral("m-8200002"));
     QCOMPARE(sent.value("text3").toString(), QStringLiteral("42@vemora.test"));
 
     // Voice only, then lifted.
-    QTRY_VERIFY_WITH_TIMEOUT(_meeting->voiceMode.isVisible(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(_meeting->voiceMode.getCurrentTitle(), QStringLiteral("退出语音模式"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(_meeting->voiceMode.isVisible(), kNoticeWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(_meeting->voiceMode.getCurrentTitle(), QStringLiteral("退出语音模式"), kNoticeWaitMs);
 
     // Frank stops asking: no request is left and the item goes.
-    QTRY_VERIFY_WITH_TIMEOUT(!strip->notifyItem(MeetingNotifyWidget::ApplySpeakNotify), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!strip->notifyItem(MeetingNotifyWidget::ApplySpeakNotify), kNoticeWaitMs);
     QCOMPARE(_meeting->applyList.getApplySpeakCount(), 0);
 }
 
@@ -240,15 +243,15 @@ void tst_NoticesThroughStandin::invitationDuringAMeeting()
     const int queries = _standin.requestCount(kQueryParticipantInfo);
     const int rejects = _standin.requestCount(kRejectCall);
     _call("8200001", false);
-    QTRY_VERIFY_WITH_TIMEOUT(_meeting->invitation && _meeting->invitation->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(_meeting->invitation && _meeting->invitation->isVisible(), kNoticeWaitMs);
     InvitedCallingDialog *dialog = _meeting->invitation.get();
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("invitedCallName"))->text(), QStringLiteral("Evan"));
-    QTRY_COMPARE_WITH_TIMEOUT(_standin.requestCount(kQueryParticipantInfo), queries + 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(_standin.requestCount(kQueryParticipantInfo), queries + 1, kNoticeWaitMs);
     QCOMPARE(
         QJsonDocument::fromJson(_standin.lastArguments(kQueryParticipantInfo)).object().value("callUri").toString(),
         QStringLiteral("10@vemora.test"));
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btInviteDrop")), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(_standin.requestCount(kRejectCall), rejects + 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(_standin.requestCount(kRejectCall), rejects + 1, kNoticeWaitMs);
     QVERIFY(!dialog->isVisible());
 }
 
