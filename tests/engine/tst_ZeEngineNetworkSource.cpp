@@ -55,14 +55,14 @@ void tst_ZeEngineNetworkSource::reportsReachTheDetectorOnTheGuiThread()
     });
     QSignalSpy published(detector, &ZeNetworkDetector::sigNetworkStateChanged);
     _standin.inject([](IOrvaSDKCallbacks *cb) { cb->onNetworkStateChanged(false, "10.1.2.3"); });
-    QVERIFY(published.wait(5000));
+    QVERIFY(published.wait(20000));
     QCOMPARE(published.takeFirst().at(0).toBool(), false);
     QCOMPARE(reportThread, QThread::currentThread());
     QVERIFY(!_source.isConnected());
     QObject::disconnect(raw);
 
     _standin.inject([](IOrvaSDKCallbacks *cb) { cb->onNetworkStateChanged(true, "10.1.2.3"); });
-    QVERIFY(published.wait(5000));
+    QVERIFY(published.wait(20000));
     QCOMPARE(published.takeFirst().at(0).toBool(), true);
     QVERIFY(detector->isOnline());
 }

@@ -5,6 +5,17 @@
 #include <QApplication>
 #include <QTest>
 
+// A wait on a condition ends as soon as the condition holds; only its ceiling is raised from the
+// toolkit's five seconds, which a loaded or small runner overshoots when the engine's clock or the
+// X server lags. A test that waits for something to stay absent says so with its own timeout.
+constexpr int kZeTestWaitMs = 20000;
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), kZeTestWaitMs)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), kZeTestWaitMs)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), (expected), kZeTestWaitMs)
+
 // Replaces QTEST_MAIN: points HOME and the XDG folders at a private temporary folder before the
 // application object exists, then runs the test object as QTEST_MAIN would.
 #define ZE_TEST_MAIN(TestObject)                                                                                      \

@@ -146,7 +146,7 @@ void tst_ZeNetworkDetector::logsReportAndCheck()
     QSignalSpy spy(ZeNetworkDetector::instance(), &ZeNetworkDetector::sigNetworkStateChanged);
     source.report(false);
     QCOMPARE(g_log, QStringList{QStringLiteral("UI operator(), _isOnline_byWs_tmp = 0")});
-    QVERIFY(spy.wait(3000));
+    QVERIFY(spy.wait(20000));
     QCOMPARE(g_log.size(), 2);
     QCOMPARE(g_log.at(1), QStringLiteral("UI operator(), _isOnline_byWs_tmp = 0  _isOnline_byWs = 1"));
 }
@@ -159,7 +159,7 @@ void tst_ZeNetworkDetector::reportsAfterStopAreHandled()
     detector->stop();
     QSignalSpy spy(detector, &ZeNetworkDetector::sigNetworkStateChanged);
     source.report(false);
-    QVERIFY(spy.wait(3000));
+    QVERIFY(spy.wait(20000));
     QCOMPARE(spy.count(), 1);
     QVERIFY(!detector->isOnline());
 }

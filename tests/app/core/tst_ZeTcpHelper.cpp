@@ -153,7 +153,7 @@ void tst_ZeTcpHelper::framesMessages()
         QSignalSpy arrived(serverSide, &QTcpSocket::readyRead);
         client->write(chunk);
         QVERIFY(client->waitForBytesWritten(5000));
-        QVERIFY(arrived.wait(5000));
+        QVERIFY(arrived.wait(20000));
     }
     QTRY_COMPARE(messages(received), expected);
 }

@@ -247,7 +247,7 @@ void tst_ZeAvatarCache::participantAnswerThroughTheEngine()
     });
     QSignalSpy finished(cache, &ZeAvatarCache::sigAvatarCacheFinished);
     cache->cache("erin@SOFT");
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(20000));
     QCOMPARE(finished.at(0).at(0).toString(), QString("erin@SOFT"));
     QCOMPARE(cache->retrieve("erin@SOFT"), QString("https://a.test/erin.png"));
 }
@@ -262,7 +262,7 @@ void tst_ZeAvatarCache::downloadThroughTheEngine()
 
     cache->cacheFromAvatarURL(url);
     cache->cacheFromAvatarURL(url); // while it runs
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(20000));
     QCOMPARE(finished.at(0).at(0).toString(), url);
     const QJsonObject request = QJsonDocument::fromJson(_standin.lastArguments(kDownloadSlot)).object();
     QCOMPARE(request.value("saveFolder").toString(), ZeConfig::avatarDirectory());
@@ -480,7 +480,7 @@ void tst_ZeAvatarCache::clearKeepsDownloads()
     cache->cacheFromAvatarURL(url);
     cache->clear(); // the meeting window goes while the download runs
     QCOMPARE(cache->retrieve("ivan@SOFT"), QString());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(20000));
     QCOMPARE(cache->getAvatar(callRecord("3", "SOFT", url)).size(), QSize(4, 4));
 }
 

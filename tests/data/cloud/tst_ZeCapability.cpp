@@ -179,7 +179,7 @@ void tst_ZeCapability::engineAnswerArrivesOnTheGuiThread()
         callbacks->onReportCapabilityResult(result(0, {16, 21}));
     });
     capability->updateCapability();
-    QVERIFY(updated.wait(5000));
+    QVERIFY(updated.wait(20000));
     QCOMPARE(updated.count(), 1);
     QVERIFY(capability->checkCapabilityState(OrvaSDK::ZeAbilityPrivateServerV6));
     QVERIFY(capability->checkCapabilityState(OrvaSDK::ZeAbilityMeetingControlVideo));

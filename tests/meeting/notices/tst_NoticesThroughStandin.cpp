@@ -153,7 +153,7 @@ void tst_NoticesThroughStandin::initTestCase()
     // One sign-in for all cases; each case makes its own call.
     QSignalSpy login(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigLoginResult);
     OrvaSdkAdaptor::getInstance()->autoLogin("tester", "T3st!pass");
-    QVERIFY(login.wait(5000));
+    QVERIFY(login.wait(kNoticeWaitMs));
 }
 
 void tst_NoticesThroughStandin::init()

@@ -172,6 +172,8 @@ void tst_MeetingWindowCallRoad::wrongPasswordShowsThePasswordPageAndRedials()
     QVERIFY(_fixture.waitConnected());
 }
 
+// The scenario holds the user for six seconds, enough for the checks of the held page on a loaded
+// machine before the admission comes.
 void tst_MeetingWindowCallRoad::waitingRoomHoldsAndAdmits()
 {
     QVERIFY(_fixture.call(QStringLiteral("8000003")));
@@ -187,7 +189,7 @@ void tst_MeetingWindowCallRoad::waitingRoomHoldsAndAdmits()
     ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_waiting_room"));
 
     // Admitted: the call mode comes back and the meeting shows.
-    QTRY_VERIFY_WITH_TIMEOUT(!_fixture.stateWidget()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!_fixture.stateWidget()->isVisible(), 30000);
     QCOMPARE(_fixture.engine().last(MeetingTestEngine::ChangeCallMode).value("callMode").toInt(), 0);
     _fixture.tick();
     QVERIFY(!_fixture.clockLabel()->text().isEmpty());

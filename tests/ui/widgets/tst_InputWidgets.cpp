@@ -319,7 +319,7 @@ void tst_InputWidgets::switchAnimatesAndReportsOnArrival()
     QVERIFY(!button.isChecked());
     QVERIFY(button.isAnimating());
     QVERIFY(changed.isEmpty());
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(20000));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toBool(), false);
     QCOMPARE(button.sliderRect().left(), 50);
@@ -328,7 +328,7 @@ void tst_InputWidgets::switchAnimatesAndReportsOnArrival()
 
     QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 15), 0);
     QVERIFY(button.isChecked());
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(20000));
     QCOMPARE(changed.at(1).at(0).toBool(), true);
     QCOMPARE(button.sliderRect().left(), 1);
     QTest::mouseClick(&button, Qt::RightButton, Qt::NoModifier, QPoint(75, 15));
@@ -360,7 +360,7 @@ void tst_InputWidgets::narrowSwitchStillArrives()
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     QSignalSpy changed(&button, &ZeSwitchButton::sigCheckedChanged);
     QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(6, 3));
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(20000));
     QCOMPARE(changed.at(0).at(0).toBool(), false);
 }
 

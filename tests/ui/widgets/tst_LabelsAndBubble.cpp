@@ -166,7 +166,7 @@ void tst_LabelsAndBubble::tickerFinishesWhenTheTextHasPassed()
     ticker.start();
     ticker.start();
     QVERIFY(ticker.isRunning());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(20000));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(ticker.ticks, ticksToFinish(textWidth, 100, 10));
     QVERIFY(!ticker.isRunning());

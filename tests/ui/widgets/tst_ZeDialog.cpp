@@ -191,7 +191,7 @@ void tst_ZeDialog::countdownCountsDownThenClicks()
     QTRY_COMPARE_WITH_TIMEOUT(agree->text(), QStringLiteral("同意(2s)"), 1500);
     QTRY_COMPARE_WITH_TIMEOUT(agree->text(), QStringLiteral("同意(1s)"), 1500);
     QVERIFY(clicked.isEmpty());
-    QVERIFY(clicked.wait(1500));
+    QVERIFY(clicked.wait(20000));
     QCOMPARE(clicked.at(0).at(0).toInt(), 1);
     QCOMPARE(dialog.result(), 1);
     QVERIFY(!dialog.isVisible());

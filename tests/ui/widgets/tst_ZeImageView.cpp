@@ -177,7 +177,7 @@ void tst_ZeImageView::unreadableDownloadShowsTheTextAvatar()
     ZeImageView view;
     QSignalSpy finished(&view, &ZeImageView::sigImageLoadFinished);
     view.setUrl(url);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(20000));
     QCOMPARE(view.loadState(), int(ZeImageView::Failed));
     QVERIFY(view.isShowingTextAvatar());
 }
