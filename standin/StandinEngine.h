@@ -38,6 +38,8 @@ public:
     // Control of the simulated media (StandinEngineDevices.cpp)
     void setRemoteContent(const std::string &callUri, bool on);
     bool setDevices(int kind, const std::string &json);
+    /// Runs `task` on the worker thread with the simulated service (the faults of StandinServiceFaults.cpp).
+    void postToService(std::function<void(StandinService &)> task) { _post(std::move(task)); }
     void flush();
     StandinJournal &journal() { return _journal; }
 

@@ -90,6 +90,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     s.speakerReportMs = static_cast<int>(number(timing, "speakerReportMs", 1000));
     s.resUsageReportMs = static_cast<int>(number(timing, "resUsageReportMs", 10000));
     s.remoteVideoCount = static_cast<int32_t>(number(root, "remoteVideoCount", 9));
+    s.callRecovery = flag(root.value(QLatin1String("deviceConfig")).toObject(), "callRecovery", false);
     s.newNumberSmsCode = text(root, "newNumberSmsCode", "246810");
 
     for (const QJsonValue &item : root.value(QLatin1String("accounts")).toArray()) {

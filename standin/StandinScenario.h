@@ -256,6 +256,7 @@ struct StandinScenario
     int speakerReportMs = 1000;   ///< active speakers and the local microphone energy
     int resUsageReportMs = 10000; ///< processor and memory usage
     int32_t remoteVideoCount = 9; ///< the device configuration's remote video count
+    bool callRecovery = false;    ///< the device configuration allows rejoining after an abnormal end
     bool largeMeeting = false;    ///< the client configuration's large-meeting flag
     // The home window's notices (StandinScenarioHomeNotices.cpp)
     std::vector<StandinPushedNotice> notices;

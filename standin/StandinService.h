@@ -105,6 +105,16 @@ public:
     // Face recognition (StandinServiceFace.cpp): detection (types 0, 1) or nameplates (type 2)
     void startAIFace(bool enable, int32_t type);
 
+    // Faults the service causes, for the control API (StandinServiceFaults.cpp)
+    /// The service ends the running call with this code and reason key, as a host or a timer does.
+    void endCallByService(int32_t sdkError, const std::string &reason);
+    /// The account is signed out from outside (kick-out with its reason): the session and a running
+    /// call end without further reports, as the service stops serving the account.
+    void kickOut(int32_t reason);
+    /// The connection to the service drops or comes back; during a call the local network state and
+    /// the network level follow it.
+    void setNetwork(bool connected);
+
     // Files
     void downloadFile(const std::string &url, const std::string &folderLocal);
 

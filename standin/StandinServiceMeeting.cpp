@@ -119,6 +119,7 @@ void StandinService::_sendDeviceConfig()
     deliver([this](IOrvaSDKCallbacks *cb) {
         ZeDeviceConfigResult result;
         result.number3 = _scenario.remoteVideoCount;
+        result.callRecovery = _scenario.callRecovery;
         cb->onDeviceConfigResult(result);
     });
 }

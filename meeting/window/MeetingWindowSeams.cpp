@@ -1,5 +1,6 @@
 #include "MeetingWindow.h"
 
+#include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 
 // Calls the call-state handlers make into views that come with later work (sharing, whiteboard,
@@ -13,7 +14,14 @@ void MeetingWindow::shareButtonClicked()
 
 void MeetingWindow::onCloseShare(int reason)
 {
-    Q_UNUSED(reason)
+    // The share's own views come with sharing. A kick-out (reason 2) ends the meeting all the same,
+    // with its own end reason, so that the next start does not take it for an abnormal end and
+    // offer to rejoin the meeting the account was signed out of.
+    if (reason == 2 && !_finished) {
+        _bridge->logout();
+        _bridge->stopCamera(1);
+        finishedMeeting(QStringLiteral("hangup"));
+    }
 }
 
 void MeetingWindow::onCloseShareSelectionWidget() {}

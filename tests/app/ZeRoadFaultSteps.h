@@ -1,0 +1,255 @@
+#pragma once
+
+#include "HomeWidget.h"
+#include "LoginWindow.h"
+#include "MeetingWindow.h"
+#include "StandinFaultControl.h"
+#include "ZeWidgetShot.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+// The steps of the user's road that the fault runs share, each done as a user does it: windows and
+// widgets are found by their object names (or the texts the user reads), typed into and clicked.
+// Each step returns false (or null) when the program did not get where a user would be, so the
+// calling test fails at the step that went wrong. GUI thread only.
+namespace ZeRoadFaultSteps {
+
+// The demo account of the stand-in service.
+inline QString demoAccount()
+{
+    return QStringLiteral("demo@vemora.test");
+}
+inline QString demoPassword()
+{
+    return QStringLiteral("Demo@2024");
+}
+
+template <typename T> T *visibleWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *typed = qobject_cast<T *>(window); typed && window->isVisible())
+            return typed;
+    }
+    return nullptr;
+}
+
+template <typename T = QWidget> T *findIn(QWidget *window, const char *name)
+{
+    return window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+inline void shot(QWidget *window, const QString &name)
+{
+    if (window)
+        ZeWidgetShot::saveFromScreen(window, QStringLiteral("road_fault_") + name);
+}
+
+// The text a user reads: labels wrap long texts with line breaks, which are not part of the text.
+inline QString readText(const QLabel *label)
+{
+    QString text = label->text();
+    return text.remove(QLatin1Char('\n')).remove(QStringLiteral("<br/>"));
+}
+
+// A visible label of any window that shows exactly `text`.
+inline QLabel *visibleLabel(const QString &text)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->isVisible())
+            continue;
+        const QList<QLabel *> labels = window->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (label->isVisible() && readText(label) == text)
+                return label;
+        }
+    }
+    return nullptr;
+}
+
+// A visible button of this window that shows exactly `text` or has it as its object name.
+inline QAbstractButton *visibleButton(QWidget *window, const QString &text)
+{
+    if (!window)
+        return nullptr;
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->isVisible() && (button->text() == text || button->objectName() == text))
+            return button;
+    }
+    return nullptr;
+}
+
+// A control function of the stand-in engine the program has loaded (the same library, found by
+// the file name the bridge loads).
+template <typename Function> Function standin(const char *name)
+{
+    static QLibrary library(QStringLiteral("librtcsdk.so"));
+    return reinterpret_cast<Function>(library.resolve(name));
+}
+
+// The privacy notice, when the service asks for it, is accepted first.
+inline LoginWindow *loginWindowAfterPrivacy()
+{
+    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() || visibleWindow<LoginWindow>(); }, 30000))
+        return nullptr;
+    if (QWidget *notice = QApplication::activeModalWidget()) {
+        if (auto *agree = findIn<QAbstractButton>(notice, "bt_agree"))
+            QTest::mouseClick(agree, Qt::LeftButton);
+    }
+    LoginWindow *login = nullptr;
+    if (!QTest::qWaitFor([&login] { return (login = visibleWindow<LoginWindow>()) != nullptr; }, 30000))
+        return nullptr;
+    return QTest::qWaitForWindowExposed(login) ? login : nullptr;
+}
+
+// Types the account and the password into the login form and presses the sign-in button.
+inline bool typeAndSignIn(LoginWindow *login, const QString &accountText, const QString &passwordText)
+{
+    auto *account = findIn<QComboBox>(login, "tv_account");
+    auto *password = findIn<QLineEdit>(login, "tv_password");
+    auto *button = findIn<QAbstractButton>(login, "bt_login");
+    if (!account || !password || !button)
+        return false;
+    QTest::mouseClick(account->lineEdit(), Qt::LeftButton);
+    account->lineEdit()->selectAll();
+    QTest::keyClicks(account->lineEdit(), accountText);
+    QTest::mouseClick(password, Qt::LeftButton);
+    password->selectAll();
+    QTest::keyClicks(password, passwordText);
+    if (!QTest::qWaitFor([button] { return button->isEnabled(); }))
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+// The home window once it is on the screen.
+inline HomeWidget *waitForHome(int timeoutMs = 30000)
+{
+    HomeWidget *home = nullptr;
+    if (!QTest::qWaitFor([&home] { return (home = visibleWindow<HomeWidget>()) != nullptr; }, timeoutMs))
+        return nullptr;
+    return QTest::qWaitForWindowExposed(home) ? home : nullptr;
+}
+
+// Joins a number from the home window's join page with the camera on, as far as the connected
+// meeting: its title names the meeting and its toolbar shows.
+inline MeetingWindow *joinFromHome(const QString &meetingNumber)
+{
+    HomeWidget *home = visibleWindow<HomeWidget>();
+    auto *number = findIn<QLineEdit>(home, "et_meeting_number");
+    auto *cameraOff = findIn<QCheckBox>(home, "cb_camera");
+    auto *join = findIn<QAbstractButton>(home, "bt_join_meeting");
+    if (!number || !cameraOff || !join || !QTest::qWaitFor([number] { return number->isVisible(); }))
+        return nullptr;
+    if (cameraOff->isChecked())
+        QTest::mouseClick(cameraOff, Qt::LeftButton);
+    QTest::mouseClick(number, Qt::LeftButton);
+    number->selectAll();
+    QTest::keyClicks(number, meetingNumber);
+    if (!QTest::qWaitFor([join] { return join->isEnabled(); }))
+        return nullptr;
+    QTest::mouseClick(join, Qt::LeftButton);
+    QPointer<MeetingWindow> meeting;
+    if (!QTest::qWaitFor([&meeting] { return (meeting = visibleWindow<MeetingWindow>()) != nullptr; }, 30000)
+        || !QTest::qWaitForWindowExposed(meeting))
+        return nullptr;
+    // A call that fails closes its window, and its widgets go with it.
+    const bool connected = QTest::qWaitFor(
+        [&] {
+            auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
+            auto *toolbar = findIn<QWidget>(meeting, "bottom_bar");
+            return title && toolbar && title->text().contains(meetingNumber) && toolbar->isVisible();
+        },
+        30000);
+    return connected ? meeting.data() : nullptr;
+}
+
+// Waits until this window has gone from the screen (hidden or deleted). The guard is taken when
+// the window is found: a window that hands over deletes itself later, at any time.
+template <typename T> bool gone(const QPointer<T> &window, int timeoutMs = 30000)
+{
+    return QTest::qWaitFor([&window] { return !window || !window->isVisible(); }, timeoutMs);
+}
+
+// Hangs up through the toolbar (a participant leaves without a question) and waits for home.
+inline HomeWidget *hangUp(const QPointer<MeetingWindow> &meeting)
+{
+    auto *button = findIn<QWidget>(meeting, "toolbarButton_9");
+    if (!button)
+        return nullptr;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return gone(meeting) ? waitForHome() : nullptr;
+}
+
+// What a modal dialog answered by `answerModal` showed.
+struct ModalSeen
+{
+    bool answered = false;
+    QStringList texts; ///< the texts of its visible labels, as the user reads them
+    QString over;      ///< the class of the window it was shown over, if any
+};
+
+// Answers the next modal dialog that offers a button with `buttonText` (its text or its name): saves its picture, keeps
+// the texts of its labels and clicks the button. A modal dialog runs its own event loop inside the
+// code that opened it, so the answer comes from a timer, which that loop runs too.
+inline std::shared_ptr<ModalSeen> answerModal(const QString &buttonText, const QString &shotName)
+{
+    auto seen = std::make_shared<ModalSeen>();
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, buttonText, shotName] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible() || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
+            return;
+        QAbstractButton *button = visibleButton(dialog, buttonText);
+        if (!button)
+            return;
+        const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (label->isVisible() && !label->text().isEmpty())
+                seen->texts << readText(label);
+        }
+        if (QWidget *parent = dialog->parentWidget())
+            seen->over = QString::fromLatin1(parent->window()->metaObject()->className());
+        ZeWidgetShot::save(dialog, QStringLiteral("road_fault_") + shotName);
+        seen->answered = true;
+        poll->deleteLater();
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    poll->start();
+    return seen;
+}
+
+// The tray menu's Exit entry, which ends the program as a user ends it.
+inline QAction *trayExit()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *menu = qobject_cast<QMenu *>(window)) {
+            const QList<QAction *> actions = menu->actions();
+            for (QAction *action : actions) {
+                if (action->text() == QStringLiteral("退出"))
+                    return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace ZeRoadFaultSteps
