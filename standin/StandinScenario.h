@@ -154,6 +154,8 @@ struct StandinMeeting
     bool disableRecord = false;       ///< the management record's locks on connect
     bool disableContent = false;
     bool disableWhiteboard = false;
+    // The number lookup of an outgoing call (StandinScenarioCallerCard.cpp)
+    std::string avatarUrl; ///< the card's avatar; empty: the client's default picture
 };
 
 struct StandinIncomingCall
@@ -287,6 +289,8 @@ struct StandinScenario
     /// Reads what the home window's entry pages need: call errors of refused numbers, scheduled
     /// meetings and their reminders.
     static void readEntryPageEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads what the number lookup of an outgoing call answers: the meetings' avatars.
+    static void readCallerCardEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

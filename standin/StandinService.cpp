@@ -423,6 +423,7 @@ void StandinService::makeCall(const std::string &number, const std::string &pass
 
     const ZeCallStateInfo connecting = _callState(ZeCallState_Connecting);
     deliver([&](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(connecting); });
+    _answerNumberLookup(number);
 
     if (_refuseWithCallError(number, generation))
         return;

@@ -192,6 +192,9 @@ private:
     bool _answerScheduledMeeting();
     /// Pushes the scenario's meeting reminders after a sign-in.
     void _scheduleMeetingReminders();
+    /// Answers the lookup of a dialled number (StandinServiceCallerCard.cpp): a meeting's subject
+    /// and avatar, a participant's name as a soft client, or not found.
+    void _answerNumberLookup(const std::string &number);
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.

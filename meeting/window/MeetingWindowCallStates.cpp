@@ -416,11 +416,14 @@ void MeetingWindow::_handleInvitedState()
     const ZEMK::ZeMeetingInviteInfo invite = provider->inviteInfo();
     const ZEMK::ZeMeetingInfo info = provider->meetingInfo();
     const QByteArray number = invite.plainText.toUtf8();
+    // The home window hands on the user's own name with the invitation; the caller's name comes
+    // with the engine's call record, decoded by the data provider.
+    const QString inviter = invite.decodedText.isEmpty() ? invite.displayName : invite.decodedText;
 
     if (info.meetingId.isEmpty()) {
         _stateWidget->setMeetingState(MeetingStateWidget::Incoming);
         _stateWidget->raise();
-        _stateWidget->setInviteName(invite.displayName + tr("邀请您视频通话"));
+        _stateWidget->setInviteName(inviter + tr("邀请您视频通话"));
         _bridge->queryParticipantInfo(number.constData());
         return;
     }
@@ -435,7 +438,7 @@ void MeetingWindow::_handleInvitedState()
     _invitedDialog = dialog;
     connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    dialog->setInvitedName(invite.displayName);
+    dialog->setInvitedName(inviter);
     ZeFramelessHelper::moveToFrameLessCenter(dialog, this);
     connect(dialog, &QDialog::accepted, this, [this, invite] {
         _acceptInvitationInMeeting(invite.videoMute, invite.audioMute);
