@@ -82,6 +82,8 @@ void BM_ImageDisplayConvertAndPaint(benchmark::State &state)
     std::memcpy(frame.data(), bytes.data(), bytes.size());
     YUVImageDisplay display;
     display.resize(w, h);
+    // A 32-bit image like the window's raster backing store: the paint converts the frame
+    // straight into it, with no picture in between to copy.
     QImage target(w, h, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         display.requestRender(frame, int(bytes.size()), w, h, 1, 1, 0, false);

@@ -14,12 +14,24 @@ const char *const kVertexShader = "attribute vec2 position; attribute vec2 coord
 const char *const kFragmentShader = "varying highp vec2 uv; uniform sampler2D picture;"
                                     "void main() { gl_FragColor = vec4(texture2D(picture, uv).rgb, 1.0); }";
 
-GLuint compile(QOpenGLFunctions *gl, GLenum type, const char *source)
+// Desktop GLSL before 1.30 has no precision qualifiers: a shader naming one does not compile there,
+// and a draw without a program paints the quad in the fixed pipeline's white.
+const char *const kDesktopPrecision = "#define lowp\n#define mediump\n#define highp\n";
+
+GLuint compile(QOpenGLFunctions *gl, bool desktop, GLenum type, const char *source)
 {
     const GLuint shader = gl->glCreateShader(type);
-    gl->glShaderSource(shader, 1, &source, nullptr);
+    const char *texts[2] = {kDesktopPrecision, source};
+    gl->glShaderSource(shader, desktop ? 2 : 1, desktop ? texts : texts + 1, nullptr);
     gl->glCompileShader(shader);
     return shader;
+}
+
+bool compiled(QOpenGLFunctions *gl, GLuint shader)
+{
+    GLint ok = GL_FALSE;
+    gl->glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    return ok == GL_TRUE;
 }
 
 } // namespace
@@ -47,11 +59,13 @@ void StandinGLRenderer::create(uint64_t handle)
         return;
     }
     QOpenGLFunctions *gl = context->functions();
+    const bool desktop = !context->isOpenGLES();
     Renderer renderer;
     renderer.context = context;
     renderer.program = gl->glCreateProgram();
-    const GLuint vertex = compile(gl, GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fragment = compile(gl, GL_FRAGMENT_SHADER, kFragmentShader);
+    const GLuint vertex = compile(gl, desktop, GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fragment = compile(gl, desktop, GL_FRAGMENT_SHADER, kFragmentShader);
+    const bool shadersCompiled = compiled(gl, vertex) && compiled(gl, fragment);
     gl->glAttachShader(renderer.program, vertex);
     gl->glAttachShader(renderer.program, fragment);
     gl->glBindAttribLocation(renderer.program, 0, "position");
@@ -59,6 +73,14 @@ void StandinGLRenderer::create(uint64_t handle)
     gl->glLinkProgram(renderer.program);
     gl->glDeleteShader(vertex);
     gl->glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    gl->glGetProgramiv(renderer.program, GL_LINK_STATUS, &linked);
+    if (!shadersCompiled || linked != GL_TRUE) {
+        _logOnce("create-program", "[standin] createGLRender: the shader program does not build in this context: "
+                                   "nothing will be drawn");
+        gl->glDeleteProgram(renderer.program);
+        return;
+    }
     gl->glGenTextures(1, &renderer.texture);
     _renderers[handle] = renderer;
 }
@@ -79,7 +101,16 @@ bool StandinGLRenderer::draw(uint64_t handle, const std::string &source, int wid
     }
     Renderer &renderer = it->second;
     QOpenGLFunctions *gl = context->functions();
-    gl->glViewport(0, 0, width, height);
+    // The client gives its size in its own units, which a scaled desktop makes smaller than the
+    // drawable's pixels; the drawable is the viewport the client set up, and (width, height) only
+    // shapes the bars.
+    GLint viewport[4] = {0, 0, width, height};
+    gl->glGetIntegerv(GL_VIEWPORT, viewport);
+    if (viewport[2] < 1 || viewport[3] < 1) {
+        viewport[2] = width;
+        viewport[3] = height;
+    }
+    gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     gl->glClearColor(0.f, 0.f, 0.f, 1.f);
     gl->glClear(GL_COLOR_BUFFER_BIT);
 
@@ -120,6 +151,9 @@ bool StandinGLRenderer::draw(uint64_t handle, const std::string &source, int wid
     gl->glDisableVertexAttribArray(0);
     gl->glDisableVertexAttribArray(1);
     gl->glUseProgram(0);
+    // Left as GL's defaults, which the client's own drawing and read-backs in this context expect.
+    gl->glBindTexture(GL_TEXTURE_2D, 0);
+    gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     return true;
 }
 

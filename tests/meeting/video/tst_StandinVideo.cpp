@@ -9,6 +9,7 @@
 #include "ZeVideoRenderWidget.h"
 #include "ZeWidgetShot.h"
 
+#include <QColor>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -133,11 +134,14 @@ void tst_StandinVideo::glRendererDrawsTheSource()
     QCOMPARE(args.value(QStringLiteral("width")).toInt(), 480);
     QCOMPARE(args.value(QStringLiteral("height")).toInt(), 270);
     QCOMPARE(args.value(QStringLiteral("isContent")).toBool(), false);
-    // The stand-in's picture, not the cleared black: some pixel carries colour.
+    // The stand-in's picture in its participant's strong colour, not the cleared black nor the
+    // white of a quad drawn without its shader.
     const QImage image = widget.grabFramebuffer();
     bool coloured = false;
-    for (int x = 0; x < image.width() && !coloured; x += 8)
-        coloured = qGray(image.pixel(x, image.height() / 2)) > 16;
+    for (int x = 0; x < image.width() && !coloured; x += 8) {
+        const QColor c = image.pixelColor(x, image.height() / 2);
+        coloured = qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue())) > 100;
+    }
     QVERIFY(coloured);
     ZeWidgetShot::save(&widget, QStringLiteral("StandinVideo-gl-1080p"));
     // Without a source nothing is asked.

@@ -50,6 +50,19 @@ OrvaSDK::ZeVideoFrame argbFrame(int width, int height, int rotation, quint64 siz
     return frame;
 }
 
+// A frame whose every chroma sample differs from its neighbours, so that a pixel converted with
+// another pair's sample shows another colour.
+QSharedPointer<uint8_t> patternI420(int width, int height)
+{
+    const int luma = width * height;
+    QSharedPointer<uint8_t> data(new uint8_t[luma * 3 / 2], [](uint8_t *p) { delete[] p; });
+    for (int i = 0; i < luma; ++i)
+        data.data()[i] = uint8_t(40 + (i * 13) % 170);
+    for (int i = 0; i < luma / 2; ++i)
+        data.data()[luma + i] = uint8_t((i * 71) % 256);
+    return data;
+}
+
 bool whiteAt(const QImage &image, int x, int y)
 {
     return qGray(image.pixel(x, y)) > 200;
@@ -70,6 +83,8 @@ private Q_SLOTS:
     void imageDisplayConvertsFullRangeGrey();
     void imageDisplayTurnsAndMirrors_data();
     void imageDisplayTurnsAndMirrors();
+    void imageDisplayPaintsThePictureOnAnyTarget_data();
+    void imageDisplayPaintsThePictureOnAnyTarget();
     void pushRenderersDropDamagedFrames_data();
     void pushRenderersDropDamagedFrames();
     void openGLDisplayDrawsTheFrame();
@@ -182,6 +197,61 @@ void tst_VideoRenderers::imageDisplayTurnsAndMirrors()
     }
     if (rotation == 1 && !mirror)
         ZeWidgetShot::save(&display, QStringLiteral("YUVImageDisplay-rotation1"));
+}
+
+void tst_VideoRenderers::imageDisplayPaintsThePictureOnAnyTarget_data()
+{
+    // A 32-bit image target is written straight from the frame, any other through the picture;
+    // both must show what the picture holds, inside the painted part only.
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QPoint>("offset"); // where the painted part lands in the target
+    QTest::addColumn<QRect>("part");    // the part painted, in widget pixels; empty for all of it
+    QTest::newRow("RGB32, whole") << QSize(64, 36) << int(QImage::Format_RGB32) << QPoint(0, 0) << QRect();
+    QTest::newRow("premultiplied, offset")
+        << QSize(64, 36) << int(QImage::Format_ARGB32_Premultiplied) << QPoint(5, 3) << QRect();
+    QTest::newRow("ARGB32, odd part") << QSize(64, 36) << int(QImage::Format_ARGB32) << QPoint(2, 2)
+                                      << QRect(7, 3, 21, 13);
+    QTest::newRow("odd frame size") << QSize(63, 35) << int(QImage::Format_RGB32) << QPoint(1, 1) << QRect();
+    QTest::newRow("one odd column") << QSize(64, 36) << int(QImage::Format_RGB32) << QPoint(0, 0) << QRect(9, 0, 1, 36);
+    QTest::newRow("24-bit target") << QSize(64, 36) << int(QImage::Format_RGB888) << QPoint(4, 0)
+                                   << QRect(3, 5, 30, 20);
+}
+
+void tst_VideoRenderers::imageDisplayPaintsThePictureOnAnyTarget()
+{
+    QFETCH(QSize, frame);
+    QFETCH(int, format);
+    QFETCH(QPoint, offset);
+    QFETCH(QRect, part);
+    YUVImageDisplay display;
+    display.resize(frame);
+    const int bytes = int(ZeVideoFrameGeometry::i420Size(frame.width(), frame.height()));
+    display.requestRender(patternI420(frame.width(), frame.height()), bytes, frame.width(), frame.height(), 1, 1, 0,
+                          false);
+    const QRect painted = part.isEmpty() ? display.rect() : part;
+    QImage target(frame + QSize(10, 10), QImage::Format(format));
+    const QColor untouched(255, 0, 255);
+    target.fill(untouched);
+    display.render(&target, offset, QRegion(painted));
+    // The picture is asked for only now: before, the paint had no converted picture to copy.
+    const QImage picture = display.picture();
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            // The painted part's top-left corner lands at the offset.
+            const QPoint inWidget = QPoint(x, y) - offset + painted.topLeft();
+            const QRgb expected = painted.contains(inWidget) ? picture.pixel(inWidget) : untouched.rgb();
+            if (target.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(target.pixel(x, y), 8, 16)
+                                     .arg(expected, 8, 16)));
+        }
+    }
+    // The frame's odd last row and column have no chroma of their own and are black.
+    if (frame.width() % 2 == 1)
+        QCOMPARE(qGray(picture.pixel(frame.width() - 1, 0)), 0);
 }
 
 void tst_VideoRenderers::pushRenderersDropDamagedFrames_data()
