@@ -182,11 +182,15 @@ private:
     bool _answerScheduledMeeting();
     /// Pushes the scenario's meeting reminders after a sign-in.
     void _scheduleMeetingReminders();
+    /// Answers the instant-room request for the signed-in user's own room; false for other numbers.
+    bool _answerOwnRoomInstantInfo(const std::string &number);
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
     void answerWatermark();
-    void answerMeetingRoomInfoForInstant();
+    /// The own room gets its instant-room record (StandinServiceOwnRoom.cpp); any other number
+    /// the running meeting's.
+    void answerMeetingRoomInfoForInstant(const std::string &number);
     /// A participant query: the caller's avatar when the scenario's incoming call names one.
     void answerParticipantInfo(const std::string &callUri);
     /// How many notices were pushed since the sign-in, with the last one's text.
