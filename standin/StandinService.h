@@ -182,6 +182,12 @@ private:
     bool _answerScheduledMeeting();
     /// Pushes the scenario's meeting reminders after a sign-in.
     void _scheduleMeetingReminders();
+    // Uploaded avatars (StandinServiceAvatar.cpp)
+    /// Keeps a copy of an uploaded picture under a new address of the signed-in user; a file that
+    /// is not a picture, or no signed-in user, gets a non-zero code.
+    OrvaSDK::ZeUpdateProfileResult _uploadAvatar(const std::string &path);
+    /// The bytes kept for an uploaded avatar's address; false for any other address.
+    bool _avatarBytes(const std::string &url, std::string *bytes) const;
     /// Answers the instant-room request for the signed-in user's own room; false for other numbers.
     bool _answerOwnRoomInstantInfo(const std::string &number);
 
@@ -286,4 +292,8 @@ private:
         uint64_t ticks = 0; ///< makes the rectangles drift from one result to the next
     };
     FaceSwitches _faces;
+
+    // Uploaded avatars: address -> the picture's bytes, kept until the engine is unloaded
+    std::map<std::string, std::string> _avatars;
+    int _avatarCount = 0;
 };
