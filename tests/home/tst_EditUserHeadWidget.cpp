@@ -516,6 +516,9 @@ void tst_EditUserHeadWidget::opensFromTheHomeWindowsProfilePopup()
     QVERIFY(QTest::qWaitForWindowExposed(&home));
     _session.settle();
     HomeAvaterWidget *avatar = home.form()->widget_head;
+    // A click anywhere on the round picture lands on the avatar's button.
+    for (const QPoint &point : {avatar->rect().center(), QPoint(4, 34), QPoint(34, 34)})
+        QCOMPARE(avatar->childAt(point), child<QPushButton>(avatar, "avatarButton"));
     QTest::mouseClick(child<QPushButton>(avatar, "avatarButton"), Qt::LeftButton);
     ProfileWidget *popup = avatar->profilePopup();
     QVERIFY(popup->isVisible());
