@@ -30,6 +30,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void closingDeletesTheProfileFolder();
     void standinRefusesAFileThatIsNotAPicture();
     void opensFromTheHomeWindowsProfilePopup();
+    void languageChangeKeepsThePicture();
     void shots();
 
 private:
@@ -550,6 +552,34 @@ void tst_EditUserHeadWidget::opensFromTheHomeWindowsProfilePopup()
     QVERIFY(!shown.isNull());
     QVERIFY(isRed(shown.pixel(shown.width() / 4, shown.height() / 2)));
     ZeWidgetShot::saveFromScreen(&home, QStringLiteral("avatar_editor_home_after_upload"));
+}
+
+void tst_EditUserHeadWidget::languageChangeKeepsThePicture()
+{
+    const QString picture = writeHalves(QDir(_files.path()), QStringLiteral("english.png"), QSize(300, 300), "PNG");
+    _editor->onLoadImage(picture);
+    _show();
+    QTest::mouseClick(child<QPushButton>(_editor.get(), "btn_max"), Qt::LeftButton);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const struct
+    {
+        const char *name;
+        const char *text;
+    } texts[] = {{"btn_upload", "Re-upload"}, {"btn_cancel", "Cancel"}, {"btn_save", "Save"}};
+    // The language change is posted; it reaches the dialog on the event loop.
+    for (const auto &text : texts)
+        QTRY_COMPARE(child<QPushButton>(_editor.get(), text.name)->text(), QLatin1String(text.text));
+    QCOMPARE(child<QLabel>(_editor.get(), "lb_preview")->text(), QStringLiteral("Preview"));
+    auto *tips = child<QLabel>(_editor.get(), "label_tips");
+    QVERIFY(tips->width() >= tips->fontMetrics().horizontalAdvance(tips->text()));
+    // The picture, its zoom and the slider are data, not texts of the form.
+    QCOMPARE(_canvas()->picturePath(), picture);
+    QCOMPARE(_slider()->value(), 10);
+    ZeWidgetShot::saveFromScreen(_editor.get(), QStringLiteral("avatar_editor_en_US"));
+    QCoreApplication::removeTranslator(&english);
+    QTRY_COMPARE(child<QPushButton>(_editor.get(), "btn_save")->text(), QStringLiteral("保存"));
 }
 
 void tst_EditUserHeadWidget::shots()
