@@ -40,6 +40,13 @@ QString md5Hex(const QString &text)
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex()).toLower();
 }
 
+// The working file's name: one per account, so that two accounts on one machine never share it.
+QString workingFileName()
+{
+    const UserInfo &user = OrvaSdkAdaptor::getInstance()->userInfo;
+    return md5Hex(user.accountText15 + QString::number(user.userId));
+}
+
 } // namespace
 
 void EditUserHeadWidget::setFileChooser(FileChooser chooser)
@@ -217,8 +224,7 @@ QString EditUserHeadWidget::getProfilePath()
 {
     _profileFolder = ZeConfig::profileDirectory();
     QDir().mkpath(_profileFolder);
-    const UserInfo &user = OrvaSdkAdaptor::getInstance()->userInfo;
-    return _profileFolder + QDir::separator() + md5Hex(user.accountText15 + QString::number(user.userId));
+    return _profileFolder + QDir::separator() + workingFileName();
 }
 
 void EditUserHeadWidget::getCachePath()
@@ -235,10 +241,9 @@ void EditUserHeadWidget::getCachePath()
 
 QString EditUserHeadWidget::_avatarSuffix() const
 {
-    const UserInfo &user = OrvaSdkAdaptor::getInstance()->userInfo;
-    const QString path = !_chosenPicture.isEmpty() ? _chosenPicture
-                                                   : ZeConfig::profileDirectory() + QDir::separator()
-                                                         + md5Hex(user.accountText15 + QString::number(user.userId));
+    const QString path = !_chosenPicture.isEmpty()
+                             ? _chosenPicture
+                             : ZeConfig::profileDirectory() + QDir::separator() + workingFileName();
     const QByteArray format = QImageReader::imageFormat(path);
     if (format.isEmpty()) {
         UILogImpl("UI", 2, "%s path = %s", "_avatarSuffix", path.toUtf8().constData());
