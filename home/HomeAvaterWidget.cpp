@@ -20,7 +20,10 @@ const char kDefaultPicture[] = ":/res/home/contact_big.png";
 HomeAvaterWidget::HomeAvaterWidget(QWidget *parent)
     : QWidget(parent)
 {
+    // The frame layout does not install itself: without this the picture and the click area keep
+    // their default geometry and a real click on the avatar misses the button.
     auto *layout = new FrameLayout(this, 2 * _ringWidth, 0, 0);
+    setLayout(layout);
     _picture = new ZeImageView(this);
     _picture->setObjectName(QStringLiteral("avatarPicture"));
     _picture->enableCircleImage();

@@ -217,7 +217,7 @@ void StandinEngine::getMeetingRoomInfoForInstant(const char *number, const char 
         _answer(answer.answer);
         return;
     }
-    _post([](StandinService &s) { s.answerMeetingRoomInfoForInstant(); });
+    _post([room = std::string(number ? number : "")](StandinService &s) { s.answerMeetingRoomInfoForInstant(room); });
 }
 
 void StandinEngine::getSensitiveWords()

@@ -127,6 +127,8 @@ void StandinService::reset()
     _recordingsFolder.clear();
     _localRecordId.clear();
     _localRecordCount = 0;
+    _avatars.clear();
+    _avatarCount = 0;
     _frameIntervalMs = _scenario.frameIntervalMs > 0 ? _scenario.frameIntervalMs : 66;
 }
 
@@ -276,7 +278,7 @@ void StandinService::updateProfile(int32_t type, const std::string &value)
         ZeUpdateProfileResult result;
         result.profileType = type;
         if (type == ZeUserProfileType_Avatar)
-            result.avatarUrl = ("file://" + value).c_str();
+            result = _uploadAvatar(value);
         cb->onUpdateProfileResult(result);
         if (type == ZeUserProfileType_DisplayName)
             cb->onUserNameChanged(userId, value.c_str());
@@ -712,7 +714,10 @@ void StandinService::downloadFile(const std::string &url, const std::string &fol
     const QString name = digestFileName(urlText);
     const QString path = QDir(folder).filePath(name);
     QFile file(path);
-    const QByteArray content = QByteArrayLiteral("Downloaded by the stand-in engine from ") + urlText.toUtf8() + '\n';
+    std::string avatar;
+    const QByteArray content = _avatarBytes(url, &avatar) ? QByteArray::fromStdString(avatar)
+                                                          : QByteArrayLiteral("Downloaded by the stand-in engine from ")
+                                                                + urlText.toUtf8() + '\n';
     const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     file.close();
 

@@ -195,11 +195,21 @@ private:
     /// Answers the lookup of a dialled number (StandinServiceCallerCard.cpp): a meeting's subject
     /// and avatar, a participant's name as a soft client, or not found.
     void _answerNumberLookup(const std::string &number);
+    // Uploaded avatars (StandinServiceAvatar.cpp)
+    /// Keeps a copy of an uploaded picture under a new address of the signed-in user; a file that
+    /// is not a picture, or no signed-in user, gets a non-zero code.
+    OrvaSDK::ZeUpdateProfileResult _uploadAvatar(const std::string &path);
+    /// The bytes kept for an uploaded avatar's address; false for any other address.
+    bool _avatarBytes(const std::string &url, std::string *bytes) const;
+    /// Answers the instant-room request for the signed-in user's own room; false for other numbers.
+    bool _answerOwnRoomInstantInfo(const std::string &number);
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
     void answerWatermark();
-    void answerMeetingRoomInfoForInstant();
+    /// The own room gets its instant-room record (StandinServiceOwnRoom.cpp); any other number
+    /// the running meeting's.
+    void answerMeetingRoomInfoForInstant(const std::string &number);
     /// A participant query: the caller's avatar when the scenario's incoming call names one.
     void answerParticipantInfo(const std::string &callUri);
     /// How many notices were pushed since the sign-in, with the last one's text.
@@ -295,4 +305,8 @@ private:
         uint64_t ticks = 0; ///< makes the rectangles drift from one result to the next
     };
     FaceSwitches _faces;
+
+    // Uploaded avatars: address -> the picture's bytes, kept until the engine is unloaded
+    std::map<std::string, std::string> _avatars;
+    int _avatarCount = 0;
 };

@@ -134,8 +134,10 @@ void StandinService::answerWatermark()
     });
 }
 
-void StandinService::answerMeetingRoomInfoForInstant()
+void StandinService::answerMeetingRoomInfoForInstant(const std::string &number)
 {
+    if (_answerOwnRoomInstantInfo(number))
+        return;
     deliver([this](IOrvaSDKCallbacks *cb) {
         ZeMeetingRoomInfoForInstant info;
         info.text4 = _meeting.inviteExtra1.c_str();

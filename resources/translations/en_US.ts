@@ -704,16 +704,28 @@
 <context>
     <name>EditUserHeadWidget</name>
     <message>
-        <source>修改头像</source>
-        <translation>Change picture</translation>
+        <source>预览</source>
+        <translation>Preview</translation>
     </message>
     <message>
-        <source>当前版本暂不支持修改头像</source>
-        <translation>This version cannot change the picture yet</translation>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation>Only jpg, jpeg and png pictures are supported</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Close</translation>
+        <source>重新上传</source>
+        <translation>Re-upload</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "AddressBookPage.h"
 #include "CommonSettingsPage.h"
 #include "CompereWindow.h"
+#include "ConfJoinLinkDialog.h"
+#include "ConfJoinTextDialog.h"
 #include "HomeAvaterWidget.h"
 #include "HomeLeftMenuItemButton.h"
 #include "HomeTestSession.h"
@@ -11,6 +13,7 @@
 #include "OrvaSdkAdaptor.h"
 #include "ProfileWidget.h"
 #include "ScheduleMeetingDialog.h"
+#include "StartMeetingPage.h"
 #include "Ui_HomeWidget.h"
 #include "ZeAIVideoSetting.h"
 #include "ZeCache.h"
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void profileGuideAddress_data();
     void profileGuideAddress();
     void pageShots();
+    void startPageInvitesWithTheServicesRoomRecord();
 
 private:
     HomeTestSession _session;
@@ -471,6 +475,37 @@ void tst_HomeWindow::pageShots()
         QTest::mouseClick(page.button, Qt::LeftButton);
         QVERIFY(!ZeWidgetShot::saveFromScreen(_home, QLatin1String(page.name)).isEmpty());
     }
+}
+
+void tst_HomeWindow::startPageInvitesWithTheServicesRoomRecord()
+{
+    // The window asked for the own room's instant-room record; the service's answer fills the
+    // start page's invitations: the join link without its "?mt=" tail and the dial-in lines.
+    QCOMPARE(_session.lastArguments(HomeTestSlots::getMeetingRoomInfoForInstant).value("number").toString(),
+             QStringLiteral("6000001"));
+    StartMeetingPage *page = _home->startPage();
+    QTRY_VERIFY(page->findChild<QPushButton *>(QStringLiteral("bt_copy_join"))->isEnabled());
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("bt_copy_join")), Qt::LeftButton);
+    auto *link = _home->findChild<ConfJoinLinkDialog *>();
+    QVERIFY(link);
+    QCOMPARE(link->findChild<QLabel *>(QStringLiteral("lb_link"))->text(),
+             QStringLiteral("https://meeting.vemora.test/j/6000001"));
+    link->close();
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("bt_copy_text")), Qt::LeftButton);
+    auto *text = _home->findChild<ConfJoinTextDialog *>();
+    QVERIFY(text);
+    const struct
+    {
+        const char *label;
+        const char *text;
+    } lines[] = {{"lb_21", "拨打云会议室号：6000001"},
+                 {"lb_link_number", "点击拨打号码：+86-10-5555-0100,,6000001#"},
+                 {"lb_voice", "按语音提示输入：6000001#"},
+                 {"lb_pstn", "或拨打：+86-10-5555-0101,,6000001#"}};
+    for (const auto &line : lines)
+        QCOMPARE(text->findChild<QLabel *>(QLatin1String(line.label))->text(), QString::fromUtf8(line.text));
+    ZeWidgetShot::saveFromScreen(text, QStringLiteral("home_start_invitation_text"));
+    text->close();
 }
 
 void tst_HomeWindow::meetingControlFromAPage()

@@ -1,0 +1,41 @@
+// The stand-in's instant-room record of the signed-in user's own cloud meeting room, which the
+// home window's start page and invitation dialogs are filled from.
+
+#include "StandinService.h"
+
+#include <QByteArray>
+
+using namespace OrvaSDK;
+
+namespace {
+
+const char kRoomPage[] = "https://meeting.vemora.test/room/";
+const char kJoinLink[] = "https://meeting.vemora.test/j/";
+// The simulated service's dial-in lines; a caller keys in the room number and "#" after the prompt.
+const char kClickToDial[] = "+86-10-5555-0100,,";
+const char kOtherDialIn[] = "+86-10-5555-0101,,";
+
+std::string base64Of(const std::string &text)
+{
+    return QByteArray::fromStdString(text).toBase64().toStdString();
+}
+
+} // namespace
+
+bool StandinService::_answerOwnRoomInstantInfo(const std::string &number)
+{
+    if (!_loggedIn || number.empty() || number != _account.roomNumber)
+        return false;
+    const std::string room = _account.roomNumber;
+    ZeMeetingRoomInfoForInstant info;
+    info.text2 = (kRoomPage + room).c_str();
+    info.text4 = (kClickToDial + room + "#").c_str();
+    info.text5 = (room + "#").c_str();
+    // The meeting token after "?mt=" is the service's, not part of the address people are given.
+    info.text6 = (kJoinLink + room + "?mt=own-" + room).c_str();
+    info.text7 = (kOtherDialIn + room + "#").c_str();
+    info.text10 = base64Of("会议号：" + room).c_str();
+    info.text11 = base64Of(_account.roomName).c_str();
+    deliver([&](IOrvaSDKCallbacks *cb) { cb->onMeetingRoomInfoForInstant(info); });
+    return true;
+}
