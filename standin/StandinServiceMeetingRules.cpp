@@ -88,13 +88,10 @@ void StandinService::_scheduleMeetingNotices(uint64_t generation)
             // The host only asks while the camera is off.
             if (generation != _callGeneration || !_connected || !_cameraOff)
                 return;
+            // A question for the user: no notice texts (those only inform), neither forced nor
+            // accepted in advance, so the client asks and answers with its reply.
             deliver([](IOrvaSDKCallbacks *cb) {
-                ZeMeetingControlMuteChangeParam param;
-                param.notices.resize(3);
-                param.notices[0] = "主持人请求开启您的摄像头";
-                param.notices[1] = "主持人請求開啟您的攝像頭";
-                param.notices[2] = "The host asks you to turn on your camera";
-                cb->onMeetingControlVideoMuteActionChange(param);
+                cb->onMeetingControlVideoMuteActionChange(ZeMeetingControlMuteChangeParam());
             });
         });
     }

@@ -324,6 +324,7 @@ private:
     void showAlertForCanNotJoin();
     void showAlertForConlictMeeting(const QString &meetingId, const QString &number, const QString &title);
     void _redial(bool cameraMuted, bool micMuted, bool withPassword);
+    void _endConflictAttempt(int code);
 
     // Members, host, meeting control (MeetingWindowMembers.cpp)
     void _handleConfMember();

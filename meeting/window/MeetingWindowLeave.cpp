@@ -22,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 using ZEMK::toQString;
@@ -93,6 +94,9 @@ void MeetingWindow::_handleCallStateDisconnected()
             _stateWidget->setStyleSheet(QStringLiteral("QWidget{background:black}"));
         _bridge->clearLocalPreview();
         _bridge->stopCamera(1);
+        // The two questions below run modally; an answer that ends the meeting deletes the window
+        // inside their run.
+        QPointer<MeetingWindow> self(this);
         if (key == QLatin1String("SIG:402")) {
             showForceOnCameraNote();
         } else if (key == QLatin1String("CHARGE:670")) {
@@ -113,6 +117,8 @@ void MeetingWindow::_handleCallStateDisconnected()
             toast(text, topLevelWidget());
             _finishAfter(2000);
         }
+        if (!self)
+            return;
     }
     if (_applyRequestDialog)
         _applyRequestDialog->close();
@@ -297,8 +303,10 @@ void MeetingWindow::finishedMeeting(const QString &reason)
 
 void MeetingWindow::showForceOnCameraNote()
 {
-    _dialogFactory->create(DialogStyleForceOnCamera, this);
+    // The pages go first: the question runs modally, and an answer that redials shows the outgoing
+    // page again, which hiding them afterwards would undo.
     _stateWidget->setMeetingState(MeetingStateWidget::None);
+    _dialogFactory->create(DialogStyleForceOnCamera, this);
 }
 
 void MeetingWindow::showAlertForCanNotJoin()
@@ -317,8 +325,7 @@ void MeetingWindow::showAlertForConlictMeeting(const QString &meetingId, const Q
 void MeetingWindow::onQueryMeetingConlictInfo(const OrvaSDK::ZeMeetingConlictInfo &info)
 {
     if (info.code != 0) {
-        finishedMeeting(kLeft);
-        ZeToast::instance()->show(_notifyWidget, ErrorCodeHelper::instance()->apiResponseDescription(info.code));
+        _endConflictAttempt(info.code);
         return;
     }
     showAlertForConlictMeeting(toQString(info.meetingId), toQString(info.number), toQString(info.title));
@@ -327,13 +334,22 @@ void MeetingWindow::onQueryMeetingConlictInfo(const OrvaSDK::ZeMeetingConlictInf
 void MeetingWindow::onEndConlictMeeting(int code)
 {
     if (code != 0) {
-        finishedMeeting(kLeft);
-        ZeToast::instance()->show(_notifyWidget, ErrorCodeHelper::instance()->apiResponseDescription(code));
+        _endConflictAttempt(code);
         return;
     }
     ZeCache *cache = ZeCache::instance();
     _redial(cache->getBool(ZeCacheKey::cameraMuteDefault(), false), cache->getBool(ZeCacheKey::micMuteDefault(), false),
             false);
+}
+
+void MeetingWindow::_endConflictAttempt(int code)
+{
+    // The call never connected, so the strip is hidden, and a finished meeting's window goes at
+    // once, taking its children along: the service's text is shown over the window for the toast's
+    // time before the attempt ends.
+    _endReason = kLeft;
+    ZeToast::instance()->show(topLevelWidget(), ErrorCodeHelper::instance()->apiResponseDescription(code));
+    _finishAfter(2000);
 }
 
 void MeetingWindow::_redial(bool cameraMuted, bool micMuted, bool withPassword)

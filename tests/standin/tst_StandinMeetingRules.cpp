@@ -16,7 +16,9 @@ public:
     void onHowlingDetected(bool detected) override { _note(detected ? "howling" : "no howling"); }
     void onMeetingControlVideoMuteActionChange(const ZeMeetingControlMuteChangeParam &param) override
     {
-        _note("camera request " + std::string(param.notices.size() > 2 ? param.notices[2].c_str() : ""));
+        // The host's question carries no notice texts and is neither forced nor accepted in advance.
+        const bool question = param.notices.isEmpty() && !param.forcedOff && !param.autoAccept;
+        _note(question ? "camera request asks" : "camera request informs");
     }
     void onGetMeetingConlictInfoResult(const ZeMeetingConlictInfo &info) override
     {
@@ -196,7 +198,7 @@ void tst_StandinMeetingRules::conflictIsAnsweredAndEnded()
 void tst_StandinMeetingRules::runningMeetingSendsItsNotices()
 {
     QCOMPARE(_call("8100005", "", true).number, int64_t(ZeCallState_Connected));
-    QVERIFY(_waitForNote("camera request The host asks you to turn on your camera"));
+    QVERIFY(_waitForNote("camera request asks"));
     QVERIFY(_waitForNote("howling"));
     _drop();
 
