@@ -36,7 +36,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -497,10 +496,9 @@ int main(int argc, char *argv[])
     if (ok)
         std::fprintf(stderr, "ROAD PASSED\n");
     std::fflush(stderr);
-    // The verdict is complete. The exit handlers that follow tear down the program's singletons and
-    // the test's statics together, in an order neither chose, and crashed once in a clean run after
-    // the road had passed; that teardown is not the user's road, so the test leaves without it.
-    std::_Exit(ok ? 0 : 1);
+    // The exit handlers that follow tear down the program's singletons as the program's own exit
+    // does; a crash there fails the run.
+    return ok ? 0 : 1;
 }
 
 #include "tst_Road.moc"
