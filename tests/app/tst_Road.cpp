@@ -60,6 +60,7 @@ private Q_SLOTS:
     void linkDuringTheMeetingAsksThroughTheLeaveChooser();
     void hangUpReturnsHomeWithTheCallInTheHistory();
     void passwordMeetingJoinsAfterAWrongTry();
+    void acceptedLinkLeavesForItsMeeting();
     void logOutGivesANewLoginWindow();
     void quitFromTheTrayMenu();
 
@@ -336,6 +337,29 @@ void tst_Road::passwordMeetingJoinsAfterAWrongTry()
     QTRY_VERIFY_WITH_TIMEOUT(title->text().contains(QStringLiteral("8000002")), 30000);
     QTRY_VERIFY(findIn<QWidget>(meeting, "bottom_bar")->isVisible());
     shot(meeting, "road_08_joined");
+    leave(meeting);
+}
+
+void tst_Road::acceptedLinkLeavesForItsMeeting()
+{
+    MeetingWindow *meeting = joinFromHome(QStringLiteral("8000001"));
+    QVERIFY(meeting);
+    QPointer<MeetingWindow> guard(meeting);
+    auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
+    QVERIFY(title);
+    QTRY_COMPARE_WITH_TIMEOUT(title->text(), QStringLiteral("Weekly product review(8000001)"), 30000);
+    // The user leaves the running meeting for the link's: the same window calls the link's
+    // meeting with the link's password.
+    const int drops = journalCount(QStringLiteral("dropCall"));
+    answerNextDialog(QStringLiteral("离开会议"), "road_08_link_leave");
+    Q_EMIT ZeApplication::instance()->messageReceived(QStringLiteral("vemora://joinmeeting?number=8000002&pwd=2468"));
+    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("dropCall")) > drops, 30000);
+    QTRY_COMPARE(lastJournalArgs(QStringLiteral("makeCall")).value("number").toString(), QStringLiteral("8000002"));
+    QTRY_COMPARE_WITH_TIMEOUT(title->text(), QStringLiteral("Board meeting(8000002)"), 30000);
+    QVERIFY(guard && guard->isVisible());
+    // The new meeting's video shows in the same window.
+    QTRY_VERIFY_WITH_TIMEOUT(colourfulShare(screenImage(meeting)) > 0.2, 10000);
+    shot(meeting, "road_08_link_joined");
     leave(meeting);
 }
 
