@@ -221,6 +221,9 @@ void StandinService::_loginSucceeded(const StandinAccount &account)
     _clientConfigCodePending = account.clientConfigCode != 0;
     const ZeAccountInfo info = _accountRecord();
     deliver([&](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedIn, ZeError_None, info); });
+    // A sign-in connects the service's signalling anew, and the engine says so: a window made after
+    // the start-up's report (the login window that waits for a link's call) hears it here.
+    deliver([](IOrvaSDKCallbacks *cb) { cb->onNetworkStateChanged(true, "127.0.0.1"); });
     requestServerConfig();
     deliver([this](IOrvaSDKCallbacks *cb) {
         ZeApiGatewayInfo gateway;

@@ -1,23 +1,129 @@
 #include "joinmeetingwithurl.h"
 
+#include "ErrorCodeHelper.h"
+#include "OrvaSdkAdaptor.h"
+#include "UIConfig.h"
+#include "UILogImpl.h"
+#include "ZeApplication.h"
+#include "ZeAwakeEvent.h"
+#include "ZeCapability.h"
+#include "ZeCloudConfigPresenter.h"
+#include "ZeEventBus.h"
+#include "ZeTools.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The join waits a second after the window is made, so that the link, posted to the window right
+// after it was built, has arrived when the join reads it.
+constexpr int kAutoJoinDelayMs = 1000;
+
+} // namespace
+
 joinmeetingwithurl::joinmeetingwithurl(QWidget *parent, bool autoJoin, bool handOver)
     : LoginSideWindow(tr("加入会议"), parent, QPoint())
+    , _number(new QLineEdit(this))
+    , _name(new QLineEdit(this))
+    , _error(new QLabel(tr("无效的号码，请重新输入"), this))
+    , _camera(new QCheckBox(tr("入会时关闭摄像头"), this))
+    , _mute(new QCheckBox(tr("入会时静音"), this))
+    , _join(new QPushButton(tr("加入会议"), this))
+    , _signedIn(handOver)
 {
-    Q_UNUSED(autoJoin)
-    Q_UNUSED(handOver)
-    connect(this, &LoginSideWindow::backClicked, this, [this] { Q_EMIT joinWithUrlEnd(pos(), false); });
+    _number->setObjectName(QStringLiteral("meetingNumberlineEdit"));
+    _name->setObjectName(QStringLiteral("nameEdit"));
+    _error->setObjectName(QStringLiteral("error_label"));
+    _camera->setObjectName(QStringLiteral("camera_checkBox"));
+    _mute->setObjectName(QStringLiteral("mute_checkBox"));
+    _join->setObjectName(QStringLiteral("joinMeetingButton"));
+    _back->setObjectName(QStringLiteral("backButton"));
+    setObjectName(QStringLiteral("joinmeetingwithurl"));
+
+    // The side window's frame holds the title, a stretch and the back button: the fields go
+    // between the title and the stretch.
+    auto *column = qobject_cast<QVBoxLayout *>(layout());
+    Q_ASSERT(column);
+    int at = 1;
+    for (QWidget *field : {static_cast<QWidget *>(_number), static_cast<QWidget *>(_name)}) {
+        field->setMinimumHeight(36);
+        column->insertSpacing(at++, 12);
+        column->insertWidget(at++, field);
+    }
+    column->insertWidget(at++, _error);
+    auto *options = new QHBoxLayout();
+    options->addWidget(_camera);
+    options->addStretch();
+    options->addWidget(_mute);
+    column->insertSpacing(at++, 12);
+    column->insertLayout(at++, options);
+    column->insertSpacing(at++, 24);
+    _join->setMinimumHeight(36);
+    column->insertWidget(at++, _join);
+    setStyleSheet(styleSheet()
+                  + QStringLiteral("QLineEdit{border:1px solid #d9d9d9;border-radius:4px;}"
+                                   "QLabel#error_label{font-size:12px;color:#f5222d;}"));
+
+    installEventFilter(this);
+    ZeEventBus::instance()->requestPending(this, {ZeAwakeEvent::EventType});
+    ZeEventBus::instance()->registerWithEvents(this, {ZeAwakeEvent::EventType});
+
+    _number->setPlaceholderText(tr("输入终端号/会议号"));
+    _number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), _number));
+    const QString host = ZeTools::getHostName();
+    if (!host.isEmpty())
+        _name->setText(host);
+    _name->setPlaceholderText(tr("会议中显示的名字"));
+    _number->setTextMargins(10, 0, 0, 0);
+    _name->setTextMargins(10, 0, 0, 0);
+    _error->hide();
+    _join->setEnabled(false);
+
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    connect(bridge, &OrvaSdkAdaptor::sigLoginResult, this, &joinmeetingwithurl::onLoginResult);
+    connect(_join, &QPushButton::clicked, this, &joinmeetingwithurl::on_joinMeetingButton_clicked);
+    connect(this, &LoginSideWindow::backClicked, this, &joinmeetingwithurl::on_backButton_clicked);
+    // The options apply to the engine at once, before any call exists; the destructor puts back
+    // what they were.
+    connect(_camera, &QCheckBox::stateChanged, this,
+            [](int state) { OrvaSdkAdaptor::getInstance()->setVideoMute(state == Qt::Checked); });
+    connect(_mute, &QCheckBox::stateChanged, this,
+            [](int state) { OrvaSdkAdaptor::getInstance()->setMicMute(state == Qt::Checked, true); });
+    _savedMicMuted = bridge->isMicMuted();
+    _savedVideoMuted = bridge->isVideoMuted();
+    if (autoJoin)
+        autoJoinMeeting();
 }
 
-joinmeetingwithurl::~joinmeetingwithurl() = default;
+joinmeetingwithurl::~joinmeetingwithurl()
+{
+    ZeEventBus::instance()->unRegister(this);
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->setMicMute(_savedMicMuted, true);
+    bridge->setVideoMute(_savedVideoMuted);
+}
 
 void joinmeetingwithurl::setDisplayName(const QString &name)
 {
     if (!name.isEmpty())
-        _displayName = name;
+        _name->setText(name);
+}
+
+QString joinmeetingwithurl::displayName() const
+{
+    return _name->text();
 }
 
 void joinmeetingwithurl::autoJoinMeeting()
 {
+    QTimer::singleShot(kAutoJoinDelayMs, this, &joinmeetingwithurl::on_joinMeetingButton_clicked);
 }
 
 bool joinmeetingwithurl::hasResiterWithPhone() const
@@ -25,20 +131,128 @@ bool joinmeetingwithurl::hasResiterWithPhone() const
     return false;
 }
 
-void joinmeetingwithurl::destroyRegitsterWindow()
-{
-}
+void joinmeetingwithurl::destroyRegitsterWindow() {}
 
 void joinmeetingwithurl::setResiterWithPhoneHidden(bool hidden)
 {
     Q_UNUSED(hidden)
 }
 
-void joinmeetingwithurl::showResiterPhoneWindow()
-{
-}
+void joinmeetingwithurl::showResiterPhoneWindow() {}
 
 void joinmeetingwithurl::setErrorInfo(const QString &reason)
 {
-    Q_UNUSED(reason)
+    if (reason == QLatin1String("InvalidConfPasswd"))
+        _error->setText(QStringLiteral("会议密码错误，请重新输入"));
+    _error->show();
+}
+
+bool joinmeetingwithurl::eventFilter(QObject *watched, QEvent *event)
+{
+    const int type = static_cast<int>(event->type());
+    if (type > 1000) {
+        UILogImpl("UI", 2, "scheme: %s type: %d awake:%d", __FUNCTION__, type, ZeAwakeEvent::EventType);
+        if (type == ZeAwakeEvent::EventType) {
+            if (auto *request = dynamic_cast<ZeAwakeEvent *>(event))
+                _takeRequest(*request);
+        }
+    }
+    return LoginSideWindow::eventFilter(watched, event);
+}
+
+void joinmeetingwithurl::_takeRequest(const ZeAwakeEvent &request)
+{
+    _request.reset(request.copy());
+    _number->setText(_request->number());
+    // A link may switch the camera or the microphone off; it never switches them on.
+    if (_request->autoVideoMute())
+        _camera->setChecked(true);
+    if (_request->autoAudioMute())
+        _mute->setChecked(true);
+    _join->setEnabled(!_request->number().isEmpty());
+}
+
+void joinmeetingwithurl::showEvent(QShowEvent *event)
+{
+    LoginSideWindow::showEvent(event);
+    // A second start of the program brings this window to the front.
+    if (ZeApplication *app = ZeApplication::instance())
+        app->setActivationWindow(this, true);
+}
+
+void joinmeetingwithurl::on_joinMeetingButton_clicked()
+{
+    hide();
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    if (_signedIn) {
+        _error->setText(QString());
+        _error->show();
+        Q_EMIT meetingStart(_number->text(), _name->text(), _mute->isChecked(), _camera->isChecked(), true);
+        return;
+    }
+    if (!_request) {
+        // Without a link there is no number the login window could call: the window comes back.
+        UILogImpl("UI", 1, "%s no request to join", __FUNCTION__);
+        show();
+        return;
+    }
+    const ZeAwakeEvent &request = *_request;
+    if (!request.externalId().isEmpty() && !request.externalUserId().isEmpty()) {
+        if (!request.displayName().isEmpty() && !request.number().isEmpty())
+            bridge->loginWithExtId(request.externalId().toStdString(), request.externalUserId().toStdString(),
+                                   request.displayName().toStdString(), false);
+        return;
+    }
+    if (!request.loginPath().isEmpty() && !request.loginToken().isEmpty()) {
+        const QByteArray path = request.loginPath().toUtf8();
+        const QByteArray token = request.loginToken().toUtf8();
+        const QByteArray type = request.loginType().toUtf8();
+        OrvaSDK::ZeTokenLoginParam param;
+        param.loginPath = path.constData();
+        param.loginToken = token.constData();
+        param.withMcuDetect = request.withMcuDetect();
+        param.loginType = type.constData();
+        bridge->login(_name->text().toStdString(), param);
+        return;
+    }
+    UIConfig *config = UIConfig::getInstance();
+    if (request.accessServer().isEmpty() && config->isZoneServer())
+        config->forceToCloudServer();
+    const bool onlyCustomized =
+        ZeCloudConfigPresenter::shareInstance()->getValue(QStringLiteral("onlyCustomizedCanaccessed"))
+        == QLatin1String("true");
+    bridge->anomousLogin(_name->text().toStdString(), onlyCustomized);
+}
+
+void joinmeetingwithurl::onLoginResult(OrvaSDK::ZeLoginState state, int error, OrvaSDK::ZeAccountInfo info)
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    if (state == OrvaSDK::ZeLoginState_LoggedIn) {
+        Q_EMIT joinWithUrlEnd(frameGeometry().topLeft(), true);
+        return;
+    }
+    if (state != OrvaSDK::ZeLoginState_LoggedOut)
+        return;
+    if (!bridge->getSDKSchemeLoginStatus())
+        show();
+    if (error != 0 && !bridge->getSDKSchemeLoginStatus()) {
+        const QString message = QString::fromUtf8(info.text16.c_str());
+        const bool serverText =
+            !message.isEmpty() && ZeCapability::instance()->checkCapabilityState(OrvaSDK::ZeAbilityDynamicErrorCode);
+        _error->setText(serverText ? message : ErrorCodeHelper::instance()->apiResponseDescription(error));
+        _error->show();
+    } else {
+        _error->hide();
+    }
+}
+
+void joinmeetingwithurl::on_backButton_clicked()
+{
+    close();
+    UILogImpl("UI", 2, "%s", __FUNCTION__);
+    UIConfig::getInstance()->updateRestServer();
+    UILogImpl("UI", 2, "scheme: %s clearPending", __FUNCTION__);
+    ZeEventBus::instance()->clearPendingEvent(ZeAwakeEvent::EventType);
+    _request.reset();
+    Q_EMIT joinWithUrlEnd(frameGeometry().topLeft(), false);
 }

@@ -317,14 +317,16 @@ void LoginWindow::handleScheme(QEvent *event)
             join->setDisplayName(request.displayName());
             if (join->hasResiterWithPhone())
                 join->destroyRegitsterWindow();
+            join->setVisible(!bridge->getSDKSchemeLoginStatus());
+            join->autoJoinMeeting();
         } else {
+            // Made with its automatic join on: it joins once, a second after it was made.
             join = new joinmeetingwithurl(nullptr, true, false);
             m_joinWindow = join;
             join->setDisplayName(request.displayName());
+            join->setVisible(!bridge->getSDKSchemeLoginStatus());
             connect(join, &joinmeetingwithurl::joinWithUrlEnd, this, &LoginWindow::joinMeetingClose);
         }
-        join->setVisible(!bridge->getSDKSchemeLoginStatus());
-        join->autoJoinMeeting();
         return;
     }
     if (request.loginType() == QLatin1String("login") && !request.loginPath().isEmpty()

@@ -7,7 +7,6 @@
 #include "ZeEngineMetaTypes.h"
 #include "ZeResourceManager.h"
 
-#include <QMutex>
 #include <QScopedPointer>
 
 namespace {
@@ -23,13 +22,10 @@ constexpr int kSpareRemoteCells = 4;
 
 ZeRenderManager *ZeRenderManager::instance()
 {
-    static QScopedPointer<ZeRenderManager> self;
-    static QMutex mutex;
-    if (!self) {
-        QMutexLocker locker(&mutex);
-        if (!self)
-            self.reset(new ZeRenderManager());
-    }
+    // Made in the static's own initialisation (thread-safe), so that the statics the constructor
+    // first uses (the resource bundles' registry) are complete before it and outlive it at exit:
+    // made empty and filled later, it was destroyed after the registry its destructor updates.
+    static QScopedPointer<ZeRenderManager> self(new ZeRenderManager());
     return self.data();
 }
 

@@ -2198,4 +2198,31 @@
         <translation>Confirm</translation>
     </message>
 </context>
+<context>
+    <name>joinmeetingwithurl</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Join a Meeting</translation>
+    </message>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation>Invalid number, please enter again</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off my video</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Audio mute</translation>
+    </message>
+    <message>
+        <source>输入终端号/会议号</source>
+        <translation>Enter Terminal ID / Meeting ID</translation>
+    </message>
+    <message>
+        <source>会议中显示的名字</source>
+        <translation>Display Name</translation>
+    </message>
+</context>
 </TS>

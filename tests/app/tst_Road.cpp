@@ -1,33 +1,41 @@
+#include "CallRecordItem.h"
 #include "HomeWidget.h"
 #include "LoginWindow.h"
 #include "MeetingWindow.h"
+#include "ZeApplication.h"
+#include "ZeCallRecord.h"
 #include "ZeClientMain.h"
 #include "ZeDialog.h"
 #include "ZeInProgramRun.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
+#include "ZeVideoContainerWidget.h"
 #include "ZeWidgetShot.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -48,17 +56,20 @@ private Q_SLOTS:
     void initTestCase();
     void signInReachesTheHomeWindow();
     void joinFromTheJoinPageShowsTheMeeting();
-    void toolbarMutesAndGoesFullScreen();
-    void hangUpReturnsHome();
+    void toolbarMutesSwitchesLayoutAndGoesFullScreen();
+    void linkDuringTheMeetingAsksThroughTheLeaveChooser();
+    void hangUpReturnsHomeWithTheCallInTheHistory();
     void passwordMeetingJoinsAfterAWrongTry();
+    void acceptedLinkLeavesForItsMeeting();
     void logOutGivesANewLoginWindow();
     void quitFromTheTrayMenu();
 
 private:
     template <typename T> static T *visibleWindow();
     template <typename T = QWidget> static T *findIn(QWidget *window, const char *name);
-    // Clicks the button with this text in the next modal message dialog, once it shows.
-    static void answerNextDialog(const QString &buttonText, const char *shotName);
+    // Clicks the button with this text in the next modal message dialog, once it shows; the
+    // dialog's texts go to `texts` when it is given.
+    static void answerNextDialog(const QString &buttonText, const char *shotName, QStringList *texts = nullptr);
     static void shot(QWidget *window, const char *name);
     // Joins a number from the home window's join page.
     static MeetingWindow *joinFromHome(const QString &meetingNumber);
@@ -68,6 +79,10 @@ private:
     static void leave(MeetingWindow *meeting);
     // How many requests of this name the engine's journal holds so far.
     static int journalCount(const QString &name);
+    // The arguments of the last request of this name in the engine's journal.
+    static QJsonObject lastJournalArgs(const QString &name);
+    // The home window's recent calls as the join page lists them, unfiltered by the number field.
+    static QList<ZeCallRecord> historyRows();
     // The window's picture as the X server shows it (the video is drawn by OpenGL, which a
     // widget grab does not see).
     static QImage screenImage(QWidget *window);
@@ -75,9 +90,11 @@ private:
     static double colourfulShare(const QImage &picture);
 
     std::unique_ptr<ZeTestWindowManager> _wm;
+    static int historyBeforeTheMeeting;
 };
 
 bool tst_Road::quitChosen = false;
+int tst_Road::historyBeforeTheMeeting = -1;
 
 template <typename T> T *tst_Road::visibleWindow()
 {
@@ -94,11 +111,11 @@ template <typename T> T *tst_Road::findIn(QWidget *window, const char *name)
     return window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
 }
 
-void tst_Road::answerNextDialog(const QString &buttonText, const char *shotName)
+void tst_Road::answerNextDialog(const QString &buttonText, const char *shotName, QStringList *texts)
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, shotName] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, shotName, texts] {
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog || !dialog->isVisible() || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
             return;
@@ -108,6 +125,11 @@ void tst_Road::answerNextDialog(const QString &buttonText, const char *shotName)
                 ZeWidgetShot::save(dialog,
                                    QString::fromLatin1(shotName)); // a dialog just shown may not be on the screen yet
                 poll->deleteLater();
+                const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+                for (const QLabel *label : labels) {
+                    if (texts && label->isVisible())
+                        *texts << label->text();
+                }
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;
             }
@@ -133,6 +155,31 @@ int tst_Road::journalCount(const QString &name)
             ++count;
     }
     return count;
+}
+
+QJsonObject tst_Road::lastJournalArgs(const QString &name)
+{
+    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
+    QJsonObject last;
+    if (!file.open(QIODevice::ReadOnly))
+        return last;
+    while (!file.atEnd()) {
+        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
+        if (entry.value(QStringLiteral("name")).toString() == name)
+            last = entry.value(QStringLiteral("args")).toObject();
+    }
+    return last;
+}
+
+QList<ZeCallRecord> tst_Road::historyRows()
+{
+    QList<ZeCallRecord> rows;
+    auto *view = findIn<QAbstractItemView>(visibleWindow<HomeWidget>(), "tvw_cdr");
+    auto *filter = view ? qobject_cast<QSortFilterProxyModel *>(view->model()) : nullptr;
+    QAbstractItemModel *model = filter ? filter->sourceModel() : nullptr;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        rows << model->index(row, 0).data(CallRecordItem::RecordRole).value<ZeCallRecord>();
+    return rows;
 }
 
 double tst_Road::colourfulShare(const QImage &picture)
@@ -204,6 +251,10 @@ void tst_Road::signInReachesTheHomeWindow()
 
 void tst_Road::joinFromTheJoinPageShowsTheMeeting()
 {
+    // The history has arrived (at least the own room and the service's earlier call) before the
+    // meeting adds to it.
+    QTRY_VERIFY_WITH_TIMEOUT(historyRows().size() >= 2, 30000);
+    historyBeforeTheMeeting = historyRows().size();
     MeetingWindow *meeting = joinFromHome(QStringLiteral("8000001"));
     QVERIFY(meeting);
     shot(meeting, "road_05_outgoing");
@@ -289,7 +340,30 @@ void tst_Road::passwordMeetingJoinsAfterAWrongTry()
     leave(meeting);
 }
 
-void tst_Road::toolbarMutesAndGoesFullScreen()
+void tst_Road::acceptedLinkLeavesForItsMeeting()
+{
+    MeetingWindow *meeting = joinFromHome(QStringLiteral("8000001"));
+    QVERIFY(meeting);
+    QPointer<MeetingWindow> guard(meeting);
+    auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
+    QVERIFY(title);
+    QTRY_COMPARE_WITH_TIMEOUT(title->text(), QStringLiteral("Weekly product review(8000001)"), 30000);
+    // The user leaves the running meeting for the link's: the same window calls the link's
+    // meeting with the link's password.
+    const int drops = journalCount(QStringLiteral("dropCall"));
+    answerNextDialog(QStringLiteral("离开会议"), "road_08_link_leave");
+    Q_EMIT ZeApplication::instance()->messageReceived(QStringLiteral("vemora://joinmeeting?number=8000002&pwd=2468"));
+    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("dropCall")) > drops, 30000);
+    QTRY_COMPARE(lastJournalArgs(QStringLiteral("makeCall")).value("number").toString(), QStringLiteral("8000002"));
+    QTRY_COMPARE_WITH_TIMEOUT(title->text(), QStringLiteral("Board meeting(8000002)"), 30000);
+    QVERIFY(guard && guard->isVisible());
+    // The new meeting's video shows in the same window.
+    QTRY_VERIFY_WITH_TIMEOUT(colourfulShare(screenImage(meeting)) > 0.2, 10000);
+    shot(meeting, "road_08_link_joined");
+    leave(meeting);
+}
+
+void tst_Road::toolbarMutesSwitchesLayoutAndGoesFullScreen()
 {
     MeetingWindow *meeting = visibleWindow<MeetingWindow>();
     QVERIFY(meeting);
@@ -304,6 +378,26 @@ void tst_Road::toolbarMutesAndGoesFullScreen()
     QTest::mouseClick(microphone, Qt::LeftButton);
     QTRY_VERIFY(journalCount(QStringLiteral("setMicMute")) > muted);
 
+    // The layout button steps between the speaker view and the gallery; each step asks the
+    // engine for the new layout.
+    auto *layoutButton = findIn<QWidget>(meeting, "toolbarButton_5");
+    auto *video = meeting->findChild<ZeVideoContainerWidget *>();
+    QVERIFY(layoutButton && video);
+    QTRY_COMPARE(video->layoutMode(), 0);
+    const auto requestedMode = [] {
+        const QJsonArray requests = lastJournalArgs(QStringLiteral("changeLayout")).value("requests").toArray();
+        return requests.isEmpty() ? -1 : requests.first().toObject().value("layoutMode").toInt(-1);
+    };
+    for (const int mode : {1, 0}) {
+        const int requests = journalCount(QStringLiteral("changeLayout"));
+        QTest::mouseClick(layoutButton, Qt::LeftButton);
+        QTRY_COMPARE(video->layoutMode(), mode);
+        QTRY_VERIFY(journalCount(QStringLiteral("changeLayout")) > requests);
+        QCOMPARE(requestedMode(), mode);
+        if (mode == 1)
+            shot(meeting, "road_06_gallery");
+    }
+
     auto *fullScreen = findIn<QWidget>(meeting, "toolbarButton_2");
     QVERIFY(fullScreen);
     QTest::mouseClick(fullScreen, Qt::LeftButton);
@@ -313,11 +407,44 @@ void tst_Road::toolbarMutesAndGoesFullScreen()
     QTRY_VERIFY(!meeting->isFullScreen());
 }
 
-void tst_Road::hangUpReturnsHome()
+void tst_Road::linkDuringTheMeetingAsksThroughTheLeaveChooser()
+{
+    MeetingWindow *meeting = visibleWindow<MeetingWindow>();
+    QVERIFY(meeting);
+    auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
+    QVERIFY(title);
+    const int calls = journalCount(QStringLiteral("makeCall"));
+    const int drops = journalCount(QStringLiteral("dropCall"));
+    // A later start hands a join link to the running program; the user keeps the meeting.
+    QStringList texts;
+    answerNextDialog(QStringLiteral("取消"), "road_06_link_chooser", &texts);
+    Q_EMIT ZeApplication::instance()->messageReceived(QStringLiteral("vemora://joinmeeting?number=8000002&pwd=2468"));
+    QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), 30000);
+    QVERIFY2(texts.contains(QStringLiteral("您已经在会议中，是否离开当前会议，加入新会议")),
+             qPrintable(texts.join('|')));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(journalCount(QStringLiteral("dropCall")), drops);
+    QCOMPARE(journalCount(QStringLiteral("makeCall")), calls);
+    QCOMPARE(title->text(), QStringLiteral("Weekly product review(8000001)"));
+    QVERIFY(meeting->isVisible());
+}
+
+void tst_Road::hangUpReturnsHomeWithTheCallInTheHistory()
 {
     MeetingWindow *meeting = visibleWindow<MeetingWindow>();
     QVERIFY(meeting);
     leave(meeting);
+    // The history is fetched again: the meeting just left is the newest call, made today.
+    QTRY_COMPARE_WITH_TIMEOUT(historyRows().size(), historyBeforeTheMeeting + 1, 30000);
+    const QList<ZeCallRecord> rows = historyRows();
+    const auto newest = std::find_if(rows.begin(), rows.end(), [](const ZeCallRecord &r) { return r.callType != 3; });
+    QVERIFY(newest != rows.end());
+    QCOMPARE(newest->number, QStringLiteral("8000001"));
+    QCOMPARE(newest->displayName, QStringLiteral("Weekly product review"));
+    QCOMPARE(newest->callType, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(newest->timeText).hasMatch()
+                 || newest->timeText == QStringLiteral("昨天"),
+             qPrintable(newest->timeText));
     shot(visibleWindow<HomeWidget>(), "road_07_home_again");
 }
 
@@ -393,10 +520,9 @@ int main(int argc, char *argv[])
     if (ok)
         std::fprintf(stderr, "ROAD PASSED\n");
     std::fflush(stderr);
-    // The verdict is complete. The exit handlers that follow tear down the program's singletons and
-    // the test's statics together, in an order neither chose, and crashed once in a clean run after
-    // the road had passed; that teardown is not the user's road, so the test leaves without it.
-    std::_Exit(ok ? 0 : 1);
+    // The exit handlers that follow tear down the program's singletons as the program's own exit
+    // does; a crash there fails the run.
+    return ok ? 0 : 1;
 }
 
 #include "tst_Road.moc"

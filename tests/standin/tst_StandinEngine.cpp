@@ -163,9 +163,9 @@ void tst_StandinEngine::signIn_mainRoadInOrder()
 {
     _client.engine->login(kDemoAccount, kDemoPassword, "true");
     QVERIFY(_waitFor("onReportCapabilityResult"));
-    const std::vector<std::string> expected = {"onLoginStateChanged",       "onServerConfigChanged",
-                                               "onApiGatewayInfoChanged",   "onClientConfigResult",
-                                               "onMeetingRoomConfigResult", "onReportCapabilityResult"};
+    const std::vector<std::string> expected = {
+        "onLoginStateChanged",  "onNetworkStateChanged",     "onServerConfigChanged",   "onApiGatewayInfoChanged",
+        "onClientConfigResult", "onMeetingRoomConfigResult", "onReportCapabilityResult"};
     QCOMPARE(_recorder.names(), expected);
     const StandinEvent room = _recorder.all("onMeetingRoomConfigResult").front();
     QCOMPARE(QByteArray::fromStdString(room.text), QByteArray("6000001"));

@@ -129,7 +129,8 @@ void tst_StandinHomeNotices::networkDropsAndComesBack()
     connect(bridge, &OrvaSdkAdaptor::sigConnectionChanged, &context,
             [&states](bool connected, const QString &) { states << connected; });
     QVERIFY(_signIn("demo@vemora.test", "Demo@2024"));
-    QTRY_COMPARE(states, (QList<bool>{false, true}));
+    // The sign-in's own connection report comes first.
+    QTRY_COMPARE(states, (QList<bool>{true, false, true}));
 }
 
 ZE_TEST_MAIN(tst_StandinHomeNotices)

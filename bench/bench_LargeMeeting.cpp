@@ -1,0 +1,218 @@
+// A large meeting as the user has it: the program's own start-up (the function `main` calls) runs
+// in this process against the stand-in engine's large-meeting scenario (meeting 8000025, 25
+// participants sending video at 25 frames a second). The driver signs in with the demo account,
+// joins from the home window with the camera on, switches the meeting window to its gallery with
+// the layout button and waits until 25 cells show video. Then it reads the process's CPU time
+// (user + system, /proc/self/stat) and wall time over 20 s, the resident memory (VmRSS,
+// /proc/self/status) at the end, and the frames the cells took from the engine in that time
+// (the stand-in's count of frame pulls and GL draws). The CPU figure includes the stand-in's own
+// frame generation, which the real engine's decoding replaces. Run under a display and a window
+// manager:
+//   LD_LIBRARY_PATH=build/lib xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_LargeMeeting
+// The cells draw through OpenGL when the display offers it; QT_XCB_GL_INTEGRATION=none measures the
+// painted path (32-bit frames pulled every 40 ms).
+
+#include "HomeWidget.h"
+#include "LoginWindow.h"
+#include "MeetingWindow.h"
+#include "ZeClientMain.h"
+#include "ZeTestEnv.h"
+#include "ZeVideoCell.h"
+#include "ZeVideoContainerWidget.h"
+#include "ZeWidgetShot.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kCells = 25;
+constexpr int kMeasureMs = 20000;
+constexpr int kSettleMs = 3000; // the gallery's first layouts and cell set-up are not the steady state
+
+template <typename T> T *visibleWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *typed = qobject_cast<T *>(window); typed && window->isVisible())
+            return typed;
+    }
+    return nullptr;
+}
+
+template <typename T = QWidget> T *findIn(QWidget *window, const char *name)
+{
+    return window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+double cpuSeconds()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // Fields after the command name, which is in parentheses and may hold blanks.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+int visibleVideoCells(QWidget *meeting)
+{
+    int count = 0;
+    const QList<ZeVideoCell *> cells = meeting->findChildren<ZeVideoCell *>();
+    for (const ZeVideoCell *cell : cells) {
+        if (cell->isVisible() && cell->width() > 0)
+            ++count;
+    }
+    return count;
+}
+
+bool failed(const char *what)
+{
+    std::fprintf(stderr, "bench_LargeMeeting: %s\n", what);
+    QCoreApplication::exit(1);
+    return false;
+}
+
+bool run()
+{
+    LoginWindow *login = nullptr;
+    if (!QTest::qWaitFor([&] { return (login = visibleWindow<LoginWindow>()) != nullptr; }, 30000))
+        return failed("no login window");
+    auto *account = findIn<QComboBox>(login, "tv_account");
+    auto *password = findIn<QLineEdit>(login, "tv_password");
+    auto *signIn = findIn<QAbstractButton>(login, "bt_login");
+    if (!account || !password || !signIn || !QTest::qWaitForWindowExposed(login))
+        return failed("the login window has no sign-in fields");
+    account->lineEdit()->setText(QStringLiteral("demo@vemora.test"));
+    password->setText(QStringLiteral("Demo@2024"));
+    if (!QTest::qWaitFor([signIn] { return signIn->isEnabled(); }))
+        return failed("the sign-in button stays disabled");
+    QTest::mouseClick(signIn, Qt::LeftButton);
+
+    HomeWidget *home = nullptr;
+    if (!QTest::qWaitFor([&] { return (home = visibleWindow<HomeWidget>()) != nullptr; }, 30000))
+        return failed("no home window");
+    auto *number = findIn<QLineEdit>(home, "et_meeting_number");
+    auto *cameraOff = findIn<QCheckBox>(home, "cb_camera");
+    auto *join = findIn<QAbstractButton>(home, "bt_join_meeting");
+    if (!number || !cameraOff || !join || !QTest::qWaitFor([number] { return number->isVisible(); }))
+        return failed("the home window has no join page");
+    cameraOff->setChecked(false);
+    number->setText(QStringLiteral("8000025"));
+    if (!QTest::qWaitFor([join] { return join->isEnabled(); }))
+        return failed("the join button stays disabled");
+    QTest::mouseClick(join, Qt::LeftButton);
+
+    MeetingWindow *meeting = nullptr;
+    if (!QTest::qWaitFor([&] { return (meeting = visibleWindow<MeetingWindow>()) != nullptr; }, 30000))
+        return failed("no meeting window");
+    auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
+    auto *video = meeting->findChild<ZeVideoContainerWidget *>();
+    auto *layoutButton = findIn<QWidget>(meeting, "toolbarButton_5");
+    if (!title || !video || !layoutButton
+        || !QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("8000025")); }, 30000))
+        return failed("the meeting does not connect");
+    // Every participant is in before the layout is switched (they join at once).
+    QTest::qWait(1000);
+    QTest::mouseClick(layoutButton, Qt::LeftButton);
+    if (!QTest::qWaitFor([video] { return video->layoutMode() == 1; }, 10000))
+        return failed("the layout button does not switch to the gallery");
+    if (!QTest::qWaitFor([meeting] { return visibleVideoCells(meeting) >= kCells; }, 30000)) {
+        std::fprintf(stderr, "bench_LargeMeeting: %d cells shown\n", visibleVideoCells(meeting));
+        return failed("the gallery does not show 25 cells");
+    }
+    QTest::qWait(kSettleMs);
+
+    QLibrary engine(QStringLiteral("librtcsdk.so"));
+    using Count = int (*)(int);
+    const auto requestCount = reinterpret_cast<Count>(engine.resolve("standinRequestCount"));
+    const auto frames = [requestCount] { return requestCount ? requestCount(69) + requestCount(213) : -1; };
+
+    const int framesBefore = frames();
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(kMeasureMs);
+    const double cpu = cpuSeconds() - cpuBefore;
+    const double seconds = double(wall.elapsed()) / 1000.0;
+    const int framesTaken = frames() - framesBefore;
+    const long rss = residentKiB();
+    const int cells = visibleVideoCells(meeting);
+    // The gallery as it was measured, for a look (build folder, shots/).
+    ZeWidgetShot::saveFromScreen(meeting, QStringLiteral("bench_large_meeting"));
+
+    std::printf("A large meeting: %d cells in the gallery (layout mode %d), window %dx%d, video path %s\n", cells,
+                video->layoutMode(), meeting->width(), meeting->height(),
+                qEnvironmentVariable("QT_XCB_GL_INTEGRATION") == QLatin1String("none") ? "painted" : "OpenGL");
+    std::printf("  measured over %.1f s of wall time, after %d ms to settle\n", seconds, kSettleMs);
+    std::printf("  CPU time (user + system, /proc/self/stat): %.2f s = %.2f cores (goal: under 1)\n", cpu,
+                cpu / seconds);
+    std::printf("  resident memory (VmRSS, /proc/self/status): %.1f MB (goal: under 300)\n", double(rss) / 1024.0);
+    if (framesTaken >= 0)
+        std::printf("  frames the cells took from the engine: %d = %.1f per cell and second (goal: 25)\n", framesTaken,
+                    double(framesTaken) / seconds / double(qMax(1, cells)));
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+    return true;
+}
+
+void join()
+{
+    QTimer::singleShot(0, [] { run(); });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Q_UNUSED(argc)
+    ZeTestEnv::setUp();
+    const QString home = QDir::homePath();
+    QDir::setCurrent(home);
+    QFile cloud(home + QStringLiteral("/all_config.json"));
+    if (!cloud.open(QIODevice::WriteOnly))
+        return 1;
+    cloud.write(QJsonDocument(QJsonObject{{QStringLiteral("showLicenseInfo"), QStringLiteral("false")}}).toJson());
+    cloud.close();
+    qputenv("RTCSDK_STANDIN_SCENARIO", QByteArray(ZE_LARGE_MEETING_SCENARIO));
+    if (qEnvironmentVariableIsEmpty("ZE_TEST_BUILD_DIR")) // where the picture of the gallery goes
+        qputenv("ZE_TEST_BUILD_DIR", QByteArray(ZE_BUILD_DIR));
+    qAddPreRoutine(join);
+    char *programArgv[] = {argv[0], nullptr};
+    const int status = zeClientMain(1, programArgv);
+    std::fflush(stdout);
+    // The figures are out; the exit handlers' teardown is no part of the measurement.
+    std::_Exit(status);
+}

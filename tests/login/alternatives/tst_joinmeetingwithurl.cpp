@@ -1,0 +1,198 @@
+#include "ErrorCodeHelper.h"
+#include "OrvaSdkAdaptor.h"
+#include "StandinTestClient.h"
+#include "ZeAwakeEvent.h"
+#include "ZeEventBus.h"
+#include "ZeMeetingKitConfigs.h"
+#include "ZeTestMain.h"
+#include "ZeWidgetShot.h"
+#include "joinmeetingwithurl.h"
+
+#include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace OrvaSDK;
+
+namespace {
+
+constexpr int kLoginWithExtIdSlot = 16;
+constexpr int kAnonymousLoginSlot = 18;
+constexpr int kTokenLoginSlot = 19;
+
+} // namespace
+
+// The join-without-account window against the stand-in engine: what a link puts into it, the
+// sign-in its join makes, and what the sign-in's result does to it.
+class tst_joinmeetingwithurl : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void linkFillsTheFormAndItsOptionsApplyAtOnce();
+    void joinSignsInAsTheLinkAsks_data();
+    void joinSignsInAsTheLinkAsks();
+    void signInResult();
+
+private:
+    // A window (automatic join off) that has received `url` as the pending link.
+    joinmeetingwithurl *_windowWith(const QString &url);
+    void _settle();
+    QJsonObject _lastArguments(int slot) const;
+
+    StandinTestClient _standin;
+    std::unique_ptr<joinmeetingwithurl> _window;
+};
+
+void tst_joinmeetingwithurl::initTestCase()
+{
+    QString error;
+    QVERIFY2(_standin.load(&error), qPrintable(error));
+    QCOMPARE(OrvaSdkAdaptor::getInstance()->init(ZeMeetingKitConfigs()), 0);
+}
+
+void tst_joinmeetingwithurl::init()
+{
+    _standin.reset();
+    OrvaSdkAdaptor::getInstance()->setMicMute(false, true);
+    OrvaSdkAdaptor::getInstance()->setVideoMute(false);
+    _settle();
+}
+
+void tst_joinmeetingwithurl::cleanup()
+{
+    _window.reset();
+    ZeEventBus::instance()->clearPendingEvent(ZeAwakeEvent::EventType);
+    _settle();
+}
+
+void tst_joinmeetingwithurl::_settle()
+{
+    _standin.flush();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+QJsonObject tst_joinmeetingwithurl::_lastArguments(int slot) const
+{
+    return QJsonDocument::fromJson(_standin.lastArguments(slot)).object();
+}
+
+joinmeetingwithurl *tst_joinmeetingwithurl::_windowWith(const QString &url)
+{
+    ZeAwakeEvent request(url, ZeAwakeJoinMeeting);
+    ZeEventBus::instance()->pendingEvent(&request);
+    _window = std::make_unique<joinmeetingwithurl>(nullptr, false, false);
+    _window->show();
+    _settle();
+    return _window.get();
+}
+
+void tst_joinmeetingwithurl::linkFillsTheFormAndItsOptionsApplyAtOnce()
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    joinmeetingwithurl *window =
+        _windowWith(QStringLiteral("vemora://joinmeeting?number=8000001&autoAudioMute=1&autoVideoMute=1"));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->setDisplayName(QStringLiteral("访客 Guest"));
+    window->setDisplayName(QString()); // an empty name keeps the one there
+    ZeWidgetShot::save(window, QStringLiteral("joinmeetingwithurl"));
+    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("meetingNumberlineEdit"))->text(),
+             QStringLiteral("8000001"));
+    QCOMPARE(window->displayName(), QStringLiteral("访客 Guest"));
+    QVERIFY(window->findChild<QCheckBox *>(QStringLiteral("camera_checkBox"))->isChecked());
+    QVERIFY(window->findChild<QCheckBox *>(QStringLiteral("mute_checkBox"))->isChecked());
+    QVERIFY(window->findChild<QPushButton *>(QStringLiteral("joinMeetingButton"))->isEnabled());
+    // The link's choices reach the engine before any call; closing the window puts back the
+    // states it found.
+    QVERIFY(bridge->isMicMuted());
+    QVERIFY(bridge->isVideoMuted());
+    _window.reset();
+    QVERIFY(!bridge->isMicMuted());
+    QVERIFY(!bridge->isVideoMuted());
+
+    // Without a number there is nothing to join.
+    window = _windowWith(QStringLiteral("vemora://joinmeeting?displayName=Guest"));
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("joinMeetingButton"))->isEnabled());
+}
+
+void tst_joinmeetingwithurl::joinSignsInAsTheLinkAsks_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("anonymous, under the form's name")
+        << "vemora://joinmeeting?number=8000001&displayName=Guest" << kAnonymousLoginSlot << "displayName"
+        << "Guest";
+    QTest::newRow("token") << "vemora://joinmeeting?number=8000001&displayName=Guest&loginPath=/sso&loginToken=tk9"
+                           << kTokenLoginSlot << "userName"
+                           << "Guest";
+    QTest::newRow("path without a token is anonymous")
+        << "vemora://joinmeeting?number=8000001&displayName=Guest&loginPath=/sso" << kAnonymousLoginSlot
+        << "displayName"
+        << "Guest";
+    QTest::newRow("external identity")
+        << "vemora://joinmeeting?number=8000001&displayName=Guest&externalId=e1&externalUserId=u1"
+        << kLoginWithExtIdSlot << "text1"
+        << "e1";
+    QTest::newRow("external identity without a name signs in to nothing")
+        << "vemora://joinmeeting?number=8000001&externalId=e1&externalUserId=u1" << -1 << ""
+        << "";
+}
+
+void tst_joinmeetingwithurl::joinSignsInAsTheLinkAsks()
+{
+    QFETCH(QString, url);
+    QFETCH(int, slot);
+    QFETCH(QString, argument);
+    QFETCH(QString, value);
+    const QList<int> slots{kLoginWithExtIdSlot, kAnonymousLoginSlot, kTokenLoginSlot};
+    QList<int> before;
+    for (int s : slots)
+        before << _standin.requestCount(s);
+    joinmeetingwithurl *window = _windowWith(url);
+    window->setDisplayName(QStringLiteral("Guest")); // as the login window does with the link's name
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("joinMeetingButton")), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    _settle();
+    for (int i = 0; i < slots.size(); ++i)
+        QCOMPARE(_standin.requestCount(slots.at(i)), before.at(i) + (slots.at(i) == slot ? 1 : 0));
+    if (slot >= 0)
+        QCOMPARE(_lastArguments(slot).value(argument).toString(), value);
+}
+
+void tst_joinmeetingwithurl::signInResult()
+{
+    joinmeetingwithurl *window = _windowWith(QStringLiteral("vemora://joinmeeting?number=8000001"));
+    QSignalSpy ended(window, &joinmeetingwithurl::joinWithUrlEnd);
+    auto *error = window->findChild<QLabel *>(QStringLiteral("error_label"));
+    QVERIFY(error);
+
+    // A refused sign-in brings the window back with the reason under the fields.
+    window->hide();
+    _standin.inject(
+        [](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError(4104), ZeAccountInfo()); });
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(error->isVisible());
+    QCOMPARE(error->text(), ErrorCodeHelper::instance()->apiResponseDescription(4104));
+    QCOMPARE(ended.count(), 0);
+
+    // A successful one hands the link back to the login window, which places the call.
+    _standin.inject(
+        [](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedIn, ZeError(0), ZeAccountInfo()); });
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().at(1).toBool(), true);
+}
+
+ZE_TEST_MAIN(tst_joinmeetingwithurl)
+#include "tst_joinmeetingwithurl.moc"
