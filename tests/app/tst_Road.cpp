@@ -330,6 +330,10 @@ void tst_Road::passwordMeetingJoinsAfterAWrongTry()
     enterPassword(meeting, QStringLiteral("1111"));
     QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("makeCall")) > calls, 10000);
     QVERIFY(guard);
+    // The second prompt empties the field when the refusal arrives: typing before it would be lost.
+    auto *field = findIn<QLineEdit>(meeting, "et_password");
+    QVERIFY(field);
+    QTRY_VERIFY_WITH_TIMEOUT(field->text().isEmpty(), 30000);
     shot(meeting, "road_08_password");
     enterPassword(meeting, QStringLiteral("2468"));
     auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
