@@ -213,6 +213,8 @@ void tst_KwaylandCompositor::bindsTheChosenOutputOnce()
     QCOMPARE(bindings, 1);
 }
 
+// A share's threads and descriptors must all be gone afterwards; the count may also fall below the
+// first figure, when a thread of the toolkit that was running then has ended meanwhile.
 void tst_KwaylandCompositor::everyShareBuildsAndTearsDownItsConnection()
 {
     const int threads = threadCount();
@@ -227,8 +229,8 @@ void tst_KwaylandCompositor::everyShareBuildsAndTearsDownItsConnection()
         _capturer->stopContentCapture();
         QTRY_VERIFY(_compositor->display.connections().isEmpty());
         QTRY_COMPARE(_compositor->openBuffers(), 0);
-        QTRY_COMPARE(threadCount(), threads);
-        QTRY_COMPARE(fileDescriptorCount(), files);
+        QTRY_VERIFY(threadCount() <= threads);
+        QTRY_VERIFY(fileDescriptorCount() <= files);
     }
 }
 
@@ -254,7 +256,7 @@ void tst_KwaylandCompositor::compositorEndTearsDownTheConnection()
     QVERIFY(_startAndWaitForManager());
     _compositor.reset();
     QTRY_VERIFY(_sink->lines.contains(QStringLiteral("wayland connection died")));
-    QTRY_COMPARE(threadCount(), threads);
+    QTRY_VERIFY(threadCount() <= threads);
 
     // A compositor that comes back serves the next share.
     _capturer->stopContentCapture();
