@@ -163,6 +163,9 @@ void ZeMeetingCallWindow::onMeetingDataChanged(MeetingDataType type)
     case OrvaSDK::ZeCallState_Connected:
         _callSeen = true;
         _connected = true;
+        // The connecting report may have come before this window listened.
+        if (_meetingNumber.isEmpty() && !toQString(call.number).isEmpty())
+            _meetingNumber = toQString(call.number);
         break;
     case OrvaSDK::ZeCallState_Disconnected:
         if (_callSeen)
