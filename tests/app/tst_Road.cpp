@@ -7,6 +7,7 @@
 #include "ZeClientMain.h"
 #include "ZeDialog.h"
 #include "ZeInProgramRun.h"
+#include "ZeRoadFaultSteps.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
 #include "ZeVideoContainerWidget.h"
@@ -65,8 +66,6 @@ private Q_SLOTS:
     void quitFromTheTrayMenu();
 
 private:
-    template <typename T> static T *visibleWindow();
-    template <typename T = QWidget> static T *findIn(QWidget *window, const char *name);
     // Clicks the button with this text in the next modal message dialog, once it shows; the
     // dialog's texts go to `texts` when it is given.
     static void answerNextDialog(const QString &buttonText, const char *shotName, QStringList *texts = nullptr);
@@ -93,23 +92,11 @@ private:
     static int historyBeforeTheMeeting;
 };
 
+using ZeRoadFaultSteps::findIn;
+using ZeRoadFaultSteps::visibleWindow;
+
 bool tst_Road::quitChosen = false;
 int tst_Road::historyBeforeTheMeeting = -1;
-
-template <typename T> T *tst_Road::visibleWindow()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *typed = qobject_cast<T *>(window); typed && window->isVisible())
-            return typed;
-    }
-    return nullptr;
-}
-
-template <typename T> T *tst_Road::findIn(QWidget *window, const char *name)
-{
-    return window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
-}
 
 void tst_Road::answerNextDialog(const QString &buttonText, const char *shotName, QStringList *texts)
 {
