@@ -1,6 +1,7 @@
 #include "joinmeetingwithurl.h"
 
 #include "ErrorCodeHelper.h"
+#include "LinkSignInQuestion.h"
 #include "OrvaSdkAdaptor.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
@@ -204,6 +205,12 @@ void joinmeetingwithurl::on_joinMeetingButton_clicked()
         return;
     }
     if (!request.loginPath().isEmpty() && !request.loginToken().isEmpty()) {
+        // A link signs in as someone only after the user agreed to it, as on the login window.
+        if (!LinkSignInQuestion::confirmTokenLogin(this, _name->text())) {
+            UILogImpl("UI", 2, "%s the user declined the link's sign-in", __FUNCTION__);
+            show();
+            return;
+        }
         const QByteArray path = request.loginPath().toUtf8();
         const QByteArray token = request.loginToken().toUtf8();
         const QByteArray type = request.loginType().toUtf8();

@@ -3,6 +3,7 @@
 #include "LoginWindow.h"
 
 #include "AudioManager.h"
+#include "LinkSignInQuestion.h"
 #include "LoginWindowConfig.h"
 #include "OrvaSdkAdaptor.h"
 #include "RegisterWithPhone.h"
@@ -15,14 +16,12 @@
 #include "ZeCacheKey.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeConfig.h"
-#include "ZeDialog.h"
 #include "ZeEventBus.h"
 #include "ZeTools.h"
 #include "joinmeetingwithurl.h"
 #include "LoginWindowPeers.h"
 #include "ui_LoginWindow.h"
 
-#include <QEventLoop>
 #include <QTimer>
 
 bool LoginWindow_isValidDomain(const QString &host);
@@ -34,26 +33,6 @@ bool validPort(const QString &port)
     bool ok = false;
     const int value = port.toInt(&ok);
     return ok && value >= 1 && value <= 65535;
-}
-
-// Runs a standard question dialog with "confirm" and "cancel" buttons; true when confirmed.
-bool askUser(QWidget *parent, const QString &message)
-{
-    ZeDialog dialog(ZeDialog::ContentPlain, ZeDialog::BottomButtons, parent, false);
-    dialog.setMessage(message);
-    dialog.addButton(QCoreApplication::translate("LoginWindow", "取消"), ZeDialogButton::Secondary);
-    dialog.addButton(QCoreApplication::translate("LoginWindow", "确认"), ZeDialogButton::Primary);
-    QEventLoop loop;
-    bool confirmed = false;
-    QObject::connect(&dialog, &ZeDialog::clickedButton, &loop, [&](int sign) {
-        confirmed = sign == 1;
-        loop.quit();
-    });
-    QObject::connect(&dialog, &ZeDialog::sigCloseAction, &loop, &QEventLoop::quit);
-    dialog.showCenter(parent, false);
-    loop.exec();
-    dialog.hide();
-    return confirmed;
 }
 
 } // namespace
@@ -207,12 +186,12 @@ void LoginWindow::reHandleSchema()
 
 bool LoginWindow::_confirmServerChange(const QString &host)
 {
-    return askUser(this, tr("链接请求将服务器切换为 %1，是否继续？").arg(host));
+    return LinkSignInQuestion::confirmServerChange(this, host);
 }
 
 bool LoginWindow::_confirmTokenLogin(const QString &userName)
 {
-    return askUser(this, tr("链接请求以 %1 的身份登录，是否继续？").arg(userName));
+    return LinkSignInQuestion::confirmTokenLogin(this, userName);
 }
 
 void LoginWindow::_applySchemeServer(const ZeAwakeEvent &request)

@@ -2,12 +2,14 @@
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
 #include "ZeAwakeEvent.h"
+#include "ZeDialog.h"
 #include "ZeEventBus.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 #include "joinmeetingwithurl.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -128,31 +131,36 @@ void tst_joinmeetingwithurl::linkFillsTheFormAndItsOptionsApplyAtOnce()
 void tst_joinmeetingwithurl::joinSignsInAsTheLinkAsks_data()
 {
     QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("answer"); // the answer to the sign-in question; -1: no question expected
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("value");
+    const QString token =
+        QStringLiteral("vemora://joinmeeting?number=8000001&displayName=Guest&loginPath=/sso&loginToken=tk9");
     QTest::newRow("anonymous, under the form's name")
-        << "vemora://joinmeeting?number=8000001&displayName=Guest" << kAnonymousLoginSlot << "displayName"
+        << "vemora://joinmeeting?number=8000001&displayName=Guest" << -1 << kAnonymousLoginSlot << "displayName"
         << "Guest";
-    QTest::newRow("token") << "vemora://joinmeeting?number=8000001&displayName=Guest&loginPath=/sso&loginToken=tk9"
-                           << kTokenLoginSlot << "userName"
-                           << "Guest";
+    QTest::newRow("token, confirmed") << token << 1 << kTokenLoginSlot << "userName"
+                                      << "Guest";
+    QTest::newRow("token, declined") << token << 0 << -1 << ""
+                                     << "";
     QTest::newRow("path without a token is anonymous")
-        << "vemora://joinmeeting?number=8000001&displayName=Guest&loginPath=/sso" << kAnonymousLoginSlot
+        << "vemora://joinmeeting?number=8000001&displayName=Guest&loginPath=/sso" << -1 << kAnonymousLoginSlot
         << "displayName"
         << "Guest";
     QTest::newRow("external identity")
-        << "vemora://joinmeeting?number=8000001&displayName=Guest&externalId=e1&externalUserId=u1"
+        << "vemora://joinmeeting?number=8000001&displayName=Guest&externalId=e1&externalUserId=u1" << -1
         << kLoginWithExtIdSlot << "text1"
         << "e1";
     QTest::newRow("external identity without a name signs in to nothing")
-        << "vemora://joinmeeting?number=8000001&externalId=e1&externalUserId=u1" << -1 << ""
+        << "vemora://joinmeeting?number=8000001&externalId=e1&externalUserId=u1" << -1 << -1 << ""
         << "";
 }
 
 void tst_joinmeetingwithurl::joinSignsInAsTheLinkAsks()
 {
     QFETCH(QString, url);
+    QFETCH(int, answer);
     QFETCH(int, slot);
     QFETCH(QString, argument);
     QFETCH(QString, value);
@@ -162,8 +170,29 @@ void tst_joinmeetingwithurl::joinSignsInAsTheLinkAsks()
         before << _standin.requestCount(s);
     joinmeetingwithurl *window = _windowWith(url);
     window->setDisplayName(QStringLiteral("Guest")); // as the login window does with the link's name
+
+    // The question runs its own event loop inside the click: a timer answers it once it shows.
+    QString asked;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<ZeDialog *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            poll.stop();
+            asked = dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"))->text();
+            Q_EMIT dialog->clickedButton(answer);
+            return;
+        }
+    });
+    if (answer >= 0)
+        poll.start(20);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("joinMeetingButton")), Qt::LeftButton);
-    QVERIFY(!window->isVisible());
+    QCOMPARE(asked.isEmpty(), answer < 0);
+    if (answer >= 0)
+        QCOMPARE(asked, QStringLiteral("链接请求以 Guest 的身份登录，是否继续？"));
+    // A declined sign-in brings the form back; every other join hides it until the result.
+    QCOMPARE(window->isVisible(), answer == 0);
     _settle();
     for (int i = 0; i < slots.size(); ++i)
         QCOMPARE(_standin.requestCount(slots.at(i)), before.at(i) + (slots.at(i) == slot ? 1 : 0));

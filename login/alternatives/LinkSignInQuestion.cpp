@@ -1,0 +1,38 @@
+#include "LinkSignInQuestion.h"
+
+#include "ZeDialog.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+// The texts keep the login window's translation context: it asked these questions first, and the
+// translations are filed under it.
+bool LinkSignInQuestion::confirmTokenLogin(QWidget *parent, const QString &userName)
+{
+    return _ask(parent, QCoreApplication::translate("LoginWindow", "链接请求以 %1 的身份登录，是否继续？").arg(userName));
+}
+
+bool LinkSignInQuestion::confirmServerChange(QWidget *parent, const QString &host)
+{
+    return _ask(parent, QCoreApplication::translate("LoginWindow", "链接请求将服务器切换为 %1，是否继续？").arg(host));
+}
+
+// Runs a standard question dialog with "confirm" and "cancel" buttons; closing it declines.
+bool LinkSignInQuestion::_ask(QWidget *parent, const QString &message)
+{
+    ZeDialog dialog(ZeDialog::ContentPlain, ZeDialog::BottomButtons, parent, false);
+    dialog.setMessage(message);
+    dialog.addButton(QCoreApplication::translate("LoginWindow", "取消"), ZeDialogButton::Secondary);
+    dialog.addButton(QCoreApplication::translate("LoginWindow", "确认"), ZeDialogButton::Primary);
+    QEventLoop loop;
+    bool confirmed = false;
+    QObject::connect(&dialog, &ZeDialog::clickedButton, &loop, [&](int sign) {
+        confirmed = sign == 1;
+        loop.quit();
+    });
+    QObject::connect(&dialog, &ZeDialog::sigCloseAction, &loop, &QEventLoop::quit);
+    dialog.showCenter(parent, false);
+    loop.exec();
+    dialog.hide();
+    return confirmed;
+}
