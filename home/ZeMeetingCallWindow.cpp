@@ -168,10 +168,12 @@ void ZeMeetingCallWindow::onMeetingDataChanged(MeetingDataType type)
             _meetingNumber = toQString(call.number);
         break;
     case OrvaSDK::ZeCallState_Disconnected:
-        if (_callSeen)
+        if (_callSeen) {
+            // The meeting's end lets go of the controller and this window: nothing after it is ours.
             _finish(toQString(call.disconnectReason));
-        else
-            UILogImpl("UI", 2, "%s, the end of an earlier call ignored", __FUNCTION__);
+            return;
+        }
+        UILogImpl("UI", 2, "%s, the end of an earlier call ignored", __FUNCTION__);
         break;
     default:
         break;

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void invitationDuringAMeetingIsIgnored();
     void meetingEndRestoresTheWindow();
     void callWindowEndsOnlyWithItsOwnCall();
+    void callEndsWhileAnInvitationShows();
     void declinedInvitationEndsTheMeeting();
     void invalidNumberToast_data();
     void invalidNumberToast();
@@ -145,6 +146,10 @@ void tst_HomeMeetings::cleanup()
     for (const QPointer<QWidget> &window : _session.loginWindows)
         delete window;
     _session.loginWindows.clear();
+    // A meeting the test only told the home window about goes on at the engine: its late reports
+    // (connected a moment later, say) would reach the next test's window as if they were its own.
+    // End it there too.
+    _session.standin.engine->dropCall();
     _session.settle();
 }
 
@@ -430,6 +435,28 @@ void tst_HomeMeetings::callWindowEndsOnlyWithItsOwnCall()
     QCOMPARE(ends.count(), 1);
     QVERIFY(next);
     QCOMPARE(_home->meetingWindow(), next.data());
+}
+
+void tst_HomeMeetings::callEndsWhileAnInvitationShows()
+{
+    QSignalSpy ends(_home.data(), &HomeWidget::sigMeetingEnd);
+    _setDeviceConfig(false, false, false);
+    _home->onStartMeeting(QStringLiteral("8000001"));
+    ZeMeetingCallWindow *window = callWindow(_home->meetingWindow());
+    QVERIFY(window);
+    QTRY_COMPARE(window->findChild<QLabel *>(QStringLiteral("lb_state"))->text(), QStringLiteral("会议中"));
+    ZeCallInfo info;
+    info.callNumber = "8000002";
+    _home->onCallInvited(info);
+    _session.settle();
+    QTRY_VERIFY(window->findChild<QPushButton *>(QStringLiteral("bt_accept"))->isVisible());
+    // The running meeting ends at the engine while the invitation is still on the window: the
+    // meeting is over, once, and the window lets go of its controller without touching it again.
+    _session.standin.engine->dropCall();
+    QTRY_COMPARE(ends.count(), 1);
+    _session.settle();
+    QVERIFY(!_home->meetingWindow());
+    QVERIFY(_home->isVisible());
 }
 
 void tst_HomeMeetings::declinedInvitationEndsTheMeeting()
