@@ -29,6 +29,7 @@ class tst_OrvaSdkAdaptorRequests : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void requestReachesItsSlot_data();
     void requestReachesItsSlot();
     void passwordStrength_data();
@@ -89,6 +90,16 @@ void tst_OrvaSdkAdaptorRequests::initTestCase()
     ZeMeetingKitConfigs configs;
     configs.logPath = QDir(ZeTestEnv::home()).filePath(QStringLiteral("logs"));
     QCOMPARE(OrvaSdkAdaptor::getInstance()->init(configs), 0);
+}
+
+// A row's request may answer late on the engine's thread, and some answers ask again (a sign-in
+// brings the client configuration, which asks for the call history): every row starts once the
+// earlier rows' answers, and whatever they queued for this thread, have run.
+void tst_OrvaSdkAdaptorRequests::init()
+{
+    _standin.flush();
+    QCoreApplication::processEvents();
+    _standin.flush();
 }
 
 void tst_OrvaSdkAdaptorRequests::requestReachesItsSlot_data()
