@@ -352,6 +352,12 @@ void ZeMeetingController::onConfStateChanged(const OrvaSDK::ZeCallStateInfo &inf
         info.displayName.c_str(), info.disconnectReason.c_str(), info.errorDesc.c_str(), info.callnewtype,
         info.sdkError, info.displayConfNo ? 1 : 0, info.commonStr.c_str(), info.numberType.c_str(), info.callState,
         info.invalidpwd ? 1 : 0));
+    if (_meetingFinished) {
+        // The meeting is over for this controller: a late report of its call (one that connected
+        // while the user was leaving, say) must not turn the camera back on or revive its windows.
+        bridge()->log(QStringLiteral("onConfStateChanged ignored: the meeting has finished"));
+        return;
+    }
     _dataProvider.setCallStateInfo(info);
     const bool connected = info.callState == OrvaSDK::ZeCallState_Connected;
     if (connected && info.callnewtype == 1)

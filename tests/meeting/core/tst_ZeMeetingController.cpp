@@ -43,6 +43,7 @@ private Q_SLOTS:
     void waitingRoomThenAdmitted();
     void callCentreSwitchesTheMode();
     void serviceEndsTheMeeting();
+    void finishedMeetingIgnoresALateConnect();
     void versionLine();
 
 private:
@@ -466,6 +467,43 @@ void tst_ZeMeetingController::serviceEndsTheMeeting()
     QTRY_COMPARE(provider->callStateInfo().callState, int(ZeCallState_Disconnected));
     QCOMPARE(ZEMK::toQString(provider->callStateInfo().disconnectReason), QStringLiteral("SIG:422"));
     QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::meetingResumeEndReason()), QStringLiteral("SIG:422"));
+}
+
+void tst_ZeMeetingController::finishedMeetingIgnoresALateConnect()
+{
+    _facade = ZeMeetingWindow::create(false);
+    TestLayoutWindow *main = _window(QStringLiteral("main"));
+    ZeMeetingDataProvider *provider = main->controller()->dataProvider();
+    // The call stays connecting, and the user leaves before it connects.
+    _engine.standin().setAnswer(MeetingTestEngine::MakeCall, 0, [](IOrvaSDKCallbacks *cb) {
+        ZeCallStateInfo state;
+        state.callState = ZeCallState_Connecting;
+        state.number = "8000001";
+        cb->onCallStateChanged(state);
+    });
+    _facade->makeCall(QStringLiteral("8000001"), QStringLiteral("Demo User"), QString(), false, false, QString(),
+                      QString(), ZeCallMode_Normal, false);
+    QTRY_COMPARE(provider->callStateInfo().callState, int(ZeCallState_Connecting));
+    _engine.standin().clearAnswer(MeetingTestEngine::MakeCall);
+    OrvaSdkAdaptor::getInstance()->stopCamera(1);
+    main->controller()->meetingFinished(QStringLiteral("STATE:200"));
+
+    // The engine's report that the call connected comes after: the finished meeting stays as it
+    // was, and the camera stays off.
+    const int cameras = _engine.count(MeetingTestEngine::StartCamera);
+    const int notices = main->data().size();
+    _engine.inject([](IOrvaSDKCallbacks *cb) {
+        ZeCallStateInfo state;
+        state.callState = ZeCallState_Connected;
+        state.number = "8000001";
+        state.numberType = "CONFERENCE";
+        state.meetingId = "m-8000001";
+        cb->onCallStateChanged(state);
+    });
+    QCOMPARE(provider->callStateInfo().callState, int(ZeCallState_Connecting));
+    QCOMPARE(_engine.count(MeetingTestEngine::StartCamera), cameras);
+    QVERIFY(OrvaSdkAdaptor::getInstance()->isCameraClosed());
+    QCOMPARE(main->data().size(), notices);
 }
 
 void tst_ZeMeetingController::versionLine()
