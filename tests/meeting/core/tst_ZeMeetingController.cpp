@@ -21,6 +21,29 @@
 
 using namespace OrvaSDK;
 
+namespace {
+
+// The engine's reports of meeting 8000001's call: still connecting, and connected.
+void reportConnecting(IOrvaSDKCallbacks *cb)
+{
+    ZeCallStateInfo state;
+    state.callState = ZeCallState_Connecting;
+    state.number = "8000001";
+    cb->onCallStateChanged(state);
+}
+
+void reportConnected(IOrvaSDKCallbacks *cb)
+{
+    ZeCallStateInfo state;
+    state.callState = ZeCallState_Connected;
+    state.number = "8000001";
+    state.numberType = "CONFERENCE";
+    state.meetingId = "m-8000001";
+    cb->onCallStateChanged(state);
+}
+
+} // namespace
+
 // One meeting through the facade against the stand-in engine, with test layout windows as the
 // makers of origins 0, 1 and 3: the notifications each window receives, the engine requests, the
 // layout road and the end of the meeting.
@@ -282,12 +305,7 @@ void tst_ZeMeetingController::shareJoinRejectsInvitations()
     ZeMeetingDataProvider *provider = main->controller()->dataProvider();
 
     // The own call stays connecting: the engine answers the call with "connecting" only.
-    _engine.standin().setAnswer(MeetingTestEngine::MakeCall, 0, [](IOrvaSDKCallbacks *cb) {
-        ZeCallStateInfo state;
-        state.callState = ZeCallState_Connecting;
-        state.number = "8000001";
-        cb->onCallStateChanged(state);
-    });
+    _engine.standin().setAnswer(MeetingTestEngine::MakeCall, 0, reportConnecting);
     _facade->makeCall(QStringLiteral("8000001"), QStringLiteral("Demo User"), QString(), true, true, QString(),
                       QString(), ZeCallMode_ContentOnly, false);
     QTRY_VERIFY(main->data().contains(int(MDT_CallState)));
@@ -306,14 +324,7 @@ void tst_ZeMeetingController::shareJoinRejectsInvitations()
     QCOMPARE(main->states().size(), statesBefore);
 
     // Connected: rejected at once, the meeting goes on; state 2 never goes out.
-    _engine.inject([](IOrvaSDKCallbacks *cb) {
-        ZeCallStateInfo state;
-        state.callState = ZeCallState_Connected;
-        state.number = "8000001";
-        state.numberType = "CONFERENCE";
-        state.meetingId = "m-8000001";
-        cb->onCallStateChanged(state);
-    });
+    _engine.inject(reportConnected);
     QCOMPARE(provider->meetingInfo().meetingId, QStringLiteral("m-8000001"));
     rejects = _engine.count(MeetingTestEngine::RejectCall);
     _facade->onMeetingInvited(QStringLiteral("Evan"), ZeCallInfo(), false, false);
@@ -475,12 +486,7 @@ void tst_ZeMeetingController::finishedMeetingIgnoresALateConnect()
     TestLayoutWindow *main = _window(QStringLiteral("main"));
     ZeMeetingDataProvider *provider = main->controller()->dataProvider();
     // The call stays connecting, and the user leaves before it connects.
-    _engine.standin().setAnswer(MeetingTestEngine::MakeCall, 0, [](IOrvaSDKCallbacks *cb) {
-        ZeCallStateInfo state;
-        state.callState = ZeCallState_Connecting;
-        state.number = "8000001";
-        cb->onCallStateChanged(state);
-    });
+    _engine.standin().setAnswer(MeetingTestEngine::MakeCall, 0, reportConnecting);
     _facade->makeCall(QStringLiteral("8000001"), QStringLiteral("Demo User"), QString(), false, false, QString(),
                       QString(), ZeCallMode_Normal, false);
     QTRY_COMPARE(provider->callStateInfo().callState, int(ZeCallState_Connecting));
@@ -492,14 +498,7 @@ void tst_ZeMeetingController::finishedMeetingIgnoresALateConnect()
     // was, and the camera stays off.
     const int cameras = _engine.count(MeetingTestEngine::StartCamera);
     const int notices = main->data().size();
-    _engine.inject([](IOrvaSDKCallbacks *cb) {
-        ZeCallStateInfo state;
-        state.callState = ZeCallState_Connected;
-        state.number = "8000001";
-        state.numberType = "CONFERENCE";
-        state.meetingId = "m-8000001";
-        cb->onCallStateChanged(state);
-    });
+    _engine.inject(reportConnected);
     QCOMPARE(provider->callStateInfo().callState, int(ZeCallState_Connecting));
     QCOMPARE(_engine.count(MeetingTestEngine::StartCamera), cameras);
     QVERIFY(OrvaSdkAdaptor::getInstance()->isCameraClosed());
