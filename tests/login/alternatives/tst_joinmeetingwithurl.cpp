@@ -181,6 +181,7 @@ void tst_joinmeetingwithurl::joinSignsInAsTheLinkAsks()
                 continue;
             poll.stop();
             asked = dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"))->text();
+            ZeWidgetShot::save(dialog, QStringLiteral("joinmeetingwithurl_token_question"));
             Q_EMIT dialog->clickedButton(answer);
             return;
         }
