@@ -323,6 +323,9 @@ private:
     bool _ownRoomSeeded = false;
     QString _trainingUrl;
     QString _compereScheduleId;
+    // A host-console address was asked for and its answer has not come: answers that were already
+    // on their way when the first one was taken find no receiver.
+    bool _hostUrlAwaited = false;
     QString _compereName;
     QString _liveId;
     QString _liveConfNo;

@@ -54,6 +54,7 @@ void HomeWidget::onCompereStart(const QString &scheduledMeetingId, const QString
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     // One request, one answer: the connection lives until the answer arrives.
     connect(bridge, &OrvaSdkAdaptor::sigHostMeetingUrl, this, &HomeWidget::onHostMeetingUrl, Qt::UniqueConnection);
+    _hostUrlAwaited = true;
     bridge->getHostMeetingUrl(meetingNum);
 }
 
@@ -76,12 +77,20 @@ void HomeWidget::onMyLiveOpenMeetingControl(const QString &requestUrl)
     _liveConfNo = confNo;
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     connect(bridge, &OrvaSdkAdaptor::sigHostMeetingUrl, this, &HomeWidget::onHostMeetingUrl, Qt::UniqueConnection);
+    _hostUrlAwaited = true;
     bridge->getHostMeetingUrl(confNo);
 }
 
 void HomeWidget::onHostMeetingUrl(const QString &url)
 {
     disconnect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigHostMeetingUrl, this, &HomeWidget::onHostMeetingUrl);
+    // The engine answers on its own thread: a second answer queued before this one was taken still
+    // arrives after the disconnect. One request takes one answer.
+    if (!_hostUrlAwaited) {
+        UILogImpl("UI", 2, "%s: an answer nobody waits for is dropped", __FUNCTION__);
+        return;
+    }
+    _hostUrlAwaited = false;
     showCompereWindow(QString(), compereAddress(url, _meetingControlFromLive, _compereScheduleId, _liveId));
 }
 

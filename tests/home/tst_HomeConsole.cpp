@@ -219,10 +219,16 @@ void tst_HomeConsole::answerWithoutRequestIsNotTaken()
     });
     QCOMPARE(_home->compereWindow(), console.data());
     // Two requests before their answers make one connection: the first answer takes it, with the
-    // id of the last request; the second answer finds no receiver.
+    // id of the last request; the second answer finds no receiver, even when both were sent before
+    // the first was taken (the engine answers here in one go, after both requests).
     HomeTestSession::clearLog();
+    _session.standin.setAnswer(kHostMeetingUrlSlot, 0, [](OrvaSDK::IOrvaSDKCallbacks *) {});
     _home->onCompereStart(QStringLiteral("7"), QStringLiteral("6000001"), QString());
     _home->onCompereStart(QStringLiteral("8"), QStringLiteral("6000001"), QString());
+    _session.inject([](OrvaSDK::IOrvaSDKCallbacks *cb) {
+        cb->onHostMeetingUrlResult(kConsole, "");
+        cb->onHostMeetingUrlResult("https://meeting.vemora.test/second?x=1&y=2", "");
+    });
     QTRY_VERIFY(_home->compereWindow() != console.data());
     QPointer<CompereWindow> answered = _home->compereWindow();
     QCOMPARE(answered->address(), QStringLiteral("https://meeting.vemora.test/host?a=1&scheduledMeetingId=8&b=2"));
