@@ -58,6 +58,8 @@ constexpr int kAwakeEventType = 1002;
 // Three right-button clicks on the meeting list, each within this time of the previous release,
 // turn web-page debugging on; a slower click does not count.
 constexpr qint64 kDebugClickWindowMs = 2000;
+// How long after the window shows a reminder held while it was hidden comes up.
+constexpr int kReminderShowDelayMs = 1000;
 
 } // namespace
 
@@ -170,6 +172,17 @@ HomeWidget::HomeWidget(QWidget *parent)
     _cover->hide();
     _delayTimer = new QTimer(this);
     connect(_delayTimer, &QTimer::timeout, this, &HomeWidget::delayDoAction);
+    // One timer, restarted by each show: the window system's own show event after ours must not run
+    // the held reminder a second time inside its modal run.
+    _reminderShowTimer = new QTimer(this);
+    _reminderShowTimer->setObjectName(QStringLiteral("reminderShowTimer"));
+    _reminderShowTimer->setSingleShot(true);
+    connect(_reminderShowTimer, &QTimer::timeout, this, [this] {
+        if (!_scheduleDialogPending || !_scheduleDialog)
+            return;
+        _scheduleDialogPending = false; // before the modal run, which returns only when it closes
+        _scheduleDialog->showParentWidget(window());
+    });
 
     _ui->live_L->hide();
     _ui->schedule_L->hide();
@@ -280,12 +293,7 @@ void HomeWidget::showEvent(QShowEvent *event)
     if (ZeApplication *app = ZeApplication::instance())
         app->setActivationWindow(this, true);
     _ui->widget_head->updateUserPhoto();
-    QTimer::singleShot(1000, this, [this] {
-        if (_scheduleDialogPending && _scheduleDialog) {
-            _scheduleDialog->showParentWidget(window());
-            _scheduleDialogPending = false;
-        }
-    });
+    _reminderShowTimer->start(kReminderShowDelayMs);
     if (_avDefaultGuide) {
         _avDefaultGuide->show();
         ZeFramelessHelper::moveToFrameLessCenter(_avDefaultGuide, this);

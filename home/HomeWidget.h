@@ -312,6 +312,7 @@ private:
     JoinMeetingNotice *_notice = nullptr; // no parent; deleted by the destructor
     QWidget *_cover = nullptr;
     QTimer *_delayTimer = nullptr;
+    QTimer *_reminderShowTimer = nullptr; // shows a reminder held while the window was hidden
     QTimer *_shareDecisionTimer = nullptr; // made on the first share-screen start
     QTimer *_removalNoticeTimer = nullptr; // made on the first removal from a meeting
     QButtonGroup *_moduleGroup = nullptr;

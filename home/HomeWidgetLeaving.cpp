@@ -95,14 +95,10 @@ void HomeWidget::scheduleMeetingNotification(const OrvaSDK::ZeScheduleMeetingInf
         if (_scheduleDialog == reminder)
             _scheduleDialog = nullptr;
     });
-    if (isVisible()) {
-        QTimer::singleShot(kReminderDelayMs, this, [this] {
-            if (_scheduleDialog)
-                _scheduleDialog->showParentWidget(window());
-        });
-    } else {
-        _scheduleDialogPending = true;
-    }
+    // Held until the window shows (its show starts the timer), or for a moment when it already does.
+    _scheduleDialogPending = true;
+    if (isVisible())
+        _reminderShowTimer->start(kReminderDelayMs);
 }
 
 void HomeWidget::onUserAcceptSchemeMeeting()

@@ -54,6 +54,9 @@ void ScheduleMeetingDialog::showParentWidget(QWidget *parent)
         return;
     _parentWindow = parent;
     raise();
+    // Already running modally: a second run would only be refused by the dialog.
+    if (isVisible())
+        return;
     exec();
 }
 

@@ -289,7 +289,18 @@ void tst_HomeWindow::reminderWaitsForTheHiddenWindow()
     QPointer<ScheduleMeetingDialog> reminder = _home->scheduleDialog();
     QVERIFY(reminder);
     QVERIFY(!reminder->isVisible());
-    // The reminder runs modally: the second notice comes from the event loop while it shows.
+    // The window's show starts one timer; the window system's own show event after it restarts the
+    // same timer, so the reminder comes up once.
+    auto *timer = _home->findChild<QTimer *>(QStringLiteral("reminderShowTimer"));
+    QVERIFY(timer);
+    timer->stop(); // the window's first show, before the test, started it too
+    _home->show();
+    QShowEvent again;
+    QCoreApplication::sendEvent(_home, &again);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    timer->stop();
+    // The reminder runs modally: what follows happens inside its run.
     bool shown = false;
     auto *poll = new QTimer(_home);
     connect(poll, &QTimer::timeout, _home, [&, poll] {
@@ -298,12 +309,21 @@ void tst_HomeWindow::reminderWaitsForTheHiddenWindow()
         poll->stop();
         shown = true;
         ZeWidgetShot::save(reminder, QStringLiteral("home_reminder"));
-        // A second notice while it shows (no details page) replaces it.
+        // Another show while it runs does not run it again.
+        QCoreApplication::sendEvent(_home, &again);
+        timer->stop();
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+        QVERIFY(reminder && reminder->isVisible());
+        // A second notice while it shows (no details page) replaces it; the new one comes up a
+        // moment later.
         _home->scheduleMeetingNotification(info);
     });
     poll->start(10);
-    _home->show();
-    QTRY_VERIFY(shown);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+    QVERIFY(shown);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 500);
+    timer->stop();
     QTRY_VERIFY(!reminder);
     QVERIFY(_home->scheduleDialog());
     // Schedule event 3 closes it and marks the list.
