@@ -9,7 +9,7 @@ build="${ZE_BUILD_DIR:-$root/build}"
 bash "$root/scripts/build.sh"
 cd "$build"
 rm -f shots/road_*.png
-dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" \
     ctest --output-on-failure -R '^(tst_Road|tst_MeetingWindowCallRoad|tst_MeetingWindowCallLeave)$'
 mkdir -p "$root/docs/screenshots"
 for pair in road_02_login:login road_03_home:home meeting_call_outgoing:outgoing-call \

@@ -1,6 +1,8 @@
 #!/bin/bash
 # Installs what is missing, builds with warnings as errors, and runs every test under Xvfb on a
 # private D-Bus session bus. Ends with CTest's summary; exits non-zero when anything fails.
+# -noreset: Xvfb otherwise resets whenever its last client leaves (tests without windows can run
+# alone for a moment), and a test that connects during the reset finds no display.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZE_BUILD_DIR:-$root/build}"
@@ -8,5 +10,5 @@ bash "$root/scripts/deps.sh"
 bash "$root/scripts/build.sh" -DZE_WERROR=ON
 cd "$build"
 jobs=$(nproc)
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" \
     ctest --output-on-failure --no-tests=error -j "$jobs"
