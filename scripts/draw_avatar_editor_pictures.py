@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_meeting_pictures import Canvas  # noqa: E402
 
-RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "res")
+RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "resources", "res")
 GREY = (0x99, 0x99, 0xA0, 255)
 DARK = (0x39, 0x39, 0x46, 255)
 BLUE = (0x43, 0x9C, 0xF4, 255)

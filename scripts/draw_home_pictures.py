@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_meeting_pictures import Canvas  # noqa: E402
 
-RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "res")
+RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "resources", "res")
 WHITE = (255, 255, 255, 255)
 WARNING_RED = (0xF9, 0x4B, 0x4B, 255)
 

@@ -10,7 +10,7 @@ import os
 import struct
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "bundles")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "resources", "bundles")
 KIT = os.path.join(ROOT, "ZeMeetingkit")
 FECC = os.path.join(ROOT, "ZeFECC")
 

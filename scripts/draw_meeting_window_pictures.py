@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the meeting window's title-bar pictures into the resource tree (resources/res/meeting).
+"""Draws the meeting window's title-bar pictures into the resource tree (src/resources/res/meeting).
 
 Plain shapes of our own: a minimise bar, the network level's four rising bars and the information
 mark, drawn with the meeting toolbar script's rasteriser. Run it from the repository root after
@@ -9,7 +9,7 @@ import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "resources", "res", "meeting")
+OUT = os.path.join(HERE, "..", "src", "resources", "res", "meeting")
 
 _spec = importlib.util.spec_from_file_location("pictures", os.path.join(HERE, "draw_meeting_pictures.py"))
 pictures = importlib.util.module_from_spec(_spec)
