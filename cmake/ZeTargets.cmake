@@ -10,21 +10,6 @@
 
 include_guard(GLOBAL)
 
-# One precompiled header per flavour, reused by every target of that flavour, so Qt's headers are
-# parsed once per build instead of once per target.
-set(ZE_PCH_DIR ${CMAKE_BINARY_DIR}/pch)
-# Written only when the text changes: a touched source would rebuild the headers, and with them
-# every target, at each configure run.
-file(CONFIGURE OUTPUT ${ZE_PCH_DIR}/ze_pch_core.cpp CONTENT "// precompiled Qt Core headers\n")
-file(CONFIGURE OUTPUT ${ZE_PCH_DIR}/ze_pch_widgets.cpp CONTENT "// precompiled Qt Widgets headers\n")
-add_library(ze_pch_core OBJECT ${ZE_PCH_DIR}/ze_pch_core.cpp)
-target_link_libraries(ze_pch_core PRIVATE Qt5::Core)
-target_precompile_headers(ze_pch_core PRIVATE <QtCore/QtCore>)
-add_library(ze_pch_widgets OBJECT ${ZE_PCH_DIR}/ze_pch_widgets.cpp)
-target_link_libraries(ze_pch_widgets PRIVATE Qt5::Widgets)
-target_precompile_headers(ze_pch_widgets PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
-set_target_properties(ze_pch_core ze_pch_widgets PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-
 function(_ze_check_layer target layer)
     foreach(dep IN LISTS ARGN)
         if(dep MATCHES "^ze::")
@@ -39,16 +24,44 @@ function(_ze_check_layer target layer)
     endforeach()
 endfunction()
 
-# Picks the shared precompiled header that matches what the target links.
-function(ze_use_pch target)
-    get_target_property(libs ${target} LINK_LIBRARIES)
-    set(flavour core)
-    foreach(lib IN LISTS libs ARGN)
-        if(lib MATCHES "Qt5::(Widgets|WebEngineWidgets|Test|Multimedia|X11Extras)" OR lib MATCHES "^ze::(ui_|meeting|share|web|annotation|ai|settings|upgrade|diagnostics|home|login|app$|test_support)")
-            set(flavour widgets)
-        endif()
+function(_ze_collect_targets dir out)
+    get_property(here DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub IN LISTS subdirs)
+        _ze_collect_targets(${sub} below)
+        list(APPEND here ${below})
     endforeach()
-    target_precompile_headers(${target} REUSE_FROM ze_pch_${flavour})
+    set(${out} ${here} PARENT_SCOPE)
+endfunction()
+
+# Called once at the end of the top-level file, when every target has its sources. A source that
+# includes X11 or xcb headers is compiled on its own: their macros (None, Status, Bool) would break
+# the Qt headers of the next source in its unity batch.
+function(ze_finish_targets)
+    _ze_collect_targets(${CMAKE_SOURCE_DIR} targets)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(dir ${target} SOURCE_DIR)
+        foreach(source IN LISTS sources)
+            if(NOT source MATCHES "\\.(cpp|cxx|cc)$")
+                continue()
+            endif()
+            if(NOT IS_ABSOLUTE "${source}")
+                set(source "${dir}/${source}")
+            endif()
+            if(NOT EXISTS "${source}")
+                continue()
+            endif()
+            file(STRINGS "${source}" x11 REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](X11/|xcb/|QX11Info|ZeX11Windows)")
+            if(x11)
+                set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            endif()
+        endforeach()
+    endforeach()
 endfunction()
 
 function(ze_add_library name layer)
@@ -59,7 +72,6 @@ function(ze_add_library name layer)
     set_target_properties(ze_${name} PROPERTIES ZE_LAYER ${layer})
     target_include_directories(ze_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(ze_${name} PUBLIC ${Z_DEPS})
-    ze_use_pch(ze_${name} ${Z_DEPS})
 endfunction()
 
 function(ze_add_interface name layer)
@@ -85,7 +97,6 @@ function(ze_add_test name)
     add_executable(${name} ${Z_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ze::test_support Qt5::Test ${Z_LIBS})
-    ze_use_pch(${name} Qt5::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${Z_TIMEOUT}

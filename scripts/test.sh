@@ -7,7 +7,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZE_BUILD_DIR:-$root/build}"
 bash "$root/scripts/deps.sh"
-bash "$root/scripts/build.sh" -DZE_WERROR=ON
+# ZE_DEBUG_INFO=lines (set by .ci/run) builds with line tables only; the default keeps full
+# debug information for a developer's build folder.
+bash "$root/scripts/build.sh" -DZE_WERROR=ON ${ZE_DEBUG_INFO:+-DZE_DEBUG_INFO=$ZE_DEBUG_INFO}
 cd "$build"
 jobs=$(nproc)
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" \

@@ -11,7 +11,6 @@ constexpr int32_t kContent3 = 3;
 constexpr int32_t kContent4 = 4;
 constexpr int32_t kContent5 = 5;
 constexpr int32_t kContent6 = 6;
-constexpr int32_t kLocked = 8;
 constexpr int32_t kGalleryPaged = 12;
 constexpr int32_t kFullScreenCell = 14;
 constexpr int32_t kNoVideo = 16;

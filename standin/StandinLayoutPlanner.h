@@ -38,6 +38,9 @@ struct StandinLayoutAnswer
 /// Sources come local camera first, then the participants in joining order, then content.
 namespace StandinLayoutPlanner {
 
+/// The layout mode of a locked (host-chosen) picture.
+constexpr int32_t kLocked = 8;
+
 /// `lockedSource` is the source shown at the locked view id (mode 8), or -1 for none;
 /// `pageSize` the gallery page size used when the entry asks for no count.
 StandinLayoutAnswer plan(const std::vector<StandinLayoutSource> &sources, int32_t mode, int32_t pageIndex,

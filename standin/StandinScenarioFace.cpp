@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string text(const QJsonObject &object, const char *key)
+std::string faceText(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString().toStdString();
 }
@@ -41,9 +41,9 @@ StandinFace readFace(const QJsonValue &value)
     const QJsonObject o = value.toObject();
     face.present = true;
     face.faceId = o.value(QLatin1String("faceId")).toInt();
-    face.name = text(o, "name");
-    face.enterprise = text(o, "enterprise");
-    face.text4 = text(o, "text4");
+    face.name = faceText(o, "name");
+    face.enterprise = faceText(o, "enterprise");
+    face.text4 = faceText(o, "text4");
     readRect(o, &face);
     return face;
 }
@@ -57,7 +57,7 @@ void StandinScenario::readFaceEntries(const QJsonObject &root, StandinScenario *
         const QJsonObject entry = accounts.at(i).toObject().value(QLatin1String("faceRecognition")).toObject();
         StandinAccount &a = scenario->accounts[size_t(i)];
         a.faceRecognition = entry.value(QLatin1String("allowed")).toBool();
-        a.faceEnterprise = text(entry, "enterprise");
+        a.faceEnterprise = faceText(entry, "enterprise");
     }
     // The meetings were read in the order of their array; own rooms come after them.
     const QJsonArray meetings = root.value(QLatin1String("meetings")).toArray();

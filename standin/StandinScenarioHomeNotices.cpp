@@ -10,7 +10,7 @@
 namespace {
 
 // A delay in milliseconds; anything that is not a non-negative number reads as `fallback`.
-int delay(const QJsonObject &object, const char *key, int fallback)
+int homeNoticeDelay(const QJsonObject &object, const char *key, int fallback)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (!value.isDouble())
@@ -21,7 +21,7 @@ int delay(const QJsonObject &object, const char *key, int fallback)
 
 // The engine sends a notice as JSON text whose "extra" is itself a JSON text; a scenario may
 // write "extra" as an object for readability.
-std::string noticeText(const QJsonValue &value)
+std::string homeNoticeText(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString().toStdString();
@@ -45,8 +45,8 @@ void StandinScenario::readHomeNoticeEntries(const QJsonObject &root, StandinScen
     for (const QJsonValue &item : root.value(QLatin1String("notices")).toArray()) {
         const QJsonObject o = item.toObject();
         StandinPushedNotice notice;
-        notice.afterLoginMs = delay(o, "afterLoginMs", 0);
-        notice.json = noticeText(o.value(QLatin1String("notice")));
+        notice.afterLoginMs = homeNoticeDelay(o, "afterLoginMs", 0);
+        notice.json = homeNoticeText(o.value(QLatin1String("notice")));
         s.notices.push_back(notice);
     }
     const QJsonObject expiring = root.value(QLatin1String("nearExpiredRecordings")).toObject();
@@ -57,6 +57,6 @@ void StandinScenario::readHomeNoticeEntries(const QJsonObject &root, StandinScen
         s.nearExpiredRecordings.cleanDays = expiring.value(QLatin1String("cleanDays")).toInt(7);
     }
     const QJsonObject network = root.value(QLatin1String("network")).toObject();
-    s.networkDropAfterLoginMs = delay(network, "dropAfterLoginMs", -1);
-    s.networkRestoreAfterMs = delay(network, "restoreAfterMs", 0);
+    s.networkDropAfterLoginMs = homeNoticeDelay(network, "dropAfterLoginMs", -1);
+    s.networkRestoreAfterMs = homeNoticeDelay(network, "restoreAfterMs", 0);
 }

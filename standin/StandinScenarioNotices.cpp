@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string text(const QJsonObject &object, const char *key)
+std::string noticeText(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString().toStdString();
 }
@@ -26,7 +26,7 @@ void StandinScenario::readNoticeEntries(const QJsonObject &root, StandinScenario
     for (int i = 0; i < meetings.size() && i < int(scenario->meetings.size()); ++i) {
         const QJsonObject o = meetings.at(i).toObject();
         StandinMeeting &m = scenario->meetings[size_t(i)];
-        m.hostAccount = text(o, "hostAccount");
+        m.hostAccount = noticeText(o, "hostAccount");
         m.hostUnmuteRequestAfterMs = delay(o, "hostUnmuteRequestAfterMs");
         m.audioOnlyAfterMs = delay(o, "audioOnlyAfterMs");
         m.audioOnlyLiftAfterMs = delay(o, "audioOnlyLiftAfterMs");
@@ -42,8 +42,8 @@ void StandinScenario::readNoticeEntries(const QJsonObject &root, StandinScenario
         const QJsonObject o = calls.at(i).toObject();
         StandinIncomingCall &call = scenario->incomingCalls[size_t(i)];
         call.afterConnectMs = delay(o, "afterConnectMs");
-        call.duringMeeting = text(o, "duringMeeting");
-        call.callUri = text(o, "callUri");
-        call.avatarUrl = text(o, "avatarUrl");
+        call.duringMeeting = noticeText(o, "duringMeeting");
+        call.callUri = noticeText(o, "callUri");
+        call.avatarUrl = noticeText(o, "avatarUrl");
     }
 }

@@ -23,8 +23,6 @@ namespace {
 constexpr int32_t kLoginWrongPassword = 4104; // wrong password or unknown account
 constexpr int32_t kLoginPasswordExpired = 2040; // the enterprise's password rules changed
 constexpr int32_t kLoginExpired = 5705;         // token no longer valid
-constexpr int32_t kWrongMeetingPassword = 1005;
-constexpr int32_t kTooManyPasswordTries = 1010;
 
 constexpr int kLocalSeed = 7;
 const char kRemoteSourcePrefix[] = "standin-p";

@@ -32,6 +32,10 @@ class StandinService
 public:
     using Answer = std::function<void(OrvaSDK::IOrvaSDKCallbacks *)>;
 
+    // Error numbers of a meeting's password check, as the client's password page tells them apart.
+    static constexpr int32_t kWrongMeetingPassword = 1005;
+    static constexpr int32_t kTooManyPasswordTries = 1010;
+
     StandinService(const StandinScenario &scenario, StandinWorker &worker);
     ~StandinService();
 

@@ -13,10 +13,10 @@ constexpr int kVideoWidth = 640;
 constexpr int kVideoHeight = 360;
 constexpr int kContentWidth = 1280;
 constexpr int kContentHeight = 720;
-constexpr int32_t kLocked = 8;
+using StandinLayoutPlanner::kLocked;
 const char kLocalSourceId[] = "LocalPreviewID";
-const char kRemoteSourcePrefix[] = "standin-p";
-const char kContentSourcePrefix[] = "standin-c";
+const char kLayoutRemoteSourcePrefix[] = "standin-p";
+const char kLayoutContentSourcePrefix[] = "standin-c";
 
 } // namespace
 
@@ -63,14 +63,14 @@ void StandinService::_sendLayout()
             if (!_members[i].present)
                 continue;
             const StandinParticipant &p = _members[i].person;
-            sources.push_back({kRemoteSourcePrefix + std::to_string(i), p.name, p.callUri, p.camera, p.microphone,
+            sources.push_back({kLayoutRemoteSourcePrefix + std::to_string(i), p.name, p.callUri, p.camera, p.microphone,
                                false, false, p.videoWidth, p.videoHeight, p.videoRotation});
         }
         for (size_t i = 0; i < _members.size(); ++i) {
             if (!_members[i].present || !_members[i].content)
                 continue;
             const StandinParticipant &p = _members[i].person;
-            sources.push_back({kContentSourcePrefix + std::to_string(i), p.name, p.callUri, true, p.microphone, false,
+            sources.push_back({kLayoutContentSourcePrefix + std::to_string(i), p.name, p.callUri, true, p.microphone, false,
                                true, kContentWidth, kContentHeight, 0});
         }
     }

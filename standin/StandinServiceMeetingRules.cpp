@@ -9,8 +9,6 @@ using namespace OrvaSDK;
 
 namespace {
 
-constexpr int32_t kWrongMeetingPassword = 1005;
-constexpr int32_t kTooManyPasswordTries = 1010;
 constexpr int kTriesBeforeLock = 3;
 constexpr int64_t kLockMs = 60 * 1000;
 

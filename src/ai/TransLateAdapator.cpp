@@ -8,7 +8,7 @@
 namespace Translate {
 
 namespace {
-std::unique_ptr<TransLateAdapator> s_instance; // made on first use, deleted at exit
+std::unique_ptr<TransLateAdapator> s_translateAdapter; // made on first use, deleted at exit
 }
 
 TransLateAdapator::TransLateAdapator() = default;
@@ -16,13 +16,13 @@ TransLateAdapator::~TransLateAdapator() = default;
 
 TransLateAdapator *TransLateAdapator::getInstance()
 {
-    if (!s_instance) {
+    if (!s_translateAdapter) {
         static QMutex mutex;
         QMutexLocker lock(&mutex);
-        if (!s_instance)
-            s_instance.reset(new TransLateAdapator);
+        if (!s_translateAdapter)
+            s_translateAdapter.reset(new TransLateAdapator);
     }
-    return s_instance.get();
+    return s_translateAdapter.get();
 }
 
 void TransLateAdapator::resetAdaptor()
@@ -35,3 +35,5 @@ void TransLateAdapator::resetAdaptor()
 }
 
 } // namespace Translate
+
+#include "moc_TransLateAdapator.cpp"

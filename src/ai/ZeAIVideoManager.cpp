@@ -6,7 +6,7 @@
 #include <QMutexLocker>
 
 namespace {
-std::unique_ptr<ZeAIVideoManager> s_instance; // made on first use, deleted at exit
+std::unique_ptr<ZeAIVideoManager> s_aiVideoManager; // made on first use, deleted at exit
 }
 
 ZeAIVideoManager::ZeAIVideoManager() = default;
@@ -14,13 +14,13 @@ ZeAIVideoManager::~ZeAIVideoManager() = default;
 
 ZeAIVideoManager *ZeAIVideoManager::instance()
 {
-    if (!s_instance) {
+    if (!s_aiVideoManager) {
         static QMutex mutex;
         QMutexLocker lock(&mutex);
-        if (!s_instance)
-            s_instance.reset(new ZeAIVideoManager);
+        if (!s_aiVideoManager)
+            s_aiVideoManager.reset(new ZeAIVideoManager);
     }
-    return s_instance.get();
+    return s_aiVideoManager.get();
 }
 
 void ZeAIVideoManager::onMeetingDisableVirtualBackground(bool disable)
@@ -47,3 +47,5 @@ void ZeAIVideoManager::setAddUploadBtnVisible(bool visible)
     _addUploadBtnVisible = visible;
     Q_EMIT sigAddUploadBtnVisibleChanged(visible);
 }
+
+#include "moc_ZeAIVideoManager.cpp"

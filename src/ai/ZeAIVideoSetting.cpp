@@ -18,3 +18,5 @@ ZeAIVideoSetting *ZeAIVideoSetting::create(bool openedFromHomeSettings, bool eff
               openedFromHomeSettings ? 1 : 0, effectsUsable ? 1 : 0, meetingForbidsBackground ? 1 : 0);
     return new ZeAIVideoSetting(openedFromHomeSettings, parent);
 }
+
+#include "moc_ZeAIVideoSetting.cpp"

@@ -39,3 +39,5 @@ void Annotation::isToolbarHide(bool hide)
     _toolbarHidden = hide;
     ++_toolbarHideCount;
 }
+
+#include "moc_Annotation.cpp"

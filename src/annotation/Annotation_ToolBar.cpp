@@ -5,3 +5,5 @@ Annotation_ToolBar::Annotation_ToolBar(QWidget *parent)
 {
     setObjectName(QStringLiteral("Annotation_ToolBar"));
 }
+
+#include "moc_Annotation_ToolBar.cpp"

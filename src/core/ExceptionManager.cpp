@@ -170,3 +170,5 @@ bool ExceptionManager::dumpCallback(const ZeDumpDescriptor &descriptor, void *co
     Q_UNUSED(context)
     return succeeded;
 }
+
+#include "moc_ExceptionManager.cpp"

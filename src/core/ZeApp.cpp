@@ -89,3 +89,5 @@ void ZeApp::setCloudConfigSource(IZeCloudConfigSource *source)
 {
     g_cloudConfig = source;
 }
+
+#include "moc_ZeApp.cpp"

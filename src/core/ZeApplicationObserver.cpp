@@ -223,3 +223,5 @@ void ZeApplicationObserver::quit()
     startShutdownWatchdog();
     QCoreApplication::exit(0);
 }
+
+#include "moc_ZeApplicationObserver.cpp"

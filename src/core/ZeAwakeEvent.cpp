@@ -194,3 +194,5 @@ void ZeAwakeEvent::dealwxlocal(const QString &payload)
     if (contentOnly.userType() == QMetaType::Bool)
         _contentOnlyMode = contentOnly.toBool();
 }
+
+#include "moc_ZeAwakeEvent.cpp"

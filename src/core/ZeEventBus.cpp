@@ -98,3 +98,5 @@ void ZeEventBus::unRegister(QObject *receiver)
     for (auto it = _subscribers.begin(); it != _subscribers.end(); ++it)
         it.value().removeAll(receiver);
 }
+
+#include "moc_ZeEventBus.cpp"

@@ -45,3 +45,5 @@ QString ZeHardware::getMac(const QString &ip)
     }
     return QString();
 }
+
+#include "moc_ZeHardware.cpp"

@@ -78,3 +78,5 @@ void ZeNetworkDetector::stop()
 {
     // Reports keep being handled until the process ends.
 }
+
+#include "moc_ZeNetworkDetector.cpp"

@@ -404,3 +404,5 @@ void ZeSystemInfo::disable2017Effect(bool disable)
                                    disable ? QStringLiteral("unloadEffect") : QStringLiteral("loadEffect"),
                                    {QLatin1String(kBlurEffect)});
 }
+
+#include "moc_ZeSystemInfo.cpp"

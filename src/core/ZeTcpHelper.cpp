@@ -301,3 +301,5 @@ void ZeTcpHelper::_resumeAccepting()
 }
 
 void ZeTcpHelper::clientError() {}
+
+#include "moc_ZeTcpHelper.cpp"

@@ -21,3 +21,5 @@ ZeCache *ZeCache::instance()
     static ZeCache *const self = new ZeCachePrivate(ZeConfig::appDataDirectory(), ZeInstallSettings::storeKey());
     return self;
 }
+
+#include "moc_ZeCache.cpp"

@@ -381,3 +381,5 @@ bool ZeCachePrivate::containsKey(const QString &key)
 {
     return assignCache(key, false, [](ZeKvStore &s, const std::string &k) { return s.contains(k); });
 }
+
+#include "moc_ZeCachePrivate.cpp"

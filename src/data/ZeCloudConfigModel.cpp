@@ -234,3 +234,5 @@ QMap<QString, QString> ZeCloudConfigModel::_compiledDefaults()
     map.insert(QStringLiteral("httpsPort"), QStringLiteral("443"));
     return map;
 }
+
+#include "moc_ZeCloudConfigModel.cpp"

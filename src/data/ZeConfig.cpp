@@ -186,3 +186,5 @@ QString ZeConfig::afterSaleCustomerService()
 {
     return QStringLiteral("10001");
 }
+
+#include "moc_ZeConfig.cpp"

@@ -120,3 +120,5 @@ void ZeStatisticsManager::_report(const QString &category, const QString &name, 
     Q_UNUSED(name)
     Q_UNUSED(content)
 }
+
+#include "moc_ZeStatisticsManager.cpp"

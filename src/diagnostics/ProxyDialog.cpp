@@ -157,3 +157,5 @@ void ProxyDialog::setProxyFormCache()
         bridge->setSocksProxyParam(setting.socks5Host, QString::number(setting.socks5Port), setting.username,
                                    setting.password);
 }
+
+#include "moc_ProxyDialog.cpp"

@@ -416,3 +416,5 @@ void Kwayland::_log(const QString &line)
 {
     _sink.log(line);
 }
+
+#include "moc_Kwayland.cpp"

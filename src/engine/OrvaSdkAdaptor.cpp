@@ -465,3 +465,5 @@ void OrvaSdkAdaptor::reConnectWsRightNow()
     if (_engine)
         _engine->reConnectWsRightNow(_isConnected);
 }
+
+#include "moc_OrvaSdkAdaptor.cpp"

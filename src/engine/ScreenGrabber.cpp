@@ -75,3 +75,5 @@ QPixmap ScreenGrabber::grabEntireWindow(bool &ok, QScreen *screen, quint64 windo
         return QPixmap(QLatin1String(kStockPicture));
     return screenshotFromService(ok);
 }
+
+#include "moc_ScreenGrabber.cpp"

@@ -32,3 +32,5 @@ ACEStatisticsDialog::ACEStatisticsDialog(QWidget *parent, const QString &dataFol
 }
 
 ACEStatisticsDialog::~ACEStatisticsDialog() = default;
+
+#include "moc_ACEStatisticsDialog.cpp"

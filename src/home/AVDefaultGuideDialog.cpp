@@ -33,3 +33,5 @@ void AVDefaultGuideDialog::changeEvent(QEvent *event)
         _ui->retranslateUi(this);
     BaseFramelessDialog::changeEvent(event);
 }
+
+#include "moc_AVDefaultGuideDialog.cpp"

@@ -67,3 +67,5 @@ void AVDefaultSettingDialog::changeEvent(QEvent *event)
         _ui->retranslateUi(this);
     BaseFramelessDialog::changeEvent(event);
 }
+
+#include "moc_AVDefaultSettingDialog.cpp"

@@ -200,3 +200,5 @@ bool CallRecordItem::editorEvent(QEvent *event, QAbstractItemModel *model, const
     }
     return true;
 }
+
+#include "moc_CallRecordItem.cpp"

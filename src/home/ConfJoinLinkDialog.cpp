@@ -53,3 +53,5 @@ void ConfJoinLinkDialog::mouseMoveEvent(QMouseEvent *event)
     // The dialog does not move with the mouse while its backdrop is up.
     Q_UNUSED(event)
 }
+
+#include "moc_ConfJoinLinkDialog.cpp"

@@ -150,3 +150,5 @@ void ConfJoinTextDialog::changeEvent(QEvent *event)
     }
     BaseFramelessDialog::changeEvent(event);
 }
+
+#include "moc_ConfJoinTextDialog.cpp"

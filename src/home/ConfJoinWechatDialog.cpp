@@ -92,3 +92,5 @@ void ConfJoinWechatDialog::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_ConfJoinWechatDialog.cpp"

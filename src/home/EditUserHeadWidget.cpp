@@ -257,3 +257,5 @@ void EditUserHeadWidget::_showZoomOnSlider()
     // Truncation, so that zooming down from 2.0 shows 89, 79 ... rather than 90, 80 ...
     _ui->zoomSlider->setValue(int((_ui->widget_edit->getZoomValue() - 1) * 100));
 }
+
+#include "moc_EditUserHeadWidget.cpp"

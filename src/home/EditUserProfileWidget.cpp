@@ -203,3 +203,5 @@ int EditUserProfileWidget::_clampOffset(int offset, int scaled, int side)
         return offset;
     return offset <= 0 ? -bound : bound;
 }
+
+#include "moc_EditUserProfileWidget.cpp"

@@ -33,3 +33,5 @@ FirstVideoDialog::FirstVideoDialog(QWidget *parent)
 }
 
 FirstVideoDialog::~FirstVideoDialog() = default;
+
+#include "moc_FirstVideoDialog.cpp"

@@ -158,3 +158,5 @@ void HomeAvaterWidget::hideEvent(QHideEvent *event)
     qApp->removeEventFilter(this);
     QWidget::hideEvent(event);
 }
+
+#include "moc_HomeAvaterWidget.cpp"

@@ -63,3 +63,5 @@ void HomeLeftMenuButton::checkChanged(bool checked)
     _imageLabel->setPixmap(QPixmap(checked ? _checkedIcon : _normalIcon));
     paintLabelText(_textLabel, checked ? QColor(5, 134, 255) : QColor(Qt::white));
 }
+
+#include "moc_HomeLeftMenuButton.cpp"

@@ -7,7 +7,7 @@
 
 namespace {
 
-void paintLabelText(QLabel *label, const QColor &color)
+void paintItemLabelText(QLabel *label, const QColor &color)
 {
     QPalette palette = label->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -55,7 +55,7 @@ QString HomeLeftMenuItemButton::text() const
 
 void HomeLeftMenuItemButton::setTextColor(const QColor &color)
 {
-    paintLabelText(_textLabel, color);
+    paintItemLabelText(_textLabel, color);
 }
 
 void HomeLeftMenuItemButton::setIcon(const QString &path)
@@ -75,3 +75,5 @@ void HomeLeftMenuItemButton::resizeEvent(QResizeEvent *event)
     QPushButton::resizeEvent(event);
     updateImage();
 }
+
+#include "moc_HomeLeftMenuItemButton.cpp"

@@ -409,3 +409,5 @@ bool HomeWidget::eventFilter(QObject *watched, QEvent *event)
     }
     return BaseFramelessWidget::eventFilter(watched, event);
 }
+
+#include "moc_HomeWidget.cpp"

@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr int kAwakeEventType = 1002;
+constexpr int kLeavingAwakeEventType = 1002;
 // The kick-out waits before it leaves so that the engine's own sign-out settles first.
 constexpr int kKickOutDelayMs = 500;
 // A reminder made while the window is visible shows a little later, over the settled window.
-constexpr int kReminderDelayMs = 500;
+constexpr int kRejoinReminderDelayMs = 500;
 
 } // namespace
 
@@ -98,13 +98,13 @@ void HomeWidget::scheduleMeetingNotification(const OrvaSDK::ZeScheduleMeetingInf
     // Held until the window shows (its show starts the timer), or for a moment when it already does.
     _scheduleDialogPending = true;
     if (isVisible())
-        _reminderShowTimer->start(kReminderDelayMs);
+        _reminderShowTimer->start(kRejoinReminderDelayMs);
 }
 
 void HomeWidget::onUserAcceptSchemeMeeting()
 {
     UILogImpl("UI", 2, "scheme: %s clearPending", "onUserAcceptSchemeMeeting");
-    ZeEventBus::instance()->clearPendingEvent(kAwakeEventType);
+    ZeEventBus::instance()->clearPendingEvent(kLeavingAwakeEventType);
 }
 
 void HomeWidget::onFlip(bool flip)

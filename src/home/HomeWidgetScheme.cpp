@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kAwakeEventType = 1002;
+constexpr int kSchemeAwakeEventType = 1002;
 
 } // namespace
 
@@ -43,7 +43,7 @@ void HomeWidget::handleScheme()
         UILogImpl("UI", 2, "scheme: %s dropped kind:%d", __FUNCTION__, int(request->awakeType()));
     }
     UILogImpl("UI", 2, "scheme: %s clearPending", "handleScheme");
-    ZeEventBus::instance()->clearPendingEvent(kAwakeEventType);
+    ZeEventBus::instance()->clearPendingEvent(kSchemeAwakeEventType);
     // The request belongs to the event queue that delivered it.
     _awakeEvent = nullptr;
 }

@@ -10,9 +10,9 @@ namespace {
 
 const QColor kHoverColour(0xF2, 0xF4, 0xF8);
 const QColor kTextColour(57, 57, 70);
-const QColor kHitColour(0x38, 0x76, 0xFF);
+const QColor kHostItemHitColour(0x38, 0x76, 0xFF);
 constexpr int kRowHeight = 34;
-constexpr int kNameWidth = 300;
+constexpr int kItemNameWidth = 300;
 constexpr int kNumberWidth = 150;
 
 } // namespace
@@ -50,10 +50,10 @@ void HostMeetingItem::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->setFont(font);
     painter->setPen(kTextColour);
     const ZeCallRecord record = index.data(Qt::UserRole + 1).value<ZeCallRecord>();
-    QRectF nameRect(row.left() + scaleValue(12), row.top(), scaleValue(kNameWidth), row.height());
+    QRectF nameRect(row.left() + scaleValue(12), row.top(), scaleValue(kItemNameWidth), row.height());
     QRectF numberRect(row.left() + row.width() - scaleValue(162), row.top(), scaleValue(kNumberWidth), row.height());
     // Only the visible part of a long name is searched.
-    QString name = painter->fontMetrics().elidedText(record.displayName, Qt::ElideRight, scaleValue(kNameWidth));
+    QString name = painter->fontMetrics().elidedText(record.displayName, Qt::ElideRight, scaleValue(kItemNameWidth));
     QString number = record.number;
     painter->setOpacity(0.8);
     if (!_searchText.isEmpty() && name.contains(_searchText)) {
@@ -89,13 +89,15 @@ void HostMeetingItem::_drawHilightText(QPainter &painter, QString &text, QRectF 
         if (at != 0)
             painter.drawText(QRectF(x + rect.width() - wText, y, wBefore, h), flags, before);
         painter.drawText(QRectF(x + rect.width() - wAfter, y, wAfter, h), flags, after);
-        painter.setPen(kHitColour);
+        painter.setPen(kHostItemHitColour);
         painter.drawText(QRectF(x + rect.width() - wAfter - wHit, y, wHit, h), flags, _searchText);
         return;
     }
     if (at != 0)
         painter.drawText(QRectF(x, y, wBefore, h), flags, before);
     painter.drawText(QRectF(x + wBefore + wHit, y, wAfter, h), flags, after);
-    painter.setPen(kHitColour);
+    painter.setPen(kHostItemHitColour);
     painter.drawText(QRectF(x + wBefore, y, wHit, h), flags, _searchText);
 }
+
+#include "moc_HostMeetingItem.cpp"

@@ -320,3 +320,5 @@ void HostMeetingPage::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_HostMeetingPage.cpp"

@@ -424,3 +424,5 @@ void JoinMeetingPage::on_confEnterBtn_clicked()
         return;
     Q_EMIT sigMeetingStart(_latestMeetingNumber, _latestScheduleEventId, QString());
 }
+
+#include "moc_JoinMeetingPage.cpp"

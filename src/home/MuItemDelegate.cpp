@@ -12,9 +12,9 @@ namespace ShareScreenA {
 namespace {
 
 const QColor kRowBackground(0xF2, 0xF4, 0xF8);
-const QColor kNameColour(57, 57, 57, 204);
+const QColor kDelegateNameColour(57, 57, 57, 204);
 const QColor kNumberColour(57, 57, 57, 127);
-const QColor kHitColour(0x38, 0x76, 0xFF);
+const QColor kDelegateHitColour(0x38, 0x76, 0xFF);
 constexpr int kLineHeight = 34;
 
 // Draws text at x with its first hit of search coloured; `extra` widens the pieces by a pixel
@@ -36,7 +36,7 @@ void drawColumn(QPainter &painter, const QString &text, const QString &search, i
     painter.setPen(colour);
     if (at > 0)
         painter.drawText(QRect(x, y, wBefore, kLineHeight), before);
-    painter.setPen(kHitColour);
+    painter.setPen(kDelegateHitColour);
     painter.drawText(QRect(x + wBefore, y, wHit + extra, kLineHeight), search);
     painter.setPen(colour);
     painter.drawText(QRect(x + wBefore + wHit, y, ZeTools::horizontalAdvance(metrics, after) + extra, kLineHeight),
@@ -87,10 +87,12 @@ void MuItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const int nameWidth = ZeTools::horizontalAdvance(metrics, info.displayName) + 1;
     const int available = right - 150 < nameWidth ? right - 150 : nameWidth;
     const QString name = metrics.elidedText(info.displayName, Qt::ElideRight, available);
-    drawColumn(*painter, name, search, left + 17, top + 10, available, kNameColour, 1);
+    drawColumn(*painter, name, search, left + 17, top + 10, available, kDelegateNameColour, 1);
     drawColumn(*painter, info.number, search, right - 118, top + 10, ZeTools::horizontalAdvance(metrics, info.number),
                kNumberColour, 0);
     painter->restore();
 }
 
 } // namespace ShareScreenA
+
+#include "moc_MuItemDelegate.cpp"

@@ -22,7 +22,7 @@
 
 namespace {
 
-const char kDefaultPicture[] = ":/res/home/contact_big.png";
+const char kProfileDefaultPicture[] = ":/res/home/contact_big.png";
 const QString kShowEnterprise = QStringLiteral("showOwnedEnterprise");
 const QString kShowDownload = QStringLiteral("showDownloadPhoneVersion");
 const QString kShowGuide = QStringLiteral("showUserGuide");
@@ -220,8 +220,8 @@ QString ProfileWidget::guideUrl(const QString &cloudGuideUrl)
 void ProfileWidget::updateUserPhoto()
 {
     const QString picture = HomeAccount::profilePicture();
-    _ui->profileWidget->setFailedPixmap(QLatin1String(kDefaultPicture));
-    _ui->profileWidget->setUrl(picture.isEmpty() ? QLatin1String(kDefaultPicture) : picture);
+    _ui->profileWidget->setFailedPixmap(QLatin1String(kProfileDefaultPicture));
+    _ui->profileWidget->setUrl(picture.isEmpty() ? QLatin1String(kProfileDefaultPicture) : picture);
 }
 
 void ProfileWidget::updateUserInfo()
@@ -309,3 +309,5 @@ void ProfileWidget::_setConstraint(bool fixed)
     _ui->verticalLayout_10->setSizeConstraint(constraint);
     _ui->verticalLayout->setSizeConstraint(constraint);
 }
+
+#include "moc_ProfileWidget.cpp"

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString text(const OrvaSDK::ZeString &value)
+QString engineText(const OrvaSDK::ZeString &value)
 {
     return QString::fromUtf8(value.c_str());
 }
@@ -37,8 +37,8 @@ ScheduleMeetingDialog::ScheduleMeetingDialog(const OrvaSDK::ZeScheduleMeetingInf
     setAttribute(Qt::WA_TranslucentBackground);
     setTitleBar(_ui->content_frame);
     _ui->time_label->setText(clock(info.startTime) + QLatin1Char('-') + clock(info.endTime));
-    _ui->title_label->setText(text(info.title));
-    _ui->host_label->setText(tr("发起人:") + text(info.hostName));
+    _ui->title_label->setText(engineText(info.title));
+    _ui->host_label->setText(tr("发起人:") + engineText(info.hostName));
     setWindowTitle(tr("会议提醒"));
     if (ZeApplication::currentLanguage() == QLatin1String("en_US"))
         _ui->join_button->setFixedWidth(100);
@@ -84,16 +84,16 @@ QUrl ScheduleMeetingDialog::detailsAddress(const QString &page, bool userInEnter
 QUrl ScheduleMeetingDialog::_detailsAddress() const
 {
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
-    const QString page = text(bridge->serverConfig().text7);
+    const QString page = engineText(bridge->serverConfig().text7);
     // A value modulo 9999 plus 1000: four or five digits.
     const int random = int(QRandomGenerator::global()->generate() % 9999) + 1000;
     return detailsAddress(page, bridge->userInfoCopy().accountFlag9, bridge->getSecurityKey(), random,
-                          ZeApplication::currentLanguage(), text(_info.scheduleId));
+                          ZeApplication::currentLanguage(), engineText(_info.scheduleId));
 }
 
 void ScheduleMeetingDialog::on_join_button_clicked()
 {
-    Q_EMIT sigmeetingStart(text(_info.number), text(_info.scheduleId));
+    Q_EMIT sigmeetingStart(engineText(_info.number), engineText(_info.scheduleId));
 }
 
 void ScheduleMeetingDialog::on_detail_button_clicked()
@@ -156,3 +156,5 @@ void ScheduleMeetingDialog::closeEvent(QCloseEvent *event)
     BaseFramelessDialog::closeEvent(event);
     _showingDetails = false;
 }
+
+#include "moc_ScheduleMeetingDialog.cpp"

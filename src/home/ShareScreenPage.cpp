@@ -19,7 +19,7 @@ namespace {
 // The refusals the bridge reports for numbers that cannot take a shared screen.
 constexpr int kErrorMobileNumber = 1008;
 constexpr int kErrorServiceNumber = 1009;
-constexpr int kListHeight = 150;
+constexpr int kShareListHeight = 150;
 
 } // namespace
 
@@ -146,7 +146,7 @@ void ShareScreenPage::showListView(QStandardItemModel *model)
         _listView->viewport()->setCursor(Qt::PointingHandCursor);
         const QRect frame(_ui->frame->mapTo(this, QPoint(0, 0)), _ui->frame->size());
         _listView->move(frame.left(), frame.top() + (frame.height() - 1) + 5);
-        _listView->resize(frame.width(), kListHeight);
+        _listView->resize(frame.width(), kShareListHeight);
         _listView->show();
         _listView->raise();
         connect(_listView, &QListView::clicked, this, &ShareScreenPage::listViewClick);
@@ -230,3 +230,5 @@ void ShareScreenPage::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_ShareScreenPage.cpp"

@@ -263,3 +263,5 @@ void StartMeetingPage::_retranslate()
     _ui->bt_copy_text->setText(tr("复制邀请文本"));
     refreshPasswordLabel();
 }
+
+#include "moc_StartMeetingPage.cpp"

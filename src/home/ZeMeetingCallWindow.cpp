@@ -233,3 +233,5 @@ void ZeMeetingCallWindow::destroyWindow()
     _meetingController = nullptr;
     deleteLater();
 }
+
+#include "moc_ZeMeetingCallWindow.cpp"

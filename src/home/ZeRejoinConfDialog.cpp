@@ -28,3 +28,5 @@ bool ZeRejoinConfDialog::modalFromContainer(const QWidget &)
 {
     return exec() == QDialog::Accepted;
 }
+
+#include "moc_ZeRejoinConfDialog.cpp"

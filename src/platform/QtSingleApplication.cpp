@@ -181,3 +181,5 @@ void QtSingleApplication::activateWindow()
     window->raise();
     window->activateWindow();
 }
+
+#include "moc_QtSingleApplication.cpp"

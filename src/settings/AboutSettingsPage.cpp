@@ -11,3 +11,5 @@ AboutSettingsPage::AboutSettingsPage(QWidget *parent)
 }
 
 AboutSettingsPage::~AboutSettingsPage() = default;
+
+#include "moc_AboutSettingsPage.cpp"

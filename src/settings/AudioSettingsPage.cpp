@@ -21,3 +21,5 @@ void AudioSettingsPage::reloadAudioDefault()
 {
     UILogImpl("UI", 3, "%s::%s: not available in this version", "AudioSettingsPage", __FUNCTION__);
 }
+
+#include "moc_AudioSettingsPage.cpp"

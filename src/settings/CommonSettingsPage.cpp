@@ -118,3 +118,5 @@ void CommonSettingsPage::onLogoutClicked()
     bridge->reUserInfo();
     Q_EMIT sigLogout();
 }
+
+#include "moc_CommonSettingsPage.cpp"

@@ -21,3 +21,5 @@ void ConferenceSettingsPage::pageWillDisappear()
 {
     UILogImpl("UI", 3, "%s::%s: not available in this version", "ConferenceSettingsPage", __FUNCTION__);
 }
+
+#include "moc_ConferenceSettingsPage.cpp"

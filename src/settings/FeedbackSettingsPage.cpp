@@ -11,3 +11,5 @@ FeedbackSettingsPage::FeedbackSettingsPage(QWidget *parent)
 }
 
 FeedbackSettingsPage::~FeedbackSettingsPage() = default;
+
+#include "moc_FeedbackSettingsPage.cpp"

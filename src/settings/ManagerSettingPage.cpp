@@ -11,3 +11,5 @@ ManagerSettingPage::ManagerSettingPage(QWidget *parent)
 }
 
 ManagerSettingPage::~ManagerSettingPage() = default;
+
+#include "moc_ManagerSettingPage.cpp"

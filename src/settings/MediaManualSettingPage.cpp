@@ -16,3 +16,5 @@ void MediaManualSettingPage::setCurrentStackWidget(ZeMediaManualType type)
 {
     UILogImpl("UI", 3, "%s::%s %d: not available in this version", "MediaManualSettingPage", __FUNCTION__, int(type));
 }
+
+#include "moc_MediaManualSettingPage.cpp"

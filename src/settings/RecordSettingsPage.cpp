@@ -21,3 +21,5 @@ void RecordSettingsPage::pageWillDisappear()
 {
     UILogImpl("UI", 3, "%s::%s: not available in this version", "RecordSettingsPage", __FUNCTION__);
 }
+
+#include "moc_RecordSettingsPage.cpp"

@@ -16,3 +16,5 @@ void VideoSettingsPage::reloadVideoDefault()
 {
     UILogImpl("UI", 3, "%s::%s: not available in this version", "VideoSettingsPage", __FUNCTION__);
 }
+
+#include "moc_VideoSettingsPage.cpp"

@@ -262,3 +262,5 @@ void ZeApplication::onSchemeReceived(const QString &scheme)
     // The bus keeps its own copy; the parsed request goes when this returns.
     ZeEventBus::instance()->pendingEvent(request.get());
 }
+
+#include "moc_ZeApplication.cpp"

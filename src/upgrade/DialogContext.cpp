@@ -97,3 +97,5 @@ void DialogContext::onUpgradeCheckClicked(UpgradeCheckFromType from)
 {
     UILogImpl("UI", 3, "%s from:%d: no upgrade check in this version", __FUNCTION__, int(from));
 }
+
+#include "moc_DialogContext.cpp"

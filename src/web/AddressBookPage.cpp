@@ -12,3 +12,5 @@ void AddressBookPage::refreshWeb()
 {
     logUnavailable(__FUNCTION__);
 }
+
+#include "moc_AddressBookPage.cpp"

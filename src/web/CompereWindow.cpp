@@ -81,3 +81,5 @@ QString CompereWindow::getHostNumber() const
 {
     return QUrlQuery(QUrl(_address)).queryItemValue(QStringLiteral("conferenceNo"));
 }
+
+#include "moc_CompereWindow.cpp"

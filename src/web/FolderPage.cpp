@@ -19,3 +19,5 @@ void FolderPage::onDownloadUrlEmit(const QString &url)
     Q_UNUSED(url)
     logUnavailable(__FUNCTION__);
 }
+
+#include "moc_FolderPage.cpp"

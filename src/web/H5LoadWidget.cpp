@@ -53,3 +53,5 @@ void H5LoadWidget::loadUrl(const QUrl &url)
     _url = url;
     UILogImpl("UI", 2, "%s: kept the page address, no page is shown in this version", "H5LoadWidget::loadUrl");
 }
+
+#include "moc_H5LoadWidget.cpp"

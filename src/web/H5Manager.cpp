@@ -31,3 +31,5 @@ void H5Manager::closeLive()
 {
     UILogImpl("UI", 3, "%s: no live window in this version", __FUNCTION__);
 }
+
+#include "moc_H5Manager.cpp"

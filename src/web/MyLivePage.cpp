@@ -17,3 +17,5 @@ void MyLivePage::closeH5Window()
 {
     logUnavailable(__FUNCTION__);
 }
+
+#include "moc_MyLivePage.cpp"

@@ -12,3 +12,5 @@ void MyMeetingsPage::reloadPage()
 {
     logUnavailable(__FUNCTION__);
 }
+
+#include "moc_MyMeetingsPage.cpp"

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kWidth = 420;
 constexpr int kMaxHeight = 480;
-constexpr int kTitleWidth = 200;
+constexpr int kNoticeTitleWidth = 200;
 // Layout of an announcement's description in the popup: 12 px text wrapped at 246 px, 18 px lines.
 constexpr int kDescWidth = 246;
 constexpr int kDescLineHeight = 18;
@@ -79,7 +79,7 @@ void NoticeCenterWeb::loadNotice(const QString &title, NoticeUrlType type)
     _type = type;
     UILogImpl("UI", 3, "loadNotice: type %d: the notice pages are not part of this version", int(type));
     setWindowTitle(title);
-    _titleLabel->setText(ZeTools::truncateString(title, kTitleWidth, _titleLabel->font()));
+    _titleLabel->setText(ZeTools::truncateString(title, kNoticeTitleWidth, _titleLabel->font()));
 }
 
 void NoticeCenterWeb::sendMessage(const QString &msg)
@@ -143,3 +143,5 @@ void NoticeCenterWeb::closeClick()
 {
     Q_EMIT sigCloseAction();
 }
+
+#include "moc_NoticeCenterWeb.cpp"

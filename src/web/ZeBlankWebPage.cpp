@@ -16,3 +16,5 @@ void ZeBlankWebPage::logUnavailable(const char *operation) const
 {
     UILogImpl("UI", 3, "%s::%s: no web content in this version", metaObject()->className(), operation);
 }
+
+#include "moc_ZeBlankWebPage.cpp"

@@ -1,7 +1,8 @@
 #include "UILogImpl.h"
 #include "ZeTestMain.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "ZeApp.h"
 #include "ZeTestMain.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,8 @@
 
 #include <QNetworkInterface>
 #include <QNetworkProxyFactory>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,13 @@
 #include "ZeTestMain.h"
 #include "ZeTools.h"
 
-#include <QtTest>
+#include <QImageReader>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QRegExpValidator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QValidator>
 
 #include <unistd.h>
 

@@ -2,7 +2,8 @@
 #include "ZeCachePrivate.h"
 #include "ZeTestMain.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class tst_ZeCacheKey : public QObject
 {

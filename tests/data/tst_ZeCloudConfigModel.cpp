@@ -3,7 +3,9 @@
 #include "ZeCloudConfigModel.h"
 #include "ZeTestMain.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
 
 namespace {
 

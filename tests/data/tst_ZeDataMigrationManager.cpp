@@ -10,7 +10,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

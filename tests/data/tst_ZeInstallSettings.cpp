@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class tst_ZeInstallSettings : public QObject
 {

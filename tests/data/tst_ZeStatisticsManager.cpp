@@ -3,7 +3,8 @@
 #include "ZeTestMain.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "ZeJson.h"
 #include "ZeTestMain.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <limits>
 

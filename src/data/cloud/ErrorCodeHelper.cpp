@@ -243,3 +243,5 @@ void ErrorCodeHelper::stopCycleCheck()
     if (_refreshTimer->isActive())
         _refreshTimer->stop();
 }
+
+#include "moc_ErrorCodeHelper.cpp"

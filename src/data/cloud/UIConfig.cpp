@@ -126,3 +126,5 @@ QString UIConfig::getAppName() const
     }
     return ConfigurationManager::getInstance()->getCommonConfig()->appDisplayName;
 }
+
+#include "moc_UIConfig.cpp"

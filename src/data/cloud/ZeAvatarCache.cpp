@@ -319,3 +319,5 @@ void ZeAvatarCache::clear()
     AvatarReqCount = 0;
     AvatarRspCount = 0;
 }
+
+#include "moc_ZeAvatarCache.cpp"

@@ -80,3 +80,5 @@ void ZeCapability::onReportCapabilityResult(const OrvaSDK::ZeCapabilityResult &r
         _mixedCapability.append(result.abilities.data[i]);
     Q_EMIT sigCapabilityUpdated();
 }
+
+#include "moc_ZeCapability.cpp"

@@ -44,7 +44,7 @@ QString toText(const QVariant &value)
     }
 }
 
-QByteArray utf8(const QMap<QString, QString> &map, const char *key)
+QByteArray presenterUtf8(const QMap<QString, QString> &map, const char *key)
 {
     return map.value(QLatin1String(key)).toUtf8();
 }
@@ -228,8 +228,8 @@ void ZeCloudConfigPresenter::onCloudConfigResult(const OrvaSDK::ZeCloudConfigRes
                                             ? _collect(document.toMap(), true)
                                             : QMap<QString, QString>();
     UILogImpl("UI", 2, "%s, show appUpgrade:%s, windows upgrade:%s, ck:%s, address:%s", "onCloudConfigResult",
-              utf8(keys, "showAppUpgrade").constData(), utf8(keys, "WindowsUpgrade").constData(),
-              utf8(keys, "ck").constData(), utf8(keys, "WindowsAddress").constData());
+              presenterUtf8(keys, "showAppUpgrade").constData(), presenterUtf8(keys, "WindowsUpgrade").constData(),
+              presenterUtf8(keys, "ck").constData(), presenterUtf8(keys, "WindowsAddress").constData());
     _notify(_model.setData(keys));
 }
 
@@ -264,3 +264,5 @@ void ZeCloudConfigPresenter::_notify(const QMap<QString, QString> &changed)
             subscriber->onCloudConfigChanged(mine);
     }
 }
+
+#include "moc_ZeCloudConfigPresenter.cpp"

@@ -300,3 +300,5 @@ QString ZeOutLookService::getMeetingScheduleUrl() const
     url += QStringLiteral("&abilities=") + encoded(QLatin1Char('[') + words.join(QLatin1Char(',')) + QLatin1Char(']'));
     return url;
 }
+
+#include "moc_ZeOutLookService.cpp"

@@ -15,3 +15,5 @@ QMenu *LoginMenu::getMenu() const
 {
     return _menu.get();
 }
+
+#include "moc_LoginMenu.cpp"

@@ -23,3 +23,5 @@ LoginSideWindow::LoginSideWindow(const QString &title, QWidget *parent, const QP
 }
 
 LoginSideWindow::~LoginSideWindow() = default;
+
+#include "moc_LoginSideWindow.cpp"

@@ -142,3 +142,5 @@ bool PhoneAreaSelect::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_PhoneAreaSelect.cpp"

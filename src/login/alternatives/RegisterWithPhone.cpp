@@ -8,3 +8,5 @@ RegisterWithPhone::RegisterWithPhone(QWidget *parent, QPoint pos, QString prefil
 }
 
 RegisterWithPhone::~RegisterWithPhone() = default;
+
+#include "moc_RegisterWithPhone.cpp"

@@ -17,3 +17,5 @@ ServerConfigDialog::ServerConfigDialog(QWidget *parent)
 }
 
 ServerConfigDialog::~ServerConfigDialog() = default;
+
+#include "moc_ServerConfigDialog.cpp"

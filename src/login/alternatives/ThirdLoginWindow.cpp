@@ -7,3 +7,5 @@ ThirdLoginWindow::ThirdLoginWindow(QWidget *parent, QPoint pos)
 }
 
 ThirdLoginWindow::~ThirdLoginWindow() = default;
+
+#include "moc_ThirdLoginWindow.cpp"

@@ -263,3 +263,5 @@ void joinmeetingwithurl::on_backButton_clicked()
     _request.reset();
     Q_EMIT joinWithUrlEnd(frameGeometry().topLeft(), false);
 }
+
+#include "moc_joinmeetingwithurl.cpp"

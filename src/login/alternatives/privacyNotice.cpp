@@ -184,3 +184,5 @@ void privacyNotice::onPrivacy()
 {
     sltOpenURL(QUrl(_url(kPrivacyKey, kPrivacyEnKey)));
 }
+
+#include "moc_privacyNotice.cpp"

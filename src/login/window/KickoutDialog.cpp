@@ -43,3 +43,5 @@ void KickoutDialog::setKickoutByAuthFail(OrvaSDK::ZeKickOutReason reason)
         break;
     }
 }
+
+#include "moc_KickoutDialog.cpp"

@@ -76,3 +76,5 @@ bool LoginAccountItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *mo
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
+
+#include "moc_LoginAccountItemDelegate.cpp"

@@ -657,3 +657,5 @@ void LoginWindow::onLogicalDotsPerInchChanged()
     BaseFramelessWidget::onLogicalDotsPerInchChanged();
     initLoginMenu();
 }
+
+#include "moc_LoginWindow.cpp"

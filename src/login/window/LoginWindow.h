@@ -221,6 +221,8 @@ protected:
     void onLogicalDotsPerInchChanged() override;
 
 private:
+    /// The stack page of the registration's SMS code, which password recovery also leaves.
+    static constexpr int kRegisterCodePage = 6;
     void initWindow();
     void _connectBridge();
     void _centerOnScreen(QWidget *window);

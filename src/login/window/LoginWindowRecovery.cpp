@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kAccountPage = 3;
 constexpr int kCodePage = 4;
-constexpr int kRegisterCodePage = 6;
 const char *const kRedLine = "color: rgb(239, 41, 41); font-size: 12px;";
 const char *const kHiddenIcon = ":/res/login/ic_content_hide.png";
 const char *const kShownIcon = ":/res/login/ic_content_show.png";

@@ -23,9 +23,8 @@
 namespace {
 
 constexpr int kPhonePage = 5;
-constexpr int kCodePage = 6;
 constexpr int kProfilePage = 7;
-const char *const kRedLine = "color: rgb(239, 41, 41); font-size: 12px;";
+const char *const kRegisterRedLine = "color: rgb(239, 41, 41); font-size: 12px;";
 const char *const kAgreementStyle = " font: 12px;spacing:5px;color: rgba(57, 57, 70, 0.8); ";
 
 bool licenceShown()
@@ -36,7 +35,7 @@ bool licenceShown()
 
 void setRedText(QLabel *label, const QString &text)
 {
-    label->setStyleSheet(QLatin1String(kRedLine));
+    label->setStyleSheet(QLatin1String(kRegisterRedLine));
     label->setText(LoginWindow::wrapToLine(label, text));
     label->show();
 }
@@ -156,8 +155,8 @@ void LoginWindow::_onVerifyCodeResultOfRegister(int result)
     m_ui->le_register2_verificationcode->setPlaceholderText(tr("请输入验证码"));
     m_ui->le_register2_verificationcode->numberInput(6);
     m_ui->lb_register2_notice->setText(tr("已向") + m_registerPhone + tr("发送验证码短信"));
-    m_ui->stackedWidget->setCurrentIndex(kCodePage);
-    m_ui->lb_register2__warning->setStyleSheet(QLatin1String(kRedLine));
+    m_ui->stackedWidget->setCurrentIndex(kRegisterCodePage);
+    m_ui->lb_register2__warning->setStyleSheet(QLatin1String(kRegisterRedLine));
     if (m_registerTimer->isActive()) {
         m_registerTimer->stop();
         m_resendCountdown = 0;
@@ -218,7 +217,7 @@ void LoginWindow::onCheckVerifyCodeResult(int code)
 
 void LoginWindow::on_bt_register3_back_clicked()
 {
-    m_ui->stackedWidget->setCurrentIndex(kCodePage);
+    m_ui->stackedWidget->setCurrentIndex(kRegisterCodePage);
 }
 
 void LoginWindow::on_code_switch_toggled(bool checked)

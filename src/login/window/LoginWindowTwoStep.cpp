@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kPasswordPage = 8;
-constexpr int kCodePage = 9;
+constexpr int kTwoStepCodePage = 9;
 
 void setWrappedText(QLabel *label, const QString &text)
 {
@@ -97,7 +97,7 @@ void LoginWindow::_jumpToTwoStepVerifyPage(const QString &json)
         m_ui->le_tsvc_countryCode->setText(shownCode);
         m_ui->le_tsvc_countryCode->setEnabled(false);
         m_ui->le_tsvc_account->setText(number);
-        m_ui->stackedWidget->setCurrentIndex(kCodePage);
+        m_ui->stackedWidget->setCurrentIndex(kTwoStepCodePage);
     }
     m_ui->lb_tsvp_error->hide();
     m_ui->lb_tsvc_error->hide();
@@ -153,7 +153,7 @@ void LoginWindow::onTwoStepVerifyLoginClicked()
         // The password completes a code sign-in, so the session stays a code sign-in.
         bridge->setLoginType(OrvaSdkAdaptor::LoginTypeVerifyCode);
         m_twoStepInProgress = true;
-    } else if (page == kCodePage) {
+    } else if (page == kTwoStepCodePage) {
         const QByteArray account = (getAreacodeString() + m_ui->le_tsvc_account->text()).toUtf8();
         if (m_ui->le_tsvc_account->text().isEmpty()) {
             setTwoStepVerifyLoginErrorTips(tr("请输入手机号"));

@@ -97,3 +97,5 @@ void PassWordDialog::changeEvent(QEvent *event)
         _ui->retranslateUi(this);
     BaseFramelessDialog::changeEvent(event);
 }
+
+#include "moc_PassWordDialog.cpp"

@@ -171,3 +171,5 @@ void RePasswordDialog::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return)
         onChangeButtonClicked();
 }
+
+#include "moc_RePasswordDialog.cpp"

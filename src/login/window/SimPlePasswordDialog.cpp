@@ -74,3 +74,5 @@ void SimPlePasswordDialog::changeEvent(QEvent *event)
         _ui->retranslateUi(this);
     BaseFramelessDialog::changeEvent(event);
 }
+
+#include "moc_SimPlePasswordDialog.cpp"

@@ -100,3 +100,5 @@ void IMManager::exitMeeting()
     _waiterChatToHost.clear();
     close();
 }
+
+#include "moc_IMManager.cpp"

@@ -564,3 +564,5 @@ void ZeMeetingController::openCompereWindow()
     }
     loadCompere(false);
 }
+
+#include "moc_ZeMeetingController.cpp"

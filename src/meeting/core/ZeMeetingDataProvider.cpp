@@ -25,7 +25,7 @@ constexpr int kCpuHintMaxAppCpu = 40;
 constexpr int kCpuHintMinTotalCpu = 95;
 constexpr quint64 kEnergyLogEvery = 100;
 
-OrvaSdkAdaptor *bridge()
+OrvaSdkAdaptor *providerBridge()
 {
     return OrvaSdkAdaptor::getInstance();
 }
@@ -48,7 +48,7 @@ ZeMeetingDataProvider::ZeMeetingDataProvider()
 
 ZeMeetingDataProvider::~ZeMeetingDataProvider()
 {
-    bridge()->needSpeakerChanged(false);
+    providerBridge()->needSpeakerChanged(false);
 }
 
 void ZeMeetingDataProvider::setClock(Clock clock)
@@ -114,7 +114,7 @@ void ZeMeetingDataProvider::setMakeCallInfo(const ZEMK::ZeMakeCallInfo &info)
         _localVideo.videoMute = true;
         _localVideo.isAudioMute = true;
     }
-    const QString bridgeName = bridge()->userInfo.displayName;
+    const QString bridgeName = providerBridge()->userInfo.displayName;
     if (bridgeName.isEmpty()) {
         _localVideo.displayName = info.name.toUtf8().constData();
         UILogImpl("UI", 2, "namechanged");
@@ -127,7 +127,7 @@ void ZeMeetingDataProvider::setMakeCallInfo(const ZEMK::ZeMakeCallInfo &info)
 
 void ZeMeetingDataProvider::adapterMakeCall() const
 {
-    bridge()->makeCall(_meetingInfo.number.toStdString(), _meetingInfo.pwd.toStdString(), _meetingInfo.callMode,
+    providerBridge()->makeCall(_meetingInfo.number.toStdString(), _meetingInfo.pwd.toStdString(), _meetingInfo.callMode,
                        _meetingInfo.name.toStdString(), _meetingInfo.liveId.toStdString(),
                        _meetingInfo.scheduleId.toStdString(), _localVideo.videoMute, _localVideo.isAudioMute);
     ZeStatisticsManager::instance()->setJoinMeetingType(ZESTATS_InitiativeJoin);
@@ -221,7 +221,7 @@ void ZeMeetingDataProvider::_onDisconnected()
 {
     store()->set(toQString(_callState.disconnectReason), ZeCacheKey::meetingResumeEndReason());
     store()->set(static_cast<unsigned int>(_nowSecs()), ZeCacheKey::meetingResumeLastTime());
-    UserInfo &user = bridge()->userInfo;
+    UserInfo &user = providerBridge()->userInfo;
     user.isHost = false;
     user.isCochair = false;
     user.clientConfig.meetingControlFlag1 = false;
@@ -232,7 +232,7 @@ void ZeMeetingDataProvider::_onConnected()
     const OrvaSDK::ZeCallStateInfo &s = _callState;
     ZEMK::ZeMeetingInfo &m = _meetingInfo;
 
-    const int pageSize = bridge()->getDeviceConfig().number3;
+    const int pageSize = providerBridge()->getDeviceConfig().number3;
     if (pageSize > 0)
         m.memberInfo.perPage = pageSize;
 
@@ -265,22 +265,22 @@ void ZeMeetingDataProvider::_onConnected()
         m.callType = QStringLiteral("CONFERENCE");
         store()->set(m.number, ZeCacheKey::meetingResumeNum());
     }
-    store()->set(bridge()->userInfo.loginText1, ZeCacheKey::meetingResumeAccount());
+    store()->set(providerBridge()->userInfo.loginText1, ZeCacheKey::meetingResumeAccount());
     store()->set(static_cast<unsigned int>(_nowSecs()), ZeCacheKey::meetingResumeLastTime());
     store()->set(QString(), ZeCacheKey::meetingResumeEndReason());
 
-    bridge()->getSensitiveWords();
+    providerBridge()->getSensitiveWords();
     QString number = m.number;
     QString scheduleId = m.scheduleId;
-    bridge()->getMeetingControlConfig(number, scheduleId);
+    providerBridge()->getMeetingControlConfig(number, scheduleId);
     _speakerHintShown = false;
-    bridge()->needSpeakerChanged(true);
+    providerBridge()->needSpeakerChanged(true);
 
     if (m.watermarkSetting == 1 || m.watermarkSetting == 3)
-        bridge()->getWatermarkInformation(m.number.toUtf8().toStdString());
+        providerBridge()->getWatermarkInformation(m.number.toUtf8().toStdString());
 
     if (isConference()) {
-        bridge()->getMeetingRoomInfoForInstant(m.number, m.meetingId, m.scheduleId, true);
+        providerBridge()->getMeetingRoomInfoForInstant(m.number, m.meetingId, m.scheduleId, true);
     } else {
         m.dialledNumber = oldNumber.isEmpty() ? toQString(s.dialledName) : oldNumber;
         m.displayTitle = m.remoteName + QLatin1Char('(') + m.dialledNumber + QLatin1Char(')');
@@ -325,10 +325,10 @@ void ZeMeetingDataProvider::audioOperation(bool sync)
     UILogImpl("UI", 2, "%s, sync %d Muteflag %d", __FUNCTION__, sync ? 1 : 0, int(flag));
     switch (flag) {
     case ZEMK::CMF_None: {
-        bridge()->setMicMute(!bridge()->isMicMuted(), true);
+        providerBridge()->setMicMute(!providerBridge()->isMicMuted(), true);
         // The local record takes the toggled state so engine, bridge and windows agree.
         ZEMK::ZeVideoInfo local = localVideoInfo();
-        local.isAudioMute = bridge()->isMicMuted();
+        local.isAudioMute = providerBridge()->isMicMuted();
         setLocalVideoInfo(local, ZEMK::VIUT_Audio);
         ZeStatisticsManager::instance()->report(ZESTATSCAT_OperConfOperation,
                                                 local.isAudioMute ? QStringLiteral("audioMute")
@@ -336,15 +336,15 @@ void ZeMeetingDataProvider::audioOperation(bool sync)
         break;
     }
     case ZEMK::CMF_Mute:
-        bridge()->sendSpeakingRequest();
+        providerBridge()->sendSpeakingRequest();
         flag = ZEMK::CMF_RequestUnMute;
         break;
     case ZEMK::CMF_RequestUnMute:
-        bridge()->cancelSpeakingRequest();
+        providerBridge()->cancelSpeakingRequest();
         flag = ZEMK::CMF_Mute;
         break;
     case ZEMK::CMF_UnMute:
-        bridge()->sendSpeakingEnd();
+        providerBridge()->sendSpeakingEnd();
         flag = ZEMK::CMF_Mute;
         break;
     }
@@ -363,11 +363,11 @@ void ZeMeetingDataProvider::needChangeCallMode(int callIndex, OrvaSDK::ZeCallMod
     if (reason == "SIG::717" && mode == OrvaSDK::ZeCallMode_AudioOnly) {
         _meetingInfo.cameraEnabled = false;
         _callModeReason = ZEMK::CR_SIG_717;
-        bridge()->changeCallMode(callIndex, OrvaSDK::ZeCallMode_AudioOnly, bridge()->isMicMuted(), true);
+        providerBridge()->changeCallMode(callIndex, OrvaSDK::ZeCallMode_AudioOnly, providerBridge()->isMicMuted(), true);
     } else if (reason == "SIG::718") {
         _meetingInfo.cameraEnabled = true;
         _callModeReason = ZEMK::CR_SIG_718;
-        bridge()->changeCallMode(callIndex, mode, bridge()->isMicMuted(), true);
+        providerBridge()->changeCallMode(callIndex, mode, providerBridge()->isMicMuted(), true);
     }
 }
 

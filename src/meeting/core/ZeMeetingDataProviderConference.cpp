@@ -32,12 +32,12 @@ namespace {
 constexpr int kPagedParticipantLimit = 112;
 constexpr int kShareStateWhiteboard = 1;
 
-OrvaSdkAdaptor *bridge()
+OrvaSdkAdaptor *conferenceBridge()
 {
     return OrvaSdkAdaptor::getInstance();
 }
 
-ZeCache *store()
+ZeCache *conferenceStore()
 {
     return ZeCache::instance();
 }
@@ -73,7 +73,7 @@ void ZeMeetingDataProvider::setConfInfo(const OrvaSDK::ZeConfInfo &info)
     member.confInfo = info;
     member.hasContent = info.hasContent != 0;
     const QString chairman = toQString(info.chairman);
-    member.chairmanIsOther = !chairman.isEmpty() && chairman != bridge()->getCallUri();
+    member.chairmanIsOther = !chairman.isEmpty() && chairman != conferenceBridge()->getCallUri();
     member.displayCount = info.totalDisplayPeopleNum;
     member.hasConfTexts = info.texts.count > 0;
     member.lastContentSenderUri = member.contentSenderUri;
@@ -149,7 +149,7 @@ void ZeMeetingDataProvider::setConfMgmtInfo(const OrvaSDK::ZeConfMgmtInfo &info)
     ZEMK::ZeConfMemberInfo &member = _meetingInfo.memberInfo;
     member.confInfo.chairman = info.chirmanUri;
     const QString chairman = toQString(info.chirmanUri);
-    member.chairmanIsOther = !chairman.isEmpty() && chairman != bridge()->getCallUri();
+    member.chairmanIsOther = !chairman.isEmpty() && chairman != conferenceBridge()->getCallUri();
 
     if (!_meetingInfo.scheduleId.isEmpty()) {
         const QString url = ZeMeetingAddress::withQueryItem(toQString(info.confMgmtUrl),
@@ -171,7 +171,7 @@ void ZeMeetingDataProvider::setConfMgmtInfo(const OrvaSDK::ZeConfMgmtInfo &info)
             mgmt.hostMuted = _localVideo.isAudioMute;
         }
         _localVideo.isAudioMute = mgmt.hostMuted;
-        bridge()->setMicMute(mgmt.hostMuted, false);
+        conferenceBridge()->setMicMute(mgmt.hostMuted, false);
         if (!info.disableMute) {
             mgmt.micMuteFlag = ZEMK::CMF_None;
             if (mgmt.muteChangedByHost)
@@ -181,7 +181,7 @@ void ZeMeetingDataProvider::setConfMgmtInfo(const OrvaSDK::ZeConfMgmtInfo &info)
         } else {
             // Participants must raise a hand to speak.
             mgmt.micMuteFlag = mgmt.hostMuted ? ZEMK::CMF_Mute : ZEMK::CMF_UnMute;
-            bridge()->setMicMute(mgmt.hostMuted, false);
+            conferenceBridge()->setMicMute(mgmt.hostMuted, false);
         }
     }
 
@@ -213,7 +213,7 @@ void ZeMeetingDataProvider::_applyHostRename(const QString &commonJson)
     }
     const QString uri = inner.value(QLatin1String("uri")).toString();
     const QString tmpName = inner.value(QLatin1String("tmpName")).toString();
-    if (uri.isEmpty() || tmpName.isEmpty() || uri != bridge()->getCallUri())
+    if (uri.isEmpty() || tmpName.isEmpty() || uri != conferenceBridge()->getCallUri())
         return;
     const QString name = _decodeBase64Text(tmpName.toLatin1().constData(), "rename tmpName");
     if (name.isEmpty())
@@ -231,7 +231,7 @@ void ZeMeetingDataProvider::setWatermarkInfo(const OrvaSDK::ZeWatermarkInfo &inf
         static const QRegularExpression prefix(QStringLiteral("\\+\\d{1,4}-"));
         text.remove(prefix);
     } else {
-        text = bridge()->userInfo.displayName + QLatin1Char(' ') + bridge()->userInfo.loginText1;
+        text = conferenceBridge()->userInfo.displayName + QLatin1Char(' ') + conferenceBridge()->userInfo.loginText1;
     }
     _watermarkInfo.text = text.toUtf8().constData();
 }
@@ -298,11 +298,11 @@ QString ZeMeetingDataProvider::confMgmtUrl() const
         return result;
     }
 
-    const QString members = toQString(bridge()->serverConfig().text2);
-    ZeMeetingAddress address(members + QLatin1Char('?') + QString::number(bridge()->userInfo.userId));
+    const QString members = toQString(conferenceBridge()->serverConfig().text2);
+    ZeMeetingAddress address(members + QLatin1Char('?') + QString::number(conferenceBridge()->userInfo.userId));
     address.add(QStringLiteral("version"), ZeApp::appVersion());
     address.add(QStringLiteral("platform"), QStringLiteral("pc"));
-    address.add(QStringLiteral("securityKey"), bridge()->getSecurityKey());
+    address.add(QStringLiteral("securityKey"), conferenceBridge()->getSecurityKey());
     address.add(QStringLiteral("random"), QString::number(QRandomGenerator::global()->bounded(10000) + 1000));
     address.add(QStringLiteral("locale"), currentLocale());
     address.addIfSet(QStringLiteral("conferenceNo"), _meetingInfo.number);
@@ -317,16 +317,16 @@ QString ZeMeetingDataProvider::confMgmtUrl() const
 
 QString ZeMeetingDataProvider::cccUrl() const
 {
-    QString uri = bridge()->userInfo.callUri;
+    QString uri = conferenceBridge()->userInfo.callUri;
     if (uri.isEmpty())
-        uri = bridge()->getCallUri();
+        uri = conferenceBridge()->getCallUri();
     return QStringLiteral("%1?uri=%2&customer_number=%3&t=%4&buttonType=windows")
-        .arg(toQString(bridge()->serverConfig().text10), uri, _meetingInfo.number, QString::number(_nowSecs()));
+        .arg(toQString(conferenceBridge()->serverConfig().text10), uri, _meetingInfo.number, QString::number(_nowSecs()));
 }
 
 bool ZeMeetingDataProvider::isMeetingHost(bool includeChair) const
 {
-    OrvaSdkAdaptor *engine = bridge();
+    OrvaSdkAdaptor *engine = conferenceBridge();
     if (engine->isMyMeetingRoom(_meetingInfo.number))
         return true;
     if (includeChair)
@@ -353,7 +353,7 @@ bool ZeMeetingDataProvider::isShareConflicted(bool specialSource) const
 
 void ZeMeetingDataProvider::_loadShareOptions()
 {
-    _shareInfo.shareOptions = store()->getInt32(ZeCacheKey::shareContentOptions(), 0);
+    _shareInfo.shareOptions = conferenceStore()->getInt32(ZeCacheKey::shareContentOptions(), 0);
     UILogImpl("UI", 3, "track audio capture value, set cache options:%d", _shareInfo.shareOptions);
 }
 
@@ -365,7 +365,7 @@ void ZeMeetingDataProvider::updateShareOptions(OrvaSDK::ZeShareOption option, bo
         _shareInfo.shareOptions &= ~int(option);
     UILogImpl("UI", 3, "track audio capture value, meeting window received:%d, options=%d", on ? 1 : 0,
               _shareInfo.shareOptions);
-    store()->set(_shareInfo.shareOptions, ZeCacheKey::shareContentOptions());
+    conferenceStore()->set(_shareInfo.shareOptions, ZeCacheKey::shareContentOptions());
 }
 
 void ZeMeetingDataProvider::setViewConfig(const ZEMK::ZeUiViewConfigData &config)
@@ -383,7 +383,7 @@ void ZeMeetingDataProvider::setMeetingConfig(const ZEMK::ZeMeetingConfigData &co
     _meetingConfig = config;
     UILogImpl("UI", 2, "%s, meeting config:%s", __FUNCTION__, config.description().c_str());
     if (_meetingConfigLast.cameraFlip != config.cameraFlip) {
-        bridge()->setLocalPreviewFlip(!config.cameraFlip);
-        store()->set(config.cameraFlip, ZeCacheKey::videoMirror());
+        conferenceBridge()->setLocalPreviewFlip(!config.cameraFlip);
+        conferenceStore()->set(config.cameraFlip, ZeCacheKey::videoMirror());
     }
 }

@@ -29,7 +29,7 @@ constexpr int kDualModeSecondDisplay = 1;
 constexpr int kDualModeSharing = 3;
 constexpr int kShareStateScreen = 2;
 
-OrvaSdkAdaptor *bridge()
+OrvaSdkAdaptor *videoBridge()
 {
     return OrvaSdkAdaptor::getInstance();
 }
@@ -50,7 +50,7 @@ void ZeMeetingDataProvider::onVideoStreamChanged(const std::vector<OrvaSDK::ZeVi
                                                  QMap<ZeRenderGetOrigin, ZEMK::ZeLayoutResponse> &responses,
                                                  const OriginOf &originOf)
 {
-    QString summary = _meetingInfo.displayTitle + QLatin1Char('-') + bridge()->userInfo.displayName;
+    QString summary = _meetingInfo.displayTitle + QLatin1Char('-') + videoBridge()->userInfo.displayName;
     QString cccCallUri;
     QHash<QString, ZeRenderGetOrigin> originByWindowId; // one lookup per window id and list
 
@@ -131,10 +131,10 @@ void ZeMeetingDataProvider::_initLocalVideoInfo()
     _localVideo.videoMute = true;
     _localVideo.videoState = 1;
     _localVideo.streamFlags |= OrvaSDK::ZeStreamFlag_LocalPreview;
-    const QByteArray name = bridge()->userInfo.displayName.toUtf8();
+    const QByteArray name = videoBridge()->userInfo.displayName.toUtf8();
     _localVideo.displayName = name.constData();
     _localVideo.flipping = ZeCache::instance()->getBool(ZeCacheKey::videoMirror(), false);
-    _localVideo.callUri = bridge()->getCallUri().toLocal8Bit().constData();
+    _localVideo.callUri = videoBridge()->getCallUri().toLocal8Bit().constData();
     UILogImpl("UI", 2, "Scheme: %s %s", "_initLocalVideoInfo", name.constData());
 }
 
@@ -168,7 +168,7 @@ void ZeMeetingDataProvider::setLocalVideoInfo(const ZEMK::ZeVideoInfo &info, ZEM
     if (videoChanged)
         _updateLocalVideoState();
 
-    OrvaSdkAdaptor *engine = bridge();
+    OrvaSdkAdaptor *engine = videoBridge();
     if (isOnHold()) {
         // In the waiting room the camera stays off; the choices are kept for admission.
         if (!engine->isCameraClosed() || !engine->isVideoMuted()) {
@@ -197,7 +197,7 @@ void ZeMeetingDataProvider::setLocalVideoInfo(const ZEMK::ZeVideoInfo &info, ZEM
 
 bool ZeMeetingDataProvider::needPoppedUpDetectSpeaker(const QVector<OrvaSDK::ZeSpeakersInfoPut> &speakers)
 {
-    OrvaSdkAdaptor *engine = bridge();
+    OrvaSdkAdaptor *engine = videoBridge();
     const auto settle = [this, engine] {
         _speakerHintPending = false;
         UILogImpl("UI", 2, "%s,isMute:%d,volume:%d,oppped:%d", "needPoppedUpDetectSpeaker",
@@ -227,7 +227,7 @@ bool ZeMeetingDataProvider::needPoppedUpDetectSpeaker(const QVector<OrvaSDK::ZeS
 bool ZeMeetingDataProvider::enableWindowTransparent() const
 {
     const int renderData = ZeCache::instance()->getInt32(ZeCacheKey::renderData(), 0);
-    return bridge()->enableTranslucenceVideoWindow() && renderData != kRenderDataNoTranslucency1
+    return videoBridge()->enableTranslucenceVideoWindow() && renderData != kRenderDataNoTranslucency1
         && renderData != kRenderDataNoTranslucency2;
 }
 

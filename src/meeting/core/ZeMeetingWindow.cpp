@@ -15,3 +15,5 @@ ZeMeetingWindow *ZeMeetingWindow::create(bool shareJoin, QWidget *parent)
     facade->enableShareJoinMeeting(shareJoin);
     return facade;
 }
+
+#include "moc_ZeMeetingWindow.cpp"

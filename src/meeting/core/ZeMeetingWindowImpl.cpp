@@ -215,3 +215,5 @@ void ZeMeetingWindowImpl::onAcceptedCall()
 {
     Q_EMIT sigAcceptedCall();
 }
+
+#include "moc_ZeMeetingWindowImpl.cpp"

@@ -65,3 +65,5 @@ void RecordModel::on_sigCloudReocordReset(bool flag)
     _cloudRecordParams.fill(false);
     _cloudRecordState = OrvaSDK::ZeCloudRecordState(0);
 }
+
+#include "moc_RecordModel.cpp"

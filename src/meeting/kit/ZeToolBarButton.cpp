@@ -153,3 +153,5 @@ void ZeToolBarButton::setIndicator(bool indicator)
     setBackgroundHoverColor(QStringLiteral("#33FFFFFF"));
     setContentsMargins(0, 0, 0, 10);
 }
+
+#include "moc_ZeToolBarButton.cpp"

@@ -448,3 +448,5 @@ void ZeLayoutController::updatePageButtons() const
     _notifyWidget->onPreButton(page > 1);
     UILogImpl(kTag, 2, "%s, max:%d, page:%d", __FUNCTION__, max, page);
 }
+
+#include "moc_ZeLayoutController.cpp"

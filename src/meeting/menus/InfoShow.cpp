@@ -111,3 +111,5 @@ void InfoShow::paintEvent(QPaintEvent *event)
     arrow.closeSubpath();
     painter.fillPath(path.united(arrow), kCardColour);
 }
+
+#include "moc_InfoShow.cpp"

@@ -77,3 +77,5 @@ void ApplyRequesetDetailDialog::clearData()
     _pending.clear();
     _ui->listWidget->clear();
 }
+
+#include "moc_ApplyRequesetDetailDialog.cpp"

@@ -43,3 +43,5 @@ void ApplyRequestDetailItem::loadData(const QString &name, qint64 time)
     _ui->lb_name->setText(_ui->lb_name->fontMetrics().elidedText(decodeName(name), Qt::ElideRight, room));
     _ui->lb_time->setText(timeText);
 }
+
+#include "moc_ApplyRequestDetailItem.cpp"

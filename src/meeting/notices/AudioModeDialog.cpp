@@ -50,3 +50,5 @@ QString AudioModeDialog::getCurrentDesc() const
     return _type == AudioModeLimited ? tr("会议室已超出通话时长上限，转为语音模式，可联系管理员处理")
                                      : tr("语音模式限制已解除，你可以开启摄像头");
 }
+
+#include "moc_AudioModeDialog.cpp"

@@ -56,3 +56,5 @@ void AvatorRotataAnimationWidget::paintEvent(QPaintEvent *event)
     painter.end();
     QWidget::paintEvent(event);
 }
+
+#include "moc_AvatorRotataAnimationWidget.cpp"

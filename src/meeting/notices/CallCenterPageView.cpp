@@ -144,3 +144,5 @@ QTimer *CallCenterPageView::startDelay(QObject *owner, const QString &name, int 
     timer->start();
     return timer;
 }
+
+#include "moc_CallCenterPageView.cpp"

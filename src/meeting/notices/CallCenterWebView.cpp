@@ -92,3 +92,5 @@ void CallCenterWebView::resizeEvent(QResizeEvent *event)
         CallCenterPageView::centreSpinner(_loading, this);
     QWidget::resizeEvent(event);
 }
+
+#include "moc_CallCenterWebView.cpp"

@@ -90,3 +90,5 @@ void CloseMeetingAlert::_setJoinNewMeetingUI()
     addButton(tr("取消"), ZeDialogButton::Secondary);
     addButton(tr("离开会议"), ZeDialogButton::Primary);
 }
+
+#include "moc_CloseMeetingAlert.cpp"

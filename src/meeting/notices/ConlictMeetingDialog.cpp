@@ -7,7 +7,7 @@
 #include <QGraphicsDropShadowEffect>
 
 namespace {
-const QString kMeetingKit = QStringLiteral("ZeMeetingkit.rcc");
+const QString kConflictMeetingKit = QStringLiteral("ZeMeetingkit.rcc");
 } // namespace
 
 ConlictMeetingDialog::ConlictMeetingDialog(QWidget *parent)
@@ -15,7 +15,7 @@ ConlictMeetingDialog::ConlictMeetingDialog(QWidget *parent)
     , _ui(new Ui::ConlictMeetingDialog)
 {
     // The dialog's style sheet ships in the meeting kit.
-    ZeResourceManager::registerResource(kMeetingKit);
+    ZeResourceManager::registerResource(kConflictMeetingKit);
     _ui->setupUi(this);
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_conlictmeeting_dialog.qss")));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -32,7 +32,7 @@ ConlictMeetingDialog::ConlictMeetingDialog(QWidget *parent)
 ConlictMeetingDialog::~ConlictMeetingDialog()
 {
     delete _ui;
-    ZeResourceManager::unregisterResource(kMeetingKit);
+    ZeResourceManager::unregisterResource(kConflictMeetingKit);
 }
 
 void ConlictMeetingDialog::setContentInfo(const QString &number, const QString &topic)
@@ -55,3 +55,5 @@ void ConlictMeetingDialog::btnCloseAction()
 {
     Q_EMIT sigCloseBtnClicked();
 }
+
+#include "moc_ConlictMeetingDialog.cpp"

@@ -54,3 +54,5 @@ void ContentShareWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     _background->resize(size());
 }
+
+#include "moc_ContentShareWidget.cpp"

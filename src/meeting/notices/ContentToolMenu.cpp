@@ -10,7 +10,7 @@
 #include <QPainterPath>
 
 namespace {
-const QString kMeetingKit = QStringLiteral("ZeMeetingkit.rcc");
+const QString kToolMenuMeetingKit = QStringLiteral("ZeMeetingkit.rcc");
 // The container's colour, so that the pointer reads as part of it.
 const QColor kPointerColour(36, 41, 54, 229);
 } // namespace
@@ -20,14 +20,14 @@ ContentToolMenu::ContentToolMenu(QWidget *parent)
     , _ui(new Ui::ContentToolMenu)
 {
     // The check mark picture ships in the meeting kit.
-    ZeResourceManager::registerResource(kMeetingKit);
+    ZeResourceManager::registerResource(kToolMenuMeetingKit);
     _ui->setupUi(this);
 }
 
 ContentToolMenu::~ContentToolMenu()
 {
     delete _ui;
-    ZeResourceManager::unregisterResource(kMeetingKit);
+    ZeResourceManager::unregisterResource(kToolMenuMeetingKit);
 }
 
 void ContentToolMenu::_clearRows()
@@ -118,3 +118,5 @@ void ContentToolMenu::paintEvent(QPaintEvent *event)
     painter.setPen(Qt::NoPen);
     painter.fillPath(tip, kPointerColour);
 }
+
+#include "moc_ContentToolMenu.cpp"

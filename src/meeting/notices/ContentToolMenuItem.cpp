@@ -77,3 +77,5 @@ void ContentToolMenuItem::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     _placeTitle();
 }
+
+#include "moc_ContentToolMenuItem.cpp"

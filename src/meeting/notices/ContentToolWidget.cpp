@@ -9,7 +9,7 @@
 #include <QFontMetrics>
 
 namespace {
-const QString kMeetingKit = QStringLiteral("ZeMeetingkit.rcc");
+const QString kToolWidgetMeetingKit = QStringLiteral("ZeMeetingkit.rcc");
 // Room for the button and the text's margins beside the text.
 constexpr int kChrome = 92;
 constexpr int kMinWidth = 256;
@@ -24,7 +24,7 @@ ContentToolWidget::ContentToolWidget(QWidget *parent)
     , _ui(new Ui::ContentToolWidget)
 {
     // The tool button's picture ships in the meeting kit.
-    ZeResourceManager::registerResource(kMeetingKit);
+    ZeResourceManager::registerResource(kToolWidgetMeetingKit);
     _ui->setupUi(this);
     connect(_ui->pushButton, &QPushButton::clicked, this, &ContentToolWidget::sigtoolButtonClicked);
 }
@@ -32,7 +32,7 @@ ContentToolWidget::ContentToolWidget(QWidget *parent)
 ContentToolWidget::~ContentToolWidget()
 {
     delete _ui;
-    ZeResourceManager::unregisterResource(kMeetingKit);
+    ZeResourceManager::unregisterResource(kToolWidgetMeetingKit);
 }
 
 QFont ContentToolWidget::bannerFont()
@@ -66,3 +66,5 @@ int ContentToolWidget::setContentOwerName(const QString &name)
     _ui->title_label->setAlignment(Qt::AlignCenter);
     return width;
 }
+
+#include "moc_ContentToolWidget.cpp"

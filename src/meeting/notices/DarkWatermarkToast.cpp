@@ -72,3 +72,5 @@ void DarkWatermarkToast::onTimerEvent()
 {
     hide();
 }
+
+#include "moc_DarkWatermarkToast.cpp"

@@ -279,3 +279,5 @@ ZeDialog *DialogFactory::createDeviceErrorDialog()
     dialog->setFixedHeight(deviceErrorHeightFor(ZeApplication::currentLanguage()));
     return dialog;
 }
+
+#include "moc_DialogFactory.cpp"

@@ -217,3 +217,5 @@ void InoutReminderView::onInoutTimerEvent()
     hide();
     reset();
 }
+
+#include "moc_InoutReminderView.cpp"

@@ -11,7 +11,7 @@
 
 namespace {
 const QString kDefaultAvatar = QStringLiteral(":/res/home/contact_big.png");
-const QString kMeetingKit = QStringLiteral("ZeMeetingkit.rcc");
+const QString kInvitedMeetingKit = QStringLiteral("ZeMeetingkit.rcc");
 } // namespace
 
 InvitedCallingDialog::InvitedCallingDialog(QWidget *parent)
@@ -19,7 +19,7 @@ InvitedCallingDialog::InvitedCallingDialog(QWidget *parent)
     , _ui(new Ui::InvitedCallingDialog)
 {
     // The dialog's style sheet and button pictures ship in the meeting kit.
-    ZeResourceManager::registerResource(kMeetingKit);
+    ZeResourceManager::registerResource(kInvitedMeetingKit);
     _ui->setupUi(this);
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_invited_call_dialog.qss")));
     setWindowFlags(Qt::FramelessWindowHint);
@@ -38,7 +38,7 @@ InvitedCallingDialog::InvitedCallingDialog(QWidget *parent)
 InvitedCallingDialog::~InvitedCallingDialog()
 {
     delete _ui;
-    ZeResourceManager::unregisterResource(kMeetingKit);
+    ZeResourceManager::unregisterResource(kInvitedMeetingKit);
 }
 
 void InvitedCallingDialog::setInvitedName(const QString &name)
@@ -110,3 +110,5 @@ QString InvitedCallingDialog::elidedLineText(const QWidget *widget, int lines, c
     }
     return cut.join(QLatin1Char('\n'));
 }
+
+#include "moc_InvitedCallingDialog.cpp"

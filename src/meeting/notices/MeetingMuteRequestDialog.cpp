@@ -13,7 +13,7 @@ namespace {
 // The host's request lapses after a minute; the last seconds are counted down on screen.
 constexpr int kRequestSeconds = 60;
 constexpr int kShownSeconds = 5;
-constexpr int kTickMs = 1000;
+constexpr int kCountdownTickMs = 1000;
 
 QString requestText()
 {
@@ -55,7 +55,7 @@ void MeetingMuteRequestDialog::loadMuteData(QVariantMap info)
     _ui->label->setText(requestText());
     _timer = new QTimer(this);
     connect(_timer, &QTimer::timeout, this, &MeetingMuteRequestDialog::onChangePrompt);
-    _timer->start(kTickMs);
+    _timer->start(kCountdownTickMs);
 }
 
 void MeetingMuteRequestDialog::onMuteRequestAction()
@@ -82,3 +82,5 @@ void MeetingMuteRequestDialog::onChangePrompt()
             + QObject::tr("<font color = blue>%1</font>").arg(QStringLiteral("（%1s）").arg(_secondsLeft)));
     }
 }
+
+#include "moc_MeetingMuteRequestDialog.cpp"

@@ -573,3 +573,5 @@ void MeetingNotifyWidget::showEvent(QShowEvent *event)
     _closed = false;
     QWidget::showEvent(event);
 }
+
+#include "moc_MeetingNotifyWidget.cpp"

@@ -247,3 +247,5 @@ void MeetingStateWidget::showEvent(QShowEvent *event)
     _refreshUnreadNumber();
     QWidget::showEvent(event);
 }
+
+#include "moc_MeetingStateWidget.cpp"

@@ -14,7 +14,7 @@ namespace {
 // page's own closing has run.
 constexpr int kDestroyDelayMs = 1000;
 
-void logMethod(const char *name)
+void logCallCenterMethod(const char *name)
 {
     CallCenterPageView::logBridgeCall(name);
 }
@@ -55,7 +55,7 @@ void MeetingStateWidget::showLoading()
 
 void MeetingStateWidget::hideLoading()
 {
-    logMethod("hideLoading");
+    logCallCenterMethod("hideLoading");
     CallCenterPageView::removeSpinner(_loading);
     if (_cccLoaded)
         _cccView->show();
@@ -63,7 +63,7 @@ void MeetingStateWidget::hideLoading()
 
 void MeetingStateWidget::showWebview()
 {
-    logMethod("showWebview");
+    logCallCenterMethod("showWebview");
     if (_cccLoaded)
         _cccView->show();
     if (_cccDelegate)
@@ -72,7 +72,7 @@ void MeetingStateWidget::showWebview()
 
 void MeetingStateWidget::hideWebview()
 {
-    logMethod("hideWebview");
+    logCallCenterMethod("hideWebview");
     _cccView->hide();
     if (_cccDelegate)
         _cccDelegate->hideWebView();
@@ -82,7 +82,7 @@ void MeetingStateWidget::destroy()
 {
     QTimer *timer = CallCenterPageView::startDelay(this, QStringLiteral("destroyTimer"), kDestroyDelayMs);
     connect(timer, &QTimer::timeout, this, [this] {
-        logMethod("operator()");
+        logCallCenterMethod("operator()");
         if (_cccDelegate)
             _cccDelegate->destoryCallCenterView();
     });
@@ -91,5 +91,5 @@ void MeetingStateWidget::destroy()
 void MeetingStateWidget::webLog(const QString &text)
 {
     Q_UNUSED(text) // the page's own text stays out of the log
-    logMethod("webLog");
+    logCallCenterMethod("webLog");
 }

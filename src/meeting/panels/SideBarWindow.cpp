@@ -69,3 +69,5 @@ QString SideBarWindow::extraQuery() const
 {
     return QString();
 }
+
+#include "moc_SideBarWindow.cpp"

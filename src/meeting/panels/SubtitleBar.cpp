@@ -129,3 +129,5 @@ void SubtitleBar::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     Q_EMIT visibleChanged(false);
 }
+
+#include "moc_SubtitleBar.cpp"

@@ -82,3 +82,5 @@ void ZeModifyNameDialog::on_closeBtn_clicked()
 {
     close();
 }
+
+#include "moc_ZeModifyNameDialog.cpp"

@@ -298,3 +298,5 @@ void RecordPresenter::updateLocalRecordLayoutIfNeeded(const RecordParam &param)
     layout.elements = manager->convertToZeArray(elements);
     manager->updateLocalRecordLayout(layout);
 }
+
+#include "moc_RecordPresenter.cpp"

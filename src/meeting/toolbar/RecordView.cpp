@@ -291,3 +291,5 @@ void RecordView::_onLeaveAnswer(int sign)
     _leaveDialog->hide();
     publishWindowAction(QStringLiteral("realCloseMeeting"), false);
 }
+
+#include "moc_RecordView.cpp"

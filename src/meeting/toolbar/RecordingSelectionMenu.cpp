@@ -277,3 +277,5 @@ void RecordingSelectionMenu::paintEvent(QPaintEvent *event)
     painter.setBrush(QColor(35, 36, 51, 245));
     painter.drawPolygon(triangle);
 }
+
+#include "moc_RecordingSelectionMenu.cpp"

@@ -105,3 +105,5 @@ void RecordingSelectionMenuItem::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT sigMenuItemDidClicked(this);
     }
 }
+
+#include "moc_RecordingSelectionMenuItem.cpp"

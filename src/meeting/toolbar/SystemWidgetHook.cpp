@@ -14,3 +14,5 @@ void SystemWidgetHook::registerHook(quint64 windowId)
 }
 
 void SystemWidgetHook::unregisterHook() {}
+
+#include "moc_SystemWidgetHook.cpp"

@@ -121,3 +121,5 @@ void ZeFECCButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
 }
+
+#include "moc_ZeFECCButton.cpp"

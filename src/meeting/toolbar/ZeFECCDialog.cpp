@@ -161,3 +161,5 @@ void ZeFECCDialog::on_bt_close_clicked()
     Q_EMIT closeRemoteCamera();
     close();
 }
+
+#include "moc_ZeFECCDialog.cpp"

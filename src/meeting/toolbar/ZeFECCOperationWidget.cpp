@@ -192,3 +192,5 @@ void ZeFECCOperationWidget::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     sendUnexpectedStop();
 }
+
+#include "moc_ZeFECCOperationWidget.cpp"

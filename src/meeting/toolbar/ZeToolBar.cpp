@@ -285,3 +285,5 @@ void ZeToolBar::_setHide(bool hide)
     if (_delegate)
         _delegate->barBottomVisable(!hide);
 }
+
+#include "moc_ZeToolBar.cpp"

@@ -637,3 +637,5 @@ void ZeToolBarController::onCloudConfigChanged(QMap<QString, QString> changed)
             _reload(ZeToolBarButton::TypeInvite);
     }
 }
+
+#include "moc_ZeToolBarController.cpp"

@@ -152,3 +152,5 @@ void AIFaceManager::onRecvFaceInfo(OrvaSDK::ZeFace face)
     Q_EMIT sigFaceInfoChanged(_faceInfos.values());
     ZeStatisticsManager::instance()->report(ZESTATSCAT_StaConfStatus, QStringLiteral("faceRecognition"));
 }
+
+#include "moc_AIFaceManager.cpp"

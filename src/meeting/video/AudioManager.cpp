@@ -20,7 +20,7 @@ const char kTag[] = "UI";
 // Device changes come in bursts while a device is plugged; the list is read once they settle.
 constexpr int kSettleMs = 2000;
 
-QString nameOf(const ZeMediaDevInfo &info)
+QString deviceNameOf(const ZeMediaDevInfo &info)
 {
     return QString::fromUtf8(info.name ? info.name : "");
 }
@@ -40,7 +40,7 @@ int lastNamed(const OrvaSDK::ZeArray<ZeMediaDevInfo> &list, const QString &name)
 {
     int found = -1;
     for (int32_t i = 0; i < list.size(); ++i) {
-        if (nameOf(list[i]) == name)
+        if (deviceNameOf(list[i]) == name)
             found = i;
     }
     return found;
@@ -269,14 +269,14 @@ void AudioManager::chooseDev(ZeMediaDevType type, int index)
         return;
     }
     const ZeMediaDevInfo entry = kind.shownList.at(index);
-    if (nameOf(entry) == kind.storedName)
+    if (deviceNameOf(entry) == kind.storedName)
         return;
     const bool mic = isMic(type);
     UILogImpl(kTag, 2, mic ? "Audio: %s micName:%s default:%s" : "Audio: %s speakerName:%s default:%s", __FUNCTION__,
               entry.name, systemDefaultName());
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     if (index > 0) {
-        _storeName(kind, nameOf(entry));
+        _storeName(kind, deviceNameOf(entry));
         bridge->chooseDev(type, entry.id, "", mic);
     } else {
         _storeName(kind, _systemDefault);
@@ -291,7 +291,7 @@ void AudioManager::chooseDev(ZeMediaDevType type, int index)
         bridge->startAudioCapture();
     const QString stored = kind.storedName;
     _rebuildShown(kind, stored == _systemDefault,
-                  [stored](int, const ZeMediaDevInfo &info) { return nameOf(info) == stored; });
+                  [stored](int, const ZeMediaDevInfo &info) { return deviceNameOf(info) == stored; });
 }
 
 // ---- Forwards ----
@@ -370,3 +370,5 @@ void AudioManager::_dumpDevsList(const OrvaSDK::ZeArray<ZeMediaDevInfo> *devs, c
     }
     UILogImpl(kTag, 2, "Audio: %s", QString(50, QChar(0x2191)).toUtf8().constData());
 }
+
+#include "moc_AudioManager.cpp"

@@ -46,3 +46,5 @@ void AudioMuteButton::leaveEvent(QEvent *event)
     if (canUpdateVolume())
         refreshVolumeUI();
 }
+
+#include "moc_AudioMuteButton.cpp"

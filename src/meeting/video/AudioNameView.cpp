@@ -112,3 +112,5 @@ void AudioNameView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     updateElideName();
 }
+
+#include "moc_AudioNameView.cpp"

@@ -114,3 +114,5 @@ QRect CellState::stateRowGeometry() const
 {
     return _ui->wgt_video_state->geometry();
 }
+
+#include "moc_CellState.cpp"

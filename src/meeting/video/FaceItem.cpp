@@ -41,3 +41,5 @@ QRect FaceItem::convertFace(const OrvaSDK::ZeFacePosition &position) const
     return QRect(QPoint(scale(position.left, dw) + xOffset, scale(position.top, dh) + yOffset),
                  QPoint(scale(position.right, dw) + xOffset - 1, scale(position.bottom, dh) + yOffset - 1));
 }
+
+#include "moc_FaceItem.cpp"

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
 #include <QTimer>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -139,3 +140,5 @@ void FaceOptionsDialog::_onScreenChanged(QScreen * /*screen*/)
     QTimer::singleShot(kFlipBackMs, this, [this] { _ui->fd_check->setChecked(!_ui->fd_check->isChecked()); });
     QTimer::singleShot(kScreenChangeGuardMs, this, [this] { _busy = 0; });
 }
+
+#include "moc_FaceOptionsDialog.cpp"

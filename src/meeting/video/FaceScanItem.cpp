@@ -49,3 +49,5 @@ void FaceScanItem::updateFaceInfo(const FaceInfo &info)
     }
     _title->updateFaceInfo(info);
 }
+
+#include "moc_FaceScanItem.cpp"

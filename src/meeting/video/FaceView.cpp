@@ -184,3 +184,5 @@ void FaceView::resizeEvent(QResizeEvent *event)
             plate->parentResize();
     }
 }
+
+#include "moc_FaceView.cpp"

@@ -2,6 +2,7 @@
 
 #include "AIFaceManager.h"
 #include "UILogImpl.h"
+#include "ZeContainerWidget.h"
 #include "VideoCell.h"
 #include "ZeEngineText.h"
 
@@ -13,10 +14,8 @@ using ZeEngineText::toQString;
 
 namespace {
 
-const char kTag[] = "[UILayout]";
+const char kLayoutTag[] = "[UILayout]";
 const char kLocalPreviewId[] = "LocalPreviewID";
-const char kProxyProperty[] = "ze.video.proxy.widget";
-constexpr int kVideoShown = 5;
 constexpr int kModeContentFloating = 4;
 constexpr int kModeContentFloatingWide = 6;
 constexpr int kModeGallery = 1;
@@ -78,7 +77,7 @@ void MeetingLayout::addItem(QLayoutItem *item)
         return;
     if (!qobject_cast<VideoCell *>(item->widget())) {
         // Only video cells live here; the item was handed over to us, so it goes.
-        UILogImpl(kTag, 2, "%s, not a video cell, ignored", "addItem");
+        UILogImpl(kLayoutTag, 2, "%s, not a video cell, ignored", "addItem");
         delete item;
         return;
     }
@@ -142,13 +141,13 @@ VideoCell *MeetingLayout::valueAt(QLayoutItem *item) const
 
 void MeetingLayout::setLayoutMode(int mode)
 {
-    UILogImpl(kTag, 2, "%s, cur:%d, update:%d", "setLayoutMode", _layoutMode, mode);
+    UILogImpl(kLayoutTag, 2, "%s, cur:%d, update:%d", "setLayoutMode", _layoutMode, mode);
     _layoutMode = mode;
 }
 
 void MeetingLayout::setLayoutPageNum(int pageNum)
 {
-    UILogImpl(kTag, 2, "(layoutLog)MeetingLayout setLayoutPageNum pageNum:%d", pageNum);
+    UILogImpl(kLayoutTag, 2, "(layoutLog)MeetingLayout setLayoutPageNum pageNum:%d", pageNum);
     _pageNum = pageNum;
 }
 
@@ -163,7 +162,7 @@ void MeetingLayout::setLayoutMaxPageNum(int max)
 
 void MeetingLayout::setVideoCells(QVector<VideoCell *> &cells)
 {
-    UILogImpl(kTag, 2, "%s, videoCells:%d, layoutCount:%d", "setVideoCells", cells.size(), _items.size());
+    UILogImpl(kLayoutTag, 2, "%s, videoCells:%d, layoutCount:%d", "setVideoCells", cells.size(), _items.size());
     if (cells.isEmpty()) {
         clearItems();
         update();
@@ -218,7 +217,7 @@ void MeetingLayout::prepareLayoutVideoCells(const QVector<VideoCell *> &cells)
             // The other cells float over the content.
             if (!info.isContent) {
                 cell->raiseTop();
-                if (info.videoState != kVideoShown)
+                if (info.videoState != VideoCell::kVideoShown)
                     cell->setVideoGeometry(_availableRect);
             } else {
                 cell->lower();
@@ -316,7 +315,7 @@ void MeetingLayout::clearItems()
     _localCell.clear();
     _asCell.clear();
     _contentCell.clear();
-    UILogImpl(kTag, 2, "%s", "clearItems");
+    UILogImpl(kLayoutTag, 2, "%s", "clearItems");
     const bool hadItems = !_items.isEmpty();
     while (!_items.isEmpty()) {
         QLayoutItem *item = _items.takeAt(0);
@@ -391,13 +390,13 @@ void MeetingLayout::updateAvailableRectByCell(VideoCell *cell, int /*count*/)
         result = int(float(H) * kWidthPerHeight) <= W ? fullHeight() : fullWidth();
     }
     _availableRect = result;
-    UILogImpl(kTag, 2, "%s, layout rect: (%d,%d,%d,%d), result:(%d,%d,%d,%d)", "updateAvailableRectByCell", area.x(),
+    UILogImpl(kLayoutTag, 2, "%s, layout rect: (%d,%d,%d,%d), result:(%d,%d,%d,%d)", "updateAvailableRectByCell", area.x(),
               area.y(), W, H, result.x(), result.y(), result.width(), result.height());
 }
 
 void MeetingLayout::updateLayout(bool invalidateIt)
 {
-    UILogImpl(kTag, 2, "%s, count:%d", "updateLayout", _items.size());
+    UILogImpl(kLayoutTag, 2, "%s, count:%d", "updateLayout", _items.size());
     if (_passRunning)
         return;
     for (QLayoutItem *item : qAsConst(_items)) {
@@ -415,7 +414,7 @@ void MeetingLayout::invalidateProxyParent()
     QWidget *widget = parentWidget();
     if (!widget)
         return;
-    if (auto *proxy = qobject_cast<QWidget *>(widget->property(kProxyProperty).value<QObject *>()))
+    if (auto *proxy = qobject_cast<QWidget *>(widget->property(ZeContainerWidget::kProxyProperty).value<QObject *>()))
         proxy->update();
 }
 
@@ -447,7 +446,7 @@ RectProportion MeetingLayout::getVideoCellRectProportion(const QString &callUri,
 {
     const char *function = "getVideoCellRectProportion";
     if (callUri.isEmpty()) {
-        UILogImpl(kTag, 2, "%s callUri is empty", function);
+        UILogImpl(kLayoutTag, 2, "%s callUri is empty", function);
         return {};
     }
     VideoCell *target = nullptr;
@@ -461,17 +460,17 @@ RectProportion MeetingLayout::getVideoCellRectProportion(const QString &callUri,
     }
     const QByteArray uri = callUri.toUtf8();
     if (!target) {
-        UILogImpl(kTag, 2, "%s can't find targetCell with callUri:%s", function, uri.constData());
+        UILogImpl(kLayoutTag, 2, "%s can't find targetCell with callUri:%s", function, uri.constData());
         return {};
     }
     const QWidget *parent = target->parentWidget();
     if (!parent) {
-        UILogImpl(kTag, 2, "%s targetCell's parentWidget is null with callUri:%s", function, uri.constData());
+        UILogImpl(kLayoutTag, 2, "%s targetCell's parentWidget is null with callUri:%s", function, uri.constData());
         return {};
     }
     if (parent->width() <= 0 || parent->height() <= 0) {
         // A fraction of nothing is no number; the recording layout must never see one.
-        UILogImpl(kTag, 2, "%s targetCell's parentWidget has no size with callUri:%s", function, uri.constData());
+        UILogImpl(kLayoutTag, 2, "%s targetCell's parentWidget has no size with callUri:%s", function, uri.constData());
         return {};
     }
     const QRect r = target->geometry();
@@ -480,7 +479,7 @@ RectProportion MeetingLayout::getVideoCellRectProportion(const QString &callUri,
     p.top = float(r.y()) / float(parent->height());
     p.width = float(r.width()) / float(parent->width());
     p.height = float(r.height()) / float(parent->height());
-    UILogImpl(kTag, 2,
+    UILogImpl(kLayoutTag, 2,
               "%s videoCell's rect proportion = { left: %f, top: %f, width: %f, height: %f }, videoCell's "
               "parentWidget is %s",
               function, double(p.left), double(p.top), double(p.width), double(p.height),
@@ -542,7 +541,7 @@ void MeetingLayout::onFDChanged(bool on)
         return;
     for (VideoCell *cell : videoCells(true)) {
         const OrvaSDK::ZeVideoStreamInfo info = cell->getVideoInfo();
-        if (info.videoState == kVideoShown && !info.isContent)
+        if (info.videoState == VideoCell::kVideoShown && !info.isContent)
             cell->clearUI(false);
     }
 }
@@ -551,7 +550,9 @@ void MeetingLayout::onEBChanged(bool /*on*/)
 {
     for (VideoCell *cell : videoCells(true)) {
         const OrvaSDK::ZeVideoStreamInfo info = cell->getVideoInfo();
-        if (info.videoState == kVideoShown && !info.isContent)
+        if (info.videoState == VideoCell::kVideoShown && !info.isContent)
             cell->clearUI(true);
     }
 }
+
+#include "moc_MeetingLayout.cpp"

@@ -132,3 +132,5 @@ void NameplateItem::resizeEvent(QResizeEvent *event)
     FaceItem::resizeEvent(event);
     parentResize();
 }
+
+#include "moc_NameplateItem.cpp"

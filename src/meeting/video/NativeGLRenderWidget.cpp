@@ -59,3 +59,5 @@ void NativeGLRenderWidget::hideEvent(QHideEvent *event)
     _repaintTimer.stop();
     QOpenGLWidget::hideEvent(event);
 }
+
+#include "moc_NativeGLRenderWidget.cpp"

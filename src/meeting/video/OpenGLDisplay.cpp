@@ -220,3 +220,5 @@ void OpenGLDisplay::showEvent(QShowEvent *event)
         update();
     }
 }
+
+#include "moc_OpenGLDisplay.cpp"

@@ -244,3 +244,5 @@ void RecordManager::onLocalRecordResult(bool isSuccess, OrvaSDK::ZeLocalRecordEr
     _bizId = bizId;
     Q_EMIT sigLocalRecordResult(isSuccess, code, filePath, bizId);
 }
+
+#include "moc_RecordManager.cpp"

@@ -85,3 +85,5 @@ void TitleView::updateFaceInfo(const FaceInfo &info)
         _labels[1]->hide();
     }
 }
+
+#include "moc_TitleView.cpp"

@@ -11,14 +11,14 @@ using OrvaSDK::ZeMediaDevInfo;
 
 namespace {
 
-const char kTag[] = "UI";
+const char kCameraTag[] = "UI";
 
 QString idOf(const ZeMediaDevInfo &info)
 {
     return QString::fromUtf8(info.id ? info.id : "");
 }
 
-QString nameOf(const ZeMediaDevInfo &info)
+QString cameraNameOf(const ZeMediaDevInfo &info)
 {
     return QString::fromUtf8(info.name ? info.name : "");
 }
@@ -71,7 +71,7 @@ void VideoCaptureManager::deviceChanged(OrvaSDK::ZeMediaDevType type)
 void VideoCaptureManager::_setCurrent(const ZeMediaDevInfo &info)
 {
     _currentId = idOf(info);
-    _currentName = nameOf(info);
+    _currentName = cameraNameOf(info);
 }
 
 void VideoCaptureManager::_handleListChange()
@@ -79,10 +79,10 @@ void VideoCaptureManager::_handleListChange()
     const QList<ZeMediaDevInfo> list =
         ZeMediaDeviceCopy::list(OrvaSdkAdaptor::getInstance()->getDevList(OrvaSDK::ZeMediaDevType_Camera));
     for (int i = 0; i < _lastList.size(); ++i)
-        UILogImpl(kTag, 2, "video: _curList(%d) devId:%s devName:%s isSelected:%d", i, _lastList[i].id,
+        UILogImpl(kCameraTag, 2, "video: _curList(%d) devId:%s devName:%s isSelected:%d", i, _lastList[i].id,
                   _lastList[i].name, _lastList[i].selected ? 1 : 0);
     for (int i = 0; i < list.size(); ++i)
-        UILogImpl(kTag, 2, "video: list(%d) devId:%s devName:%s isSelected:%d", i, list[i].id, list[i].name,
+        UILogImpl(kCameraTag, 2, "video: list(%d) devId:%s devName:%s isSelected:%d", i, list[i].id, list[i].name,
                   list[i].selected ? 1 : 0);
 
     if (list.isEmpty() && _lastList.isEmpty()) {
@@ -94,7 +94,7 @@ void VideoCaptureManager::_handleListChange()
     } else if (list.size() > _lastList.size()) {
         const QList<ZeMediaDevInfo> added = missingFrom(list, _lastList);
         if (added.size() != 1) {
-            UILogImpl(kTag, 2, "video: added devices(%d) excpetion", added.size());
+            UILogImpl(kCameraTag, 2, "video: added devices(%d) excpetion", added.size());
         } else {
             _setCurrent(added.first());
             updateCapture(_currentId, _currentName, true);
@@ -104,7 +104,7 @@ void VideoCaptureManager::_handleListChange()
         // The same cameras, as far as a count tells.
     } else {
         if (missingFrom(_lastList, list).size() != 1)
-            UILogImpl(kTag, 2, "%s", "video: sub devices excpetion");
+            UILogImpl(kCameraTag, 2, "%s", "video: sub devices excpetion");
         _lastList = list;
         if (!list.isEmpty()) {
             const ZeMediaDevInfo &first = list.first();
@@ -121,12 +121,12 @@ void VideoCaptureManager::_handleListChange()
     for (const ZeMediaDevInfo &info : list) {
         ZeVideoCapture capture;
         capture.devId = idOf(info);
-        capture.devName = nameOf(info);
+        capture.devName = cameraNameOf(info);
         capture.isSelected = capture.devId == _currentId;
         _captures.append(capture);
     }
     for (int i = 0; i < _captures.size(); ++i)
-        UILogImpl(kTag, 2, "video: capturesList(%d) devId:%s devName:%s isSelected:%d", i,
+        UILogImpl(kCameraTag, 2, "video: capturesList(%d) devId:%s devName:%s isSelected:%d", i,
                   _captures[i].devId.toUtf8().constData(), _captures[i].devName.toUtf8().constData(),
                   _captures[i].isSelected ? 1 : 0);
     Q_EMIT devicesListUpdated();
@@ -135,13 +135,13 @@ void VideoCaptureManager::_handleListChange()
 void VideoCaptureManager::updateCapture(const QString &devId, const QString &devName, bool cameraChanged)
 {
     const QByteArray id = devId.toUtf8();
-    UILogImpl(kTag, 2, "video: updateCapture devId:%s, camera changed: %d", id.constData(), cameraChanged ? 1 : 0);
+    UILogImpl(kCameraTag, 2, "video: updateCapture devId:%s, camera changed: %d", id.constData(), cameraChanged ? 1 : 0);
     if (devId.isEmpty())
         return;
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     // A camera the user closed stays closed across a switch, unless a preview shows it.
     const bool needOpen = cameraChanged && (!bridge->isCameraClosed() || bridge->isInPreview());
-    UILogImpl(kTag, 2, "video: updateCapture needOpen:%d", needOpen ? 1 : 0);
+    UILogImpl(kCameraTag, 2, "video: updateCapture needOpen:%d", needOpen ? 1 : 0);
     if (!devName.isEmpty())
         updateVideoChooseDevice(devName);
     if (needOpen) {
@@ -191,3 +191,5 @@ ZeVideoCapture &VideoCaptureManager::currentDevice()
     }
     return _captures.first();
 }
+
+#include "moc_VideoCaptureManager.cpp"

@@ -6,6 +6,7 @@
 #include "ConfigurationManager.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
+#include "ZeContainerWidget.h"
 #include "ZeEngineText.h"
 #include "ZeAvatarCache.h"
 #include "ZeBlueRectWidget.h"
@@ -22,12 +23,10 @@
 
 namespace {
 
-const char kLocalPreviewId[] = "LocalPreviewID";
-const char kProxyProperty[] = "ze.video.proxy.widget";
+const char kCellLocalPreviewId[] = "LocalPreviewID";
 
 constexpr int kVideoRequested = 2;
 constexpr int kVideoMuted = 1;
-constexpr int kVideoShown = 5;
 constexpr int kAudioOnly = 7;
 
 // A requested picture that has not come after three seconds: stop saying it is on its way.
@@ -45,7 +44,7 @@ using ZeEngineText::toQString;
 
 bool isLocal(const OrvaSDK::ZeVideoStreamInfo &info)
 {
-    return std::strcmp(info.dataSourceId.c_str(), kLocalPreviewId) == 0;
+    return std::strcmp(info.dataSourceId.c_str(), kCellLocalPreviewId) == 0;
 }
 
 QString deviceTypeOf(const QString &callUri)
@@ -362,7 +361,7 @@ void VideoCell::setLocalPreview(bool on)
 {
     _localPreview = on;
     if (on)
-        _renderWidget->setVideoInfo(QString::fromLatin1(kLocalPreviewId), false, width(), height());
+        _renderWidget->setVideoInfo(QString::fromLatin1(kCellLocalPreviewId), false, width(), height());
     _renderWidget->setLocalPreviewMode(on);
     updateVideoRenderVisible(on);
 }
@@ -485,7 +484,7 @@ void VideoCell::attachProxyWidget()
     const auto hostOf = [](const QWidget *widget) -> QWidget * {
         if (!widget)
             return nullptr;
-        return qobject_cast<QWidget *>(widget->property(kProxyProperty).value<QObject *>());
+        return qobject_cast<QWidget *>(widget->property(ZeContainerWidget::kProxyProperty).value<QObject *>());
     };
     QWidget *host = hostOf(parentWidget());
     if (!host)
@@ -599,3 +598,5 @@ void VideoCell::hideEvent(QHideEvent *event)
     ZeVideoCell::hideEvent(event);
     _coverProxyWidget->hide();
 }
+
+#include "moc_VideoCell.cpp"

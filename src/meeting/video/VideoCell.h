@@ -27,6 +27,9 @@ class VideoCell : public ZeVideoCell
     Q_OBJECT
     Q_DISABLE_COPY(VideoCell)
 public:
+    /// A stream's video state while its picture is shown.
+    static constexpr int kVideoShown = 5;
+
     VideoCell(QWidget *parent, bool flag);
     ~VideoCell() override;
 

@@ -21,7 +21,6 @@ namespace {
 // An overlay rebuilt right away would bind to the old content; give the stream a second.
 constexpr int kAnnotationRebuildDelayMs = 1000;
 constexpr int kMaxNamePartLength = 64;
-constexpr int kVideoShown = 5;
 
 using ZeEngineText::toQString;
 

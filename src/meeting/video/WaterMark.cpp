@@ -94,3 +94,5 @@ void WaterMark::paintEvent(QPaintEvent *event)
     painter.drawPixmap(QRect(QPoint(0, 0), _lastSize),
                        _background.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
+
+#include "moc_WaterMark.cpp"

@@ -115,3 +115,5 @@ void YUVDisplayLabel::hideEvent(QHideEvent *event)
     _releaseFrame();
     QLabel::hideEvent(event);
 }
+
+#include "moc_YUVDisplayLabel.cpp"

@@ -212,3 +212,5 @@ void YUVImageDisplay::paintEvent(QPaintEvent *event)
     const QSizeF box = turned ? QSizeF(target.height(), target.width()) : QSizeF(target.size());
     painter.drawImage(QRectF(QPointF(-box.width() / 2., -box.height() / 2.), box), picture());
 }
+
+#include "moc_YUVImageDisplay.cpp"

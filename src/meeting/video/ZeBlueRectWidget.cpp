@@ -30,3 +30,5 @@ void ZeBlueRectWidget::paintEvent(QPaintEvent *event)
     painter.drawLine(w, h, 0, h);
     painter.drawLine(0, h, 0, 0);
 }
+
+#include "moc_ZeBlueRectWidget.cpp"

@@ -12,7 +12,6 @@
 namespace {
 
 const char kContainerProperty[] = "ze.container.widget";
-const char kProxyProperty[] = "ze.video.proxy.widget";
 const char kTopLeftProperty[] = "zecontainer.reference.topleft";
 
 // The covered widget paints its first frame before the overlays appear over it.
@@ -20,7 +19,7 @@ constexpr int kFirstShowDelayMs = 100;
 
 constexpr Qt::WindowFlags kToolWindowFlags = Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint;
 
-QByteArray nameOf(const QObject *object)
+QByteArray containerNameOf(const QObject *object)
 {
     return object ? object->objectName().toUtf8() : QByteArray();
 }
@@ -71,7 +70,7 @@ ZeContainerWidget::ZeContainerWidget(QWidget *widget, QWidget *reference)
     setObjectName(QStringLiteral("ZeContainerWidget"));
     setAttribute(Qt::WA_TranslucentBackground);
     if (_widget) {
-        _widget->setProperty(kProxyProperty, QVariant::fromValue<QObject *>(this));
+        _widget->setProperty(ZeContainerWidget::kProxyProperty, QVariant::fromValue<QObject *>(this));
         _widget->installEventFilter(this);
     }
     hide();
@@ -84,7 +83,7 @@ ZeContainerWidget::ZeContainerWidget(QWidget *widget, QWidget *reference)
 ZeContainerWidget::~ZeContainerWidget()
 {
     if (_widget) {
-        _widget->setProperty(kProxyProperty, QVariant());
+        _widget->setProperty(ZeContainerWidget::kProxyProperty, QVariant());
         _widget->removeEventFilter(this);
         _widget->setProperty(kContainerProperty, QVariant());
     }
@@ -196,7 +195,7 @@ void ZeContainerWidget::_computeContainerMargins()
     if (!storeOffset(_widget, widgetOrigin - windowOrigin))
         return;
     UILogImpl("(ZECW)", 2, "%s,wd name:%s,wd(%d,%d),wg(%d,%d)", "computeContainerMargins",
-              nameOf(window).constData(), windowOrigin.x(), windowOrigin.y(), widgetOrigin.x(), widgetOrigin.y());
+              containerNameOf(window).constData(), windowOrigin.x(), windowOrigin.y(), widgetOrigin.x(), widgetOrigin.y());
 }
 
 void ZeContainerWidget::_computeWidgetMargins()
@@ -210,16 +209,16 @@ void ZeContainerWidget::_computeWidgetMargins()
         return;
     if (!storeOffset(_reference, g - o))
         return;
-    const QByteArray reference = nameOf(_reference);
+    const QByteArray reference = containerNameOf(_reference);
     UILogImpl("(ZECW)", 2, "%s,wd:%s, wg:%s,ref:%s,wd(%d,%d),wg(%d,%d),scale:%lf", "computeWidgetMargins",
-              nameOf(window).constData(), reference.constData(), reference.constData(), o.x(), o.y(), g.x(), g.y(),
+              containerNameOf(window).constData(), reference.constData(), reference.constData(), o.x(), o.y(), g.x(), g.y(),
               1.0);
 }
 
 void ZeContainerWidget::_updateWidgetPos(QWidget *hosted)
 {
-    UILogImpl("(ZECW)", 3, "%s,wd:%s,wg:%s", "updateWidgetPos", nameOf(_window()).constData(),
-              nameOf(hosted).constData());
+    UILogImpl("(ZECW)", 3, "%s,wd:%s,wg:%s", "updateWidgetPos", containerNameOf(_window()).constData(),
+              containerNameOf(hosted).constData());
     if (_reference)
         hosted->setGeometry(QRect(_reference->property(kTopLeftProperty).toPoint(), _reference->size()));
 }
@@ -273,7 +272,7 @@ void ZeContainerWidget::_handleShowEvent()
         _computeContainerMargins();
     }
     QTimer::singleShot(kFirstShowDelayMs, this, [this] {
-        UILogImpl("(ZECW)", 2, "handleShowEvent,window:%s", nameOf(_window()).constData());
+        UILogImpl("(ZECW)", 2, "handleShowEvent,window:%s", containerNameOf(_window()).constData());
         show();
         raise();
         _computeContainerMargins();
@@ -437,3 +436,5 @@ bool ZeContainerWidget::event(QEvent *event)
     }
     return QWidget::event(event);
 }
+
+#include "moc_ZeContainerWidget.cpp"

@@ -16,6 +16,8 @@ class ZeContainerWidget : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY(ZeContainerWidget)
 public:
+    /// The property, on a widget whose covers live in another window, naming that window.
+    static constexpr char kProxyProperty[] = "ze.video.proxy.widget";
     static ZeContainerWidget *createContainer(QWidget *widget, QWidget *reference);
     static ZeContainerWidget *get(const QWidget *widget);
     static QWidget *createToolWindow(QWidget *parent, bool hover);

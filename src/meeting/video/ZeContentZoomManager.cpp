@@ -53,3 +53,5 @@ void ZeContentZoomManager::reset()
     _hasContent = false;
     _contentInfo = OrvaSDK::ZeVideoStreamInfo();
 }
+
+#include "moc_ZeContentZoomManager.cpp"

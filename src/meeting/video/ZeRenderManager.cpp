@@ -163,3 +163,5 @@ void ZeRenderManager::resetVideoRenderResources()
 {
     UILogImpl("UI", 2, "line: %d, func: %s", __LINE__, "resetVideoRenderResources");
 }
+
+#include "moc_ZeRenderManager.cpp"

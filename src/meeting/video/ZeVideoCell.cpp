@@ -11,3 +11,5 @@ ZeVideoCell *ZeVideoCell::create(QWidget *parent, bool flag)
 {
     return new VideoCell(parent, flag);
 }
+
+#include "moc_ZeVideoCell.cpp"

@@ -2,6 +2,7 @@
 
 #include "MeetingLayout.h"
 #include "UILogImpl.h"
+#include "ZeContainerWidget.h"
 #include "VideoCell.h"
 #include "ZeEngineText.h"
 #include "ZeRenderManager.h"
@@ -12,8 +13,7 @@ using ZeEngineText::toQString;
 
 namespace {
 
-const char kTag[] = "[ZeVCW]";
-const char kProxyProperty[] = "ze.video.proxy.widget";
+const char kAreaTag[] = "[ZeVCW]";
 
 enum Mode : int {
     kFirstView = 0,
@@ -132,7 +132,7 @@ bool ZeVideoContainerWidget::updateNextPage()
 {
     const int mode = layoutMode();
     const int page = layoutPageNum();
-    UILogImpl(kTag, 2, "update next page, last num:%d, layout mode:%d", page, mode);
+    UILogImpl(kAreaTag, 2, "update next page, last num:%d, layout mode:%d", page, mode);
     int next = page;
     if (mode == kFirstView || mode == kGallery || mode == kLocked)
         next = page + 1;
@@ -147,7 +147,7 @@ bool ZeVideoContainerWidget::updatePrePage()
 {
     const int mode = layoutMode();
     const int page = layoutPageNum();
-    UILogImpl(kTag, 2, "update pre page, last num:%d, layout mode:%d", page, mode);
+    UILogImpl(kAreaTag, 2, "update pre page, last num:%d, layout mode:%d", page, mode);
     if (!((mode == kGallery && page >= 2) || mode == kLocked))
         return false;
     // A lock taken on the first view has no page before it: go back to the first view.
@@ -194,7 +194,7 @@ void ZeVideoContainerWidget::_unLockLayout(bool stepping, bool requestLayout)
 bool ZeVideoContainerWidget::autoLayoutMode()
 {
     const int mode = layoutMode();
-    UILogImpl(kTag, 2, "autoLayoutMode last mode:%d, videoCount:%d", mode, videoCount());
+    UILogImpl(kAreaTag, 2, "autoLayoutMode last mode:%d, videoCount:%d", mode, videoCount());
     if (mode == kLocked) {
         _unLockLayout(true, true);
         return false;
@@ -424,7 +424,7 @@ void ZeVideoContainerWidget::setWatermarkInfo(const OrvaSDK::ZeWatermarkInfo &in
 
 void ZeVideoContainerWidget::setVideoCoverProxyWidget(QWidget *widget)
 {
-    setProperty(kProxyProperty, QVariant::fromValue<QObject *>(widget));
+    setProperty(ZeContainerWidget::kProxyProperty, QVariant::fromValue<QObject *>(widget));
 }
 
 // ---- Local recording ----
@@ -439,7 +439,7 @@ VideoCell *ZeVideoContainerWidget::recordFullScreenVideoCell()
     const int mode = layoutMode();
     if (mode == kLocked || mode == kFullScreenCell)
         return _layout->firstVideoCell();
-    UILogImpl(kTag, 2, "%s currentLayoutMode is %d, don't have fullscreen videoCell", "recordFullScreenVideoCell",
+    UILogImpl(kAreaTag, 2, "%s currentLayoutMode is %d, don't have fullscreen videoCell", "recordFullScreenVideoCell",
               mode);
     return nullptr;
 }
@@ -448,3 +448,5 @@ QVector<VideoCell *> ZeVideoContainerWidget::recordVideoCells()
 {
     return _layout->videoCells(true);
 }
+
+#include "moc_ZeVideoContainerWidget.cpp"

@@ -23,3 +23,5 @@ void ZeVideoCoverProxyWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     _layout->setContentsMargins(0, 0, 0, 0);
 }
+
+#include "moc_ZeVideoCoverProxyWidget.cpp"

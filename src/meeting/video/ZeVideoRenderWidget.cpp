@@ -116,3 +116,5 @@ void ZeVideoRenderWidget::hideEvent(QHideEvent *event)
     if (_refreshParent)
         refreshRenderWindowParent(false);
 }
+
+#include "moc_ZeVideoRenderWidget.cpp"

@@ -59,3 +59,5 @@ bool ZeWatermark::event(QEvent *event)
         _d->update();
     return QWidget::event(event);
 }
+
+#include "moc_ZeWatermark.cpp"

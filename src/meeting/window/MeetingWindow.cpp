@@ -250,3 +250,5 @@ void MeetingWindow::setClickClock(Clock clock)
 {
     _clickClock = clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); });
 }
+
+#include "moc_MeetingWindow.cpp"

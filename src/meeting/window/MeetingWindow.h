@@ -16,6 +16,7 @@
 #include <QSize>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 #include <functional>
 #include <memory>

@@ -27,7 +27,7 @@
 #include <xcb/xcb.h>
 
 namespace {
-const char *const kSystemOperate = "system_operate";
+const char *const kHelperSystemOperate = "system_operate";
 const char *const kOriginSize = "originSize";
 const char *const kDisplayMode = "__ze_display_mode";
 const char *const kDisplayModeDuplicate = "__ze_display_mode_duplicate";
@@ -355,10 +355,10 @@ void ZeFramelessHelper::_onHoverMove(QHoverEvent *event)
 void ZeFramelessHelper::_onRelease(QMouseEvent *event)
 {
     _state &= ~(FS_Pressed | FS_SystemToScreenChanged);
-    if (_hoster->property(kSystemOperate).toBool()) {
+    if (_hoster->property(kHelperSystemOperate).toBool()) {
         // The synthetic release could not be sent: this real one ends the window manager's move.
         _state &= ~FS_Moving;
-        _hoster->setProperty(kSystemOperate, QVariant());
+        _hoster->setProperty(kHelperSystemOperate, QVariant());
         event->ignore();
         return;
     }
@@ -1269,3 +1269,5 @@ void ZeFramelessHelper::setLoginPrinter(ILogPrinter *printer)
                           + QStringLiteral(", scale factor ratio:")
                           + QString::fromLocal8Bit(qgetenv("QT_SCALE_FACTOR")));
 }
+
+#include "moc_ZeFramelessHelper.cpp"

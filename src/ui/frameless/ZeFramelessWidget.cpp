@@ -87,3 +87,5 @@ bool ZeFramelessWidget::nativeEvent(const QByteArray &eventType, void *message, 
     framelessHelper()->nativeEvent(eventType, message, result);
     return QWidget::nativeEvent(eventType, message, result);
 }
+
+#include "moc_ZeFramelessWidget.cpp"

@@ -47,3 +47,5 @@ bool AutoResizeHandler::isOutScreen(const QWidget *widget)
     const QRect available = screen->availableGeometry();
     return widget->width() > available.width() || widget->height() > available.height();
 }
+
+#include "moc_AutoResizeHandler.cpp"

@@ -96,3 +96,5 @@ void BaseFramelessDialog::_hideBackground()
     _background->deleteLater();
     _background = nullptr;
 }
+
+#include "moc_BaseFramelessDialog.cpp"

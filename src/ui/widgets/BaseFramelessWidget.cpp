@@ -59,3 +59,5 @@ void BaseFramelessWidget::onMaximized(bool maximized)
     else
         showMaximized();
 }
+
+#include "moc_BaseFramelessWidget.cpp"

@@ -70,3 +70,5 @@ void BaseLabel::_selectAll()
 {
     setSelection(0, text().length());
 }
+
+#include "moc_BaseLabel.cpp"

@@ -162,3 +162,5 @@ void BaseLineEdit::updateCloseButton(const QString &text)
     _actionButton->setVisible(visible);
     setTextMargins(0, 0, visible ? _actionButton->width() + _paddingRight : 0, 0);
 }
+
+#include "moc_BaseLineEdit.cpp"

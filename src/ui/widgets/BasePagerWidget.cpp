@@ -17,3 +17,5 @@ void BasePagerWidget::showEvent(QShowEvent *event)
 {
     Q_UNUSED(event)
 }
+
+#include "moc_BasePagerWidget.cpp"

@@ -31,3 +31,5 @@ BasePullWidget::BasePullWidget(QWidget *parent, const QList<QString> *items)
 }
 
 BasePullWidget::~BasePullWidget() = default;
+
+#include "moc_BasePullWidget.cpp"

@@ -15,3 +15,5 @@ int BaseQStyleItemDelegate::scaleValue(int value) const
 {
     return static_cast<int>(value * _scaleRatio + 0.5);
 }
+
+#include "moc_BaseQStyleItemDelegate.cpp"

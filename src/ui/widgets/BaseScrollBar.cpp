@@ -94,3 +94,5 @@ void BaseScrollBar::on_down_bt_released()
 {
     _ui->down_bt->setIcon(QIcon(QStringLiteral(":/res/login/scrolldown.png")));
 }
+
+#include "moc_BaseScrollBar.cpp"

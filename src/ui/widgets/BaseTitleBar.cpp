@@ -127,3 +127,5 @@ void BaseTitleBar::updateMaximizeButton(bool maximized)
                                             : QStringLiteral(":/res/meeting/meeting_max.png"));
     });
 }
+
+#include "moc_BaseTitleBar.cpp"

@@ -106,3 +106,5 @@ void BaseWidget::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     AutoResizeHandler::doAutoResize(this, _moveToCenter);
 }
+
+#include "moc_BaseWidget.cpp"

@@ -52,3 +52,5 @@ void ButtonHoverWatcher::_showIcon(QObject *watched, const QString &path, int di
     button->setIcon(QIcon(picture));
     button->setIconSize(QSize(picture.width() / divisor, picture.height() / divisor));
 }
+
+#include "moc_ButtonHoverWatcher.cpp"

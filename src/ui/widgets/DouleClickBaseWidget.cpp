@@ -17,3 +17,5 @@ void DouleClickBaseWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->ignore();
 }
+
+#include "moc_DouleClickBaseWidget.cpp"

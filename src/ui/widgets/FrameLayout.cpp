@@ -80,3 +80,5 @@ QSize FrameLayout::sizeHint() const
 {
     return minimumSize();
 }
+
+#include "moc_FrameLayout.cpp"

@@ -336,3 +336,5 @@ void ImageButton::_updateTextSize() const
     else
         _textLabel->setFixedSize(qMax(_textSize.width(), width()), qMax(_textSize.height(), metrics.height()));
 }
+
+#include "moc_ImageButton.cpp"

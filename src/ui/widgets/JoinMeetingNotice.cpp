@@ -93,3 +93,5 @@ void JoinMeetingNotice::_apply(const QString &text, const QString &icon, const Q
     else
         _ui->label->setPixmap(QPixmap(icon));
 }
+
+#include "moc_JoinMeetingNotice.cpp"

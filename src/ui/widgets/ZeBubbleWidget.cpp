@@ -102,3 +102,5 @@ void ZeBubbleWidget::paintEvent(QPaintEvent *event)
         path.addRoundedRect(QRectF(15, 25, width() - 30, height() - 40), 5, 5);
     painter.drawPath(path);
 }
+
+#include "moc_ZeBubbleWidget.cpp"

@@ -32,3 +32,5 @@ void ZeComboBox::wheelEvent(QWheelEvent *event)
 {
     event->ignore();
 }
+
+#include "moc_ZeComboBox.cpp"

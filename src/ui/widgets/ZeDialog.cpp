@@ -332,3 +332,5 @@ void ZeDialog::_appendButton(ZeDialogButton *button, unsigned char countdown)
     button->show();
     ++_nextSign;
 }
+
+#include "moc_ZeDialog.cpp"

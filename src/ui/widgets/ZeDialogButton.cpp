@@ -93,3 +93,5 @@ void ZeDialogButton::updateCountdownTitle()
     }
     setText(_title);
 }
+
+#include "moc_ZeDialogButton.cpp"

@@ -283,3 +283,5 @@ void ZeImageView::_drawPicture(QPainter &painter, const QPixmap &picture) const
         break;
     }
 }
+
+#include "moc_ZeImageView.cpp"

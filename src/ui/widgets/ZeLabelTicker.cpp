@@ -105,3 +105,5 @@ void ZeLabelTicker::hideEvent(QHideEvent *event)
     _timerId = 0;
     QLabel::hideEvent(event);
 }
+
+#include "moc_ZeLabelTicker.cpp"

@@ -6,7 +6,7 @@
 namespace {
 
 // Ten degrees every 25 ms: one turn in 900 ms.
-constexpr int kTickMs = 25;
+constexpr int kSpinnerTickMs = 25;
 constexpr int kDegreesPerTick = 10;
 
 } // namespace
@@ -16,7 +16,7 @@ ZeLoadingWidget::ZeLoadingWidget(QWidget *parent)
     , _image(QStringLiteral(":res/Common/loading_white.png"))
 {
     _timer = new QTimer(this);
-    _timer->setInterval(kTickMs);
+    _timer->setInterval(kSpinnerTickMs);
     connect(_timer, &QTimer::timeout, this, &ZeLoadingWidget::_onTimeout);
 }
 
@@ -55,3 +55,5 @@ void ZeLoadingWidget::_onTimeout()
     _angle = _angle == 360 ? kDegreesPerTick : _angle + kDegreesPerTick;
     update();
 }
+
+#include "moc_ZeLoadingWidget.cpp"

@@ -107,3 +107,5 @@ void ZeMenuItem::_press()
     dealContentsWithState(ZeMenuItemSelected);
     Q_EMIT pressed(_payload);
 }
+
+#include "moc_ZeMenuItem.cpp"

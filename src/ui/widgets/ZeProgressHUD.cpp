@@ -54,3 +54,5 @@ bool ZeProgressHUD::eventFilter(QObject *watched, QEvent *event)
         setFixedSize(static_cast<QResizeEvent *>(event)->size());
     return BaseWidget::eventFilter(watched, event);
 }
+
+#include "moc_ZeProgressHUD.cpp"

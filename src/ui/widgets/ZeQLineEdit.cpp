@@ -37,3 +37,5 @@ void ZeQLineEdit::keyPressEvent(QKeyEvent *event)
         return;
     QLineEdit::keyPressEvent(event);
 }
+
+#include "moc_ZeQLineEdit.cpp"

@@ -68,3 +68,5 @@ void ZeSlider::paintEvent(QPaintEvent *event)
     painter.setPen(pen);
     painter.drawPoint(m.centre);
 }
+
+#include "moc_ZeSlider.cpp"

@@ -193,3 +193,5 @@ void ZeSwitchButton::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     _d->resize();
 }
+
+#include "moc_ZeSwitchButton.cpp"

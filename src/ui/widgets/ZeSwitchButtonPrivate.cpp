@@ -62,3 +62,5 @@ void ZeSwitchButtonPrivate::_updateValue()
     if (arrived)
         Q_EMIT _q->sigCheckedChanged(_checked);
 }
+
+#include "moc_ZeSwitchButtonPrivate.cpp"

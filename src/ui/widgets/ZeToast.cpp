@@ -111,3 +111,5 @@ QWidget *ZeToast::_parentOrActive(QWidget *parent)
 {
     return parent ? parent : QApplication::activeWindow();
 }
+
+#include "moc_ZeToast.cpp"

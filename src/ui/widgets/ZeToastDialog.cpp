@@ -263,3 +263,5 @@ void ZeToastDialog::_watchAndShow()
         _watched->installEventFilter(this);
     QWidget::show();
 }
+
+#include "moc_ZeToastDialog.cpp"

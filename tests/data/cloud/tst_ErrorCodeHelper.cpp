@@ -7,7 +7,8 @@
 
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "ZeWidgetShot.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResource>

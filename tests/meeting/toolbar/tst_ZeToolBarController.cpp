@@ -12,6 +12,7 @@
 #include "ZeToolBarControllerDelegate.h"
 #include "ZeWidgetShot.h"
 
+#include <QLabel>
 #include <QResource>
 #include <QSignalSpy>
 

@@ -3,6 +3,7 @@
 #include "ZeWidgetShot.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
