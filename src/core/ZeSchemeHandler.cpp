@@ -51,10 +51,12 @@ ZeAwakeEvent *ZeSchemeHandler::dealWithUrl(const QString &url)
 
 QString ZeSchemeHandler::textForLog(const QString &url)
 {
-    // Item names as the request parser sees them; the payload carries passwords and tokens too. A
-    // request may spell them in any case, so they are compared in lower case.
-    static const QStringList secretItems{QStringLiteral("pwd"), QStringLiteral("userpassword"),
-                                         QStringLiteral("logintoken"), QStringLiteral("code"), QStringLiteral("param")};
+    // Item names as the request parser sees them; the payload carries passwords and tokens too. The
+    // external user id signs in by itself, so it is a credential as well. A request may spell them
+    // in any case, so they are compared in lower case.
+    static const QStringList secretItems{QStringLiteral("pwd"),        QStringLiteral("userpassword"),
+                                         QStringLiteral("logintoken"), QStringLiteral("code"),
+                                         QStringLiteral("param"),      QStringLiteral("externaluserid")};
     // A fragment is never part of the request and may carry anything: it is not logged at all.
     QString text = url.left(url.indexOf(QLatin1Char('#')));
 
