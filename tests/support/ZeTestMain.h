@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZeTestEnv.h"
+#include "ZeTestRun.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,7 +18,8 @@ constexpr int kZeTestWaitMs = 20000;
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), (expected), kZeTestWaitMs)
 
 // Replaces QTEST_MAIN: points HOME and the XDG folders at a private temporary folder before the
-// application object exists, then runs the test object as QTEST_MAIN would.
+// application object exists, then runs the test object as QTEST_MAIN would (through ZeTestRun,
+// which fails a test on a style sheet that Qt cannot read).
 #define ZE_TEST_MAIN(TestObject)                                                                                      \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
@@ -26,5 +28,5 @@ constexpr int kZeTestWaitMs = 20000;
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        return ZeTestRun::exec(&tc, argc, argv);                                                                       \
     }
