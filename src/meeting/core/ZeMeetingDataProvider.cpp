@@ -148,7 +148,8 @@ ZEMK::ZeMakeCallInfo ZeMeetingDataProvider::newMakeCallInfo(ZeAwakeEvent *reques
         // A link may switch the camera or the microphone off, never on: the new call starts with
         // them as the user has them in this meeting, and no stored default switches one back on.
         info.videoMute = _localVideo.videoMute || (request->autoVideoValid() && request->autoVideoMute());
-        info.audioMute = _localVideo.isAudioMute || (request->autoAudioValid() && request->autoAudioMute());
+        info.audioMute = _localVideo.isAudioMute || providerBridge()->isMicMuted()
+                         || (request->autoAudioValid() && request->autoAudioMute());
         info.ignoreAV = true;
         info.number = request->number();
         // The user keeps their own name; a link's name counts only where the user has none.

@@ -98,10 +98,11 @@ private Q_SLOTS:
     void serverAddressFromALink_data();
     void serverAddressFromALink();
     void newerLinkWithdrawsTheOpenQuestion();
-    void linkDuringAMeetingPlacedHereSignsInNoMore();
     void joinPageCallsAfterTheSignIn();
     void meetingEnd_data();
     void meetingEnd();
+    // Last: the anonymous sign-in it needs stays for the rest of the run.
+    void linkDuringAMeetingPlacedHereSignsInNoMore();
 
 private:
     /// A login window of `type` that holds `url` as a request waiting for the automatic login.
@@ -226,8 +227,9 @@ void tst_LoginWindowScheme::_arrive(LoginWindow *window, Arrival arrival)
 
 void tst_LoginWindowScheme::_answerNextDialog(int sign, bool *asked)
 {
-    auto *poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [poll, sign, asked] {
+    // Ends with the row's window: a row that asks nothing must not leave it to answer the next row.
+    auto *poll = new QTimer(_window);
+    connect(poll, &QTimer::timeout, poll, [poll, sign, asked] {
         for (ZeDialog *dialog : shownWindows<ZeDialog>()) {
             poll->stop();
             poll->deleteLater();
@@ -501,10 +503,12 @@ void tst_LoginWindowScheme::newerLinkWithdrawsTheOpenQuestion()
         const QList<ZeDialog *> open = shownWindows<ZeDialog>();
         mostOpen = qMax(mostOpen, open.size());
         for (ZeDialog *dialog : open) {
-            if (dialog == first || dialog == second)
+            // Marked, not compared by address: a new dialog may take a deleted one's place.
+            if (dialog->property("zeAsked").toBool())
                 continue;
+            dialog->setProperty("zeAsked", true);
             asked << dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"))->text();
-            if (!first) {
+            if (asked.size() == 1) {
                 first = dialog;
                 ZeAwakeEvent newer(QStringLiteral("vemora://joinmeeting?accessServer=b.example.test"),
                                    ZeAwakeJoinMeeting);
@@ -522,7 +526,7 @@ void tst_LoginWindowScheme::newerLinkWithdrawsTheOpenQuestion()
     poll.start(10);
     ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?accessServer=a.example.test"), ZeAwakeJoinMeeting);
     ZeEventBus::instance()->pendingEvent(&request);
-    QTRY_VERIFY(second);
+    QTRY_COMPARE(asked.size(), 2);
     _settle();
     QTRY_VERIFY(shownWindows<ZeDialog>().isEmpty());
     poll.stop();
@@ -560,6 +564,11 @@ void tst_LoginWindowScheme::linkDuringAMeetingPlacedHereSignsInNoMore()
     QVERIFY(!joinWindow);
     QCOMPARE(g_schemeLog.filter(QStringLiteral("a meeting runs: the link is left to its window")).size(), 2);
     QCOMPARE(_standin.requestCount(kAnomousLoginSlot), anonymous);
+    // The meeting ends here, so that the next test starts without one.
+    QPointer<ZeMeetingCallWindow> callWindow = shownCallWindow();
+    bridge->dropCall();
+    QTRY_VERIFY(!callWindow);
+    _settle();
 }
 
 void tst_LoginWindowScheme::joinPageCallsAfterTheSignIn()

@@ -517,6 +517,9 @@ void tst_MeetingWindowWiring::scheme()
             }
         });
     }
+    // The user has the microphone muted (the camera stayed off since the join) when the link comes.
+    OrvaSdkAdaptor::getInstance()->setMicMute(true, true);
+    _session.settle();
     ZeAwakeEvent request(url, ZeAwakeType(kind));
     ZeEventBus::instance()->postEvent(&request);
     _session.settle();
@@ -528,8 +531,8 @@ void tst_MeetingWindowWiring::scheme()
     if (redials) {
         const QJsonObject call = QJsonDocument::fromJson(_session.lastArguments(MeetingWindowSlots::makeCall)).object();
         QVERIFY2(QJsonDocument(call).toJson().contains("8000002"), QJsonDocument(call).toJson().constData());
-        // The meeting was joined with camera and microphone off, and the link chose neither: the
-        // new call keeps them off, under the signed-in user's name.
+        // Camera and microphone were off, and the link chose neither: the new call keeps them
+        // off, under the signed-in user's name.
         QCOMPARE(call.value(QStringLiteral("cameraOff")).toBool(), true);
         QCOMPARE(call.value(QStringLiteral("micMuted")).toBool(), true);
         QVERIFY(!OrvaSdkAdaptor::getInstance()->userInfo.displayName.isEmpty());
@@ -572,17 +575,17 @@ void tst_MeetingWindowWiring::newerLinkReplacesTheOpenQuestion()
     };
     const int drops = _session.requests(MeetingWindowSlots::dropCall);
     const int calls = _session.requests(MeetingWindowSlots::makeCall);
-    QPointer<QWidget> first;
-    QPointer<QWidget> newest;
+    int seen = 0;
     int mostOpen = 0;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!qobject_cast<CloseMeetingAlert *>(modal) || modal == first || modal == newest)
+        // Marked, not compared by address: a new question may take a deleted one's place.
+        if (!qobject_cast<CloseMeetingAlert *>(modal) || modal->property("zeSeen").toBool())
             return;
+        modal->setProperty("zeSeen", true);
         mostOpen = qMax(mostOpen, openQuestions());
-        if (!first) {
-            first = modal;
+        if (++seen == 1) {
             for (const char *number : {"8000003", "8000004"}) {
                 ZeAwakeEvent later(QStringLiteral("vemora://joinmeeting?number=") + QLatin1String(number),
                                    ZeAwakeJoinMeeting);
@@ -590,7 +593,6 @@ void tst_MeetingWindowWiring::newerLinkReplacesTheOpenQuestion()
             }
             return;
         }
-        newest = modal;
         NoticeTestSupport::press(NoticeTestSupport::buttonWithSign(modal, 1));
     });
     poll.start(10);
