@@ -99,6 +99,7 @@ function(ze_add_test name)
     if(NOT Z_TIMEOUT)
         set(Z_TIMEOUT 60)
     endif()
+    # ASAN_OPTIONS matters only in a ZE_ASAN build: Qt's global objects are never freed by design.
     # A timeout is there to end a hung test, not to measure one: the figures above are what each
     # test needs on an idle machine, and a small runner or a loaded one is several times slower.
     math(EXPR Z_TIMEOUT "${Z_TIMEOUT} * ${ZE_TEST_TIMEOUT_FACTOR}")
@@ -135,7 +136,7 @@ function(ze_add_test name)
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${Z_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/lib;ZE_TEST_BUILD_DIR=${CMAKE_BINARY_DIR};ZE_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};${Z_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTWEBENGINE_DISABLE_SANDBOX=1;ASAN_OPTIONS=detect_leaks=0;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/lib;ZE_TEST_BUILD_DIR=${CMAKE_BINARY_DIR};ZE_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};${Z_ENV}")
 endfunction()
 
 function(ze_add_benchmark name)

@@ -2,8 +2,22 @@
 #include "ZeJson.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
 
 #include <algorithm>
+
+namespace {
+
+bool _startsWithBracket(const QByteArray &text)
+{
+    int at = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < text.size() && (text.at(at) == ' ' || text.at(at) == '\t' || text.at(at) == '\n' || text.at(at) == '\r'))
+        ++at;
+    return at < text.size() && (text.at(at) == '{' || text.at(at) == '[');
+}
+
+} // namespace
 
 // A text the kit accepts is written back to a text it reads as the same tree, and writing that tree
 // again gives the same text: numbers keep every digit, strings every character.
@@ -14,6 +28,14 @@ int zeFuzzJson(const std::uint8_t *data, std::size_t size)
     QString error;
     const QVariant value = ZeJson::parse(text, &ok, &error);
     ZE_FUZZ_CHECK("json", ok == error.isEmpty());
+    // Stored files and peers were written for Qt's reader: an object or array text is read by the
+    // kit exactly when Qt reads it (Qt refuses any other value at the top).
+    QJsonParseError qtError{};
+    QJsonDocument::fromJson(text, &qtError);
+    if (qtError.error == QJsonParseError::NoError)
+        ZE_FUZZ_CHECK("json", ok);
+    else if (qtError.error != QJsonParseError::IllegalValue || _startsWithBracket(text))
+        ZE_FUZZ_CHECK("json", !ok);
     if (!ok) {
         ZE_FUZZ_CHECK("json", !value.isValid());
         return 0;

@@ -16,18 +16,16 @@ int zeFuzzScheme(const std::uint8_t *data, std::size_t size)
 
     const QString logged = ZeSchemeHandler::textForLog(url);
     ZE_FUZZ_CHECK("scheme", !logged.contains(QLatin1Char('#')));
-    const int authorityStart = logged.indexOf(QLatin1String("://"));
-    if (authorityStart >= 0) {
-        int end = authorityStart + 3;
-        while (end < logged.size() && logged.at(end) != QLatin1Char('/') && logged.at(end) != QLatin1Char('?'))
-            ++end;
-        ZE_FUZZ_CHECK("scheme", !logged.mid(authorityStart + 3, end - authorityStart - 3).contains(QLatin1Char('@')));
-    }
+    // User information is what a URL parser reads as such. The log text is asked, not searched for
+    // "://": masking a secret value can remove the first one, and a later "://" inside an item
+    // (an item name holding "@") is no authority of the request.
+    ZE_FUZZ_CHECK("scheme", QUrl(logged, QUrl::TolerantMode).userInfo().isEmpty());
     const int queryStart = logged.indexOf(QLatin1Char('?'));
     if (queryStart < 0)
         return 0;
-    static const QStringList secrets{QStringLiteral("pwd"), QStringLiteral("userpassword"),
-                                     QStringLiteral("logintoken"), QStringLiteral("code"), QStringLiteral("param")};
+    static const QStringList secrets{QStringLiteral("pwd"),   QStringLiteral("userpassword"),
+                                     QStringLiteral("logintoken"), QStringLiteral("code"),
+                                     QStringLiteral("param"), QStringLiteral("externaluserid")};
     const QStringList items = logged.mid(queryStart + 1).split(QLatin1Char('&'));
     for (const QString &item : items) {
         const int equals = item.indexOf(QLatin1Char('='));

@@ -42,6 +42,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -66,6 +67,18 @@ int handOverToRunningInstance(ZeApplication &app, int argc, char **argv)
 {
     const QString message = argc > 1 ? QString::fromLocal8Bit(argv[1]) : ZeApplication::WakeUpMessage;
     return app.sendMessage(message, 5000) ? 0 : 1;
+}
+
+// Step 5b: the web engine refuses to run as root with its sandbox on, and then ends the whole
+// process the first time a page is made (the home window makes one at once), without a word the
+// user would understand. Root may run the program only with the sandbox switched off on purpose.
+bool webEngineMayStart(QString *why)
+{
+    if ((::getuid() != 0 && ::geteuid() != 0) || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return true;
+    *why = QStringLiteral("the web engine does not run as root with its sandbox on; start the program as a normal "
+                          "user, or set QTWEBENGINE_DISABLE_SANDBOX=1 to run it without the sandbox");
+    return false;
 }
 
 // Step 6: older data first, since it may bring the server settings and the proxy over; then the
@@ -203,6 +216,15 @@ int zeClientMain(int argc, char *argv[])
     // 5. Another instance runs: hand the argument over and end; nothing else of this list runs.
     if (app.isRunning())
         return handOverToRunningInstance(app, argc, argv);
+    // 5b. As root, only with the web engine's sandbox switched off: otherwise say why and stop.
+    QString refusal;
+    if (!webEngineMayStart(&refusal)) {
+        // Nothing is shown yet: whoever started the program reads why on its error output.
+        std::fprintf(stderr, "vemora-client: %s\n", refusal.toLocal8Bit().constData());
+        UILogImpl("UI", 0, "%s stops: %s", "main", refusal.toUtf8().constData());
+        OrvaSdkAdaptor::getInstance()->shutdown();
+        return ZeClientMainExit::WebEngineRefused;
+    }
 
     quitOnTerminationSignals(app);
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();

@@ -39,6 +39,7 @@ QList<QByteArray> ZeTcpMessageFramer::feed(const QByteArray &bytes)
         _skippedBytes += used;
         if (scan == Scan::Incomplete)
             return messages;
+        Q_ASSERT(scan != Scan::TooDeep); // a value being skipped is never reported twice
         UILogImpl("UI", 1, "%s, skipped %lld more bytes of the dropped message", __FUNCTION__, _skippedBytes);
         _skipping = false;
         _inValue = false;
@@ -72,8 +73,14 @@ QList<QByteArray> ZeTcpMessageFramer::feed(const QByteArray &bytes)
         // stream was split.
         const int limit = _offset + qMin(_buffer.size() - _offset, _maxMessageBytes);
         int used = 0;
-        Scan scan = _scan(_buffer.constData() + _scanned, limit - _scanned, &used);
+        const Scan scan = _scan(_buffer.constData() + _scanned, limit - _scanned, &used);
         _scanned += used;
+        if (scan == Scan::TooDeep) {
+            UILogImpl("UI", 1, "%s, dropped a message nested deeper than %d levels", __FUNCTION__, maxDepth());
+            if (!_skipRest())
+                break;
+            continue;
+        }
         if (scan != Scan::Incomplete) {
             messages << cutAtZero(_buffer.constData() + _offset, _scanned - _offset);
             _offset = _scanned;
@@ -84,17 +91,10 @@ QList<QByteArray> ZeTcpMessageFramer::feed(const QByteArray &bytes)
             break; // waits for the rest
 
         UILogImpl("UI", 1, "%s, dropped %d bytes without a message end", __FUNCTION__, _maxMessageBytes);
-        _skipping = true;
-        _skippedBytes = 0;
-        scan = _scan(_buffer.constData() + _scanned, _buffer.size() - _scanned, &used);
-        _skippedBytes += used;
-        _scanned += used;
-        _offset = _scanned;
-        if (scan == Scan::Incomplete)
+        // Nesting that grows deeper later in the value changes nothing: it is dropped already.
+        _depthReported = true;
+        if (!_skipRest())
             break;
-        UILogImpl("UI", 1, "%s, skipped %lld more bytes of the dropped message", __FUNCTION__, _skippedBytes);
-        _skipping = false;
-        _inValue = false;
     }
 
     // One compaction per read: taking each message off the front would copy the rest every time.
@@ -122,9 +122,29 @@ int ZeTcpMessageFramer::reset()
     return dropped;
 }
 
+bool ZeTcpMessageFramer::_skipRest()
+{
+    _skipping = true;
+    _skippedBytes = 0;
+    int used = 0;
+    const Scan scan = _scan(_buffer.constData() + _scanned, _buffer.size() - _scanned, &used);
+    Q_ASSERT(scan != Scan::TooDeep);
+    _skippedBytes += used;
+    _scanned += used;
+    _offset = _scanned;
+    if (scan == Scan::Incomplete)
+        return false;
+    UILogImpl("UI", 1, "%s, skipped %lld more bytes of the dropped message", "feed", _skippedBytes);
+    _skipping = false;
+    _inValue = false;
+    return true;
+}
+
 void ZeTcpMessageFramer::_restartScanner()
 {
     _closers.clear();
+    _deeperBrackets = 0;
+    _depthReported = false;
     _inString = false;
     _escaped = false;
 }
@@ -153,15 +173,24 @@ ZeTcpMessageFramer::Scan ZeTcpMessageFramer::_scan(const char *bytes, int size, 
             break;
         case '{':
         case '[':
-            if (_closers.size() >= maxDepth()) {
-                *used = i + 1;
-                _work += *used;
-                return Scan::Broken;
+            if (_deeperBrackets > 0 || _closers.size() >= maxDepth()) {
+                ++_deeperBrackets;
+                if (!_depthReported) {
+                    _depthReported = true;
+                    *used = i + 1;
+                    _work += *used;
+                    return Scan::TooDeep;
+                }
+                break;
             }
             _closers.append(c == '{' ? '}' : ']');
             break;
         case '}':
         case ']':
+            if (_deeperBrackets > 0) {
+                --_deeperBrackets;
+                break;
+            }
             if (_closers.isEmpty() || _closers.back() != c) {
                 *used = i + 1;
                 _work += *used;

@@ -10,9 +10,10 @@
 // into reads: the scan of an unfinished value resumes where it stopped, and the size limit is
 // counted in bytes of the value, not per read.
 //
-// A value that has not ended after maxMessageBytes() is dropped whole: its bytes are skipped with the
-// scanner's state kept until the value ends, so nothing inside it (a string the peer sent) is ever
-// read as a message. Memory stays bounded by the limit plus one read.
+// A value that has not ended after maxMessageBytes(), or that nests deeper than maxDepth(), is
+// dropped whole: its bytes are skipped with the scanner's state kept until the value really ends,
+// so nothing inside it (a string the peer sent, an object below the depth limit) is ever read as a
+// message. Memory stays bounded by the limit plus one read.
 class ZeTcpMessageFramer
 {
 public:
@@ -24,8 +25,8 @@ public:
     // The longest message: a value that has not ended by then is dropped, text between values is
     // handed on in pieces of at most this size.
     int maxMessageBytes() const { return _maxMessageBytes; }
-    // Deeper nesting than this breaks the value, as a mismatched bracket does; it keeps the scanner's
-    // bracket stack bounded while a dropped value is skipped.
+    // Deeper nesting than this drops the value. Brackets below this depth are only counted, so the
+    // scanner's bracket stack stays bounded while the value is skipped to its end.
     static constexpr int maxDepth() { return 1000; }
 
     // Takes the next bytes of the stream and returns the messages they complete, in order, each cut
@@ -44,10 +45,12 @@ public:
     qint64 work() const { return _work; }
 
 private:
-    enum class Scan { Complete, Broken, Incomplete };
+    enum class Scan { Complete, Broken, Incomplete, TooDeep };
 
     Scan _scan(const char *bytes, int size, int *used);
     void _restartScanner();
+    // Skips the dropped value from _scanned on; false while it has not ended in the buffer.
+    bool _skipRest();
 
     const int _maxMessageBytes;
     QByteArray _buffer; // unconsumed bytes start at _offset
@@ -57,6 +60,8 @@ private:
     bool _skipping = false; // the value being scanned was dropped and is not kept
     qint64 _skippedBytes = 0;
     QByteArray _closers; // the brackets that close the open ones, innermost last
+    qint64 _deeperBrackets = 0; // brackets open below maxDepth(), counted only
+    bool _depthReported = false; // the value went too deep and was dropped for it (or for its size)
     bool _inString = false;
     bool _escaped = false;
     qint64 _work = 0;

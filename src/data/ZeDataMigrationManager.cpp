@@ -5,9 +5,9 @@
 #include "ZeCacheKey.h"
 #include "ZeConfig.h"
 #include "ZeLangEvent.h"
+#include "ZeRegularFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMutexLocker>
 #include <QSet>
 #include <QSqlDatabase>
@@ -23,6 +23,8 @@ namespace {
 // The import's own connection: read-only, so that nothing in an old file, however it was made, can
 // be changed by reading it.
 const char kConnectionName[] = "ZeDataMigration";
+// Far above what years of call records of the older client take.
+constexpr qint64 kMaxLegacyDatabaseBytes = 512LL * 1024 * 1024;
 
 // SQLite calls the progress handler every this many virtual-machine steps.
 constexpr int kStepsPerProgressCall = 1000;
@@ -186,11 +188,19 @@ void ZeDataMigrationManager::synchronousDataBaseToMMKV()
         return;
 
     // Without an older database there is nothing to import, and opening the connection would
-    // only create an empty file.
-    if (!QFile::exists(ZeConfig::databasePath())) {
+    // only create an empty file. SQLite opens what it is given and would wait on a named pipe in
+    // the database's place: only a regular file is handed to it.
+    QString refusal;
+    switch (ZeRegularFile::check(ZeConfig::databasePath(), kMaxLegacyDatabaseBytes, &refusal)) {
+    case ZeRegularFile::Status::Missing:
         cache->set(true, ZeCacheKey::syncDBToMMKV());
         postStoredLanguage(cache);
         return;
+    case ZeRegularFile::Status::Refused:
+        UILogImpl("UI", 1, "SynDataBaseToMMKV: the older database was not read: %s", refusal.toUtf8().constData());
+        return;
+    case ZeRegularFile::Status::Read:
+        break;
     }
 
     bool readable = false;

@@ -191,11 +191,14 @@ void OrvaSdkAdaptor::_buildSettings(const ZeMeetingKitConfigs &configs)
     _settings.clientType = "windows_qt";
     _appVersion = ZeApp::appRealVersion().toUtf8();
     _settings.appVersion = _appVersion.constData();
-    // The SDK servers' domain is a setting of the installation, like the credentials.
-    _sdkDomain = QSettings(ZeInstallSettings::filePath(), QSettings::IniFormat)
-                     .value(QStringLiteral("engine/sdkDomain"))
-                     .toString()
-                     .toUtf8();
+    // The SDK servers' domain is a setting of the installation, like the credentials; as for them,
+    // only a file is read (QSettings would wait on a named pipe in its place).
+    const QString installSettings = ZeInstallSettings::filePath();
+    _sdkDomain = QFileInfo(installSettings).isFile() ? QSettings(installSettings, QSettings::IniFormat)
+                                                           .value(QStringLiteral("engine/sdkDomain"))
+                                                           .toString()
+                                                           .toUtf8()
+                                                     : QByteArray();
     _settings.sdkDomain = _sdkDomain.constData();
     _systemProductInfo = ZeSystemInfo::systemProductInfo().toUtf8();
     _settings.systemProductInfo = _systemProductInfo.constData();

@@ -235,9 +235,10 @@ void ZeApplication::onSchemeReceived(const QString &scheme)
     const QString autoLogin = autoLoginStatus();
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     UILogImpl("UI", 2, "scheme: %s statu=%s", "onSchemeReceived", autoLogin.toUtf8().constData());
+    // The external user id signs in by itself: only whether there is one is logged.
     UILogImpl("UI", 2, "scheme: %s externalId=%s externalUserId=%s loginState=%d number=%s displayName=%s",
               "onSchemeReceived", request->externalId().toUtf8().constData(),
-              request->externalUserId().toUtf8().constData(), int(bridge->loginState()),
+              request->externalUserId().isEmpty() ? "" : "***", int(bridge->loginState()),
               request->number().toUtf8().constData(), request->displayName().toUtf8().constData());
 
     const bool externalSignIn = hasExternalIds(*request) && bridge->loginState() == OrvaSDK::ZeLoginState_LoggedOut;

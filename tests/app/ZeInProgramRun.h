@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZeTestRun.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -29,7 +31,7 @@ template <typename Test> void join()
         Test test;
         static char name[] = "in-program";
         char *argv[] = {name, nullptr};
-        testStatus<Test>() = QTest::qExec(&test, 1, argv);
+        testStatus<Test>() = ZeTestRun::exec(&test, 1, argv);
         if (!Test::endedTheProgram())
             QCoreApplication::exit(1);
     });

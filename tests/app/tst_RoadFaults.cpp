@@ -6,6 +6,7 @@
 #include "ZeRejoinConfDialog.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeTestEnv.h"
+#include "ZeTestRun.h"
 #include "ZeTestWindowManager.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -302,7 +303,7 @@ void joinTheProgram()
         std::vector<char *> argv;
         for (QByteArray &argument : arguments)
             argv.push_back(argument.data());
-        ZeInProgramRun::testStatus<RoadFaultRun>() = QTest::qExec(&test, int(argv.size()), argv.data());
+        ZeInProgramRun::testStatus<RoadFaultRun>() = ZeTestRun::exec(&test, int(argv.size()), argv.data());
         if (!RoadFaultRun::endedTheProgram())
             QCoreApplication::exit(1);
     });
@@ -477,7 +478,7 @@ int main(int argc, char *argv[])
     ZeTestEnv::setUp();
     QApplication app(argc, argv);
     tst_RoadFaults test;
-    return QTest::qExec(&test, argc, argv);
+    return ZeTestRun::exec(&test, argc, argv);
 }
 
 #include "tst_RoadFaults.moc"

@@ -25,9 +25,14 @@ class tst_SecondStart : public QObject
 private Q_SLOTS:
     void initTestCase();
     void linkToTheRunningLoginWindowJoinsWithoutAnAccount();
+    void furtherLinksDuringAMeetingWithoutAnAccountSignInNoMore();
 
 private:
     std::unique_ptr<QProcess> _start(const QStringList &arguments);
+    // A later start handing `link` over; true once it ended confirmed.
+    bool _handOver(const QString &link);
+    // The running instance's log lines so far that hold `fragment`.
+    int _logged(const QString &fragment) const;
     // The journal's requests of this name so far, with their arguments.
     QList<QJsonObject> _requests(const QString &name) const;
 
@@ -78,6 +83,20 @@ QList<QJsonObject> tst_SecondStart::_requests(const QString &name) const
     return found;
 }
 
+bool tst_SecondStart::_handOver(const QString &link)
+{
+    const auto later = _start({link});
+    return later->waitForFinished(30000) && later->exitStatus() == QProcess::NormalExit && later->exitCode() == 0;
+}
+
+int tst_SecondStart::_logged(const QString &fragment) const
+{
+    int count = 0;
+    for (const QJsonObject &line : _requests(QStringLiteral("log")))
+        count += line.value(QStringLiteral("line")).toString().contains(fragment) ? 1 : 0;
+    return count;
+}
+
 void tst_SecondStart::linkToTheRunningLoginWindowJoinsWithoutAnAccount()
 {
     const auto first = _start({});
@@ -107,6 +126,33 @@ void tst_SecondStart::linkToTheRunningLoginWindowJoinsWithoutAnAccount()
     QVERIFY(first->waitForFinished(30000));
     QCOMPARE(first->exitStatus(), QProcess::NormalExit);
     QCOMPARE(first->exitCode(), 0);
+    QCOMPARE(_requests(QStringLiteral("shutdown")).size(), 1);
+}
+
+// A meeting joined without an account through a link, then more links for other meetings: each
+// one made the hidden join window sign in anonymously again and stacked another leave question.
+// The links go to the meeting window, which keeps one question open, for the newest link.
+void tst_SecondStart::furtherLinksDuringAMeetingWithoutAnAccountSignInNoMore()
+{
+    QFile::remove(_home.filePath(QStringLiteral("journal.jsonl")));
+    const auto first = _start({});
+    QVERIFY(first->waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(ZeX11Windows::hasMappedWindow(long(first->processId())), 30000);
+    QVERIFY(_handOver(QStringLiteral("vemora://joinmeeting?number=8000001&displayName=Guest")));
+    QTRY_COMPARE_WITH_TIMEOUT(_requests(QStringLiteral("makeCall")).size(), 1, 30000);
+
+    QVERIFY(_handOver(QStringLiteral("vemora://joinmeeting?number=8000002&displayName=Guest")));
+    QTRY_COMPARE_WITH_TIMEOUT(_logged(QStringLiteral("a meeting runs: the link is left to its window")), 1, 30000);
+    QVERIFY(_handOver(QStringLiteral("vemora://joinmeeting?number=8000003&displayName=Guest")));
+    QTRY_COMPARE_WITH_TIMEOUT(_logged(QStringLiteral("a meeting runs: the link is left to its window")), 2, 30000);
+    // The second link's question closed for the third's.
+    QTRY_COMPARE_WITH_TIMEOUT(_logged(QStringLiteral("a newer link closes the open question")), 1, 30000);
+    QCOMPARE(_requests(QStringLiteral("anomousLogin")).size(), 1);
+    QCOMPARE(_requests(QStringLiteral("makeCall")).size(), 1);
+
+    first->terminate();
+    QVERIFY(first->waitForFinished(30000));
+    QCOMPARE(first->exitStatus(), QProcess::NormalExit);
     QCOMPARE(_requests(QStringLiteral("shutdown")).size(), 1);
 }
 

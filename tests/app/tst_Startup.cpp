@@ -15,6 +15,9 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The program itself, started as a user would start it, with the stand-in engine and a private
 // home per run. What it did is read from outside: the engine's journal (every request, in order,
 // the log lines included) and the exit status.
@@ -28,9 +31,14 @@ private Q_SLOTS:
     void privacyNoticeKeepsTheProgramUp_data();
     void privacyNoticeKeepsTheProgramUp();
     void secondStartHandsOverAndEnds();
+    void replacedCloudFileDoesNotHoldTheStart_data();
+    void replacedCloudFileDoesNotHoldTheStart();
+    void rootWithTheSandboxOnSaysWhyAndStops();
 
 private:
-    std::unique_ptr<QProcess> _start(const QStringList &arguments);
+    // Without the environment variables in `unset`; with `readErrors` the error output is kept.
+    std::unique_ptr<QProcess> _start(const QStringList &arguments, const QStringList &unset = {},
+                                     bool readErrors = false);
     // The journal's entries so far, as "name" or "log: <line>".
     QStringList _journal() const;
     void _writeCloudFile(const QJsonObject &values);
@@ -48,9 +56,12 @@ void tst_Startup::init()
     QVERIFY(_home->isValid());
 }
 
-std::unique_ptr<QProcess> tst_Startup::_start(const QStringList &arguments)
+std::unique_ptr<QProcess> tst_Startup::_start(const QStringList &arguments, const QStringList &unset,
+                                              bool readErrors)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : unset)
+        env.remove(name);
     const QString home = _home->path();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
@@ -60,7 +71,7 @@ std::unique_ptr<QProcess> tst_Startup::_start(const QStringList &arguments)
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(home);
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setProcessChannelMode(readErrors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
     process->start(ZeTestEnv::buildDir() + QStringLiteral("/bin/vemora-client"), arguments);
     return process;
 }
@@ -208,6 +219,61 @@ void tst_Startup::secondStartHandsOverAndEnds()
     ::kill(pid_t(first->processId()), SIGCONT);
     first->kill();
     QVERIFY(first->waitForFinished(10000));
+}
+
+// The override file in the working folder replaced between two starts: a named pipe held the start
+// before the first window for good, a link to /dev/zero for ten seconds. The program starts with the
+// built-in configuration (which shows the notice) and says why it did not take the file.
+void tst_Startup::replacedCloudFileDoesNotHoldTheStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "fifo"
+                                << "not a regular file";
+    QTest::newRow("link to /dev/zero") << "zero"
+                                       << "a link out of its folder";
+}
+
+void tst_Startup::replacedCloudFileDoesNotHoldTheStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = _home->filePath(QStringLiteral("all_config.json"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    const auto process = _start({});
+    QTRY_VERIFY_WITH_TIMEOUT(indexOf(_journal(), QStringLiteral("log: UI main privacy notice shown")) >= 0, 30000);
+    const QString refusal = QStringLiteral("log: UI loadLocalJson the override file ") + path
+        + QStringLiteral(" ignored: ") + reason;
+    QVERIFY2(indexOf(_journal(), refusal) >= 0, qPrintable(_journal().join(QLatin1Char('\n'))));
+    QCOMPARE(process->state(), QProcess::Running);
+    process->kill();
+    QVERIFY(process->waitForFinished(10000));
+}
+
+// As root the web engine refuses to run with its sandbox on, and ended the process the first time
+// a page was made (a join link's meeting, the home window) with a line of its own. The program now
+// says why before any window and stops with its own status, the engine shut down.
+void tst_Startup::rootWithTheSandboxOnSaysWhyAndStops()
+{
+    if (::getuid() != 0)
+        QSKIP("only a start as root meets the web engine's refusal");
+    _writeCloudFile({{"showLicenseInfo", "false"}});
+    const auto process = _start({QStringLiteral("vemora://joinmeeting?number=8000001&displayName=Guest")},
+                                {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")}, true);
+    QVERIFY(process->waitForFinished(30000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 2);
+    const QStringList lines = QString::fromLocal8Bit(process->readAllStandardError()).split(QLatin1Char('\n'));
+    QVERIFY2(lines.filter(QStringLiteral("vemora-client: the web engine does not run as root")).size() == 1,
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.filter(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")).size() == 1, qPrintable(lines.join(QLatin1Char('\n'))));
+    const QStringList journal = _journal();
+    QCOMPARE(journal.count(QStringLiteral("init")), 1);
+    QCOMPARE(journal.count(QStringLiteral("shutdown")), 1);
+    QCOMPARE(journal.count(QStringLiteral("anomousLogin")), 0);
 }
 
 ZE_TEST_MAIN(tst_Startup)

@@ -250,6 +250,9 @@ void tst_ZeSchemeHandler::textForLog_data()
     QTest::newRow("all secret items")
         << "vemora://thridauth?userPassword=a&loginToken=b&code=c&param=d&userName=e"
         << "vemora://thridauth?userPassword=***&loginToken=***&code=***&param=***&userName=e";
+    // The external user id signs its holder in: it is a credential like the others.
+    QTest::newRow("external user id") << "vemora://joinmeeting?number=1&externalId=corp&externalUserId=u42"
+                                      << "vemora://joinmeeting?number=1&externalId=corp&externalUserId=***";
     QTest::newRow("repeated item") << "vemora://joinmeeting?pwd=1&pwd=2"
                                    << "vemora://joinmeeting?pwd=***&pwd=***";
     QTest::newRow("encoded item name") << "vemora://joinmeeting?p%77d=secret"
@@ -268,6 +271,10 @@ void tst_ZeSchemeHandler::textForLog_data()
                                                << "vemora://joinmeeting?displayName=a@b&pwd=***";
     QTest::newRow("user information without query") << "vemora://me:secret@joinmeeting/x"
                                                     << "vemora://joinmeeting/x";
+    QTest::newRow("user information without a scheme") << "//user:pa@ss@joinmeeting?number=1"
+                                                      << "//joinmeeting?number=1";
+    QTest::newRow("authority only before the query") << "vemora:joinmeeting?code=://x/&e://b@c=1"
+                                                     << "vemora:joinmeeting?code=***&e://b@c=1";
     QTest::newRow("no query") << "vemora://joinmeeting"
                               << "vemora://joinmeeting";
     QTest::newRow("item without value") << "vemora://joinmeeting?pwd&number=1"

@@ -134,6 +134,11 @@ void tst_ZeTcpHelper::framesMessages_data()
         << QList<QByteArray>{R"(hello{"a":1})"} << QStringList{"hello", R"({"a":1})"};
     QTest::newRow("mismatched bracket") << QList<QByteArray>{R"({"a":1]{"b":2})"}
                                         << QStringList{R"({"a":1])", R"({"b":2})"};
+    const int depth = ZeTcpMessageFramer::maxDepth();
+    QTest::newRow("object inside a value nested too deep")
+        << QList<QByteArray>{QByteArray(depth + 1, '['), R"({"type":1,"subtype":"x"})",
+                             QByteArray(depth + 1, ']') + R"({"b":2})"}
+        << QStringList{R"({"b":2})"};
     QTest::newRow("zero byte inside a message")
         << QList<QByteArray>{QByteArray("{\"a\"\0{\"b\":2}", 12)} << QStringList{R"({"a")", R"({"b":2})"};
 }

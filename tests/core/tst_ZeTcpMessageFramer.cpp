@@ -86,9 +86,16 @@ void tst_ZeTcpMessageFramer::framesTheSameHoweverSplit_data()
                                                << QList<QByteArray>{R"({"a":[1})", "]", R"({"b":2})"} << 0;
     QTest::newRow("unfinished value is held") << QByteArray(R"({"a":1}{"b":"}")")
                                               << QList<QByteArray>{R"({"a":1})"} << 8;
+    // A value nested too deep is dropped to its real end: an object below the limit is no message.
     const int depth = ZeTcpMessageFramer::maxDepth();
-    QTest::newRow("nesting too deep breaks the value")
-        << QByteArray(depth + 5, '[') << QList<QByteArray>{QByteArray(depth + 1, '[')} << 4;
+    const QByteArray deep = QByteArray(depth + 1, '[') + R"({"type":1,"x":["]"]})" + QByteArray(depth + 1, ']');
+    QTest::newRow("nesting too deep drops the value") << deep + R"({"ok":1})" << QList<QByteArray>{R"({"ok":1})"}
+                                                      << 0;
+    QTest::newRow("nesting too deep, unfinished") << QByteArray(depth + 5, '[') + R"({"type":1})"
+                                                  << QList<QByteArray>{} << 0;
+    QTest::newRow("nesting to the limit is a message")
+        << QByteArray(depth, '[') + QByteArray(depth, ']') << QList<QByteArray>{QByteArray(depth, '[') + QByteArray(depth, ']')}
+        << 0;
 }
 
 void tst_ZeTcpMessageFramer::framesTheSameHoweverSplit()

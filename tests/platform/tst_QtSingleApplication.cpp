@@ -1,5 +1,6 @@
 #include "QtSingleApplication.h"
 #include "ZeTestEnv.h"
+#include "ZeTestRun.h"
 
 #include <QLocalSocket>
 #include <QProcess>
@@ -219,7 +220,7 @@ int main(int argc, char *argv[])
     ZeTestEnv::setUp();
     QtSingleApplication app(QStringLiteral("tst_QtSingleApplication"), argc, argv);
     tst_QtSingleApplication test;
-    return QTest::qExec(&test, argc, argv);
+    return ZeTestRun::exec(&test, argc, argv);
 }
 
 #include "tst_QtSingleApplication.moc"

@@ -1,7 +1,10 @@
 #include "ZeJson.h"
 #include "ZeTestMain.h"
 
-#include <QSignalSpy>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QTest>
 
 #include <limits>
@@ -14,6 +17,8 @@ private Q_SLOTS:
     void parseValues();
     void parseRejects_data();
     void parseRejects();
+    void acceptsWhatQtAccepts_data();
+    void acceptsWhatQtAccepts();
     void roundTrip();
     void serializeScalars_data();
     void serializeScalars();
@@ -32,6 +37,9 @@ void tst_ZeJson::parseValues_data()
     QTest::newRow("bare number") << QByteArray("42") << QVariant(42.0);
     QTest::newRow("bare string, unicode") << QByteArray(R"("\u4f1a\u8bae")") << QVariant(QStringLiteral("会议"));
     QTest::newRow("surrounding blanks") << QByteArray("  {\"k\" : [] }\n") << QVariant(QVariantMap{{"k", QVariantList{}}});
+    // Qt keeps a lone surrogate as it is; no UTF-8 text can hold one, so the kit gives U+FFFD.
+    QTest::newRow("lone surrogate escape") << QByteArray(R"(["\ud800x","\udc00"])")
+                                           << QVariant(QVariantList{QStringLiteral("\ufffdx"), QStringLiteral("\ufffd")});
 }
 
 void tst_ZeJson::parseValues()
@@ -66,6 +74,73 @@ void tst_ZeJson::parseRejects()
     QVERIFY(!ok);
     QVERIFY(!value.isValid());
     QVERIFY(!error.isEmpty());
+}
+
+// The program's payloads (engine callbacks, the cloud configuration, page messages, stored files)
+// were written for Qt's parser: the kit takes exactly the texts Qt takes, with the same values, and
+// refuses what Qt refuses. Each row asks Qt too, so a row that misjudges Qt fails on its own.
+void tst_ZeJson::acceptsWhatQtAccepts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("accepted");
+    QByteArray controls = "[\"";
+    for (char c = 1; c < 0x20; ++c)
+        controls += c;
+    controls += "\"]";
+    QTest::newRow("line feed and tab in a string") << QByteArray("{\"a\":\"x\ny\tz\"}") << true;
+    QTest::newRow("every control character in a string") << controls << true;
+    QTest::newRow("zero byte in a string") << QByteArray("[\"a\0b\"]", 7) << true;
+    QTest::newRow("control character in a name") << QByteArray("{\"a\tb\":1}") << true;
+    QTest::newRow("unknown escapes") << QByteArray(R"(["\a\q\'\x41"])") << true;
+    QTest::newRow("escaped line feed") << QByteArray("[\"a\\\nb\"]") << true;
+    QTest::newRow("escaped zero byte") << QByteArray("[\"a\\\0b\"]", 8) << true;
+    QTest::newRow("known escapes") << QByteArray(R"(["\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00"])") << true;
+    QTest::newRow("escaped start of a two-byte character") << QByteArray("[\"\\\xc3\xa9\"]") << false;
+    QTest::newRow("short unicode escape") << QByteArray(R"(["\u00"])") << false;
+    QTest::newRow("surrogate written in UTF-8") << QByteArray("[\"\xed\xa0\x80\"]") << false;
+    QTest::newRow("overlong UTF-8") << QByteArray("[\"\xc0\x80\"]") << false;
+    QTest::newRow("unterminated string") << QByteArray(R"({"a":"b)") << false;
+    QTest::newRow("point without a fraction") << QByteArray("[1.,0.,-0.,1.e5,0.e1]") << true;
+    QTest::newRow("fraction without an integer") << QByteArray("[.5,-.5,.5e1]") << true;
+    QTest::newRow("plain numbers") << QByteArray("[0,-0,12,-3.25,1E+2,1.5e-3,12345678901234567890123]") << true;
+    QTest::newRow("lone minus") << QByteArray("[-]") << false;
+    QTest::newRow("lone point") << QByteArray("[.]") << false;
+    QTest::newRow("exponent without digits") << QByteArray("[1e]") << false;
+    QTest::newRow("leading zero") << QByteArray("[01]") << false;
+    QTest::newRow("plus sign") << QByteArray("[+1]") << false;
+    QTest::newRow("too large") << QByteArray("[1e400]") << false;
+    QTest::newRow("too small") << QByteArray("[1e-400]") << false;
+    QTest::newRow("hexadecimal") << QByteArray("[0x10]") << false;
+    QTest::newRow("blanks everywhere") << QByteArray(" \r\n\t{ \"a\" : [ 1 , 2 ] } \n") << true;
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf{\"a\":1}") << true;
+    QTest::newRow("form feed is no blank") << QByteArray("[\f1]") << false;
+    QTest::newRow("repeated name") << QByteArray(R"({"a":1,"a":2})") << true;
+    QTest::newRow("zero byte after the value") << QByteArray("{\"a\":1}\0", 8) << false;
+    QTest::newRow("value after a zero byte") << QByteArray("{\"a\":1}\0{\"b\":2}", 15) << false;
+    QTest::newRow("zero byte between members") << QByteArray("{\"a\":1,\0\"b\":2}", 14) << false;
+    QTest::newRow("garbage after the value") << QByteArray("[1] x") << false;
+    QTest::newRow("second value") << QByteArray("[1][2]") << false;
+    QTest::newRow("trailing comma") << QByteArray("[1,]") << false;
+    QTest::newRow("missing value") << QByteArray(R"({"a":})") << false;
+    QTest::newRow("word that is no literal") << QByteArray("[tru]") << false;
+    QTest::newRow("nested 1024 deep") << QByteArray(1024, '[') + QByteArray(1024, ']') << true;
+    QTest::newRow("nested 1025 deep") << QByteArray(1025, '[') + QByteArray(1025, ']') << false;
+}
+
+void tst_ZeJson::acceptsWhatQtAccepts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, accepted);
+    QJsonParseError qtError{};
+    const QJsonDocument qt = QJsonDocument::fromJson(text, &qtError);
+    QVERIFY2((qtError.error == QJsonParseError::NoError) == accepted, qPrintable(qtError.errorString()));
+    bool ok = !accepted;
+    QString error;
+    const QVariant value = ZeJson::parse(text, &ok, &error);
+    QVERIFY2(ok == accepted, qPrintable(error));
+    QCOMPARE(error.isEmpty(), accepted);
+    if (accepted)
+        QCOMPARE(QJsonValue::fromVariant(value), qt.isObject() ? QJsonValue(qt.object()) : QJsonValue(qt.array()));
 }
 
 void tst_ZeJson::roundTrip()

@@ -3,6 +3,7 @@
 #include "ZeAwakeEvent.h"
 #include "ZeEventBus.h"
 #include "ZeTestEnv.h"
+#include "ZeTestRun.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -234,7 +235,7 @@ int main(int argc, char *argv[])
     int appArgc = 1;
     ZeApplication app(QStringLiteral("tst_ZeApplication"), appArgc, argv);
     tst_ZeApplication test;
-    const int result = QTest::qExec(&test, argc, argv);
+    const int result = ZeTestRun::exec(&test, argc, argv);
     OrvaSdkAdaptor::getInstance()->shutdown();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "ZeTestEnv.h"
 #include "ZeTestRegistry.h"
+#include "ZeTestRun.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,7 +22,8 @@ constexpr int kZeTestWaitMs = 20000;
 // ze_add_test), so this registers the test object under its class name instead of defining main;
 // the program's main (ZeTestProgramMain.cpp) runs the one named on its command line. The runner
 // points HOME and the XDG folders at a private temporary folder before the application object
-// exists, then runs the test object as QTEST_MAIN would.
+// exists, then runs the test object as QTEST_MAIN would (through ZeTestRun,
+// which fails a test on a style sheet that Qt cannot read).
 #define ZE_TEST_MAIN(TestObject)                                                                                      \
     [[maybe_unused]] static const bool ze_registered_##TestObject = ZeTestRegistry::add(#TestObject, [](int argc, char *argv[]) {        \
         ZeTestEnv::setUp();                                                                                            \
@@ -29,5 +31,5 @@ constexpr int kZeTestWaitMs = 20000;
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        return ZeTestRun::exec(&tc, argc, argv);                                                                       \
     });

@@ -5,6 +5,7 @@
 #include "ZeCapability.h"
 #include "ZeConfig.h"
 #include "ZeJson.h"
+#include "ZeRegularFile.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -14,6 +15,8 @@
 namespace {
 
 const char kBuiltInTable[] = ":/raw/errorcode.json";
+// The table holds a few thousand short texts.
+constexpr qint64 kMaxErrorTableBytes = 4 * 1024 * 1024;
 
 QMap<QString, QString> toTable(const QVariantMap &object)
 {
@@ -46,12 +49,29 @@ ErrorCodeHelper::~ErrorCodeHelper() = default;
 
 void ErrorCodeHelper::initErrorCode(const QString &path)
 {
-    const QString source = (!path.isEmpty() && QFile::exists(path)) ? path : QString::fromLatin1(kBuiltInTable);
+    // The downloaded table lies in the user's folders: only a regular file of a sane size is read,
+    // anything else is logged and the built-in table is used.
     QByteArray bytes;
-    QFile file(source);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        bytes = file.readAll();
-        file.close();
+    bool downloaded = false;
+    if (!path.isEmpty()) {
+        QString reason;
+        switch (ZeRegularFile::read(path, kMaxErrorTableBytes, &bytes, &reason)) {
+        case ZeRegularFile::Status::Read:
+            downloaded = true;
+            bytes.replace("\r\n", "\n"); // as a text-mode read gave it
+            break;
+        case ZeRegularFile::Status::Refused:
+            UILogImpl("UI", 1, "%s ignored %s: %s", "initErrorCode", path.toUtf8().constData(),
+                      reason.toUtf8().constData());
+            break;
+        case ZeRegularFile::Status::Missing:
+            break;
+        }
+    }
+    if (!downloaded) {
+        QFile file(QString::fromLatin1(kBuiltInTable));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+            bytes = file.readAll();
     }
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)

@@ -4,6 +4,7 @@
 #include "UILogImpl.h"
 #include "ZeCallRecord.h"
 #include "ZeConfig.h"
+#include "ZeRegularFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,6 +32,8 @@ quint32 AvatarRspCount = 0;
 const char kHomeContact[] = ":/res/home/contact_big.png";
 const char kMeetingContact[] = ":/res/meeting/contact_big.png";
 const char kCloudRoom[] = ":/res/meeting/cloud_big.png";
+// A picture of a few hundred pixels square; far larger files are not avatars.
+constexpr qint64 kMaxAvatarFileBytes = 8 * 1024 * 1024;
 
 QByteArray utf8(const QString &text)
 {
@@ -190,16 +193,22 @@ QImage ZeAvatarCache::getAvatar(const ZeCallRecord &record) const
 
 QByteArray ZeAvatarCache::_readFile(const QString &path) const
 {
-    QFile file(path);
-    if (!file.exists()) {
+    // The cache folder is the user's: a pipe or a device in a picture's place must not hold the
+    // window that shows it.
+    QByteArray bytes;
+    QString reason;
+    switch (ZeRegularFile::read(path, kMaxAvatarFileBytes, &bytes, &reason)) {
+    case ZeRegularFile::Status::Missing:
         UILogImpl("UI", 2, "%s file dose not exists, cacheDir=%s", "_readFile", utf8(path).constData());
         return QByteArray();
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        UILogImpl("UI", 2, "%s file open failed, cacheDir=%s", "_readFile", utf8(path).constData());
+    case ZeRegularFile::Status::Refused:
+        UILogImpl("UI", 1, "%s file ignored, cacheDir=%s: %s", "_readFile", utf8(path).constData(),
+                  utf8(reason).constData());
         return QByteArray();
+    case ZeRegularFile::Status::Read:
+        break;
     }
-    return file.readAll();
+    return bytes;
 }
 
 QString ZeAvatarCache::_getDefaultAvatar(const ZeCallRecord &record) const

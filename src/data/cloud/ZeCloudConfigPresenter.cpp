@@ -4,10 +4,10 @@
 #include "UILogImpl.h"
 #include "ZeApp.h"
 #include "ZeJson.h"
+#include "ZeRegularFile.h"
 #include "ZeSchemeHandler.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMutexLocker>
 
 #include <cmath>
@@ -16,6 +16,8 @@
 namespace {
 
 const char kPackageGroup[] = "packageConfigurationMenu";
+// The override file holds a few hundred keys; anything near this size is not one.
+constexpr qint64 kMaxOverrideFileBytes = 4 * 1024 * 1024;
 
 // A JSON value as a table text: strings unchanged, booleans as "true"/"false", numbers in
 // decimal, anything else (null, arrays, objects) as the empty text.
@@ -125,7 +127,8 @@ QString ZeCloudConfigPresenter::packConfigPath() const
 
 bool ZeCloudConfigPresenter::hasLocalJson() const
 {
-    return QFile::exists(packConfigPath());
+    // A file that is not read (a pipe, a device, a link out of the folder) counts as none.
+    return ZeRegularFile::check(packConfigPath(), kMaxOverrideFileBytes, nullptr) == ZeRegularFile::Status::Read;
 }
 
 bool ZeCloudConfigPresenter::isJsonValue(const QString &key) const
@@ -186,11 +189,19 @@ void ZeCloudConfigPresenter::loadLocalJson()
 {
     const QString path = packConfigPath();
     UILogImpl("UI", 2, "%s  %s", "loadLocalJson", path.toUtf8().constData());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString reason;
+    const ZeRegularFile::Status status = ZeRegularFile::read(path, kMaxOverrideFileBytes, &bytes, &reason);
+    if (status == ZeRegularFile::Status::Refused) {
+        // Start-up goes on with the built-in configuration. The file is read before the engine
+        // (and with it the log) is up: then the refusal is logged with the next request.
+        _refusedLocalJson = QStringLiteral("%1 ignored: %2").arg(path, reason);
+        if (ZeLogSink::current())
+            _logRefusedLocalJson();
         return;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    }
+    if (status != ZeRegularFile::Status::Read)
+        return;
     bool ok = false;
     const QVariant document = ZeJson::parse(bytes, &ok);
     if (!ok || document.userType() != QMetaType::QVariantMap)
@@ -198,8 +209,17 @@ void ZeCloudConfigPresenter::loadLocalJson()
     _notify(_model.setData(_collect(document.toMap(), false)));
 }
 
+void ZeCloudConfigPresenter::_logRefusedLocalJson()
+{
+    if (_refusedLocalJson.isEmpty())
+        return;
+    UILogImpl("UI", 1, "%s the override file %s", "loadLocalJson", _refusedLocalJson.toUtf8().constData());
+    _refusedLocalJson.clear();
+}
+
 void ZeCloudConfigPresenter::updateConfig(bool afterLogin, const QString &enterpriseId)
 {
+    _logRefusedLocalJson();
     if (!hasLocalJson())
         return;
     const QString id = (afterLogin && !isPriorityCloudControlConfig())

@@ -37,7 +37,8 @@ public:
 
     bool isPriorityCloudControlConfig() const;
 
-    /// Merges the override file into the table; called once at start-up.
+    /// Merges the override file into the table; called once at start-up. Only a regular file of
+    /// at most a few MiB is read (see ZeRegularFile); anything else is logged and ignored.
     void loadLocalJson();
     /// Asks the engine for the configuration of an enterprise, only when the override file exists.
     void updateConfig(bool afterLogin, const QString &enterpriseId);
@@ -64,6 +65,7 @@ private:
     bool _isSkipped(const QString &group, const QString &key, bool fromEngine) const;
     /// Tells each subscriber, once, the changed keys it watches.
     void _notify(const QMap<QString, QString> &changed);
+    void _logRefusedLocalJson();
 
     static QMutex _mutex;
     static QScopedPointer<ZeCloudConfigPresenter> _self;
@@ -72,4 +74,5 @@ private:
     QMap<ZeCloudConfigInterface *, QList<QString>> _subscribers;
     QMap<QString, QString> _guardedKeys; // key -> the one group in which it is not taken
     QList<QString> _neverTakenKeys;
+    QString _refusedLocalJson; // why the override file was not read, until it is logged
 };

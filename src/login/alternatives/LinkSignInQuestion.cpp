@@ -1,9 +1,22 @@
 #include "LinkSignInQuestion.h"
 
+#include "UILogImpl.h"
 #include "ZeDialog.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHash>
+
+namespace {
+
+// The loop of the question open for each asking window.
+QHash<const QWidget *, QEventLoop *> &openQuestions()
+{
+    static QHash<const QWidget *, QEventLoop *> questions;
+    return questions;
+}
+
+} // namespace
 
 // The texts keep the login window's translation context: it asked these questions first, and the
 // translations are filed under it.
@@ -17,9 +30,25 @@ bool LinkSignInQuestion::confirmServerChange(QWidget *parent, const QString &hos
     return _ask(parent, QCoreApplication::translate("LoginWindow", "链接请求将服务器切换为 %1，是否继续？").arg(host));
 }
 
+bool LinkSignInQuestion::isOpen(const QWidget *parent)
+{
+    return openQuestions().contains(parent);
+}
+
+bool LinkSignInQuestion::withdraw(const QWidget *parent)
+{
+    QEventLoop *loop = openQuestions().value(parent);
+    if (!loop)
+        return false;
+    UILogImpl("UI", 2, "%s a newer link closed the open question", "LinkSignInQuestion");
+    loop->quit();
+    return true;
+}
+
 // Runs a standard question dialog with "confirm" and "cancel" buttons; closing it declines.
 bool LinkSignInQuestion::_ask(QWidget *parent, const QString &message)
 {
+    Q_ASSERT(!isOpen(parent));
     ZeDialog dialog(ZeDialog::ContentPlain, ZeDialog::BottomButtons, parent, false);
     dialog.setMessage(message);
     dialog.addButton(QCoreApplication::translate("LoginWindow", "取消"), ZeDialogButton::Secondary);
@@ -31,8 +60,10 @@ bool LinkSignInQuestion::_ask(QWidget *parent, const QString &message)
         loop.quit();
     });
     QObject::connect(&dialog, &ZeDialog::sigCloseAction, &loop, &QEventLoop::quit);
+    openQuestions().insert(parent, &loop);
     dialog.showCenter(parent, false);
     loop.exec();
+    openQuestions().remove(parent);
     dialog.hide();
     return confirmed;
 }

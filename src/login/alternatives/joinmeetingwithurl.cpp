@@ -197,15 +197,24 @@ void joinmeetingwithurl::on_joinMeetingButton_clicked()
         show();
         return;
     }
-    const ZeAwakeEvent &request = *_request;
+    // The question runs its own event loop, in which a newer link replaces _request: the request
+    // is read through a copy that stays.
+    const std::unique_ptr<ZeAwakeEvent> kept(_request->copy());
+    const ZeAwakeEvent &request = *kept;
+    // A link signs in as someone only after the user agreed to it, as on the login window.
     if (!request.externalId().isEmpty() && !request.externalUserId().isEmpty()) {
-        if (!request.displayName().isEmpty() && !request.number().isEmpty())
-            bridge->loginWithExtId(request.externalId().toStdString(), request.externalUserId().toStdString(),
-                                   request.displayName().toStdString(), false);
+        if (request.displayName().isEmpty() || request.number().isEmpty())
+            return;
+        if (!LinkSignInQuestion::confirmTokenLogin(this, request.displayName())) {
+            UILogImpl("UI", 2, "%s the user declined the link's sign-in", __FUNCTION__);
+            show();
+            return;
+        }
+        bridge->loginWithExtId(request.externalId().toStdString(), request.externalUserId().toStdString(),
+                               request.displayName().toStdString(), false);
         return;
     }
     if (!request.loginPath().isEmpty() && !request.loginToken().isEmpty()) {
-        // A link signs in as someone only after the user agreed to it, as on the login window.
         if (!LinkSignInQuestion::confirmTokenLogin(this, _name->text())) {
             UILogImpl("UI", 2, "%s the user declined the link's sign-in", __FUNCTION__);
             show();

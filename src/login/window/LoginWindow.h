@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class HomeWidget;
 class KickoutDialog;
@@ -270,9 +271,20 @@ private:
     void _makeAnnoymouseCall();
     bool _hasNumberedScheme() const;
     void _clearPendingScheme();
+    // A question a link asks, answered or withdrawn by a newer link (which is taken right after).
+    enum class LinkAnswer
+    {
+        Confirmed,
+        Declined,
+        Withdrawn,
+    };
+    LinkAnswer _askAboutLink(const std::function<bool()> &question);
+    void _takeLinkAfterQuestion();
     bool _confirmServerChange(const QString &host);
     bool _confirmTokenLogin(const QString &userName);
-    void _applySchemeServer(const ZeAwakeEvent &request);
+    /// False when the request is no longer the window's when its question closed.
+    bool _applySchemeServer(const ZeAwakeEvent &request);
+    void _handleSignOnLink();
     ZeMeetingWindow *_newMeetingWindow(bool contentOnly);
 
     Ui_LoginWindow *m_ui = nullptr;
@@ -303,6 +315,9 @@ private:
     QPointer<RegisterWithPhone> m_registerWindow;
     QPointer<ThirdLoginWindow> m_thirdLoginWindow;
     ZeAwakeEvent *m_pendingScheme = nullptr;
+    // One link at a time: a link that arrives while a question about the pending one is open
+    // waits here, and replaces the pending one once that question has closed.
+    std::unique_ptr<ZeAwakeEvent> m_linkAfterQuestion;
     QString m_schemeDisplayName;
     bool m_joinPageCall = false;
     bool m_serverConfigReceived = false;

@@ -7,6 +7,7 @@
 #include "LoginWindowConfig.h"
 #include "OrvaSdkAdaptor.h"
 #include "RegisterWithPhone.h"
+#include "SignOnAttempt.h"
 #include "ThirdLoginWindow.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
@@ -22,7 +23,10 @@
 #include "LoginWindowPeers.h"
 #include "ui_LoginWindow.h"
 
+#include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 bool LoginWindow_isValidDomain(const QString &host);
 
@@ -184,6 +188,36 @@ void LoginWindow::reHandleSchema()
         handleScheme(m_pendingScheme);
 }
 
+LoginWindow::LinkAnswer LoginWindow::_askAboutLink(const std::function<bool()> &question)
+{
+    const QPointer<LoginWindow> self(this);
+    const QPointer<ZeAwakeEvent> request(m_pendingScheme);
+    const bool confirmed = question();
+    // The question's event loop may have ended this window, cleared its request or brought a newer
+    // link: then this handling stops without touching either.
+    if (!self)
+        return LinkAnswer::Withdrawn;
+    if (m_linkAfterQuestion) {
+        QTimer::singleShot(0, this, &LoginWindow::_takeLinkAfterQuestion);
+        return LinkAnswer::Withdrawn;
+    }
+    if (!request || request != m_pendingScheme) {
+        UILogImpl("UI", 2, "%s the link went while its question was open", __FUNCTION__);
+        return LinkAnswer::Withdrawn;
+    }
+    return confirmed ? LinkAnswer::Confirmed : LinkAnswer::Declined;
+}
+
+void LoginWindow::_takeLinkAfterQuestion()
+{
+    std::unique_ptr<ZeAwakeEvent> next = std::move(m_linkAfterQuestion);
+    if (!next)
+        return;
+    delete m_pendingScheme;
+    m_pendingScheme = next.release();
+    handleScheme(m_pendingScheme);
+}
+
 bool LoginWindow::_confirmServerChange(const QString &host)
 {
     return LinkSignInQuestion::confirmServerChange(this, host);
@@ -194,24 +228,29 @@ bool LoginWindow::_confirmTokenLogin(const QString &userName)
     return LinkSignInQuestion::confirmTokenLogin(this, userName);
 }
 
-void LoginWindow::_applySchemeServer(const ZeAwakeEvent &request)
+bool LoginWindow::_applySchemeServer(const ZeAwakeEvent &request)
 {
     const QString host = request.accessServer();
     const QString httpsPort = request.httpsPort();
     const QString httpPort = request.httpPort();
     if (host.isEmpty() && httpsPort.isEmpty() && httpPort.isEmpty())
-        return;
+        return true;
     // A link must not move the client to another server behind the user's back.
     if ((!host.isEmpty() && !LoginWindow_isValidDomain(host)) || (!httpsPort.isEmpty() && !validPort(httpsPort))
         || (!httpPort.isEmpty() && !validPort(httpPort))) {
         UILogImpl("UI", 1, "%s refused an invalid server address from a link", __FUNCTION__);
-        return;
+        return true;
     }
     UIConfig *server = UIConfig::getInstance();
     const QString shownHost = host.isEmpty() ? server->serverPort.serverName : host;
-    if (!_confirmServerChange(shownHost)) {
+    switch (_askAboutLink([this, shownHost] { return _confirmServerChange(shownHost); })) {
+    case LinkAnswer::Withdrawn:
+        return false;
+    case LinkAnswer::Declined:
         UILogImpl("UI", 2, "%s the user kept the server", __FUNCTION__);
-        return;
+        return true;
+    case LinkAnswer::Confirmed:
+        break;
     }
     if (!host.isEmpty())
         server->serverPort.serverName = host;
@@ -220,6 +259,31 @@ void LoginWindow::_applySchemeServer(const ZeAwakeEvent &request)
     if (!httpPort.isEmpty())
         server->serverPort.httpPort = httpPort;
     server->updateRestServer();
+    return true;
+}
+
+void LoginWindow::_handleSignOnLink()
+{
+    m_ui->stackedWidget->setCurrentIndex(2);
+    if (m_thirdLoginWindow) {
+        m_thirdLoginWindow->hide();
+        m_thirdLoginWindow->deleteLater();
+        m_thirdLoginWindow = nullptr;
+    }
+    show();
+    UIConfig::getInstance()->forceToCloudServer();
+    QTimer::singleShot(1000, this, [this] {
+        if (!m_pendingScheme)
+            return;
+        const QByteArray code = m_pendingScheme->code().toUtf8();
+        const QByteArray type = m_pendingScheme->type().toUtf8();
+        const QString personId = m_pendingScheme->personId();
+        OrvaSdkAdaptor *sdk = OrvaSdkAdaptor::getInstance();
+        if (!personId.isEmpty() && personId != QLatin1String("null"))
+            sdk->thirdPartyLogin(code.constData(), type.constData(), personId.toUtf8().constData());
+        else
+            sdk->SSOLogin(code.constData(), type.constData());
+    });
 }
 
 void LoginWindow::handleScheme(QEvent *event)
@@ -228,11 +292,31 @@ void LoginWindow::handleScheme(QEvent *event)
     auto *arrived = dynamic_cast<ZeAwakeEvent *>(event);
     if (!arrived)
         return;
+    if (LinkSignInQuestion::isOpen(this) || m_linkAfterQuestion) {
+        // One link at a time: the open question about the pending link closes first, and the
+        // newest link is taken once it has.
+        m_linkAfterQuestion.reset(arrived->copy());
+        UILogImpl("UI", 2, "%s a newer link arrived while a question was open", __FUNCTION__);
+        LinkSignInQuestion::withdraw(this);
+        return;
+    }
+    // A sign-on callback is the answer to a sign-on of this program, never a request of its own.
+    if (arrived->awakeType() == ZeAwakeThirdLogin && !SignOnAttempt::isPending()) {
+        UILogImpl("UI", 1, "%s refused a sign-on link: no sign-on of this program is waiting for one", __FUNCTION__);
+        return;
+    }
+    // A meeting placed here runs: its window asks whether to leave it for the link's meeting, and
+    // no other sign-in may start under it.
+    if (m_meetingWindow
+        && (arrived->awakeType() == ZeAwakeJoinMeeting || arrived->awakeType() == ZeAwakeWXLocal)) {
+        UILogImpl("UI", 2, "%s a meeting runs: the link is left to its window", __FUNCTION__);
+        return;
+    }
     if (arrived != m_pendingScheme) {
         delete m_pendingScheme;
         m_pendingScheme = arrived->copy();
     }
-    ZeAwakeEvent &request = *m_pendingScheme;
+    ZeAwakeEvent *request = m_pendingScheme;
     if (ZeCloudConfigPresenter::shareInstance()->getValue(QStringLiteral("showLicenseInfo")) == QLatin1String("true")
         && !ZeCache::instance()->getBool(ZeCacheKey::privacyDisplayed(), false)) {
         UILogImpl("UI", 2, "%s, need visible privacy displayed", __FUNCTION__);
@@ -243,7 +327,7 @@ void LoginWindow::handleScheme(QEvent *event)
         UILogImpl("UI", 2, "ovik login just show loginwindow");
         return;
     }
-    m_schemeDisplayName = request.displayName();
+    m_schemeDisplayName = request->displayName();
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     if (bridge->getSDKSchemeLoginStatus() && bridge->getSDKSchemeLoginParamsError()) {
         bridge->setSDKSchemeLoginParamsError(false);
@@ -255,45 +339,28 @@ void LoginWindow::handleScheme(QEvent *event)
         m_autoLoginInProgress = false;
         return;
     }
-    const int kind = request.awakeType();
-    if (kind == 4)
-        m_externalAuthPending = true;
+    const int kind = request->awakeType();
     if (m_schemeDisplayName.isEmpty())
         m_schemeDisplayName = ZeTools::getHostName();
-    UILogImpl("UI", 2, "%s type:%d number:%s name:%s", __FUNCTION__, kind, qUtf8Printable(request.number()),
+    UILogImpl("UI", 2, "%s type:%d number:%s name:%s", __FUNCTION__, kind, qUtf8Printable(request->number()),
               qUtf8Printable(m_schemeDisplayName));
-    _applySchemeServer(request);
+    if (!_applySchemeServer(*request))
+        return;
 
-    if (kind == 4) {
-        m_ui->stackedWidget->setCurrentIndex(2);
-        if (m_thirdLoginWindow) {
-            m_thirdLoginWindow->hide();
-            m_thirdLoginWindow->deleteLater();
-            m_thirdLoginWindow = nullptr;
-        }
-        show();
-        UIConfig::getInstance()->forceToCloudServer();
-        QTimer::singleShot(1000, this, [this] {
-            if (!m_pendingScheme)
-                return;
-            const QByteArray code = m_pendingScheme->code().toUtf8();
-            const QByteArray type = m_pendingScheme->type().toUtf8();
-            const QString personId = m_pendingScheme->personId();
-            OrvaSdkAdaptor *sdk = OrvaSdkAdaptor::getInstance();
-            if (!personId.isEmpty() && personId != QLatin1String("null"))
-                sdk->thirdPartyLogin(code.constData(), type.constData(), personId.toUtf8().constData());
-            else
-                sdk->SSOLogin(code.constData(), type.constData());
-        });
+    if (kind == ZeAwakeThirdLogin) {
+        // The callback answers the attempt: a second one is not asked for.
+        SignOnAttempt::end();
+        m_externalAuthPending = true;
+        _handleSignOnLink();
         return;
     }
-    if (kind != 2 && kind != 3)
+    if (kind != ZeAwakeJoinMeeting && kind != ZeAwakeWXLocal)
         return;
-    if (!request.number().isEmpty()) {
+    if (!request->number().isEmpty()) {
         hide();
         joinmeetingwithurl *join = m_joinWindow;
         if (join) {
-            join->setDisplayName(request.displayName());
+            join->setDisplayName(request->displayName());
             if (join->hasResiterWithPhone())
                 join->destroyRegitsterWindow();
             join->setVisible(!bridge->getSDKSchemeLoginStatus());
@@ -302,29 +369,35 @@ void LoginWindow::handleScheme(QEvent *event)
             // Made with its automatic join on: it joins once, a second after it was made.
             join = new joinmeetingwithurl(nullptr, true, false);
             m_joinWindow = join;
-            join->setDisplayName(request.displayName());
+            join->setDisplayName(request->displayName());
             join->setVisible(!bridge->getSDKSchemeLoginStatus());
             connect(join, &joinmeetingwithurl::joinWithUrlEnd, this, &LoginWindow::joinMeetingClose);
         }
         return;
     }
-    if (request.loginType() == QLatin1String("login") && !request.loginPath().isEmpty()
-        && !request.loginToken().isEmpty()) {
+    if (request->loginType() == QLatin1String("login") && !request->loginPath().isEmpty()
+        && !request->loginToken().isEmpty()) {
         // A link signs in as someone only after the user agreed to it.
-        if (!_confirmTokenLogin(request.userName())) {
+        const QString userName = request->userName();
+        switch (_askAboutLink([this, userName] { return _confirmTokenLogin(userName); })) {
+        case LinkAnswer::Withdrawn:
+            return;
+        case LinkAnswer::Declined:
             UILogImpl("UI", 2, "%s the user declined the link's sign-in", __FUNCTION__);
             return;
+        case LinkAnswer::Confirmed:
+            break;
         }
-        const QByteArray path = request.loginPath().toUtf8();
-        const QByteArray token = request.loginToken().toUtf8();
-        const QByteArray type = request.loginType().toUtf8();
+        const QByteArray path = request->loginPath().toUtf8();
+        const QByteArray token = request->loginToken().toUtf8();
+        const QByteArray type = request->loginType().toUtf8();
         OrvaSDK::ZeTokenLoginParam param;
         param.loginPath = path.constData();
         param.loginToken = token.constData();
-        param.withMcuDetect = request.withMcuDetect();
+        param.withMcuDetect = request->withMcuDetect();
         param.loginType = type.constData();
         m_ui->stackedWidget->setCurrentIndex(2);
-        bridge->login(request.userName().toStdString(), param);
+        bridge->login(request->userName().toStdString(), param);
         m_twoStepInProgress = false;
     }
 }

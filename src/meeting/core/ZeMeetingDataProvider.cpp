@@ -145,14 +145,18 @@ ZEMK::ZeMakeCallInfo ZeMeetingDataProvider::newMakeCallInfo(ZeAwakeEvent *reques
         info.videoMute = _localVideo.videoMute;
         info.audioMute = _localVideo.isAudioMute;
     } else {
-        // A web page may ask to join muted, never to switch the user's camera or microphone on
-        // against the stored defaults.
-        const bool cameraDefault = store()->getBool(ZeCacheKey::cameraMuteDefault(), false);
-        const bool micDefault = store()->getBool(ZeCacheKey::micMuteDefault(), false);
-        info.videoMute = cameraDefault || (request->autoVideoValid() && request->autoVideoMute());
-        info.audioMute = micDefault || (request->autoAudioValid() && request->autoAudioMute());
+        // A link may switch the camera or the microphone off, never on: the new call starts with
+        // them as the user has them in this meeting, and no stored default switches one back on.
+        info.videoMute = _localVideo.videoMute || (request->autoVideoValid() && request->autoVideoMute());
+        info.audioMute = _localVideo.isAudioMute || providerBridge()->isMicMuted()
+                         || (request->autoAudioValid() && request->autoAudioMute());
+        info.ignoreAV = true;
         info.number = request->number();
-        info.name = request->displayName();
+        // The user keeps their own name; a link's name counts only where the user has none.
+        const QString ownName = providerBridge()->userInfo.displayName;
+        info.name = !ownName.isEmpty()             ? ownName
+                    : !_meetingInfo.name.isEmpty() ? _meetingInfo.name
+                                                   : request->displayName();
         info.pwd = request->pwd();
         info.callMode = request->contentOnlyMode() ? OrvaSDK::ZeCallMode_ContentOnly : OrvaSDK::ZeCallMode_Normal;
     }

@@ -33,7 +33,9 @@ public:
     // Call lifecycle
     void setMakeCallInfo(const ZEMK::ZeMakeCallInfo &info);
     void adapterMakeCall() const;
-    /// A record for a new call (the current meeting again when `request` is null); stores nothing.
+    /// A record for a new call, storing nothing: the current meeting again when `request` is null,
+    /// else the link's meeting under the user's own name, with the camera and the microphone as
+    /// they are now unless the link switches one off.
     ZEMK::ZeMakeCallInfo newMakeCallInfo(ZeAwakeEvent *request) const;
     void setMeetingInviteInfo(const ZEMK::ZeMeetingInviteInfo &info);
     ZEMK::ZeMeetingInviteInfo inviteInfo() const { return _inviteInfo; }

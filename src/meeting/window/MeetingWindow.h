@@ -423,6 +423,9 @@ private:
     // Layout window and scheme
     std::string _windowId;            // decimal native id, fixed at the first layout request
     bool _schemeAccept = false;       // the user left for a meeting a URL scheme asked for
+    // One leave question per link at a time: a newer link closes the open one and asks after it.
+    QPointer<CloseMeetingAlert> _schemeQuestion;
+    std::unique_ptr<ZeAwakeEvent> _linkAfterQuestion;
     int _meetingSeconds = 0;          // the meeting clock's counter
 
     // -- call states, leaving, participants, host and mute: begin

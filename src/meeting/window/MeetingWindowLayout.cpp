@@ -16,6 +16,9 @@
 #include "ZeVideoContainerWidget.h"
 
 #include <QPointer>
+#include <QTimer>
+
+#include <memory>
 
 // ---- Layout-window operations
 
@@ -206,10 +209,21 @@ void MeetingWindow::handleScheme(QEvent *event)
         UILogImpl("UI", 2, "%s, ignored request of kind %d", __FUNCTION__, int(kind));
         return;
     }
+    if (_schemeQuestion || _linkAfterQuestion) {
+        // The question about the earlier link closes unanswered; the newest link asks once the
+        // question's modal run has ended.
+        _linkAfterQuestion.reset(request->copy());
+        if (_schemeQuestion) {
+            UILogImpl("UI", 2, "%s a newer link closes the open question", __FUNCTION__);
+            _schemeQuestion->close();
+        }
+        return;
+    }
     if (_closeAlert && !_closeAlert->parent() && !_closeAlert->isVisible())
         _closeAlert->deleteLater();
     auto *chooser = new CloseMeetingAlert(_notifyWidget);
     _closeAlert = chooser;
+    _schemeQuestion = chooser;
     QPointer<MeetingWindow> self(this);
     chooser->showWithType(CloseMeetingAlertJoinNewMeeting, [self, request](CloseMeetingAlertClickedType answer) {
         // The meeting may have ended while the question was open; then there is nothing to leave.
@@ -220,9 +234,17 @@ void MeetingWindow::handleScheme(QEvent *event)
     // The modal run may have outlived this window: a meeting that ended meanwhile deleted it.
     if (!self)
         return;
+    _schemeQuestion = nullptr;
     if (_closeAlert == chooser) {
         _closeAlert = nullptr;
         chooser->deleteLater();
+    }
+    if (_linkAfterQuestion) {
+        QTimer::singleShot(0, this, [this] {
+            const std::unique_ptr<ZeAwakeEvent> next = std::move(_linkAfterQuestion);
+            if (next)
+                handleScheme(next.get());
+        });
     }
 }
 

@@ -7,13 +7,16 @@
 #include "ZeTestMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +75,8 @@ private Q_SLOTS:
     void overrideFile_data();
     void overrideFile();
     void overrideFileMissing();
+    void overrideFileThatIsNoFile_data();
+    void overrideFileThatIsNoFile();
     void engineResult_data();
     void engineResult();
     void failedEngineResultIsDropped();
@@ -203,6 +208,49 @@ void tst_ZeCloudConfigPresenter::overrideFileMissing()
     presenter()->loadLocalJson();
     QCOMPARE(g_linesZeCloudConfigPresenter.size(), 1); // only the path
     QCOMPARE(presenter()->getValue("showChat"), before);
+}
+
+// The working folder's override file replaced by something else: start-up neither waits nor reads
+// without end, goes on with what it had, and says why the file was not taken.
+void tst_ZeCloudConfigPresenter::overrideFileThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "fifo"
+                                << "not a regular file";
+    QTest::newRow("link to /dev/zero") << "zero"
+                                       << "a link out of its folder";
+    QTest::newRow("link to a file elsewhere") << "elsewhere"
+                                              << "a link out of its folder";
+    QTest::newRow("larger than a configuration") << "large"
+                                                 << "larger than";
+}
+
+void tst_ZeCloudConfigPresenter::overrideFileThatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = presenter()->packConfigPath();
+    const QByteArray json = R"({"g":{"replacedKey":"taken"}})";
+    QTemporaryDir elsewhere;
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("elsewhere")) {
+        QFile target(elsewhere.filePath(QStringLiteral("all_config.json")));
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write(json);
+        target.close();
+        QVERIFY(QFile::link(target.fileName(), path));
+    } else {
+        _writeOverride(json + QByteArray(5 * 1024 * 1024, ' '));
+    }
+    presenter()->loadLocalJson();
+    QVERIFY(!presenter()->hasLocalJson());
+    QCOMPARE(presenter()->getValue(QStringLiteral("replacedKey")), QString());
+    const QStringList refusals = g_lines.filter(QStringLiteral("all_config.json ignored: ") + reason);
+    QVERIFY2(refusals.size() == 1, qPrintable(g_lines.join(QLatin1Char('\n'))));
 }
 
 void tst_ZeCloudConfigPresenter::engineResult_data()

@@ -148,10 +148,13 @@ void tst_joinmeetingwithurl::joinSignsInAsTheLinkAsks_data()
         << "vemora://joinmeeting?number=8000001&displayName=Guest&loginPath=/sso" << -1 << kAnonymousLoginSlot
         << "displayName"
         << "Guest";
-    QTest::newRow("external identity")
-        << "vemora://joinmeeting?number=8000001&displayName=Guest&externalId=e1&externalUserId=u1" << -1
-        << kLoginWithExtIdSlot << "text1"
-        << "e1";
+    // The external user id signs in by itself: the link asks first, like a token.
+    const QString external =
+        QStringLiteral("vemora://joinmeeting?number=8000001&displayName=Guest&externalId=e1&externalUserId=u1");
+    QTest::newRow("external identity, confirmed") << external << 1 << kLoginWithExtIdSlot << "text2"
+                                                  << "u1";
+    QTest::newRow("external identity, declined") << external << 0 << -1 << ""
+                                                 << "";
     QTest::newRow("external identity without a name signs in to nothing")
         << "vemora://joinmeeting?number=8000001&externalId=e1&externalUserId=u1" << -1 << -1 << ""
         << "";

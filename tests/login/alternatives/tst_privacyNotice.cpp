@@ -3,6 +3,7 @@
 #include "ZeCacheKey.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeTestEnv.h"
+#include "ZeTestRun.h"
 #include "ZeWidgetShot.h"
 #include "privacyNotice.h"
 
@@ -274,7 +275,7 @@ int main(int argc, char *argv[])
     if (refusal)
         return runRefusal(qgetenv("ZE_PRIVACY_REFUSE") == "callback");
     tst_privacyNotice test;
-    return QTest::qExec(&test, argc, argv);
+    return ZeTestRun::exec(&test, argc, argv);
 }
 
 #include "tst_privacyNotice.moc"

@@ -2,7 +2,9 @@
 #include "LoginAccountStore.h"
 #include "LoginWindow.h"
 #include "OrvaSdkAdaptor.h"
+#include "SignOnAttempt.h"
 #include "StandinTestClient.h"
+#include "UILogImpl.h"
 #include "UIConfig.h"
 #include "ZeAwakeEvent.h"
 #include "ZeCache.h"
@@ -23,10 +25,12 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -40,9 +44,17 @@ constexpr int kSSOLoginSlot = 22;
 constexpr int kThirdPartyLoginSlot = 23;
 constexpr int kGetClientConfigSlot = 36;
 constexpr int kMakeCallSlot = 50;
+constexpr int kAnomousLoginSlot = 18;
 
 // The three conditions of a call that a URL asked for before the sign-in was through.
 enum Arrival { ServerConfig, Connected, ClientConfig };
+
+QStringList g_schemeLog;
+
+void captureSchemeLog(const char *line)
+{
+    g_schemeLog << QString::fromUtf8(line);
+}
 
 template <class T> QList<T *> shownWindows()
 {
@@ -82,11 +94,15 @@ private Q_SLOTS:
     void privacyGateKeepsTheRequest();
     void externalAuthentication_data();
     void externalAuthentication();
+    void signOnLinkWithoutAnAttemptIsRefused();
     void serverAddressFromALink_data();
     void serverAddressFromALink();
+    void newerLinkWithdrawsTheOpenQuestion();
     void joinPageCallsAfterTheSignIn();
     void meetingEnd_data();
     void meetingEnd();
+    // Last: the anonymous sign-in it needs stays for the rest of the run.
+    void linkDuringAMeetingPlacedHereSignsInNoMore();
 
 private:
     /// A login window of `type` that holds `url` as a request waiting for the automatic login.
@@ -111,6 +127,7 @@ void tst_LoginWindowScheme::initTestCase()
     ZeWindowController::setWindowMaker(ZeRenderGetOrigin_MeetingWindow, ZeMeetingCallWindow::maker());
     QCOMPARE(OrvaSdkAdaptor::getInstance()->init(ZeMeetingKitConfigs()), 0);
     _serverName = UIConfig::getInstance()->serverPort.serverName;
+    ZeLogSink::install(&captureSchemeLog);
 }
 
 void tst_LoginWindowScheme::cleanupTestCase()
@@ -136,6 +153,8 @@ void tst_LoginWindowScheme::init()
     cache->set(true, ZeCacheKey::privacyDisplayed());
     OrvaSdkAdaptor::getInstance()->userInfo.displayName.clear();
     ZeEventBus::instance()->clearPendingEvent(ZeAwakeEvent::EventType);
+    SignOnAttempt::end();
+    g_schemeLog.clear();
 }
 
 void tst_LoginWindowScheme::cleanup()
@@ -208,8 +227,9 @@ void tst_LoginWindowScheme::_arrive(LoginWindow *window, Arrival arrival)
 
 void tst_LoginWindowScheme::_answerNextDialog(int sign, bool *asked)
 {
-    auto *poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [poll, sign, asked] {
+    // Ends with the row's window: a row that asks nothing must not leave it to answer the next row.
+    auto *poll = new QTimer(_window);
+    connect(poll, &QTimer::timeout, poll, [poll, sign, asked] {
         for (ZeDialog *dialog : shownWindows<ZeDialog>()) {
             poll->stop();
             poll->deleteLater();
@@ -394,6 +414,8 @@ void tst_LoginWindowScheme::externalAuthentication()
     QFETCH(bool, thirdParty);
     _window = new LoginWindow(LoginWindow::CreatType_Logout);
     _window->show();
+    // The sign-on this program started waits for the provider's answer.
+    SignOnAttempt::begin();
     const int sso = _standin.requestCount(kSSOLoginSlot);
     const int third = _standin.requestCount(kThirdPartyLoginSlot);
     QString url = QStringLiteral("vemora://thridauth?code=c-1&type=wx");
@@ -407,6 +429,33 @@ void tst_LoginWindowScheme::externalAuthentication()
     const QJsonObject args =
         QJsonDocument::fromJson(_standin.lastArguments(thirdParty ? kThirdPartyLoginSlot : kSSOLoginSlot)).object();
     QVERIFY2(QJsonDocument(args).toJson().contains("c-1"), QJsonDocument(args).toJson().constData());
+    // The answer is taken once: the same link again is not asked for.
+    QVERIFY(!SignOnAttempt::isPending());
+}
+
+// A sign-on callback nobody asked for (no sign-on of this program waits) signs nobody in, moves
+// the client to no server and is logged without its values.
+void tst_LoginWindowScheme::signOnLinkWithoutAnAttemptIsRefused()
+{
+    UIConfig::getInstance()->serverPort.serverName = QStringLiteral("private.example.test");
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
+    _window->show();
+    auto *pages = _window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(pages);
+    const int page = pages->currentIndex();
+    const int sso = _standin.requestCount(kSSOLoginSlot);
+    const int third = _standin.requestCount(kThirdPartyLoginSlot);
+    ZeAwakeEvent request(QStringLiteral("vemora://thridauth?code=c-secret&type=wx&personId=p-7"), ZeAwakeThirdLogin);
+    ZeEventBus::instance()->pendingEvent(&request);
+    _settle();
+    QCOMPARE(pages->currentIndex(), page);
+    QCOMPARE(UIConfig::getInstance()->serverPort.serverName, QStringLiteral("private.example.test"));
+    const QStringList refusals = g_schemeLog.filter(QStringLiteral("refused a sign-on link"));
+    QCOMPARE(refusals.size(), 1);
+    for (const QString &line : g_schemeLog)
+        QVERIFY2(!line.contains(QLatin1String("c-secret")) && !line.contains(QLatin1String("p-7")), qPrintable(line));
+    QCOMPARE(_standin.requestCount(kSSOLoginSlot), sso);
+    QCOMPARE(_standin.requestCount(kThirdPartyLoginSlot), third);
 }
 
 void tst_LoginWindowScheme::serverAddressFromALink_data()
@@ -437,6 +486,89 @@ void tst_LoginWindowScheme::serverAddressFromALink()
     _settle();
     QCOMPARE(asked, answer >= 0);
     QCOMPARE(UIConfig::getInstance()->serverPort.serverName, server.isEmpty() ? before : server);
+}
+
+// Links handed over one after another while the first one's question is open, as the scheme
+// intake hands them: one question at a time, and each answer goes to the link it asked about.
+void tst_LoginWindowScheme::newerLinkWithdrawsTheOpenQuestion()
+{
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
+    _window->show();
+    QPointer<ZeDialog> first;
+    QPointer<ZeDialog> second;
+    QStringList asked;
+    int mostOpen = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        const QList<ZeDialog *> open = shownWindows<ZeDialog>();
+        mostOpen = qMax(mostOpen, open.size());
+        for (ZeDialog *dialog : open) {
+            // Marked, not compared by address: a new dialog may take a deleted one's place.
+            if (dialog->property("zeAsked").toBool())
+                continue;
+            dialog->setProperty("zeAsked", true);
+            asked << dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"))->text();
+            if (asked.size() == 1) {
+                first = dialog;
+                ZeAwakeEvent newer(QStringLiteral("vemora://joinmeeting?accessServer=b.example.test"),
+                                   ZeAwakeJoinMeeting);
+                ZeEventBus::instance()->pendingEvent(&newer);
+            } else {
+                second = dialog;
+                Q_EMIT dialog->clickedButton(1);
+            }
+            return;
+        }
+        // A question still open once the newer one was answered is declined, so the run ends.
+        if (second && first && first->isVisible())
+            Q_EMIT first->clickedButton(0);
+    });
+    poll.start(10);
+    ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?accessServer=a.example.test"), ZeAwakeJoinMeeting);
+    ZeEventBus::instance()->pendingEvent(&request);
+    QTRY_COMPARE(asked.size(), 2);
+    _settle();
+    QTRY_VERIFY(shownWindows<ZeDialog>().isEmpty());
+    poll.stop();
+    QCOMPARE(mostOpen, 1);
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(asked.at(0).contains(QLatin1String("a.example.test")), qPrintable(asked.at(0)));
+    QVERIFY2(asked.at(1).contains(QLatin1String("b.example.test")), qPrintable(asked.at(1)));
+    QCOMPARE(g_schemeLog.filter(QStringLiteral("a newer link closed the open question")).size(), 1);
+    QCOMPARE(UIConfig::getInstance()->serverPort.serverName, QStringLiteral("b.example.test"));
+}
+
+// A meeting joined without an account through a link: further links are the meeting window's
+// (it asks whether to leave); the login window starts no join window and no sign-in under it.
+void tst_LoginWindowScheme::linkDuringAMeetingPlacedHereSignsInNoMore()
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->anomousLogin("Guest", false);
+    _settle();
+    LoginWindow *window =
+        _windowWithPendingRequest(QStringLiteral("vemora://joinmeeting?number=8000001"), LoginWindow::CreatType_Logout);
+    QVERIFY(window);
+    _arrive(window, Connected);
+    _arrive(window, ClientConfig);
+    _arrive(window, ServerConfig);
+    QTRY_VERIFY(shownCallWindow());
+    const int anonymous = _standin.requestCount(kAnomousLoginSlot);
+    for (const char *number : {"8000002", "8000003"}) {
+        ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=") + QLatin1String(number), ZeAwakeJoinMeeting);
+        ZeEventBus::instance()->pendingEvent(&request);
+        _settle();
+    }
+    bool joinWindow = false;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        joinWindow = joinWindow || qobject_cast<joinmeetingwithurl *>(widget);
+    QVERIFY(!joinWindow);
+    QCOMPARE(g_schemeLog.filter(QStringLiteral("a meeting runs: the link is left to its window")).size(), 2);
+    QCOMPARE(_standin.requestCount(kAnomousLoginSlot), anonymous);
+    // The meeting ends here, so that the next test starts without one.
+    QPointer<ZeMeetingCallWindow> callWindow = shownCallWindow();
+    bridge->dropCall();
+    QTRY_VERIFY(!callWindow);
+    _settle();
 }
 
 void tst_LoginWindowScheme::joinPageCallsAfterTheSignIn()

@@ -157,35 +157,55 @@ void tst_ZeMeetingDataProviderCall::redialKeepsTheMeetingAndDropsThePassword()
 
 void tst_ZeMeetingDataProviderCall::schemeRequestOnlyMutes_data()
 {
+    QTest::addColumn<bool>("cameraWasOff");
+    QTest::addColumn<bool>("micWasMuted");
     QTest::addColumn<QString>("query");
-    QTest::addColumn<bool>("cameraDefault");
     QTest::addColumn<bool>("cameraOff");
     QTest::addColumn<bool>("micMuted");
     QTest::addColumn<int>("callMode");
-    QTest::newRow("no choice: defaults") << QString() << true << true << false << 0;
-    QTest::newRow("asks to mute") << QStringLiteral("&autoVideoMute=true&autoAudioMute=true") << false << true
-                                  << true << 0;
-    QTest::newRow("cannot unmute a default") << QStringLiteral("&autoVideoMute=false") << true << true << false << 0;
-    QTest::newRow("content only") << QStringLiteral("&contentOnlyMode=true") << false << false << false << 6;
+    QTest::newRow("no choice keeps both off") << true << true << QString() << true << true << 0;
+    QTest::newRow("no choice keeps both on") << false << false << QString() << false << false << 0;
+    QTest::newRow("asks to mute") << false << false << QStringLiteral("&autoVideoMute=true&autoAudioMute=true")
+                                  << true << true << 0;
+    QTest::newRow("cannot unmute") << true << true << QStringLiteral("&autoVideoMute=false&autoAudioMute=0") << true
+                                   << true << 0;
+    QTest::newRow("content only") << false << false << QStringLiteral("&contentOnlyMode=true") << false << false << 6;
 }
 
+// A link handed to a running meeting: the new call keeps the user's camera and microphone unless
+// the link switches one off, and the stored defaults (which say "on" here) switch nothing back on.
 void tst_ZeMeetingDataProviderCall::schemeRequestOnlyMutes()
 {
+    QFETCH(bool, cameraWasOff);
+    QFETCH(bool, micWasMuted);
     QFETCH(QString, query);
-    QFETCH(bool, cameraDefault);
     QFETCH(bool, cameraOff);
     QFETCH(bool, micMuted);
     QFETCH(int, callMode);
-    ZeCache::instance()->set(cameraDefault, ZeCacheKey::cameraMuteDefault());
+    ZeCache::instance()->set(true, ZeCacheKey::useMicCameraMuteDefault());
+    ZEMK::ZeMakeCallInfo current;
+    current.number = QStringLiteral("8000002");
+    current.name = QStringLiteral("Me in this meeting");
+    current.videoMute = cameraWasOff;
+    current.audioMute = micWasMuted;
+    current.ignoreAV = true;
+    _provider->setMakeCallInfo(current);
+    OrvaSdkAdaptor::getInstance()->userInfo.displayName.clear();
+
     ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=8000001&displayName=Web&pwd=p1") + query,
                          ZeAwakeJoinMeeting);
     const ZEMK::ZeMakeCallInfo info = _provider->newMakeCallInfo(&request);
     QCOMPARE(info.number, QStringLiteral("8000001"));
-    QCOMPARE(info.name, QStringLiteral("Web"));
     QCOMPARE(info.pwd, QStringLiteral("p1"));
     QCOMPARE(info.videoMute, cameraOff);
     QCOMPARE(info.audioMute, micMuted);
     QCOMPARE(int(info.callMode), callMode);
+    QVERIFY(info.ignoreAV);
+    // Without an account the name stays the one of this meeting; signed in, it is the account's.
+    QCOMPARE(info.name, QStringLiteral("Me in this meeting"));
+    OrvaSdkAdaptor::getInstance()->userInfo.displayName = QStringLiteral("Demo User");
+    QCOMPARE(_provider->newMakeCallInfo(&request).name, QStringLiteral("Demo User"));
+    OrvaSdkAdaptor::getInstance()->userInfo.displayName.clear();
 }
 
 void tst_ZeMeetingDataProviderCall::rejoinKeysPerState()

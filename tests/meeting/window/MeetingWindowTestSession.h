@@ -7,6 +7,7 @@
 #include "ZeMeetingDefines.h"
 #include "ZeMeetingWindow.h"
 #include "ZeTestEnv.h"
+#include "ZeTestRun.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -79,7 +80,7 @@ constexpr int engineLog = 140;
         {                                                                                                              \
             TestObject tc;                                                                                             \
             QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-            result = QTest::qExec(&tc, argc, argv);                                                                    \
+            result = ZeTestRun::exec(&tc, argc, argv);                                                                    \
         }                                                                                                              \
         OrvaSdkAdaptor::getInstance()->shutdown();                                                                     \
         return result;                                                                                                 \

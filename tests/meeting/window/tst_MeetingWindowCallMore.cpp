@@ -14,6 +14,7 @@
 #include "ZeImageView.h"
 #include "ZeMeetingWindow.h"
 #include "ZeTestEnv.h"
+#include "ZeTestRun.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeToolBarButton.h"
@@ -557,7 +558,7 @@ int main(int argc, char *argv[])
         return runQuitAfterCallChild(app);
     tst_MeetingWindowCallMore tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return ZeTestRun::exec(&tc, argc, argv);
 }
 
 #include "tst_MeetingWindowCallMore.moc"

@@ -15,6 +15,7 @@
 #include "ZeVideoContainerWidget.h"
 #include "ZeWidgetShot.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 // The window's wiring through a real meeting: the title and the information button from the
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void scheme_data();
     void scheme();
     void meetingEndsWhileTheSchemeQuestionIsOpen();
+    void newerLinkReplacesTheOpenQuestion();
 
 private:
     QWidget *child(const char *name) const;
@@ -514,6 +517,9 @@ void tst_MeetingWindowWiring::scheme()
             }
         });
     }
+    // The user has the microphone muted (the camera stayed off since the join) when the link comes.
+    OrvaSdkAdaptor::getInstance()->setMicMute(true, true);
+    _session.settle();
     ZeAwakeEvent request(url, ZeAwakeType(kind));
     ZeEventBus::instance()->postEvent(&request);
     _session.settle();
@@ -525,6 +531,12 @@ void tst_MeetingWindowWiring::scheme()
     if (redials) {
         const QJsonObject call = QJsonDocument::fromJson(_session.lastArguments(MeetingWindowSlots::makeCall)).object();
         QVERIFY2(QJsonDocument(call).toJson().contains("8000002"), QJsonDocument(call).toJson().constData());
+        // Camera and microphone were off, and the link chose neither: the new call keeps them
+        // off, under the signed-in user's name.
+        QCOMPARE(call.value(QStringLiteral("cameraOff")).toBool(), true);
+        QCOMPARE(call.value(QStringLiteral("micMuted")).toBool(), true);
+        QVERIFY(!OrvaSdkAdaptor::getInstance()->userInfo.displayName.isEmpty());
+        QCOMPARE(call.value(QStringLiteral("displayName")).toString(), OrvaSdkAdaptor::getInstance()->userInfo.displayName);
         QVERIFY(_session.data()->meetingDataConfig().quitWhenCallFinish);
         QVERIFY(_session.window()->findChild<MeetingStateWidget *>()->isVisible());
     }
@@ -548,6 +560,54 @@ void tst_MeetingWindowWiring::meetingEndsWhileTheSchemeQuestionIsOpen()
     QTRY_VERIFY(!window);
     _session.settle();
     QCOMPARE(_session.requests(MeetingWindowSlots::makeCall), calls);
+}
+
+// Links keep coming while the leave question of the first is open (a meeting joined from a link,
+// then more links): the open question closes unanswered and the newest link asks once; answering
+// it leaves for the newest link's meeting, never for the first.
+void tst_MeetingWindowWiring::newerLinkReplacesTheOpenQuestion()
+{
+    const auto openQuestions = [] {
+        int open = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            open += qobject_cast<CloseMeetingAlert *>(widget) && widget->isVisible() ? 1 : 0;
+        return open;
+    };
+    const int drops = _session.requests(MeetingWindowSlots::dropCall);
+    const int calls = _session.requests(MeetingWindowSlots::makeCall);
+    int seen = 0;
+    int mostOpen = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        // Marked, not compared by address: a new question may take a deleted one's place.
+        if (!qobject_cast<CloseMeetingAlert *>(modal) || modal->property("zeSeen").toBool())
+            return;
+        modal->setProperty("zeSeen", true);
+        mostOpen = qMax(mostOpen, openQuestions());
+        if (++seen == 1) {
+            for (const char *number : {"8000003", "8000004"}) {
+                ZeAwakeEvent later(QStringLiteral("vemora://joinmeeting?number=") + QLatin1String(number),
+                                   ZeAwakeJoinMeeting);
+                ZeEventBus::instance()->postEvent(&later);
+            }
+            return;
+        }
+        NoticeTestSupport::press(NoticeTestSupport::buttonWithSign(modal, 1));
+    });
+    poll.start(10);
+    ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=8000002"), ZeAwakeJoinMeeting);
+    ZeEventBus::instance()->postEvent(&request);
+    QTRY_COMPARE(_session.requests(MeetingWindowSlots::makeCall), calls + 1);
+    poll.stop();
+    _session.settle();
+    QCOMPARE(mostOpen, 1);
+    QVERIFY(MeetingWindowTestSession::logged(QStringLiteral("a newer link closes the open question")));
+    QCOMPARE(_session.requests(MeetingWindowSlots::dropCall), drops + 1);
+    QCOMPARE(_session.requests(MeetingWindowSlots::makeCall), calls + 1);
+    const QJsonObject call = QJsonDocument::fromJson(_session.lastArguments(MeetingWindowSlots::makeCall)).object();
+    QCOMPARE(call.value(QStringLiteral("number")).toString(), QStringLiteral("8000004"));
+    QCOMPARE(openQuestions(), 0);
 }
 
 MEETING_WINDOW_TEST_MAIN(tst_MeetingWindowWiring)

@@ -1,0 +1,50 @@
+#include "ZeTestRun.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+QtMessageHandler g_testLogHandler = nullptr;
+int g_styleSheetWarningsOutsideTests = 0;
+QByteArray g_lastFailedRow; // one failure per test row, however many sheets it set
+
+void failOnStyleSheetWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_testLogHandler)
+        g_testLogHandler(type, context, message);
+    if (type != QtWarningMsg || !message.contains(QLatin1String("QCssParser")))
+        return;
+    const char *function = QTest::currentTestFunction();
+    if (!function) {
+        // Between test functions no test can fail: the run as a whole does.
+        ++g_styleSheetWarningsOutsideTests;
+        std::fprintf(stderr, "FAIL!  : Qt could not read a style sheet: %s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    const char *tag = QTest::currentDataTag();
+    const QByteArray row = QByteArray(function) + '/' + (tag ? tag : "");
+    if (row == g_lastFailedRow)
+        return;
+    g_lastFailedRow = row;
+    const QByteArray text = "Qt could not read a style sheet: " + message.toLocal8Bit();
+    QTest::qFail(text.constData(), context.file ? context.file : __FILE__, context.file ? context.line : __LINE__);
+}
+
+} // namespace
+
+int ZeTestRun::exec(QObject *testObject, int argc, char **argv)
+{
+    // qInit installs the test log's own handler; this one goes in front of it for the run.
+    QTest::qInit(testObject, argc, argv);
+    g_testLogHandler = qInstallMessageHandler(failOnStyleSheetWarning);
+    g_lastFailedRow.clear();
+    const int failed = QTest::qRun();
+    qInstallMessageHandler(g_testLogHandler);
+    g_testLogHandler = nullptr;
+    QTest::qCleanup();
+    return failed + g_styleSheetWarningsOutsideTests;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class QObject;
+
+// Runs a test object as QTest::qExec does, and fails the test function that is running when Qt
+// warns that it cannot read a style sheet ("QCssParser..."): Qt then drops the property without a
+// trace on screen (a colour written "rgba(57, 57, 70)" is no colour at all), so a sheet that Qt
+// cannot read fails the test that shows it instead of landing. Every test main runs through here.
+class ZeTestRun
+{
+public:
+    static int exec(QObject *testObject, int argc, char **argv);
+
+private:
+    ZeTestRun() = delete;
+};
