@@ -249,8 +249,8 @@ void tst_ZeCloudConfigPresenter::overrideFileThatIsNoFile()
     presenter()->loadLocalJson();
     QVERIFY(!presenter()->hasLocalJson());
     QCOMPARE(presenter()->getValue(QStringLiteral("replacedKey")), QString());
-    const QStringList refusals = g_lines.filter(QStringLiteral("all_config.json ignored: ") + reason);
-    QVERIFY2(refusals.size() == 1, qPrintable(g_lines.join(QLatin1Char('\n'))));
+    const QStringList refusals = g_linesZeCloudConfigPresenter.filter(QStringLiteral("all_config.json ignored: ") + reason);
+    QVERIFY2(refusals.size() == 1, qPrintable(g_linesZeCloudConfigPresenter.join(QLatin1Char('\n'))));
 }
 
 void tst_ZeCloudConfigPresenter::engineResult_data()
