@@ -91,9 +91,10 @@ QString ZeWebOrigin::hostOf(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return QString();
-    QUrl url(trimmed, QUrl::StrictMode);
-    if (url.host().isEmpty()) // a bare host name, perhaps with a port
-        url = QUrl(QStringLiteral("https://") + trimmed, QUrl::StrictMode);
+    // A bare host name, perhaps with a port, has no scheme; an address that does not parse names
+    // no host.
+    const QUrl url = trimmed.contains(QLatin1String("://")) ? QUrl(trimmed, QUrl::StrictMode)
+                                                            : QUrl(QStringLiteral("https://") + trimmed, QUrl::StrictMode);
     return url.isValid() ? url.host().toLower() : QString();
 }
 
