@@ -3,6 +3,9 @@
 #include "QuickApplication.h"
 #include "WebKitTestSupport.h"
 #include "ZEQUICKEVENT.h"
+#include "ZeCache.h"
+#include "ZeCacheKey.h"
+#include "ZeCapability.h"
 #include "ZeConfig.h"
 #include "ZeTestMain.h"
 #include "ZeWebView.h"
@@ -90,6 +93,8 @@ private Q_SLOTS:
     void forcedUpdate_data();
     void forcedUpdate();
     void packagePageNavigatingToEtcPasswd();
+    void dataHandlerCacheKeys_data();
+    void dataHandlerCacheKeys();
 
 private:
     QString _address(const QString &host, const QString &path) const { return serviceAddress(_controls, host, path); }
@@ -409,6 +414,45 @@ void tst_WebBridge::packagePageNavigatingToEtcPasswd()
     QTRY_VERIFY(!logged(QStringLiteral("no page in the updated package, the page shown stays")).isEmpty());
     QCOMPARE(host.view->url(), packagePage);
     _standin.reset();
+}
+
+void tst_WebBridge::dataHandlerCacheKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("configInfo") << "configInfo" << true << true;
+    QTest::newRow("other letter case") << "ConfigInfo" << false << false;
+    QTest::newRow("other key") << "token" << false << false;
+    QTest::newRow("empty key") << "" << false << false;
+}
+
+void tst_WebBridge::dataHandlerCacheKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, stored);
+    QFETCH(bool, answered);
+    ZeWebViewDataHandlerImpl handler;
+    QCOMPARE(handler.getApiGatewayParams(), OrvaSdkAdaptor::getInstance()->getApiGatewayParams());
+    ZeCache::instance()->set(QStringLiteral("before"), ZeCacheKey::h5ConfigInfo());
+    handler.setCacheData(key, QStringLiteral("{\"page\":1}"));
+    QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::h5ConfigInfo()),
+             stored ? QStringLiteral("{\"page\":1}") : QStringLiteral("before"));
+    const QString answer = handler.getCacheData(key);
+    if (!answered) {
+        QCOMPARE(answer, QString());
+        return;
+    }
+    // Built anew, not the stored text: the mixed capabilities in their order and the service host.
+    QVector<qint64> abilities;
+    ZeCapability::instance()->getMixedCapabilityArray(abilities);
+    QStringList numbers;
+    for (qint64 ability : abilities)
+        numbers << QString::number(ability);
+    QCOMPARE(answer, QStringLiteral("{\"abilities\":[%1],\"host\":\"%2\"}")
+                         .arg(numbers.join(QLatin1Char(',')),
+                              QString::fromUtf8(OrvaSdkAdaptor::getInstance()->serverConfig().serviceHost.c_str())));
+    QVERIFY(!answer.contains(QLatin1Char(' ')));
 }
 
 ZE_TEST_MAIN(tst_WebBridge)
