@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes the stand-in web server's certificates in the folder given (once; again when the server
 # certificate has less than a day left): a certificate authority restricted by name constraints
-# to names under "localhost", and a server certificate for *.vemora.localhost and
+# to names under ".localhost", and a server certificate for *.vemora.localhost and
 # *.elsewhere.localhost signed by it. The keys stay in the build folder, readable by the owner only.
 set -eu
 openssl="$1"
@@ -20,7 +20,7 @@ if ! [ -f "$out/ca.key" ] || ! "$openssl" x509 -checkend 2592000 -noout -in "$ou
         -keyout "$tmp/ca.key" -out "$tmp/ca.crt" -days 3650 -subj "/O=Vemora stand-in/CN=Vemora stand-in local CA" \
         -addext "basicConstraints=critical,CA:TRUE,pathlen:0" \
         -addext "keyUsage=critical,keyCertSign,cRLSign" \
-        -addext "nameConstraints=critical,permitted;DNS:localhost" 2>/dev/null
+        -addext "nameConstraints=critical,permitted;DNS:.localhost" 2>/dev/null
     mv "$tmp/ca.key" "$out/ca.key"
     mv "$tmp/ca.crt" "$out/ca.crt"
 fi
