@@ -4,6 +4,7 @@
 #include "MeetingStateWidget.h"
 #include "MeetingWindow.h"
 #include "NoticeTestSupport.h"
+#include "ZeMeetingWindow.h"
 #include "ZeTestMain.h"
 #include "ZeToolBarController.h"
 #include "ZeWidgetShot.h"
@@ -45,7 +46,8 @@ void tst_MeetingWindowCallCentre::cleanup()
 void tst_MeetingWindowCallCentre::serviceDeskPageSteersTheWindow()
 {
     QVERIFY(_fixture.call(QStringLiteral("4000001")));
-    QVERIFY(_fixture.waitConnected());
+    // Connected: the clock runs (the state panel stays up here, it carries the page).
+    QTRY_VERIFY_WITH_TIMEOUT(_fixture.clockTimer() && _fixture.clockTimer()->isActive(), 30000);
     MeetingStateWidget *panel = _fixture.stateWidget();
     CallCenterPageView *view = panel->callCenterView();
     QTRY_VERIFY_WITH_TIMEOUT(view->url().toString().startsWith(QLatin1String("https://meeting.vemora.localhost:")),
@@ -57,18 +59,22 @@ void tst_MeetingWindowCallCentre::serviceDeskPageSteersTheWindow()
     QTRY_COMPARE(_fixture.statePage(), int(MeetingStateWidget::CallCenter));
     QTRY_VERIFY(view->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(_fixture.window()));
-    QTest::qWaitFor(
-        [view] {
-            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(view->winId()).toImage();
-            return !screen.isNull() && qGray(screen.pixel(screen.width() / 2, screen.height() / 2)) < 128;
+    // The page is painted (the card's dark colour in the middle of the view) before the shot.
+    QWidget *top = _fixture.window();
+    QVERIFY(QTest::qWaitFor(
+        [view, top] {
+            const QPoint middle = view->mapTo(top, view->rect().center());
+            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage();
+            return screen.rect().contains(middle) && qGray(screen.pixel(middle)) < 128;
         },
-        10000);
+        10000));
     ZeWidgetShot::saveFromScreen(_fixture.window(), QStringLiteral("meeting_call_centre"));
 
     // The page's own button hides it again.
     view->page()->runJavaScript(QStringLiteral("document.getElementById('hide').click();"));
     QTRY_VERIFY(!view->isVisible());
-    QTRY_COMPARE(_fixture.statePage(), int(MeetingStateWidget::None));
+    // The state panel goes with it (its page stays where it was, as for every hidden state).
+    QTRY_VERIFY(!panel->isVisible());
     QVERIFY(_fixture.toolBar()->isConnectedCCCMode());
 }
 
