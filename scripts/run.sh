@@ -10,7 +10,7 @@ export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 # A restart from the settings starts this build again, not an installed copy.
 export VEMORA_RESTART_COMMAND="\"$build/bin/vemora-client\" reboot"
 # The stand-in's web pages are served over HTTPS with a certificate authority the build made,
-# restricted to names under "localhost". The web engine trusts the user's NSS database; the
+# restricted to names under ".localhost". The web engine trusts the user's NSS database; the
 # authority is added there once (README: how to remove it).
 ca="$build/lib/standin-web/ca.crt"
 nickname="Vemora stand-in (local build)"
