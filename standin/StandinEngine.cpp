@@ -27,7 +27,7 @@ StandinEngine &StandinEngine::instance()
 }
 
 StandinEngine::StandinEngine()
-    : _scenario(StandinScenario::load())
+    : _scenario(StandinScenario::load([this](int port) { return _web.reserve(port); }))
     , _service(_scenario, _worker)
     , _gl(_service.videoFrames(), [this](const char *line) { _writeLog(line); })
 {
@@ -45,11 +45,13 @@ StandinEngine::StandinEngine()
     _statistics.rxBandwidthKbps = 2048;
     _statistics.txBandwidthKbps = 1024;
     _statistics.encryptionName = "none";
+    _webPackages.setPackages(_scenario.webPackages);
 }
 
 StandinEngine::~StandinEngine()
 {
     _worker.stop();
+    _web.stop();
     std::lock_guard<std::mutex> lock(_logMutex);
     if (_log)
         std::fclose(_log);
@@ -82,6 +84,7 @@ void StandinEngine::clearAnswers()
 void StandinEngine::reset()
 {
     clearAnswers();
+    _webPackages.reset();
     _post([](StandinService &s) { s.reset(); });
     flush();
     _journal.resetCounts();
@@ -212,18 +215,6 @@ ZeMediaFileType StandinEngine::_mediaFileType(const wchar_t *path) const
     return result;
 }
 
-const ZeDynUpsInfo *StandinEngine::_dynUpsInfo(ZeDynUpsModuleType type)
-{
-    std::lock_guard<std::mutex> lock(_dynUpsMutex);
-    std::unique_ptr<ZeDynUpsInfo> &info = _dynUps[int(type)];
-    if (!info) {
-        info = std::make_unique<ZeDynUpsInfo>();
-        info->type = type;
-        info->platform = "linux";
-    }
-    return info.get();
-}
-
 // ---- The request interface, in slot order; the requests live in the files of their concern ----
 
 int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *settings)
@@ -232,6 +223,7 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
     args.insert(QStringLiteral("settings"), jSettings(settings));
     _journal.record(0, "init", args);
     _openLog(settings ? settings->logPath : nullptr);
+    _web.start(StandinWebServer::certificateFolder(), [this](const char *line) { _writeLog(line); });
     Override answer;
     const bool overridden = _override(0, &answer);
     _post([callbacks, overridden](StandinService &s) { s.init(callbacks, !overridden); });

@@ -4,6 +4,8 @@
 #include "StandinGLRenderer.h"
 #include "StandinJournal.h"
 #include "StandinService.h"
+#include "StandinWebPackages.h"
+#include "StandinWebServer.h"
 #include "StandinWorker.h"
 
 #include <atomic>
@@ -42,6 +44,10 @@ public:
     void postToService(std::function<void(StandinService &)> task) { _post(std::move(task)); }
     void flush();
     StandinJournal &journal() { return _journal; }
+    // Control of how pages reach the client (StandinEngineWeb.cpp)
+    void publishWebPackage(int type, const std::string &version, bool forceUpdate);
+    bool setWebPackageRecord(int type, const std::string &json);
+    int webPort() const { return _web.port(); }
 
     // The engine's request interface
     int32_t init(OrvaSDK::IOrvaSDKCallbacks *callbacks, const OrvaSDK::ZeInitSettings *settings) override; // 0
@@ -281,9 +287,11 @@ private:
     const OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo> *_deviceList(OrvaSDK::ZeMediaDevType type);
     void _chooseDevice(OrvaSDK::ZeMediaDevType type, const std::string &id);
     OrvaSDK::ZeMediaFileType _mediaFileType(const wchar_t *path) const;
-    const OrvaSDK::ZeDynUpsInfo *_dynUpsInfo(OrvaSDK::ZeDynUpsModuleType type);
+    /// Installs `package` on the worker thread and reports it as a finished download.
+    void _installWebPackage(const StandinWebPackage &package, bool forceUpdate);
 
     StandinJournal _journal;
+    StandinWebServer _web; // before the scenario, whose texts name its port
     StandinScenario _scenario;
     StandinWorker _worker;
     StandinService _service;
@@ -307,8 +315,7 @@ private:
     OrvaSDK::ZeAudioMeterInfo _meters;
     OrvaSDK::ZeStatistics _statistics;
     OrvaSDK::ZeDetailStatistics _detailStatistics;
-    std::mutex _dynUpsMutex;
-    std::map<int, std::unique_ptr<OrvaSDK::ZeDynUpsInfo>> _dynUps;
+    StandinWebPackages _webPackages;
 
     std::atomic<int32_t> _speakerVolume{80};
     std::atomic<int32_t> _micVolume{80};

@@ -323,6 +323,7 @@ void StandinEngine::setDynUpsModuleFilePath(const char *folder)
         _answer(answer.answer);
         return;
     }
+    _webPackages.setFolder(S(folder));
 }
 
 void StandinEngine::requestDynUpsModuleWithType(ZeDynUpsModuleType type, const char *text)
@@ -335,6 +336,11 @@ void StandinEngine::requestDynUpsModuleWithType(ZeDynUpsModuleType type, const c
     if (_override(180, &answer)) {
         _answer(answer.answer);
         return;
+    }
+    // Type 2 asks for every package of the client's windows.
+    if (int(type) == 2) {
+        for (const StandinWebPackage &package : _webPackages.packages())
+            _installWebPackage(package, false);
     }
 }
 
@@ -349,7 +355,11 @@ const ZeDynUpsInfo *StandinEngine::getDynUpsModuleInfoWithType(ZeDynUpsModuleTyp
         _answer(answer.answer);
         return nullptr;
     }
-    return _dynUpsInfo(type);
+    // One record per asking thread: it stays valid until that thread asks again, whatever the
+    // worker installs meanwhile.
+    thread_local ZeDynUpsInfo record;
+    record = _webPackages.answer(int(type));
+    return &record;
 }
 
 void StandinEngine::downloadFile(const char *url, const char *saveFolder)

@@ -217,6 +217,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readHomeNoticeEntries(root, &s);
     readEntryPageEntries(root, &s);
     readCallerCardEntries(root, &s);
+    readWebEntries(root, &s);
 
     const QJsonObject devicesObject = root.value(QLatin1String("devices")).toObject();
     s.cameras = devices(devicesObject.value(QLatin1String("cameras")));
@@ -265,16 +266,19 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     return true;
 }
 
-StandinScenario StandinScenario::load()
+StandinScenario StandinScenario::load(const std::function<int(int)> &choosePort)
 {
     StandinScenario scenario;
+    int port = 0;
     const char *path = std::getenv("RTCSDK_STANDIN_SCENARIO");
     if (path && *path) {
         QFile file(QString::fromLocal8Bit(path));
         if (file.open(QIODevice::ReadOnly)) {
             scenario.source = path;
-            if (fromJson(file.readAll(), &scenario))
+            if (fromJson(withWebPort(file.readAll(), choosePort, &port), &scenario)) {
+                scenario.webPort = port;
                 return scenario;
+            }
             const std::string error = scenario.error;
             scenario = StandinScenario();
             scenario.error = std::string(path) + ": " + error;
@@ -284,7 +288,8 @@ StandinScenario StandinScenario::load()
     }
     const std::string error = scenario.error;
     scenario = StandinScenario();
-    fromJson(builtInScenario(), &scenario);
+    fromJson(withWebPort(builtInScenario(), choosePort, &port), &scenario);
+    scenario.webPort = port;
     scenario.source = "built-in default";
     scenario.error = error;
     return scenario;

@@ -4,7 +4,10 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "StandinWebPackages.h"
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -265,13 +268,22 @@ struct StandinScenario
     StandinNearExpired nearExpiredRecordings;
     int networkDropAfterLoginMs = -1; ///< below 0: the connection holds
     int networkRestoreAfterMs = 0;    ///< after the drop; 0: it stays down
+    // How pages reach the client (StandinScenarioWeb.cpp)
+    int webPort = 0;                             ///< the web server's port, "{webPort}" in every text
+    std::vector<StandinWebPackage> webPackages = StandinWebPackages::defaults();
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;
     std::string error;
 
-    /// The scenario named by RTCSDK_STANDIN_SCENARIO, else the built-in default.
-    static StandinScenario load();
+    /// The scenario named by RTCSDK_STANDIN_SCENARIO, else the built-in default. `choosePort`
+    /// gets the scenario's `web.port` (0: any free port) and answers the web server's port, which
+    /// replaces "{webPort}" in every text of the scenario.
+    static StandinScenario load(const std::function<int(int requestedPort)> &choosePort = {});
+    /// `json` with "{webPort}" replaced by the port `choosePort` answers for its `web.port`.
+    static QByteArray withWebPort(const QByteArray &json, const std::function<int(int)> &choosePort, int *port);
+    /// Reads the web server's port and the web packages.
+    static void readWebEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Parses a scenario text; false (with `error` set) when it is not a JSON object.
     static bool fromJson(const QByteArray &json, StandinScenario *scenario);
     /// Reads the signed-in session's entries: the accounts' full information, timed invitations,

@@ -5,12 +5,14 @@
 #include "StandinWorker.h"
 
 #include <QDateTime>
+#include <QString>
 
 using namespace OrvaSDK;
 
 namespace {
 
-const char kHostConsole[] = "https://meeting.vemora.test/host?number=";
+// On the stand-in's web server, whose port the scenario names.
+const char kHostConsole[] = "https://meeting.vemora.localhost:%1/host?number=";
 
 } // namespace
 
@@ -42,7 +44,7 @@ void StandinService::answerHostMeetingUrl(const std::string &number)
         deliver([](IOrvaSDKCallbacks *cb) { cb->onHostMeetingUrlResult("", ""); });
         return;
     }
-    url = kHostConsole + number + "&lang=zh_CN";
+    url = QString::fromLatin1(kHostConsole).arg(_scenario.webPort).toStdString() + number + "&lang=zh_CN";
     deliver([&url, &name](IOrvaSDKCallbacks *cb) { cb->onHostMeetingUrlResult(url.c_str(), name.c_str()); });
 }
 

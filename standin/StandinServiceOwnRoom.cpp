@@ -4,13 +4,15 @@
 #include "StandinService.h"
 
 #include <QByteArray>
+#include <QString>
 
 using namespace OrvaSDK;
 
 namespace {
 
-const char kRoomPage[] = "https://meeting.vemora.test/room/";
-const char kJoinLink[] = "https://meeting.vemora.test/j/";
+// On the stand-in's web server, whose port the scenario names.
+const char kRoomPage[] = "https://meeting.vemora.localhost:%1/room/";
+const char kJoinLink[] = "https://meeting.vemora.localhost:%1/j/";
 // The simulated service's dial-in lines; a caller keys in the room number and "#" after the prompt.
 const char kClickToDial[] = "+86-10-5555-0100,,";
 const char kOtherDialIn[] = "+86-10-5555-0101,,";
@@ -28,11 +30,11 @@ bool StandinService::_answerOwnRoomInstantInfo(const std::string &number)
         return false;
     const std::string room = _account.roomNumber;
     ZeMeetingRoomInfoForInstant info;
-    info.text2 = (kRoomPage + room).c_str();
+    info.text2 = (QString::fromLatin1(kRoomPage).arg(_scenario.webPort).toStdString() + room).c_str();
     info.text4 = (kClickToDial + room + "#").c_str();
     info.text5 = (room + "#").c_str();
     // The meeting token after "?mt=" is the service's, not part of the address people are given.
-    info.text6 = (kJoinLink + room + "?mt=own-" + room).c_str();
+    info.text6 = (QString::fromLatin1(kJoinLink).arg(_scenario.webPort).toStdString() + room + "?mt=own-" + room).c_str();
     info.text7 = (kOtherDialIn + room + "#").c_str();
     info.text10 = base64Of("会议号：" + room).c_str();
     info.text11 = base64Of(_account.roomName).c_str();

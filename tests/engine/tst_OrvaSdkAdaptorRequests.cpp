@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLibrary>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -454,8 +455,13 @@ void tst_OrvaSdkAdaptorRequests::requestReachesItsSlot_data()
            {{"type", 3}, {"text", "h5"}});
     addRow("getDynUpsModuleInfoWithType", 181,
            [](OrvaSdkAdaptor &b) {
+               // The stand-in answers what it was told for a type it installed nothing of.
+               const auto setRecord = reinterpret_cast<bool (*)(int, const char *)>(
+                   QLibrary::resolve(QStringLiteral("librtcsdk.so"), "standinSetWebPackageRecord"));
+               QVERIFY(setRecord && setRecord(3, R"({"platform":"linux","filePath":"/tmp/dynups/3"})"));
                const ZeDynUpsInfo info = b.getDynUpsModuleInfoWithType(ZeDynUpsModuleType(3), "h5");
                QCOMPARE(QByteArray(info.platform.c_str()), QByteArray("linux")); // a copy of the engine's record
+               QCOMPARE(QByteArray(info.filePath.c_str()), QByteArray("/tmp/dynups/3"));
            },
            {{"type", 3}, {"text", "h5"}});
     addRow("cancelDownload", 186, [](OrvaSdkAdaptor &b) { b.cancelDownload("dl-1"); }, {{"url", "dl-1"}});

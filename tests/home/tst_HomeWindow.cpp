@@ -33,6 +33,16 @@
 
 #include <memory>
 
+namespace {
+
+// An address on the stand-in's service host (its web server's port is chosen at start-up).
+QString serviceAddress(const QString &pathAndQuery)
+{
+    return QString::fromUtf8(OrvaSdkAdaptor::getInstance()->serverConfig().serviceHost.c_str()) + pathAndQuery;
+}
+
+} // namespace
+
 // The home window's frame, module bar, page stacks, settings navigation, hidden gestures and the
 // profile popup, with the demo account signed in to the stand-in engine.
 class tst_HomeWindow : public QObject
@@ -509,7 +519,7 @@ void tst_HomeWindow::startPageInvitesWithTheServicesRoomRecord()
     auto *link = _home->findChild<ConfJoinLinkDialog *>();
     QVERIFY(link);
     QCOMPARE(link->findChild<QLabel *>(QStringLiteral("lb_link"))->text(),
-             QStringLiteral("https://meeting.vemora.test/j/6000001"));
+             serviceAddress(QStringLiteral("/j/6000001")));
     link->close();
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("bt_copy_text")), Qt::LeftButton);
     auto *text = _home->findChild<ConfJoinTextDialog *>();
@@ -542,7 +552,7 @@ void tst_HomeWindow::meetingControlFromAPage()
         return static_cast<CompereWindow *>(nullptr);
     }()));
     QCOMPARE(console->address(),
-             QStringLiteral("https://meeting.vemora.test/host?number=8000001&scheduledMeetingId=sch%207&lang=zh_CN"));
+             serviceAddress(QStringLiteral("/host?number=8000001&scheduledMeetingId=sch%207&lang=zh_CN")));
     // The console of a page's request carries no title of its own: the page names the meeting.
     QVERIFY(console->title().isEmpty());
     QVERIFY(console->isVisible());

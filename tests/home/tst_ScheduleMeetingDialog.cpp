@@ -53,7 +53,7 @@ void whenShownScheduleMeetingDialog(QWidget *dialog, const std::function<void()>
 } // namespace
 
 // The scheduled-meeting reminder against the stand-in with the demo account signed in (security
-// key "sk-demo-10001", details page "https://meeting.vemora.test/schedule/detail"): its labels, the
+// key "sk-demo-10001", details page "/schedule/detail" on the service host): its labels, the
 // join request, the details page address and its refresh, closing for good.
 class tst_ScheduleMeetingDialog : public QObject
 {
@@ -213,7 +213,9 @@ void tst_ScheduleMeetingDialog::detailsWindowAndRefresh()
     QVERIFY(details && details->isVisible());
     QVERIFY(details->closesWhenScheduleFinishes());
     QUrlQuery query(details->url());
-    QCOMPARE(details->url().toString(QUrl::RemoveQuery), QStringLiteral("https://meeting.vemora.test/schedule/detail"));
+    const QString serviceHost =
+        QString::fromUtf8(OrvaSdkAdaptor::getInstance()->serverConfig().serviceHost.c_str());
+    QCOMPARE(details->url().toString(QUrl::RemoveQuery), serviceHost + QStringLiteral("/schedule/detail"));
     QCOMPARE(query.queryItemValue(QStringLiteral("securityKey")), QStringLiteral("sk-demo-10001"));
     QCOMPARE(query.queryItemValue(QStringLiteral("id")), QStringLiteral("s-1"));
     const int random = query.queryItemValue(QStringLiteral("random")).toInt();

@@ -1,4 +1,5 @@
 #include "StandinTestClient.h"
+#include "StandinWebControl.h"
 #include "ZeTestMain.h"
 
 #include <QCryptographicHash>
@@ -7,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -169,8 +171,12 @@ void tst_StandinEngine::signIn_mainRoadInOrder()
     QCOMPARE(_recorder.names(), expected);
     const StandinEvent room = _recorder.all("onMeetingRoomConfigResult").front();
     QCOMPARE(QByteArray::fromStdString(room.text), QByteArray("6000001"));
+    // The scenario's web addresses name the port the stand-in's web server was given.
+    const auto webPort =
+        reinterpret_cast<StandinWebPortFunction>(QLibrary(QStringLiteral("librtcsdk.so")).resolve("standinWebPort"));
+    QVERIFY(webPort && webPort() > 0);
     QCOMPARE(QByteArray::fromStdString(_recorder.all("onServerConfigChanged").front().text),
-             QByteArray("https://im.vemora.test/chat"));
+             "https://im.vemora.localhost:" + QByteArray::number(webPort()) + "/chat");
 
     _recorder.clear();
     _client.engine->logout();

@@ -3,103 +3,67 @@
 #include "AvatorRotataAnimationWidget.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
+#include "ZeWebEnginePage.h"
+#include "ZeWebOrigin.h"
+#include "ZeWebViewDataHandlerImpl.h"
 
 #include <QTimer>
-#include <QWebChannel>
-#include <QWebEnginePage>
+#include <QUrl>
 
 namespace {
 
 const QString kBridgeName = QStringLiteral("qtBridge");
 constexpr int kSpinnerSize = 50;
 
+QByteArray callCentreAddressForLog(const QUrl &url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toUtf8();
+}
+
 // Keeps the page on trusted origins: a navigation elsewhere (a link, a redirect, a frame) would hand
 // the native bridge to a page nobody vetted.
-class CallCenterPage : public QWebEnginePage
+class CallCenterPage : public ZeWebEnginePage
 {
 public:
-    explicit CallCenterPage(QObject *parent) : QWebEnginePage(parent) {}
+    explicit CallCenterPage(QObject *parent) : ZeWebEnginePage(parent) {}
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
-        if (CallCenterPageView::isAllowedUrl(url, CallCenterPageView::trustedHosts()))
-            return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-        UILogImpl("UI", 1, "call centre page, navigation refused: %s",
-                  url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toUtf8().constData());
+        if (ZeWebOrigin::isTrusted(url))
+            return ZeWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        UILogImpl("UI", 1, "call centre page, navigation refused: %s", callCentreAddressForLog(url).constData());
         return false;
     }
 };
 
-QString hostOf(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    QUrl url(trimmed, QUrl::StrictMode);
-    if (url.host().isEmpty()) // a bare host name
-        url = QUrl(QStringLiteral("https://") + trimmed, QUrl::StrictMode);
-    return url.isValid() ? url.host().toLower() : QString();
-}
-
 } // namespace
 
-CallCenterPageView::CallCenterPageView(QWidget *parent) : QWebEngineView(parent), _channel(new QWebChannel(this))
+CallCenterPageView::CallCenterPageView(QWidget *parent) : ZeWebView(parent, nullptr)
 {
+    setViewDataHandler(new ZeWebViewDataHandlerImpl(parent));
     setPage(new CallCenterPage(this));
-    page()->setWebChannel(_channel);
 }
 
 CallCenterPageView::~CallCenterPageView() = default;
 
 void CallCenterPageView::registerBridge(QObject *object)
 {
-    if (QObject *previous = _channel->registeredObjects().value(kBridgeName))
-        _channel->deregisterObject(previous);
-    _channel->registerObject(kBridgeName, object);
+    registerWebChannelObject(kBridgeName, object);
+    // The view's own spinner stays off; the page shows its own through the bridge.
+    hideLoadingView();
 }
 
 bool CallCenterPageView::loadUrl(const QString &url)
 {
     const QUrl parsed(url, QUrl::TolerantMode);
-    if (!isAllowedUrl(parsed, trustedHosts())) {
-        UILogImpl("UI", 1, "call centre page, address refused: %s",
-                  parsed.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toUtf8().constData());
+    if (!ZeWebOrigin::isTrusted(parsed)) {
+        UILogImpl("UI", 1, "call centre page, address refused: %s", callCentreAddressForLog(parsed).constData());
         return false;
     }
-    UILogImpl("UI", 2, "call centre page, load %s",
-              parsed.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toUtf8().constData());
+    UILogImpl("UI", 2, "call centre page, load %s", callCentreAddressForLog(parsed).constData());
     load(parsed);
     return true;
-}
-
-bool CallCenterPageView::isAllowedUrl(const QUrl &url, const QStringList &trustedHosts)
-{
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("qrc"))
-        return url.host().isEmpty();
-    if (scheme != QLatin1String("https") || !url.userInfo().isEmpty())
-        return false;
-    const QString host = url.host().toLower();
-    return !host.isEmpty() && trustedHosts.contains(host);
-}
-
-QStringList CallCenterPageView::trustedHosts()
-{
-    const OrvaSDK::ZeServerConfig config = OrvaSdkAdaptor::getInstance()->serverConfig();
-    const OrvaSDK::ZeString *texts[] = {&config.text1,      &config.text2,          &config.text3,  &config.text4,
-                                        &config.text5,      &config.text6,          &config.text7,  &config.imPageUrl,
-                                        &config.imWebSocketUrl, &config.text10,     &config.text11, &config.serviceHost,
-                                        &config.text13,     &config.text14};
-    QStringList hosts;
-    for (const OrvaSDK::ZeString *text : texts) {
-        const QString host = hostOf(QString::fromUtf8(text->c_str()));
-        if (!host.isEmpty() && !hosts.contains(host))
-            hosts << host;
-    }
-    return hosts;
 }
 
 void CallCenterPageView::logBridgeCall(const char *name)

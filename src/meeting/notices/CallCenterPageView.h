@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QStringList>
-#include <QUrl>
-#include <QWebEngineView>
+#include "ZeWebView.h"
+
+#include <QString>
 
 class AvatorRotataAnimationWidget;
 class QTimer;
-class QWebChannel;
 
-/// The web view of a call-centre page: a plain web page (no file saving) whose web channel carries
-/// one native object as "qtBridge". Because the bridge steers the meeting window, only pages of
-/// trusted origins get it: `https` pages on the hosts of the service's server configuration and the
-/// program's own `qrc:` pages. Any other address is refused when it is loaded and when a page
-/// navigates to it. GUI thread only.
-class CallCenterPageView : public QWebEngineView
+/// The web view of a call-centre page: a ZeWebView without package module, with the standard
+/// data handler, whose web channel carries one native object as "qtBridge". Because the bridge
+/// steers the meeting window, its page is stricter than the base: any address that is not trusted
+/// (ZeWebOrigin) is refused when it is loaded and when a page navigates to it, in any frame.
+/// GUI thread only.
+class CallCenterPageView : public ZeWebView
 {
     Q_OBJECT
     Q_DISABLE_COPY(CallCenterPageView)
@@ -27,11 +26,6 @@ public:
     /// nothing. Returns whether the load was started.
     bool loadUrl(const QString &url);
 
-    /// Whether a page at `url` may be shown with the bridge, given the trusted https hosts.
-    static bool isAllowedUrl(const QUrl &url, const QStringList &trustedHosts);
-    /// The hosts named by the service's current server configuration.
-    static QStringList trustedHosts();
-
     // Shared by the hosts of call-centre pages.
     /// Writes "MEthod is <name>" into the engine's log.
     static void logBridgeCall(const char *name);
@@ -42,7 +36,4 @@ public:
     static void centreSpinner(AvatorRotataAnimationWidget *spinner, const QWidget *parent);
     /// A started one-shot timer of `owner`, named `name`, that deletes itself once it has fired.
     static QTimer *startDelay(QObject *owner, const QString &name, int delayMs);
-
-private:
-    QWebChannel *_channel;
 };

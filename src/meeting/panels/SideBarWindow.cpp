@@ -1,11 +1,13 @@
 #include "SideBarWindow.h"
 
 #include "UILogImpl.h"
+#include "ZeWebEnginePage.h"
+#include "ZeWebOrigin.h"
+#include "ZeWebView.h"
+#include "ZeWebViewDataHandlerImpl.h"
 
 #include <QGridLayout>
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 
@@ -18,13 +20,15 @@ const QString kLiveEntry = QStringLiteral("liveManage");
 SideBarWindow::SideBarWindow(QWidget *parent)
     : QWidget(parent)
 {
-    _view = new QWebEngineView(this);
+    _view = new ZeWebView(this, this);
+    _view->setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
+    _view->hideLoadingView();
     // A failed load is only logged; the panel keeps what it showed.
-    connect(_view, &QWebEngineView::loadFinished, this, [](bool ok) {
+    connect(_view, &ZeWebView::sigLoadFinished, this, [](bool ok) {
         if (!ok)
             UILogImpl("UI", 1, "SideBarWindow loadUrl failed %d", 0);
     });
-    _installPage();
+    _view->setPage(new ZeWebEnginePage(_view));
     auto *layout = new QGridLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,21 +38,15 @@ SideBarWindow::SideBarWindow(QWidget *parent)
 
 SideBarWindow::~SideBarWindow() = default;
 
-// The one place that makes the panel's page, so that the page with the program's web bridge can
-// take its place without touching the rest of the panel. No data handler answers the page's
-// gateway and cache requests yet; they stay unanswered.
-void SideBarWindow::_installPage()
-{
-    _view->setPage(new QWebEnginePage(_view));
-}
-
 void SideBarWindow::loadUrl(const QString &url)
 {
     const QUrl address(url.trimmed(), QUrl::TolerantMode);
     const QString scheme = address.scheme();
-    if (!address.isValid() || address.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        // The address comes from the service; only web addresses belong in this panel.
+    // The address comes from the service: a web address, or, with the live package installed, a
+    // page of that package.
+    const bool webAddress = address.isValid() && !address.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    if (!webAddress && !ZeWebOrigin::isPackageFile(address)) {
         UILogImpl("UI", 1, "SideBarWindow loadUrl refused, not a web address (%d characters)", int(url.size()));
         return;
     }

@@ -4,11 +4,12 @@
 
 #include <QWidget>
 
-class QWebEngineView;
+class ZeWebView;
 
 /// The live-management side panel of a live-streamed meeting: one web view that shows the page
-/// the service names. Made only when the meeting enters live mode, so the web engine starts only
-/// then. GUI thread only.
+/// the service names, or the live web package's "liveManage" page when the package is installed
+/// (the panel is the view's package module, type 6). Made only when the meeting enters live mode,
+/// so the web engine starts only then. GUI thread only.
 class SideBarWindow : public QWidget, public ZeWebViewDynUpsModule
 {
     Q_OBJECT
@@ -17,17 +18,16 @@ public:
     explicit SideBarWindow(QWidget *parent = nullptr);
     ~SideBarWindow() override;
 
-    /// Loads an http or https address; any other text loads nothing and is logged.
+    /// Loads an http or https address, or a page of an installed web package; any other text loads
+    /// nothing and is logged.
     void loadUrl(const QString &url);
 
     int moduleType() const override;
     QString entry(const QMap<QString, QVariant> &entries) const override;
     QString extraQuery() const override;
 
-    QWebEngineView *view() const { return _view; }
+    ZeWebView *view() const { return _view; }
 
 private:
-    void _installPage();
-
-    QWebEngineView *_view = nullptr;
+    ZeWebView *_view = nullptr;
 };

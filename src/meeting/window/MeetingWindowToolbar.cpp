@@ -243,6 +243,9 @@ void MeetingWindow::onMeetingModeChanged()
     case ZEMK::ZeMeetingMode_CCC:
         if (_notifyWidget)
             _notifyWidget->setCCCLocked(true);
+        // The call centre's page steers the window through its bridge (it asks to be shown).
+        if (_stateWidget)
+            _stateWidget->loadCCCUrl(_meetingController->dataProvider()->cccUrl());
         break;
     }
 }

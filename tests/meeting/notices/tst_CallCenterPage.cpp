@@ -8,6 +8,7 @@
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
 #include "ZeTestMain.h"
+#include "ZeWebOrigin.h"
 #include "ZeWidgetShot.h"
 
 #include <QFile>
@@ -120,6 +121,7 @@ private Q_SLOTS:
     void navigationToAForeignOriginIsRefused();
     void oneSpinnerAtATime();
     void standAloneViewHostsAPage();
+    void standInCallCentrePageOverHttps();
 
 private:
     QStringList _bridgeLogLines() const;
@@ -132,12 +134,18 @@ private:
 void tst_CallCenterPage::initTestCase()
 {
     QVERIFY(_dir.isValid());
+    QString trustError;
+    QVERIFY2(ZeTestEnv::trustStandinWeb(&trustError), qPrintable(trustError));
     qputenv("RTCSDK_STANDIN_JOURNAL", QFile::encodeName(_dir.filePath(QStringLiteral("journal.jsonl"))));
     QString error;
     QVERIFY2(_standin.load(&error), qPrintable(error));
     QCOMPARE(OrvaSdkAdaptor::getInstance()->init(ZeMeetingKitConfigs()), 0);
     QVERIFY(registerMeetingKit());
     captureLog();
+    // Signed in, so that the server configuration names the service's hosts.
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->login(std::string("demo@vemora.test"), std::string("Demo@2024"));
+    QTRY_VERIFY(!bridge->serverConfig().text10.isEmpty());
 }
 
 // The lines the bridge slots wrote into the engine's log, in order.
@@ -215,11 +223,11 @@ void tst_CallCenterPage::reloadClearsTheLoadedFlag()
 void tst_CallCenterPage::untrustedAddressIsNotLoaded_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::newRow("plain http") << "http://meeting.vemora.test/ccc";
-    QTest::newRow("foreign https host") << "https://foreign.example.test/ccc";
+    QTest::newRow("plain http") << "http://meeting.vemora.localhost/ccc";
+    QTest::newRow("foreign https host") << "https://pages.elsewhere.localhost/ccc";
     QTest::newRow("local file") << "file:///etc/passwd";
     QTest::newRow("javascript") << "javascript:alert(1)";
-    QTest::newRow("user info before a host") << "https://meeting.vemora.test@foreign.example.test/";
+    QTest::newRow("user info before a host") << "https://meeting.vemora.localhost@pages.elsewhere.localhost/";
     QTest::newRow("does not parse") << "https://[broken/ccc";
     QTest::newRow("empty") << "";
 }
@@ -246,13 +254,13 @@ void tst_CallCenterPage::trustedOrigins_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("service host") << "https://meeting.vemora.test/ccc?x=1" << true;
-    QTest::newRow("host letter case") << "https://MEETING.vemora.test/ccc" << true;
-    QTest::newRow("another service host") << "https://im.vemora.test/" << true;
-    QTest::newRow("sub-domain is another host") << "https://evil.meeting.vemora.test/" << false;
-    QTest::newRow("look-alike suffix") << "https://meeting.vemora.test.example.test/" << false;
-    QTest::newRow("http on a service host") << "http://meeting.vemora.test/" << false;
-    QTest::newRow("websocket scheme") << "wss://im.vemora.test/ws" << false;
+    QTest::newRow("service host") << "https://meeting.vemora.localhost/ccc?x=1" << true;
+    QTest::newRow("host letter case") << "https://MEETING.vemora.localhost/ccc" << true;
+    QTest::newRow("another service host") << "https://im.vemora.localhost/" << true;
+    QTest::newRow("sub-domain is another host") << "https://evil.meeting.vemora.localhost/" << false;
+    QTest::newRow("look-alike suffix") << "https://meeting.vemora.localhost.elsewhere.localhost/" << false;
+    QTest::newRow("http on a service host") << "http://meeting.vemora.localhost/" << false;
+    QTest::newRow("websocket scheme") << "wss://im.vemora.localhost/ws" << false;
     QTest::newRow("own page") << "qrc:/callcenter/plain.html" << true;
     QTest::newRow("own page, three slashes") << "qrc:///callcenter/plain.html" << true;
     QTest::newRow("qrc with a host") << "qrc://foreign/plain.html" << false;
@@ -263,8 +271,8 @@ void tst_CallCenterPage::trustedOrigins()
 {
     QFETCH(QString, address);
     QFETCH(bool, allowed);
-    const QStringList hosts{"meeting.vemora.test", "im.vemora.test"};
-    QCOMPARE(CallCenterPageView::isAllowedUrl(QUrl(address, QUrl::TolerantMode), hosts), allowed);
+    const QStringList hosts{"meeting.vemora.localhost", "im.vemora.localhost"};
+    QCOMPARE(ZeWebOrigin::isTrusted(QUrl(address, QUrl::TolerantMode), hosts, QString()), allowed);
 }
 
 void tst_CallCenterPage::navigationToAForeignOriginIsRefused()
@@ -340,6 +348,28 @@ void tst_CallCenterPage::standAloneViewHostsAPage()
     QVERIFY(!view.isVisible());
     _delays.fire(destroyTimer);
     QCOMPARE(window.calls, QStringList{"destoryCallCenterView"});
+}
+
+// The stand-in's own call-centre page, over HTTPS from its web server, steers the meeting
+// window as the service's page does.
+void tst_CallCenterPage::standInCallCentrePageOverHttps()
+{
+    TestMeetingWindow window;
+    window.show();
+    MeetingStateWidget *panel = window.panel;
+    const QString page = QString::fromUtf8(OrvaSdkAdaptor::getInstance()->serverConfig().text10.c_str());
+    QVERIFY(page.startsWith(QLatin1String("https://meeting.vemora.localhost:")));
+    panel->loadCCCUrl(page + QStringLiteral("?uri=10001@vemora.test&customer_number=4000001&buttonType=windows"));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isCallCenterLoaded(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.calls, QStringList{"showWebView"}, 30000);
+    CallCenterPageView *view = panel->callCenterView();
+    QTRY_COMPARE(view->title(), QStringLiteral("呼叫中心|shown"));
+    QVERIFY(view->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    waitForPagePaint(&window);
+    ZeWidgetShot::saveFromScreen(&window, QStringLiteral("MeetingStateWidget_standinCallCentre"));
+    view->page()->runJavaScript(QStringLiteral("document.getElementById('hide').click();"));
+    QTRY_COMPARE(window.calls, (QStringList{"showWebView", "hideWebView"}));
 }
 
 ZE_TEST_MAIN(tst_CallCenterPage)

@@ -1,8 +1,12 @@
 #include "SideBarWindow.h"
 #include "UILogImpl.h"
+#include "ZeConfig.h"
+#include "ZeWebView.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QImage>
@@ -64,6 +68,7 @@ private Q_SLOTS:
     void moduleFacts();
     void loadsAWebAddress();
     void failedLoadIsLogged();
+    void loadsAPackagePage();
     void refusesWhatIsNotAWebAddress_data();
     void refusesWhatIsNotAWebAddress();
 };
@@ -140,6 +145,27 @@ void tst_SideBarWindow::failedLoadIsLogged()
     QVERIFY(g_log.contains(QStringLiteral("UI SideBarWindow loadUrl failed 0")));
 }
 
+void tst_SideBarWindow::loadsAPackagePage()
+{
+    // With the live package installed, the live manager address is one of its pages.
+    const QString folder = QDir(ZeConfig::dynUpsDirectory()).filePath(QStringLiteral("6/1.0.0"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile page(folder + QStringLiteral("/live-manage.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>live package</title></head><body>live</body></html>");
+    page.close();
+    SideBarWindow panel;
+    panel.resize(360, 600);
+    panel.show();
+    QSignalSpy loaded(panel.view(), &ZeWebView::sigLoadFinished);
+    const QUrl address = QUrl::fromLocalFile(page.fileName());
+    panel.loadUrl(address.toString());
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(loaded.at(0).at(0).toBool(), true);
+    QCOMPARE(panel.view()->url(), address);
+    QTRY_COMPARE(panel.view()->title(), QStringLiteral("live package"));
+}
+
 void tst_SideBarWindow::refusesWhatIsNotAWebAddress_data()
 {
     QTest::addColumn<QString>("address");
@@ -157,6 +183,7 @@ void tst_SideBarWindow::refusesWhatIsNotAWebAddress()
     QFETCH(QString, address);
     SideBarWindow panel;
     QSignalSpy loading(panel.view(), &QWebEngineView::loadStarted);
+    g_log.clear(); // the view's own set-up lines
     panel.loadUrl(address);
     // Refused before the web engine sees it: one line, nothing loading.
     QCOMPARE(g_log.size(), 1);

@@ -1,0 +1,106 @@
+#include "ZeWebEnginePage.h"
+
+#include "UILogImpl.h"
+#include "ZeWebOrigin.h"
+#include "ZeWebView.h"
+
+#include <QFileDialog>
+#include <QWebEngineCertificateError>
+
+namespace {
+
+ZeWebEnginePage::FileDialog &pageFileDialog()
+{
+    static ZeWebEnginePage::FileDialog dialog;
+    return dialog;
+}
+
+QString askForFile(const QString &title, const QString &filter)
+{
+    if (const ZeWebEnginePage::FileDialog &hook = pageFileDialog())
+        return hook(title, filter);
+    return QFileDialog::getOpenFileName(nullptr, title, QString(), filter);
+}
+
+// A console line is page input: one log line, whatever line breaks it holds.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return text;
+}
+
+} // namespace
+
+ZeWebEnginePage::ZeWebEnginePage(QObject *parent) : QWebEnginePage(parent) {}
+
+ZeWebEnginePage::~ZeWebEnginePage() = default;
+
+bool ZeWebEnginePage::isAcceptedRequest() const
+{
+    return _acceptedRequest;
+}
+
+ZeWebView *ZeWebEnginePage::webView() const
+{
+    return qobject_cast<ZeWebView *>(parent());
+}
+
+void ZeWebEnginePage::setFileDialog(FileDialog dialog)
+{
+    pageFileDialog() = std::move(dialog);
+}
+
+QStringList ZeWebEnginePage::chooseFiles(FileSelectionMode mode, const QStringList &oldFiles,
+                                         const QStringList &acceptedMimeTypes)
+{
+    Q_UNUSED(mode) // one file at most, whatever the input allows
+    Q_UNUSED(oldFiles)
+    QString path;
+    if (acceptedMimeTypes.size() == 1 && acceptedMimeTypes.first() == QLatin1String("image/*"))
+        path = askForFile(QStringLiteral("选择图片"), QStringLiteral("Images (*.png *.xpm *.jpg *.gif)"));
+    else
+        path = askForFile(QStringLiteral("选择文件"), QString());
+    // Cancelled: no file at all, not one empty name.
+    return path.isEmpty() ? QStringList() : QStringList{path};
+}
+
+void ZeWebEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
+                                               int lineNumber, const QString &sourceID)
+{
+    UILogImpl("UI", 2, "WebLog level: %d message: %s", int(level), oneLine(message).toUtf8().constData());
+    QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceID);
+}
+
+bool ZeWebEnginePage::certificateError(const QWebEngineCertificateError &error)
+{
+    UILogImpl("UI", 2, "%s error = %d, url = %s", "certificateError", int(error.error()),
+              ZeWebOrigin::forLog(error.url()).toUtf8().constData());
+    return false;
+}
+
+bool ZeWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    // Local files are the web packages' pages only; anything else on the disk stays out of reach
+    // of every page and frame.
+    if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0 && !ZeWebOrigin::isPackageFile(url)) {
+        UILogImpl("UI", 1, "[ZeWebViewLog] %s refused a file outside the web packages, main frame = %d",
+                  "acceptNavigationRequest", isMainFrame ? 1 : 0);
+        return false;
+    }
+    ZeWebView *view = webView();
+    const int decision = view ? view->handleUrl(url) : -1;
+    if (decision < 0)
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    if (decision == 0) {
+        _acceptedRequest = false;
+        UILogImpl("UI", 2, "%s intercepted request, url = %s", "acceptNavigationRequest",
+                  ZeWebOrigin::forLog(url).toUtf8().constData());
+        return false;
+    }
+    _acceptedRequest = true;
+    return true;
+}
+
+#include "moc_ZeWebEnginePage.cpp"

@@ -1,0 +1,534 @@
+#include "ZeWebView.h"
+
+#include "LoadingView.h"
+#include "UILogImpl.h"
+#include "WebLoadFailView.h"
+#include "ZeConfig.h"
+#include "ZeUiCompat.h"
+#include "ZeWebEnginePage.h"
+#include "ZeWebOrigin.h"
+#include "ZeWebViewDataHandler.h"
+#include "ZeWebViewDynUpsModule.h"
+#include "ZeWebViewPresenter.h"
+
+#include <QAction>
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QNetworkProxyFactory>
+#include <QScreen>
+#include <QTimer>
+#include <QWebChannel>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWheelEvent>
+
+namespace {
+
+const QString kBridgeKey = QStringLiteral("qtBridge");
+// The meeting-control package is the only one whose pages switch to another page of their own.
+constexpr int kMeetingControlModule = 4;
+
+// An address for the log: no user information, query or fragment (they may carry keys).
+QByteArray viewAddressForLog(const QUrl &url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toUtf8();
+}
+
+// Page text in one log line: a page cannot start lines of its own.
+QString viewOneLine(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return text;
+}
+
+} // namespace
+
+ZeWebView::ZeWebView(QWidget *parent, ZeWebViewDynUpsModule *module) : QWebEngineView(parent), _module(module)
+{
+    // The program sets no application proxy of its own (the stored one goes to the engine); the
+    // pages follow the system's.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+
+    _webChannel = new QWebChannel(this);
+    _webChannel->registerObject(kBridgeKey, this);
+    UILogImpl("UI", 3, "%s, webChannel track - register webview, key: qtBridge, value: %p", "ZeWebView",
+              static_cast<void *>(this));
+
+    // Package pages call the service and load their sibling files. Only package files are
+    // reachable: every page refuses other file addresses.
+    QWebEngineSettings *settings = QWebEngineProfile::defaultProfile()->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+
+    setPage(new ZeWebEnginePage(this));
+
+    _contextMenu = new QMenu(nullptr);
+    _openInBrowserAction = _contextMenu->addAction(tr("浏览器打开"));
+    _refreshAction = _contextMenu->addAction(tr("刷新"));
+    _openToolsAction = _contextMenu->addAction(tr("Open Dev Tool"));
+    _closeToolsAction = _contextMenu->addAction(tr("Close Dev Tool"));
+    connect(_openInBrowserAction, &QAction::triggered, this, [this] { QDesktopServices::openUrl(url()); });
+    connect(_refreshAction, &QAction::triggered, this, [this] { reload(); });
+    connect(_openToolsAction, &QAction::triggered, this, &ZeWebView::_openDevTools);
+    connect(_closeToolsAction, &QAction::triggered, this, [this] {
+        if (_devToolView)
+            _devToolView->close();
+    });
+
+    connect(this, &QWebEngineView::loadFinished, this, &ZeWebView::zeLoadFinished);
+    connect(this, &QWebEngineView::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                UILogImpl("UI", 2,
+                          "[ZeWebViewLog] ZeWebView::renderProcessTerminated url = %s, terminationStatus = %d, "
+                          "exitCode = %d",
+                          viewAddressForLog(url()).constData(), int(status), exitCode);
+            });
+    connect(
+        this, &QWebEngineView::renderProcessTerminated, this,
+        [this](QWebEnginePage::RenderProcessTerminationStatus, int exitCode) {
+            UILogImpl("UI", 0, "Render process exited with code: %d", exitCode);
+            // On the next turn: the engine is still inside its own notification.
+            QTimer::singleShot(0, this, [this] { reload(); });
+        },
+        Qt::DirectConnection);
+
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    if (_module)
+        _presenter = new ZeWebViewPresenter(_module, this);
+}
+
+ZeWebView::~ZeWebView()
+{
+    if (_dataHandler)
+        _dataHandler->deleteLater();
+    _dataHandler = nullptr;
+    if (page())
+        page()->setWebChannel(nullptr);
+    delete _webChannel;
+    _webChannel = nullptr;
+    if (_devToolView) {
+        _devToolView->close();
+        _devToolView->deleteLater();
+    }
+    if (_loadingView) {
+        _loadingView->close();
+        _loadingView->deleteLater();
+    }
+    if (_failView) {
+        _failView->close();
+        _failView->deleteLater();
+    }
+    // At once rather than later: a package event queued for it must not reach a view that is gone.
+    delete _presenter;
+    _presenter = nullptr;
+    delete _contextMenu;
+    _contextMenu = nullptr;
+}
+
+LoadingView *ZeWebView::loadingView() const
+{
+    return _loadingView;
+}
+
+WebLoadFailView *ZeWebView::loadFailView() const
+{
+    return _failView;
+}
+
+void ZeWebView::setPage(QWebEnginePage *page)
+{
+    if (page && !qobject_cast<ZeWebEnginePage *>(page))
+        UILogImpl("UI", 1, "[ZeWebViewLog] %s a page that is not a ZeWebEnginePage decides its own links", "setPage");
+    QWebEngineView::setPage(page);
+    if (page)
+        page->setWebChannel(_webChannel);
+}
+
+void ZeWebView::setViewDataHandler(ZeWebViewDataHandler *handler)
+{
+    if (_dataHandler && _dataHandler != handler)
+        _dataHandler->deleteLater();
+    _dataHandler = handler;
+}
+
+void ZeWebView::registerWebChannelObject(const QString &key, QObject *object)
+{
+    if (!_webChannel || !object)
+        return;
+    QObject *previous = _webChannel->registeredObjects().value(key);
+    if (previous && previous != object)
+        _webChannel->deregisterObject(previous);
+    _webChannel->registerObject(key, object);
+    UILogImpl("UI", 3, "%s, webChannel track - register obj, key:%s, value: %p, obj name:%s",
+              "registerWebChannelObject", key.toUtf8().constData(), static_cast<void *>(object),
+              object->metaObject()->className());
+}
+
+void ZeWebView::registerScheme(const QString &text)
+{
+    _registeredStrings.append(text);
+    _registeredStrings.removeDuplicates();
+}
+
+void ZeWebView::unregisterScheme(const QString &text)
+{
+    _registeredStrings.removeOne(text);
+}
+
+void ZeWebView::setRegisterVemora(bool on)
+{
+    _registerVemora = on;
+}
+
+void ZeWebView::ignoreFailDisplay(bool ignore)
+{
+    _ignoreFailure = ignore;
+}
+
+void ZeWebView::hideLoadingView()
+{
+    _noSpinner = true;
+}
+
+void ZeWebView::hideLoadFailView()
+{
+    if (_failView && _failView->isVisible())
+        _failView->hide();
+}
+
+void ZeWebView::load(const QUrl &url)
+{
+    _currentUrl = url.toString();
+    _loadInProgress = true;
+    if (_presenter) {
+        QPointer<ZeWebView> self(this);
+        _presenter->toLocalUrl(url, [self, url](const QUrl &mapped) {
+            if (!self)
+                return;
+            if (mapped.isValid() && !mapped.isEmpty())
+                self->_loadNow(mapped, true);
+            else
+                self->_loadNow(url, false);
+        });
+        return;
+    }
+    _loadNow(url, false);
+}
+
+void ZeWebView::_loadNow(const QUrl &url, bool packagePage)
+{
+    // A package page is on the disk: it shows at once, without a spinner.
+    _noSpinner = packagePage;
+    _showLoadingView();
+    UILogImpl("UI", 2, "[ZeWebViewLog] ZeWebView::load url = %s", viewAddressForLog(url).constData());
+    QWebEngineView::load(url);
+}
+
+bool ZeWebView::isRequestRejectedByScheme() const
+{
+    const auto *zePage = qobject_cast<const ZeWebEnginePage *>(page());
+    return zePage && !zePage->isAcceptedRequest();
+}
+
+int ZeWebView::handleUrl(const QUrl &url)
+{
+    if (_registeredStrings.isEmpty())
+        return -1;
+    const QString scheme = url.scheme();
+    const bool webAddress = scheme.isEmpty() || scheme == QLatin1String("https") || scheme == QLatin1String("http")
+        || scheme == QLatin1String("file") || (scheme == QLatin1String("vemora") && _registerVemora);
+    QString matched;
+    if (webAddress) {
+        const QString text = url.toString();
+        for (const QString &registered : qAsConst(_registeredStrings)) {
+            if (text.contains(registered)) {
+                matched = registered;
+                break;
+            }
+        }
+    } else if (_registeredStrings.contains(scheme)) {
+        matched = scheme;
+    }
+    if (matched.isEmpty())
+        return 1;
+    // A native action only for the owner's own load (nothing shown yet) or a trusted page's link.
+    const QUrl shown = page() ? page()->url() : QUrl();
+    if (!shown.isEmpty() && !ZeWebOrigin::isTrusted(shown)) {
+        UILogImpl("UI", 1, "[ZeWebViewLog] link refused, scheme = %s, origin = %s", matched.toUtf8().constData(),
+                  ZeWebOrigin::forLog(shown).toUtf8().constData());
+        return 0;
+    }
+    Q_EMIT callScheme(QUrl(url.toString(), QUrl::TolerantMode), matched);
+    return 0;
+}
+
+bool ZeWebView::isBridgeCallerTrusted(const char *func) const
+{
+    const QUrl shown = page() ? page()->url() : QUrl();
+    if (ZeWebOrigin::isTrusted(shown))
+        return true;
+    UILogImpl("UI", 1, "[ZeWebViewLog] bridge call refused, func = %s, origin = %s", func,
+              ZeWebOrigin::forLog(shown).toUtf8().constData());
+    return false;
+}
+
+void ZeWebView::forceUpdate(const QUrl &url)
+{
+    UILogImpl("UI", 2, "[ZeWebViewLog] %s url = %s", "forceUpdate", viewAddressForLog(url).constData());
+    QWebEngineView::load(url);
+}
+
+QUrl ZeWebView::currentlyUrl()
+{
+    return url();
+}
+
+QPair<QString, QString> ZeWebView::redirectInfo()
+{
+    return qMakePair(_redirectPageName, _redirectParams);
+}
+
+// ---- The page bridge
+
+QString ZeWebView::getApiGatewayParams()
+{
+    if (!isBridgeCallerTrusted("getApiGatewayParams"))
+        return QString();
+    UILogImpl("UI", 2, "line: %d, func: %s", __LINE__, "getApiGatewayParams");
+    // Credentials: handed to the page, never to the log.
+    return _dataHandler ? _dataHandler->getApiGatewayParams() : QString();
+}
+
+void ZeWebView::setCacheData(QString key, QString value)
+{
+    if (!isBridgeCallerTrusted("setCacheData"))
+        return;
+    UILogImpl("UI", 2, "line: %d, func: %s", __LINE__, "setCacheData");
+    if (_dataHandler)
+        _dataHandler->setCacheData(key, value);
+}
+
+QString ZeWebView::getCacheData(QString key)
+{
+    if (!isBridgeCallerTrusted("getCacheData"))
+        return QString();
+    UILogImpl("UI", 2, "line: %d, func: %s", __LINE__, "getCacheData");
+    return _dataHandler ? _dataHandler->getCacheData(key) : QString();
+}
+
+void ZeWebView::setMeetingWebviewMinSize(float minWidth, float minHeight)
+{
+    if (isBridgeCallerTrusted("setMeetingWebviewMinSize"))
+        Q_EMIT sigSetMeetingWebviewMinSize(minWidth, minHeight);
+}
+
+void ZeWebView::closeWindow()
+{
+    if (isBridgeCallerTrusted("closeWindow"))
+        Q_EMIT sigCloseWindow();
+}
+
+void ZeWebView::noticeCenter(QString msg)
+{
+    if (isBridgeCallerTrusted("noticeCenter"))
+        Q_EMIT sigOnMessage(msg);
+}
+
+void ZeWebView::PrintLog(QString msg)
+{
+    if (isBridgeCallerTrusted("PrintLog"))
+        UILogImpl("UI", 2, "[ZeWebViewLog] %s %s", "PrintLog", viewOneLine(msg).toUtf8().constData());
+}
+
+void ZeWebView::redirectMmsPage(QString pageName, QString addParams)
+{
+    if (!isBridgeCallerTrusted("redirectMmsPage"))
+        return;
+    UILogImpl("UI", 2, "[ZeWebViewLog] %s pageName = %s, addParams = %s", "redirectMmsPage",
+              viewOneLine(pageName).toUtf8().constData(), viewOneLine(addParams).toUtf8().constData());
+    if (!_module || !_presenter || _module->moduleType() != kMeetingControlModule)
+        return;
+    _redirectPageName = pageName;
+    _redirectParams = addParams;
+    QPointer<ZeWebView> self(this);
+    _presenter->toLocalUrl(currentlyUrl(), [self](const QUrl &mapped) {
+        if (!self)
+            return;
+        if (mapped.isValid() && !mapped.isEmpty()) {
+            // Loaded as mapped: mapping it again, with the redirect cleared, would pick the
+            // module's default page and undo the redirect.
+            self->_currentUrl = mapped.toString();
+            self->_loadInProgress = true;
+            self->_loadNow(mapped, true);
+        } else {
+            UILogImpl("UI", 1, "[ZeWebViewLog] %s no package page for the redirect, the page shown stays",
+                      "redirectMmsPage");
+        }
+        self->_redirectPageName.clear();
+        self->_redirectParams.clear();
+    });
+}
+
+void ZeWebView::onScheduleMeetingFinished()
+{
+    if (!isBridgeCallerTrusted("onScheduleMeetingFinished"))
+        return;
+    UILogImpl("UI", 2, "[ZeWebViewLog] %s", "onScheduleMeetingFinished");
+    Q_EMIT sigScheduleMeetingFinished();
+}
+
+// ---- Loads, spinner and failure panel
+
+void ZeWebView::_showLoadingView()
+{
+    if (_currentUrl.isEmpty() || _currentUrl == QLatin1String("about:blank"))
+        return;
+    if (!_noSpinner && parentWidget()) {
+        if (!_loadingView)
+            _loadingView = new LoadingView(parentWidget());
+        resizeLoadView();
+        _loadingView->show();
+        _loadingView->raise();
+        _loadingView->startLoading();
+        Q_EMIT sigLoadStarted();
+    }
+    if (_failView)
+        _failView->hide();
+}
+
+void ZeWebView::zeLoadFinished(bool flag)
+{
+    if (!_loadInProgress) {
+        UILogImpl("UI", 2, "[ZeWebViewLog] ZeWebView::loadFinished no enter loadProcess");
+        return;
+    }
+    if (isRequestRejectedByScheme()) {
+        UILogImpl("UI", 2, "[ZeWebViewLog] ZeWebView::loadFinished request is rejected by scheme");
+        return;
+    }
+    UILogImpl("UI", 2, "[ZeWebViewLog] ZeWebView::loadFinished success = %d, url = %s", flag ? 1 : 0,
+              viewAddressForLog(url()).constData());
+    _loadInProgress = false;
+    if (!_noSpinner) {
+        if (!parentWidget()) {
+            Q_EMIT sigLoadFinished(flag);
+            return;
+        }
+        if (_loadingView) {
+            _loadingView->stopLoading();
+            _loadingView->hide();
+        }
+    }
+    if (!flag && parentWidget() && !_ignoreFailure) {
+        if (!_failView) {
+            _failView = new WebLoadFailView(parentWidget());
+            connect(_failView, &WebLoadFailView::sigRefreshBtnDidClicked, this, &ZeWebView::zeFailReLoad);
+        }
+        resizeLoadView();
+        _failView->show();
+        _failView->raise();
+    }
+    Q_EMIT sigLoadFinished(flag);
+}
+
+void ZeWebView::zeLoadStarted()
+{
+    Q_EMIT sigLoadStarted();
+}
+
+void ZeWebView::zeFailReLoad()
+{
+    if (_failView)
+        _failView->hide();
+    Q_EMIT sigLoadFailedRefresh();
+}
+
+void ZeWebView::resizeLoadView()
+{
+    if (_loadingView)
+        _loadingView->setGeometry(geometry());
+    if (_failView)
+        _failView->setGeometry(geometry());
+}
+
+// ---- Developer tools, menu, zoom lock, closing
+
+void ZeWebView::_openDevTools()
+{
+    if (!_devToolView) {
+        _devToolView = new QWebEngineView(nullptr);
+        connect(_devToolView, &QWebEngineView::loadFinished, this, [](bool ok) {
+            UILogImpl("UI", 2, "_devToolWebView loadFinished success = %d", ok ? 1 : 0);
+        });
+    }
+    _devToolView->setWindowTitle(tr("Dev Tools"));
+    _devToolView->load(QUrl(ZeConfig::webViewDebuggingUrl()));
+    QScreen *screen = ZeUiCompat::screenAt(pos());
+    if (!screen)
+        screen = this->screen();
+    if (screen) {
+        const int width = int(0.7 * screen->geometry().width());
+        _devToolView->resize(width, int(0.6 * width));
+    }
+    _devToolView->show();
+    _devToolView->raise();
+}
+
+void ZeWebView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const bool enabled = ZeConfig::isWebViewDebuggingEnabled();
+    UILogImpl("UI", 2, "%s isWebViewDebuggingEnabled = %d", "contextMenuEvent", enabled ? 1 : 0);
+    // The engine's own page menu never shows.
+    event->accept();
+    if (enabled)
+        _contextMenu->popup(event->globalPos());
+}
+
+bool ZeWebView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ChildPolished) {
+        if (QObject *child = static_cast<QChildEvent *>(event)->child())
+            child->installEventFilter(this);
+    }
+    return QWebEngineView::event(event);
+}
+
+bool ZeWebView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Pages keep their size: no zoom with Ctrl and the wheel.
+    if (event->type() == QEvent::Wheel && static_cast<QWheelEvent *>(event)->modifiers() == Qt::ControlModifier)
+        return true;
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+void ZeWebView::resizeEvent(QResizeEvent *event)
+{
+    QWebEngineView::resizeEvent(event);
+    resizeLoadView();
+}
+
+void ZeWebView::closeEvent(QCloseEvent *event)
+{
+    QWebEngineView::closeEvent(event);
+    if (_webChannel && _webChannel->registeredObjects().values().contains(this)) {
+        _webChannel->deregisterObject(this);
+        UILogImpl("UI", 3, "%s, webChannel track - deregister obj, value: %p, obj name:%s", "_deregisterObject",
+                  static_cast<void *>(this), metaObject()->className());
+    }
+    if (_devToolView)
+        _devToolView->close();
+}
+
+void ZeWebView::hideEvent(QHideEvent *event)
+{
+    QWebEngineView::hideEvent(event);
+    if (_devToolView)
+        _devToolView->hide();
+}
+
+#include "moc_ZeWebView.cpp"

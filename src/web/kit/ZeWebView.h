@@ -1,0 +1,141 @@
+#pragma once
+
+#include "ZeWebViewDynUpsHander.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QWebEngineView>
+
+class LoadingView;
+class QAction;
+class QMenu;
+class QWebChannel;
+class QWebEnginePage;
+class WebLoadFailView;
+class ZeWebViewDataHandler;
+class ZeWebViewDynUpsModule;
+class ZeWebViewPresenter;
+
+/// The program's one web view: every service page shown in a native window runs in a ZeWebView
+/// or a subclass. It adds to the engine's view a page bridge (a web channel on which the view is
+/// published as "qtBridge": its public slots are the pages' vocabulary), a link filter that turns
+/// registered schemes and address fragments into `callScheme`, a spinner and a failure panel laid
+/// over it (children of its parent), an optional data handler for the gateway and cache calls, an
+/// optional package presenter that maps addresses to locally installed web-package pages, a
+/// developer menu (only with the hidden debugging switch) and a reload after the page's render
+/// process has ended.
+///
+/// Bridge calls are outside input: every slot of the vocabulary first checks the page's current
+/// address with ZeWebOrigin and answers nothing to an untrusted page (subclasses use
+/// isBridgeCallerTrusted for their own slots). Every page installed is a ZeWebEnginePage whose Qt
+/// parent is the view. GUI thread only.
+class ZeWebView : public QWebEngineView, public ZeWebViewDynUpsHander
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(ZeWebView)
+public:
+    /// `module` (not owned, may be null) is the window whose page a local web package may supply.
+    explicit ZeWebView(QWidget *parent = nullptr, ZeWebViewDynUpsModule *module = nullptr);
+    ~ZeWebView() override;
+
+    /// Installs `page` and attaches the bridge channel to it; also re-attaches the channel to the
+    /// current page.
+    void setPage(QWebEnginePage *page);
+    /// The view owns `handler` from now on.
+    void setViewDataHandler(ZeWebViewDataHandler *handler);
+    /// Publishes `object` on the channel under `key`; under "qtBridge" it takes the view's place.
+    void registerWebChannelObject(const QString &key, QObject *object);
+    void registerScheme(const QString &text);
+    void unregisterScheme(const QString &text);
+    void setRegisterVemora(bool on);
+    void ignoreFailDisplay(bool ignore);
+    /// No spinner for the load in progress (every load decides anew).
+    void hideLoadingView();
+    void hideLoadFailView();
+
+    /// Shows `url`: through the package presenter when the view has a module, else at once.
+    void load(const QUrl &url);
+    bool isRequestRejectedByScheme() const;
+    /// The link filter: -1 no opinion, 0 intercepted (callScheme emitted or refused), 1 allowed.
+    int handleUrl(const QUrl &url);
+    /// Whether the page shown may use the bridge; logs the refusal of `func` otherwise.
+    bool isBridgeCallerTrusted(const char *func) const;
+
+    // ZeWebViewDynUpsHander
+    void forceUpdate(const QUrl &url) override;
+    QUrl currentlyUrl() override;
+    QPair<QString, QString> redirectInfo() override;
+
+    // What tests and owners look at
+    ZeWebViewDynUpsModule *module() const { return _module; }
+    ZeWebViewPresenter *presenter() const { return _presenter; }
+    QWebChannel *webChannel() const { return _webChannel; }
+    LoadingView *loadingView() const;
+    WebLoadFailView *loadFailView() const;
+    QWebEngineView *devToolsView() const { return _devToolView; }
+    QMenu *contextMenu() const { return _contextMenu; }
+    bool isLoadInProgress() const { return _loadInProgress; }
+    QStringList registeredSchemes() const { return _registeredStrings; }
+
+Q_SIGNALS:
+    void callScheme(QUrl url, QString scheme);
+    void sigLoadFinished(bool flag);
+    void sigLoadStarted();
+    void sigLoadFailedRefresh();
+    void sigOnMessage(QString msg);
+    void sigCloseWindow();
+    void sigSetMeetingWebviewMinSize(float widthm, float height);
+    void sigScheduleMeetingFinished();
+
+public Q_SLOTS:
+    QString getApiGatewayParams();
+    void setCacheData(QString key, QString value);
+    QString getCacheData(QString key);
+    void setMeetingWebviewMinSize(float minWidth, float minHeight);
+    void closeWindow();
+    void noticeCenter(QString msg);
+    void PrintLog(QString msg);
+    void redirectMmsPage(QString pageName, QString addParams);
+    void onScheduleMeetingFinished();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private Q_SLOTS:
+    void zeLoadFinished(bool flag);
+    void zeLoadStarted();
+    void zeFailReLoad();
+
+private:
+    void _showLoadingView();
+    void resizeLoadView();
+    void _loadNow(const QUrl &url, bool packagePage);
+    void _openDevTools();
+
+    QStringList _registeredStrings;
+    QMenu *_contextMenu = nullptr;
+    QAction *_openInBrowserAction = nullptr;
+    QAction *_refreshAction = nullptr;
+    QAction *_openToolsAction = nullptr;
+    QAction *_closeToolsAction = nullptr;
+    QPointer<QWebEngineView> _devToolView;
+    bool _registerVemora = false;
+    bool _noSpinner = false;
+    bool _ignoreFailure = false;
+    bool _loadInProgress = false;
+    QString _currentUrl;
+    QPointer<LoadingView> _loadingView;
+    QPointer<WebLoadFailView> _failView;
+    QWebChannel *_webChannel = nullptr;
+    ZeWebViewDataHandler *_dataHandler = nullptr;
+    ZeWebViewPresenter *_presenter = nullptr;
+    ZeWebViewDynUpsModule *_module = nullptr;
+    QString _redirectPageName;
+    QString _redirectParams;
+};

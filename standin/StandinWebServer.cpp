@@ -1,0 +1,311 @@
+#include "StandinWebServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QList>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QThread>
+#include <QUrl>
+#include <QWebChannel>
+
+#include <arpa/inet.h>
+#include <dlfcn.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+const QString kServiceSuffix = QStringLiteral(".vemora.localhost");
+const QString kForeignSuffix = QStringLiteral(".elsewhere.localhost");
+// A request line and its headers; anything larger is not a browser's page request.
+constexpr int kMaxRequestBytes = 16 * 1024;
+
+QByteArray webContentType(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("html"))
+        return "text/html; charset=utf-8";
+    if (suffix == QLatin1String("js"))
+        return "application/javascript; charset=utf-8";
+    if (suffix == QLatin1String("css"))
+        return "text/css; charset=utf-8";
+    if (suffix == QLatin1String("png"))
+        return "image/png";
+    if (suffix == QLatin1String("json"))
+        return "application/json";
+    return "application/octet-stream";
+}
+
+QByteArray statusText(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 431:
+        return "Request Header Fields Too Large";
+    default:
+        return "Error";
+    }
+}
+
+QByteArray responseBytes(const StandinWebServer::Reply &reply, bool withBody)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + statusText(reply.status) + "\r\n";
+    head += "Content-Type: " + (reply.contentType.isEmpty() ? QByteArray("text/plain") : reply.contentType) + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Cache-Control: no-store\r\nConnection: close\r\n\r\n";
+    return withBody ? head + reply.body : head;
+}
+
+// Serves one connection: one request, one answer, then the connection closes.
+class StandinWebConnection : public QObject
+{
+public:
+    StandinWebConnection(QSslSocket *socket, const StandinWebServer::Logger &log)
+        : QObject(socket), _socket(socket), _log(log)
+    {
+        connect(socket, &QSslSocket::readyRead, this, [this] { _read(); });
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), socket,
+                [socket](const QList<QSslError> &) { socket->abort(); });
+    }
+
+private:
+    void _read()
+    {
+        if (_answered)
+            return;
+        _buffer += _socket->readAll();
+        const int end = _buffer.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (_buffer.size() > kMaxRequestBytes)
+                _answer(StandinWebServer::Reply{431, {}, "request too large\n"}, true, "-", "-");
+            return;
+        }
+        const QList<QByteArray> lines = _buffer.left(end).split('\n');
+        const QList<QByteArray> request = lines.value(0).trimmed().split(' ');
+        QString host;
+        for (int i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines.at(i).trimmed();
+            if (line.toLower().startsWith("host:"))
+                host = QString::fromLatin1(line.mid(5).trimmed());
+        }
+        host = host.section(QLatin1Char(':'), 0, 0).toLower();
+        if (request.size() != 3) {
+            _answer(StandinWebServer::Reply{400, {}, "bad request\n"}, true, host, "-");
+            return;
+        }
+        const QByteArray method = request.at(0);
+        const QString path = QUrl(QString::fromLatin1(request.at(1))).path(QUrl::FullyDecoded);
+        if (method != "GET" && method != "HEAD") {
+            _answer(StandinWebServer::Reply{405, {}, "only GET\n"}, true, host, path);
+            return;
+        }
+        _answer(StandinWebServer::replyFor(host, path), method == "GET", host, path);
+    }
+
+    void _answer(const StandinWebServer::Reply &reply, bool withBody, const QString &host, const QString &path)
+    {
+        _answered = true;
+        if (_log) {
+            const QByteArray line = "[standin] web " + host.toUtf8() + ' ' + path.toUtf8().left(200) + ' '
+                + QByteArray::number(reply.status);
+            _log(line.constData());
+        }
+        _socket->write(responseBytes(reply, withBody));
+        _socket->disconnectFromHost();
+    }
+
+    QSslSocket *_socket;
+    StandinWebServer::Logger _log;
+    QByteArray _buffer;
+    bool _answered = false;
+};
+
+class StandinHttpsListener : public QTcpServer
+{
+public:
+    StandinHttpsListener(QSslConfiguration tls, StandinWebServer::Logger log)
+        : _tls(std::move(tls)), _log(std::move(log))
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setSslConfiguration(_tls);
+        new StandinWebConnection(socket, _log);
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslConfiguration _tls;
+    StandinWebServer::Logger _log;
+};
+
+} // namespace
+
+StandinWebServer::StandinWebServer()
+{
+    // The pages load Qt's own qwebchannel.js from Qt WebChannel's resources: a reference keeps
+    // that library loaded with the stand-in even where nothing else of it is used.
+    static_cast<void>(&QWebChannel::staticMetaObject);
+}
+
+StandinWebServer::~StandinWebServer()
+{
+    stop();
+    if (_fd >= 0)
+        ::close(_fd);
+}
+
+int StandinWebServer::reserve(int requestedPort)
+{
+    if (_fd >= 0 || _thread)
+        return _port;
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return 0;
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address;
+    std::memset(&address, 0, sizeof address);
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(uint16_t(requestedPort > 0 && requestedPort < 65536 ? requestedPort : 0));
+    socklen_t length = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 64) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        ::close(fd);
+        return 0;
+    }
+    _fd = fd;
+    _port = ntohs(address.sin_port);
+    return _port;
+}
+
+void StandinWebServer::start(const QString &certFolder, const Logger &log)
+{
+    if (_thread)
+        return;
+    const auto off = [&log](const QString &reason) {
+        if (log)
+            log(("[standin] web server off: " + reason).toUtf8().constData());
+    };
+    if (_fd < 0) {
+        off(QStringLiteral("no listening socket on the loopback address"));
+        return;
+    }
+    if (!QSslSocket::supportsSsl()) {
+        off(QStringLiteral("TLS is not available"));
+        return;
+    }
+    const QList<QSslCertificate> chain =
+        QSslCertificate::fromPath(QDir(certFolder).filePath(QStringLiteral("server.crt")), QSsl::Pem);
+    QFile keyFile(QDir(certFolder).filePath(QStringLiteral("server.key")));
+    const QSslKey key = keyFile.open(QIODevice::ReadOnly) ? QSslKey(keyFile.readAll(), QSsl::Ec, QSsl::Pem) : QSslKey();
+    if (chain.isEmpty() || key.isNull()) {
+        off(QStringLiteral("no certificates in ") + certFolder + QStringLiteral(" (the build makes them with openssl)"));
+        return;
+    }
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificateChain(chain);
+    tls.setPrivateKey(key);
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+
+    _thread = std::make_unique<QThread>();
+    _thread->setObjectName(QStringLiteral("standin-web"));
+    auto *listener = new StandinHttpsListener(tls, log);
+    listener->moveToThread(_thread.get());
+    QObject::connect(_thread.get(), &QThread::finished, listener, &QObject::deleteLater);
+    const int fd = _fd;
+    _fd = -1; // the listener owns it from now on
+    _thread->start();
+    QMetaObject::invokeMethod(
+        listener,
+        [listener, fd, log, port = _port] {
+            if (!listener->setSocketDescriptor(fd)) {
+                ::close(fd);
+                if (log)
+                    log("[standin] web server off: the listening socket was refused");
+                return;
+            }
+            if (log)
+                log(("[standin] web server on https://*.vemora.localhost:" + QByteArray::number(port)).constData());
+        },
+        Qt::QueuedConnection);
+}
+
+void StandinWebServer::stop()
+{
+    if (!_thread)
+        return;
+    _thread->quit();
+    _thread->wait();
+    _thread.reset();
+}
+
+bool StandinWebServer::isRunning() const
+{
+    return _thread && _thread->isRunning();
+}
+
+QString StandinWebServer::certificateFolder()
+{
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<void *>(&StandinWebServer::certificateFolder), &info) || !info.dli_fname)
+        return QString();
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir().filePath(QStringLiteral("standin-web"));
+}
+
+StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QString &path)
+{
+    Reply notFound{404, "text/plain", "not found\n"};
+    if (!host.endsWith(kServiceSuffix) && !host.endsWith(kForeignSuffix))
+        return notFound;
+    if (host.contains(QLatin1Char('/')) || host.contains(QLatin1String("..")) || !path.startsWith(QLatin1Char('/')))
+        return notFound;
+    const QStringList segments = path.split(QLatin1Char('/'));
+    if (segments.contains(QStringLiteral("..")) || path.contains(QLatin1Char('\\')))
+        return notFound;
+    QString resource;
+    if (path == QLatin1String("/qwebchannel.js"))
+        resource = QStringLiteral(":/qtwebchannel/qwebchannel.js");
+    else if (path == QLatin1String("/bridge.js"))
+        resource = QStringLiteral(":/standin/web/bridge.js");
+    else if (path == QLatin1String("/probe.html"))
+        resource = QStringLiteral(":/standin/web/packages/probe.html");
+    else
+        resource = QStringLiteral(":/standin/web/site/") + host + QDir::cleanPath(path);
+    if (QFileInfo(resource).isDir())
+        resource += QStringLiteral("/index.html");
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return notFound;
+    QByteArray body = file.readAll();
+    // The probe shared with the packages shows where it came from.
+    if (resource.endsWith(QLatin1String(".html")))
+        body.replace("{version}", "server");
+    return Reply{200, webContentType(resource), body};
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QThread;
+
+/// The stand-in's loopback HTTPS server: it serves the simulated service's web pages
+/// (web/site/<host>/ in the stand-in's resources) for hosts under ".vemora.localhost" (the
+/// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes.
+/// Every host also serves "/qwebchannel.js" (Qt's own) and "/bridge.js".
+///
+/// The listening socket is opened when the scenario is read (so that its port can stand for
+/// "{webPort}" in the scenario's texts) and served from init on a thread of its own with an event
+/// loop (QTcpServer and QSslSocket live there). Without certificates the server stays off and
+/// says so in the log.
+class StandinWebServer
+{
+public:
+    using Logger = std::function<void(const char *line)>;
+
+    struct Reply
+    {
+        int status = 404;
+        QByteArray contentType;
+        QByteArray body;
+    };
+
+    StandinWebServer();
+    ~StandinWebServer();
+    StandinWebServer(const StandinWebServer &) = delete;
+    StandinWebServer &operator=(const StandinWebServer &) = delete;
+
+    /// Opens the listening socket on 127.0.0.1 at `requestedPort` (0: a free port) unless it is
+    /// open already; returns the port, 0 when it could not be opened.
+    int reserve(int requestedPort);
+    int port() const { return _port; }
+    /// Starts serving with the certificates in `certFolder` (server.crt, server.key); logs why the
+    /// server stays off. A running server is left alone.
+    void start(const QString &certFolder, const Logger &log);
+    void stop();
+    bool isRunning() const;
+
+    /// The folder the build puts the certificates into: "standin-web" beside librtcsdk.so.
+    static QString certificateFolder();
+    /// What the server answers for GET `path` (already percent-decoded, without query) on `host`.
+    static Reply replyFor(const QString &host, const QString &path);
+
+private:
+    int _fd = -1;
+    int _port = 0;
+    std::unique_ptr<QThread> _thread;
+};
