@@ -46,9 +46,9 @@ private:
 };
 
 // A view in a window, as every owner lays it out.
-struct Host
+struct BridgeHost
 {
-    explicit Host(ZeWebViewDynUpsModule *module = nullptr)
+    explicit BridgeHost(ZeWebViewDynUpsModule *module = nullptr)
     {
         window.resize(720, 480);
         auto *layout = new QVBoxLayout(&window);
@@ -146,7 +146,7 @@ void tst_WebBridge::bridgeAnswersTheServicesPages()
 {
     QFETCH(QString, address);
     QFETCH(bool, trusted);
-    Host host;
+    BridgeHost host;
     QSignalSpy closing(host.view, &ZeWebView::sigCloseWindow);
     QSignalSpy message(host.view, &ZeWebView::sigOnMessage);
     QSignalSpy minSize(host.view, &ZeWebView::sigSetMeetingWebviewMinSize);
@@ -191,7 +191,7 @@ void tst_WebBridge::bridgeAnswersTheServicesPages()
 
 void tst_WebBridge::getApiGatewayParamsFromAForeignPage()
 {
-    Host host;
+    BridgeHost host;
     host.view->load(QUrl(_address(QStringLiteral("pages.elsewhere.localhost"), QStringLiteral("/probe.html"))));
     QTRY_VERIFY(titleOf(host.view).endsWith(QLatin1String("|done")));
     QVERIFY(titleOf(host.view).contains(QLatin1String("|gateway=|")));
@@ -203,7 +203,7 @@ void tst_WebBridge::getApiGatewayParamsFromAForeignPage()
 
 void tst_WebBridge::pageLogTextIsOneLine()
 {
-    Host host;
+    BridgeHost host;
     host.view->load(QUrl(_address(QStringLiteral("meeting.vemora.localhost"), QStringLiteral("/probe.html"))));
     QTRY_VERIFY(titleOf(host.view).endsWith(QLatin1String("|done")));
     QCOMPARE(logged(QStringLiteral("PrintLog")),
@@ -215,7 +215,7 @@ void tst_WebBridge::pageLogTextIsOneLine()
 void tst_WebBridge::packagePageShowsWithoutSpinner()
 {
     TestModule module(7, QStringLiteral("contact"));
-    Host host(&module);
+    BridgeHost host(&module);
     QSignalSpy started(host.view, &ZeWebView::sigLoadStarted);
     QSignalSpy finished(host.view, &ZeWebView::sigLoadFinished);
     host.view->load(QUrl(_address(QStringLiteral("meeting.vemora.localhost"), QStringLiteral("/contact?lang=zh-CN#top"))));
@@ -237,7 +237,7 @@ void tst_WebBridge::packagePageShowsWithoutSpinner()
 void tst_WebBridge::onlyTheLatestLookupIsAnswered()
 {
     TestModule module(5, QStringLiteral("meetingSchedule"));
-    Host host(&module);
+    BridgeHost host(&module);
     ZeWebViewPresenter *presenter = host.view->presenter();
     QStringList answers;
     presenter->toLocalUrl(QUrl(QStringLiteral("https://meeting.vemora.localhost/s?first=1")),
@@ -267,7 +267,7 @@ void tst_WebBridge::extraQueryIsAddedOnce()
     QFETCH(QString, query);
     QFETCH(QString, fragment);
     TestModule module(4, QStringLiteral("members"), QStringLiteral("&host=h1"));
-    Host host(&module);
+    BridgeHost host(&module);
     QUrl answer;
     bool answered = false;
     host.view->presenter()->toLocalUrl(QUrl(requested), [&](const QUrl &url) {
@@ -283,7 +283,7 @@ void tst_WebBridge::extraQueryIsAddedOnce()
 void tst_WebBridge::redirectToAnotherPackagePage()
 {
     TestModule module(4, QStringLiteral("members"));
-    Host host(&module);
+    BridgeHost host(&module);
     QSignalSpy finished(host.view, &ZeWebView::sigLoadFinished);
     host.view->load(QUrl(_address(QStringLiteral("meeting.vemora.localhost"), QStringLiteral("/members?meeting=1"))));
     QVERIFY(finished.wait(20000));
@@ -296,7 +296,7 @@ void tst_WebBridge::redirectToAnotherPackagePage()
 
     // Any other module only logs.
     TestModule other(7, QStringLiteral("contact"));
-    Host contacts(&other);
+    BridgeHost contacts(&other);
     QSignalSpy otherFinished(contacts.view, &ZeWebView::sigLoadFinished);
     contacts.view->load(QUrl(_address(QStringLiteral("meeting.vemora.localhost"), QStringLiteral("/contact"))));
     QVERIFY(otherFinished.wait(20000));
@@ -336,7 +336,7 @@ void tst_WebBridge::oddPackageRecordsFallBackToTheServer()
     QFETCH(QString, line);
     QVERIFY(_controls.setRecord(11, record.toUtf8().constData()));
     TestModule module(11, QStringLiteral("messageCenter"));
-    Host host(&module);
+    BridgeHost host(&module);
     QSignalSpy started(host.view, &ZeWebView::sigLoadStarted);
     const QUrl server(_address(QStringLiteral("meeting.vemora.localhost"), QStringLiteral("/")));
     host.view->load(server);
@@ -363,7 +363,7 @@ void tst_WebBridge::forcedUpdate()
     QFETCH(bool, force);
     QFETCH(bool, reloads);
     TestModule module(6, QStringLiteral("liveManage"));
-    Host host(&module);
+    BridgeHost host(&module);
     QSignalSpy finished(host.view, &ZeWebView::sigLoadFinished);
     host.view->load(QUrl(_address(QStringLiteral("live.vemora.localhost"), QStringLiteral("/manage?room=7#chat"))));
     QVERIFY(finished.wait(20000));
@@ -388,7 +388,7 @@ void tst_WebBridge::forcedUpdate()
 void tst_WebBridge::packagePageNavigatingToEtcPasswd()
 {
     TestModule module(7, QStringLiteral("contact"));
-    Host host(&module);
+    BridgeHost host(&module);
     QSignalSpy finished(host.view, &ZeWebView::sigLoadFinished);
     host.view->load(QUrl(_address(QStringLiteral("meeting.vemora.localhost"), QStringLiteral("/contact"))));
     QVERIFY(finished.wait(20000));
