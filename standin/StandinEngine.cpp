@@ -82,6 +82,7 @@ void StandinEngine::clearAnswers()
 void StandinEngine::reset()
 {
     clearAnswers();
+    _lastLanguageId = -1;
     _post([](StandinService &s) { s.reset(); });
     flush();
     _journal.resetCounts();
