@@ -20,6 +20,13 @@ ZeAICaptionHandler::ZeAICaptionHandler(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<OrvaSDK::ZeAICaptionInfo>("ZeAICaptionInfo");
+    _enableTimer = new QTimer(this);
+    _enableTimer->setSingleShot(true);
+    connect(_enableTimer, &QTimer::timeout, this, [this] {
+        updateAICaptionLanguage();
+        if (_view)
+            _view->raise();
+    });
     connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigAICaptionInfoChanged, this,
             &ZeAICaptionHandler::onAICaptionInfoChanged);
 }
@@ -30,6 +37,11 @@ ZeAICaptionHandler::~ZeAICaptionHandler()
         _hideTimer->stop();
         _hideTimer->deleteLater();
     }
+}
+
+ZeAICaptionView *ZeAICaptionHandler::captionView() const
+{
+    return _view;
 }
 
 // ---- The captions button and the overlay
@@ -118,11 +130,8 @@ void ZeAICaptionHandler::setEnableAICaption(bool enable, bool reset)
 void ZeAICaptionHandler::updateEnableAICaption()
 {
     if (_view && _enabled) {
-        QTimer::singleShot(_delayed ? kDelayedEnableMs : 0, this, [this] {
-            updateAICaptionLanguage();
-            if (_view)
-                _view->raise();
-        });
+        // A later switch-on replaces a pending one; a switch-off leaves it to find captions off.
+        _enableTimer->start(_delayed ? kDelayedEnableMs : 0);
     } else if (_view) {
         OrvaSdkAdaptor::getInstance()->setAICaptionLanguage(OrvaSDK::ZeAICaptionLanguage_None);
         onHideTimerTimeout();

@@ -50,9 +50,11 @@ public:
     /// False while the client configuration forbids English captions.
     bool isSupportEnglishLang() const;
 
-    ZeAICaptionView *captionView() const { return _view; }
+    ZeAICaptionView *captionView() const;
     ZeAICaptionMenu *captionMenu() const { return _menu; }
     QTimer *hideTimer() const { return _hideTimer; }
+    /// The single shot that applies a switch-on: 0 ms after a click, kDelayedEnableMs otherwise.
+    QTimer *enableTimer() const { return _enableTimer; }
 
 public Q_SLOTS:
     void onAICaptionInfoChanged(const OrvaSDK::ZeAICaptionInfo &info);
@@ -71,6 +73,7 @@ private:
     QPointer<ZeAICaptionMenu> _menu;
     QPointer<ZeAICaptionView> _view;
     QTimer *_hideTimer = nullptr;
+    QTimer *_enableTimer = nullptr; // child of the handler
     bool _enabled = false;
     bool _hidden = true;  // hidden by the timer until the next record
     bool _delayed = true; // the next switch-on waits kDelayedEnableMs
