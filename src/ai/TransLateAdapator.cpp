@@ -123,7 +123,7 @@ void TransLateAdapator::dealWsMsg(OrvaSDK::ZeTranlationSource msg)
 void TransLateAdapator::confirmTranslateSetting(int languageId, bool closeOriginal, bool open)
 {
     _closeOriginal = closeOriginal;
-    const QByteArray confNo(_callState.confNoUri.c_str());
+    const QByteArray confNo(_callState.number.c_str());
     const QByteArray meetingId(_callState.meetingId.c_str());
     // An object writes its members in ascending key order, which the service expects.
     QJsonObject config;

@@ -128,7 +128,7 @@ void tst_TransLateAdapator::initTestCase()
     QString error;
     QVERIFY2(_engine.start(&error), qPrintable(error));
     ZeCallStateInfo call;
-    call.confNoUri = "8000051";
+    call.number = "8000051";
     call.meetingId = "m-8000051";
     TransLateAdapator::getInstance()->setCallStateInfo(call);
     // The service's answers to a configuration are injected by the tests that read them.

@@ -133,7 +133,7 @@ void tst_TranslationDialogs::initTestCase()
     QString error;
     QVERIFY2(_engine.start(&error), qPrintable(error));
     ZeCallStateInfo call;
-    call.confNoUri = "8000051";
+    call.number = "8000051";
     call.meetingId = "m-8000051";
     TransLateAdapator::getInstance()->setCallStateInfo(call);
     // The service's answer is left out: the channel is opened by the confirmation itself.
