@@ -85,6 +85,7 @@ void StandinEngine::reset()
 {
     clearAnswers();
     _webPackages.reset();
+    _lastLanguageId = -1;
     _post([](StandinService &s) { s.reset(); });
     flush();
     _journal.resetCounts();

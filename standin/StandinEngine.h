@@ -319,6 +319,7 @@ private:
 
     std::atomic<int32_t> _speakerVolume{80};
     std::atomic<int32_t> _micVolume{80};
+    std::atomic<int32_t> _lastLanguageId{-1}; ///< the listener channel opened last, -1 none
     std::atomic<uint64_t> _glRenders{0};
     std::atomic<uint64_t> _pulledFrames{0};
 };

@@ -408,6 +408,7 @@ void StandinEngine::sendTranslationLanguageConfig(const char *text1, const char 
         _answer(answer.answer);
         return;
     }
+    _post([json = S(text4)](StandinService &s) { s.answerTranslationLanguageConfig(json); });
 }
 
 void StandinEngine::getHostMeetingUrl(const char *text)
@@ -475,7 +476,7 @@ int32_t StandinEngine::setAICaptionLanguage(ZeAICaptionLanguage language)
         _answer(answer.answer);
         return int32_t(answer.code);
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onAICaptionLanguageSupportResult(true); });
+    _post([language](StandinService &s) { s.setAICaptionLanguage(int32_t(language)); });
     return 0;
 }
 
@@ -500,6 +501,7 @@ void StandinEngine::openLanguageChannel(int32_t languageId, const char *text, bo
     args.insert(QStringLiteral("flag1"), QJsonValue(flag1));
     args.insert(QStringLiteral("flag2"), QJsonValue(flag2));
     _journal.record(195, "openLanguageChannel", args);
+    _lastLanguageId = languageId;
     Override answer;
     if (_override(195, &answer)) {
         _answer(answer.answer);
@@ -526,6 +528,7 @@ void StandinEngine::resetLanguageChannel(bool flag)
     QJsonObject args;
     args.insert(QStringLiteral("flag"), QJsonValue(flag));
     _journal.record(197, "resetLanguageChannel", args);
+    _lastLanguageId = -1;
     Override answer;
     if (_override(197, &answer)) {
         _answer(answer.answer);
@@ -542,7 +545,7 @@ int32_t StandinEngine::getLastLanguageId()
         _answer(answer.answer);
         return int32_t(answer.code);
     }
-    return 0;
+    return _lastLanguageId;
 }
 
 void StandinEngine::refeshTranslateConfig(bool flag1, bool flag2)

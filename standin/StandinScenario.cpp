@@ -218,6 +218,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readEntryPageEntries(root, &s);
     readCallerCardEntries(root, &s);
     readWebEntries(root, &s);
+    readCaptionEntries(root, &s);
 
     const QJsonObject devicesObject = root.value(QLatin1String("devices")).toObject();
     s.cameras = devices(devicesObject.value(QLatin1String("cameras")));

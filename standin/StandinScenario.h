@@ -101,6 +101,54 @@ struct StandinParticipant
     StandinFace nameplate;
 };
 
+/// Captions and interpretation of a meeting (StandinScenarioCaptions.cpp).
+struct StandinCaptionLine
+{
+    std::string speaker;
+    std::string speakerId;
+    std::string text;
+    std::string translated;
+};
+
+/// A conference caption the host sends `afterConnectMs` after the call connects.
+struct StandinConfCaption
+{
+    int afterConnectMs = 0;
+    std::string action;
+    std::string content;
+    std::string location;
+    int scroll = 0;
+    std::string fontSize;
+    std::string transparency;
+    std::string bgColor;
+    std::string fontColor;
+};
+
+struct StandinInterpretationLanguage
+{
+    int32_t id = 0;
+    std::string chineseName;
+    std::string englishName;
+};
+
+/// An interpretation message of the service, `afterConnectMs` after the call connects; it carries
+/// the meeting's languages.
+struct StandinInterpretationMessage
+{
+    int afterConnectMs = 0;
+    int32_t type = 0;
+    int32_t languageId = -1;
+    bool originalEnable = false;
+    std::string chineseName;
+    std::string englishName;
+    int32_t pairFirst = -1;
+    int32_t pairSecond = -1;
+    std::string translatorUri; ///< empty with isTranslator: the signed-in user's call URI
+    bool isTranslator = false;
+    bool closeListenerChannel = false;
+    int32_t languageCount = -1; ///< >= 0: the count the message claims, whatever the entries present
+};
+
 /// The host's other meeting that keeps a meeting from starting.
 struct StandinConflict
 {
@@ -159,6 +207,13 @@ struct StandinMeeting
     bool disableWhiteboard = false;
     // The number lookup of an outgoing call (StandinScenarioCallerCard.cpp)
     std::string avatarUrl; ///< the card's avatar; empty: the client's default picture
+    // Captions and interpretation (StandinScenarioCaptions.cpp)
+    bool aiCaptions = false; ///< AI captions are supported, reported a second after connecting
+    std::vector<StandinCaptionLine> captionLines;
+    int captionIntervalMs = 1500;
+    std::vector<StandinConfCaption> confCaptions;
+    std::vector<StandinInterpretationLanguage> interpretationLanguages;
+    std::vector<StandinInterpretationMessage> interpretationMessages;
 };
 
 struct StandinIncomingCall
@@ -263,6 +318,7 @@ struct StandinScenario
     int32_t remoteVideoCount = 9; ///< the device configuration's remote video count
     bool callRecovery = false;    ///< the device configuration allows rejoining after an abnormal end
     bool largeMeeting = false;    ///< the client configuration's large-meeting flag
+    bool forbidEnglishCaptions = false; ///< the client configuration forbids English captions
     // The home window's notices (StandinScenarioHomeNotices.cpp)
     std::vector<StandinPushedNotice> notices;
     StandinNearExpired nearExpiredRecordings;
@@ -303,6 +359,8 @@ struct StandinScenario
     static void readEntryPageEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads what the number lookup of an outgoing call answers: the meetings' avatars.
     static void readCallerCardEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the captions and interpretation of the meetings and the English-captions switch.
+    static void readCaptionEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

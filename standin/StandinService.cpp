@@ -333,6 +333,7 @@ void StandinService::requestClientConfig()
         result.showInMeetingInvite = show("showInMeetingInvite");
         result.hiddenInviteChannels = textArray(_scenario.hiddenInviteChannels);
         result.flag28 = _scenario.largeMeeting; // the large-meeting flag
+        result.forbidEnglishCaptions() = _scenario.forbidEnglishCaptions;
         result.code = _takeClientConfigCode();
         cb->onClientConfigResult(result);
     });

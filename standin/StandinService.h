@@ -108,6 +108,12 @@ public:
     void stopLocalRecord();
     // Face recognition (StandinServiceFace.cpp): detection (types 0, 1) or nameplates (type 2)
     void startAIFace(bool enable, int32_t type);
+    // Captions and interpretation (StandinServiceCaptions.cpp)
+    /// 1 or 2 starts the meeting's caption lines in that language, 0 stops them.
+    void setAICaptionLanguage(int32_t language);
+    /// Answers a listener's language configuration (the JSON text): success for a channel of the
+    /// meeting or for no channel, the service's refusal for any other id.
+    void answerTranslationLanguageConfig(const std::string &json);
 
     // Faults the service causes, for the control API (StandinServiceFaults.cpp)
     /// The service ends the running call with this code and reason key, as a host or a timer does.
@@ -183,6 +189,11 @@ private:
     void _fillRecordLocks(OrvaSDK::ZeConfMgmtInfo &mgmt) const;
     void _startRecordingEvents(uint64_t generation);
     std::string _recordInformation() const;
+    // Captions and interpretation (StandinServiceCaptions.cpp)
+    void _startCaptionEvents(uint64_t generation);
+    void _sendCaptionLine(uint64_t generation, uint64_t run);
+    void _sendConfCaption(const StandinConfCaption &caption);
+    void _sendInterpretationMessage(const StandinInterpretationMessage &message);
     // Face recognition (StandinServiceFace.cpp)
     void _reportFacePermission();
     void _startFaceReports(uint64_t generation);
@@ -309,6 +320,17 @@ private:
         uint64_t ticks = 0; ///< makes the rectangles drift from one result to the next
     };
     FaceSwitches _faces;
+
+    // AI captions of the current call: the language last asked for and the next line to send; a
+    // new run (or call) makes the timers of the previous one stop
+    struct CaptionRun
+    {
+        uint64_t generation = 0;
+        int32_t language = 0;
+        uint64_t run = 0;
+        size_t next = 0;
+    };
+    CaptionRun _captions;
 
     // Uploaded avatars: address -> the picture's bytes, kept until the engine is unloaded
     std::map<std::string, std::string> _avatars;

@@ -80,6 +80,7 @@ void StandinService::_startMeetingReports(uint64_t generation)
     if (_scenario.resUsageReportMs > 0)
         _worker.postDelayed(_scenario.resUsageReportMs, [this, generation] { _sendResUsageReport(generation); });
     _startFaceReports(generation);
+    _startCaptionEvents(generation);
 }
 
 void StandinService::_sendSpeakerReport(uint64_t generation)

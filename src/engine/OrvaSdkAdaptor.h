@@ -540,6 +540,8 @@ public:
 
     /// The signed-in user. Windows read and write it on the GUI thread; see `UserInfo`.
     UserInfo userInfo;
+    /// Copied from every client configuration: true forbids English captions. False until one came.
+    std::atomic<bool> forbidEnglishCaptions{false};
 
 public Q_SLOTS:
     void crashUpload();
@@ -661,6 +663,8 @@ Q_SIGNALS:
     void sigLocalRecordResult(bool isSuccess, OrvaSDK::ZeLocalRecordErrorType code, QString filePath, QString bizId);
     void sigLocalRecordDbChanged(std::vector<OrvaSDK::ZeLocalRecording> records);
     void sigTranslatioWSMessageRecieved(OrvaSDK::ZeTranlationSource msg);
+    /// The engine's answer to a listener's language configuration: its code and the service's text.
+    void sigTranslationLanguageConfigResult(int code, QString text);
     void sigHostMeetingUrl(QString url, QString displayName);
     void sigConfMgmtChanged(OrvaSDK::ZeConfMgmtInfo confMgmtInfo);
     void sigMeetingControlMuteResult(OrvaSDK::ZeBaseResult result);
@@ -699,6 +703,7 @@ private:
     void _initlowPerfList();
     ZEUI::UILine _convertFromZeLine(const OrvaSDK::IZePaintLineParam &param) const;
     const char *_keptGroupName(const char *name);
+    const char *_keptTranslationText(const char *text);
     QString _formatCallTime(const QString &timeText, const QString &locale) const;
 
     OrvaSDK::IOrvaSDK *_engine = nullptr;
@@ -759,6 +764,7 @@ private:
     // Breakout-group names handed on in conference-management records: they must outlive the
     // callback, so each distinct name is kept here for the bridge's lifetime.
     std::set<std::string> _groupNames;
+    std::set<std::string> _translationTexts; // the interpretation messages' texts, kept for their receivers
 
     // Flags and numbers: single words, written by requests and callbacks on any thread.
     std::atomic<bool> _isVideoMuted{false};

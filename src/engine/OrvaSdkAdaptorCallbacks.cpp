@@ -748,12 +748,53 @@ void OrvaSdkAdaptor::onLocalRecordDbChanged(const std::vector<OrvaSDK::ZeLocalRe
 
 void OrvaSdkAdaptor::onTranslationLanguageConfigResult(const OrvaSDK::ZeTranslationLanguageConfigResult &result)
 {
-    Q_UNUSED(result)
+    log(QStringLiteral("onTranslationLanguageConfigResult code = %1").arg(result.code));
+    Q_EMIT sigTranslationLanguageConfigResult(result.code, utf8(result.text));
+}
+
+const char *OrvaSdkAdaptor::_keptTranslationText(const char *text)
+{
+    if (!text)
+        return nullptr;
+    QMutexLocker locker(&_lock);
+    return _translationTexts.insert(std::string(text)).first->c_str();
 }
 
 void OrvaSdkAdaptor::onTranslatioWSMessageRecieved(const OrvaSDK::ZeTranlationSource &message)
 {
-    Q_EMIT sigTranslatioWSMessageRecieved(message);
+    // The message's plain texts are the engine's and gone when this callback returns: its receivers
+    // read copies the bridge keeps (a meeting's language names are few). An absent text stays
+    // absent, which marks the end of a language list shorter than its count.
+    OrvaSDK::ZeTranlationSource copy;
+    copy.type = message.type;
+    copy.text1 = message.text1;
+    copy.interpreterUri = message.interpreterUri;
+    int present = 0;
+    const int count = message.languages.size();
+    while (present < count && (message.languages[present].chineseName || message.languages[present].englishName))
+        ++present;
+    copy.languages.resize(present);
+    for (int i = 0; i < present; ++i) {
+        copy.languages[i].languageId = message.languages[i].languageId;
+        copy.languages[i].chineseName = _keptTranslationText(message.languages[i].chineseName);
+        copy.languages[i].englishName = _keptTranslationText(message.languages[i].englishName);
+    }
+    copy.flag5 = message.flag5;
+    copy.text6 = _keptTranslationText(OrvaSDK::zeText(message.text6));
+    copy.text7 = _keptTranslationText(OrvaSDK::zeText(message.text7));
+    copy.listenerLanguageId = message.listenerLanguageId;
+    copy.listenerOriginalSound = message.listenerOriginalSound;
+    copy.listenerChineseName = _keptTranslationText(OrvaSDK::zeText(message.listenerChineseName));
+    copy.listenerEnglishName = _keptTranslationText(OrvaSDK::zeText(message.listenerEnglishName));
+    copy.interpreterFirstLanguageId = message.interpreterFirstLanguageId;
+    copy.interpreterSecondLanguageId = message.interpreterSecondLanguageId;
+    copy.closeListenerChannel = message.closeListenerChannel;
+    copy.isInterpreter = message.isInterpreter;
+    log(QStringLiteral("onTranslatioWSMessageRecieved type = %1, languages = %2 of %3")
+            .arg(message.type)
+            .arg(present)
+            .arg(message.languages.count));
+    Q_EMIT sigTranslatioWSMessageRecieved(copy);
 }
 
 void OrvaSdkAdaptor::onHostMeetingUrlResult(const char *url, const char *displayName)

@@ -413,6 +413,7 @@ void OrvaSdkAdaptor::onMeetingInvitedPermisssion(bool permitted)
 
 void OrvaSdkAdaptor::onClientConfigResult(const OrvaSDK::ZeClientConfigResult &result)
 {
+    forbidEnglishCaptions = result.forbidEnglishCaptions();
     if (result.code == 0) {
         {
             QMutexLocker locker(&_lock);

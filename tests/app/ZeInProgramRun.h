@@ -49,6 +49,21 @@ inline QStringList journalNames(const QString &path)
     return names;
 }
 
+// The arguments of the last journal entry of this name (empty when there is none).
+inline QJsonObject lastJournalArgs(const QString &path, const QString &name)
+{
+    QJsonObject last;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return last;
+    while (!file.atEnd()) {
+        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
+        if (entry.value(QStringLiteral("name")).toString() == name)
+            last = entry.value(QStringLiteral("args")).toObject();
+    }
+    return last;
+}
+
 inline bool fail(const char *what)
 {
     std::fprintf(stderr, "FAIL! after the program returned: %s\n", what);

@@ -102,6 +102,9 @@ private Q_SLOTS:
     void annotationLinesTellTheEngineOnce();
     void videoFrameIsCopiedAndLimited();
     void groupNamesOutliveTheCallback();
+    void interpretationTextsOutliveTheCallback_data();
+    void interpretationTextsOutliveTheCallback();
+    void interpretationAnswersAndCaptionFlag();
     void namedEventsFollowTheSignalInOrder();
 
 private:
@@ -674,6 +677,98 @@ void tst_OrvaSdkAdaptorCallbacks::groupNamesOutliveTheCallback()
         },
         &recorder);
     QCOMPARE(recorder.records, QStringList{"R3JvdXAgQQ==,R3JvdXAgQg=="});
+}
+
+void tst_OrvaSdkAdaptorCallbacks::interpretationTextsOutliveTheCallback_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("present");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("all present") << 3 << 3 << "1 中文/Chinese,2 英语/English,3 日语/Japanese";
+    QTest::newRow("count says more than present") << 50 << 3 << "1 中文/Chinese,2 英语/English,3 日语/Japanese";
+    QTest::newRow("none") << 0 << 0 << "";
+}
+
+void tst_OrvaSdkAdaptorCallbacks::interpretationTextsOutliveTheCallback()
+{
+    QFETCH(int, count);
+    QFETCH(int, present);
+    QFETCH(QString, expected);
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    Recorder recorder;
+    connect(bridge, &OrvaSdkAdaptor::sigTranslatioWSMessageRecieved, &recorder,
+            [&recorder](const ZeTranlationSource &message) {
+                QStringList names;
+                for (const ZeTranslationLanguage &language : message.languages)
+                    names << QStringLiteral("%1 %2/%3")
+                                 .arg(language.languageId)
+                                 .arg(QString::fromUtf8(language.chineseName), QString::fromUtf8(language.englishName));
+                recorder.add(names.join(QLatin1Char(',')));
+                recorder.add(QStringLiteral("%1 %2/%3 %4")
+                                 .arg(message.listenerLanguageId)
+                                 .arg(QString::fromUtf8(message.listenerChineseName),
+                                      QString::fromUtf8(message.listenerEnglishName),
+                                      QString::fromUtf8(message.interpreterUri.c_str())));
+            });
+    _deliver(
+        [count, present](IOrvaSDKCallbacks *cb) {
+            std::vector<std::string> texts = {"中文", "Chinese", "英语", "English", "日语", "Japanese"};
+            std::string listenerChinese = "英语";
+            std::string listenerEnglish = "English";
+            ZeTranlationSource message;
+            message.type = 2;
+            message.interpreterUri = "10002@vemora.test";
+            message.languages.resize(count);
+            for (int i = 0; i < count; ++i) {
+                message.languages[i].languageId = i + 1;
+                message.languages[i].chineseName = i < present ? texts[size_t(2 * i)].c_str() : nullptr;
+                message.languages[i].englishName = i < present ? texts[size_t(2 * i + 1)].c_str() : nullptr;
+            }
+            message.listenerLanguageId = 2;
+            message.listenerChineseName = listenerChinese.c_str();
+            message.listenerEnglishName = listenerEnglish.c_str();
+            cb->onTranslatioWSMessageRecieved(message);
+            // The engine's texts are gone once the callback has returned.
+            for (std::string &text : texts)
+                std::fill(text.begin(), text.end(), 'X');
+            std::fill(listenerChinese.begin(), listenerChinese.end(), 'X');
+            std::fill(listenerEnglish.begin(), listenerEnglish.end(), 'X');
+        },
+        &recorder);
+    QCOMPARE(recorder.records, (QStringList{expected, "2 英语/English 10002@vemora.test"}));
+}
+
+void tst_OrvaSdkAdaptorCallbacks::interpretationAnswersAndCaptionFlag()
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    Recorder recorder;
+    connect(bridge, &OrvaSdkAdaptor::sigTranslationLanguageConfigResult, &recorder,
+            [&recorder](int code, const QString &text) { recorder.add(QStringLiteral("%1 %2").arg(code).arg(text)); });
+    _deliver(
+        [](IOrvaSDKCallbacks *cb) {
+            ZeTranslationLanguageConfigResult result;
+            result.code = 0;
+            result.text = R"({"code":0,"data":{"languageId":3}})";
+            cb->onTranslationLanguageConfigResult(result);
+            result.code = 7;
+            result.text = "";
+            cb->onTranslationLanguageConfigResult(result);
+        },
+        &recorder);
+    QCOMPARE(recorder.records, (QStringList{R"(0 {"code":0,"data":{"languageId":3}})", "7 "}));
+
+    // Every client configuration says again whether English captions are allowed.
+    for (bool forbidden : {true, false}) {
+        Recorder config;
+        _deliver(
+            [forbidden](IOrvaSDKCallbacks *cb) {
+                ZeClientConfigResult result;
+                result.flag18 = forbidden;
+                cb->onClientConfigResult(result);
+            },
+            &config);
+        QCOMPARE(bridge->forbidEnglishCaptions.load(), forbidden);
+    }
 }
 
 void tst_OrvaSdkAdaptorCallbacks::namedEventsFollowTheSignalInOrder()

@@ -305,6 +305,9 @@ struct ZeClientConfigResult
     bool &remoteBgInitValue() { return flag4; }
     const ZeArray<ZeString> &remoteBgUrls() const { return customization.texts12; }
     bool remoteBgInitValue() const { return flag4; }
+    // The service forbids English AI captions for this user.
+    bool &forbidEnglishCaptions() { return flag18; }
+    bool forbidEnglishCaptions() const { return flag18; }
     ZeVirtualBgImageList virtualBgImageList() const
     {
         ZeVirtualBgImageList list;

@@ -82,7 +82,7 @@ void ZeMeetingDataProvider::setConfInfo(const OrvaSDK::ZeConfInfo &info)
     member.contentValue = info.contentValue;
     if (info.totalEpCount == 0)
         member.confInfo.totalEpCount = 1;
-    if (Translate::TransLateAdapator::getInstance()->getTranslation().isInterpreter) {
+    if (Translate::TransLateAdapator::getInstance()->getTranslation().isTranslator) {
         UILogImpl("UI", 2, "local is set as translator !");
         ++member.displayCount;
     }

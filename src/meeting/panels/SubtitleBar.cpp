@@ -46,6 +46,8 @@ SubtitleBar::SubtitleBar(QWidget *parent)
     _label = new QLabel(_trueWidget);
     _label->setFixedHeight(kHeight);
     _label->setAlignment(Qt::AlignCenter);
+    // The host's caption is shown as written, never as markup.
+    _label->setTextFormat(Qt::PlainText);
     _label->hide();
     inner->addWidget(_label, 0, 0);
     connect(_ticker, &ZeLabelTicker::finish, this, &SubtitleBar::onTimeout);

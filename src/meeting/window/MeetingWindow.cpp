@@ -141,6 +141,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent)
         app->setSystemRequiredFlag(ZeSystemInfo::MeetingRequired, true);
 
     ZeAIVideoManager::instance()->onCanUseVideoVirtualBackground(_bridge->aiVideoCanUse());
+    _initCaptions();
 
     _ui->bottom_bar_holder->installEventFilter(this);
 }
@@ -219,6 +220,7 @@ MeetingWindow::~MeetingWindow()
     }
     if (_translateAdapter)
         _translateAdapter->resetAdaptor();
+    _releaseCaptions();
     if (_applyRequestDialog) {
         _applyRequestDialog->close();
         _applyRequestDialog->deleteLater();

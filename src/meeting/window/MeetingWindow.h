@@ -6,6 +6,7 @@
 #include "MeetingNotifyWidget.h"
 #include "RecordViewHandler.h"
 #include "SystemWidgetHookDelegate.h"
+#include "TransLateAdapator.h"
 #include "ZeAbsLayoutWindow.h"
 #include "ZeToolBarControllerDelegate.h"
 #include "ZeWindowController.h"
@@ -45,9 +46,10 @@ class ZeAwakeEvent;
 class ZeLayoutController;
 class ZeToolBarController;
 class ZeVideoContainerWidget;
-namespace Translate {
-class TransLateAdapator;
-}
+class TranslatePassView;
+class TranslationDialog;
+class TranslatorDialog;
+class ZeAICaptionHandler;
 
 namespace ZEMK {
 /// How the information button is to be recomputed; every caller refreshes.
@@ -150,6 +152,14 @@ public:
     const QSoundEffect *soundPlayer() const { return _ringPlayer; }
     // -- call states, leaving, participants, host and mute: end
 
+    // -- captions and interpretation (MeetingWindowCaptions.cpp): begin
+    ZeAICaptionHandler *aiCaptionHandler() const { return _aiCaptionHandler; }
+    TranslationDialog *translationDialog() const;
+    TranslatorDialog *translatorDialog() const;
+    TranslatePassView *translatePassView() const;
+    SubtitleBar *subtitleBar() const;
+    // -- captions and interpretation: end
+
 public Q_SLOTS:
     void showMinimized() override;
     void showMaximized() override;
@@ -206,6 +216,19 @@ public Q_SLOTS:
                                    const OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo> &list);
     void onVideoStateChanged(OrvaSDK::ZeVideoStatus status);
     // -- call states, leaving, participants, host and mute: end
+
+    // -- captions and interpretation (MeetingWindowCaptions.cpp): begin
+    void onConfCaptionChanged(OrvaSDK::ZeConfCaption notify);
+    /// Shows or hides the captions button as the engine reports caption support.
+    void _onRefreshAISubtitleView(bool visible);
+    void onTranslateStateChanged(Translate::TranlationSource translation, bool isTranslator);
+    void onTranslatorSureConfig(Translate::TranlationSource translation);
+    void onTranslationConfigResult(bool success);
+    /// Opens the listener's interpretation dialog: the "more" menu's interpretation button.
+    void showTranlateDialog();
+    void onCloseTranslationDialog();
+    void onConfigTranslationSuccess(int languageId, bool closeOriginal);
+    // -- captions and interpretation: end
 
 Q_SIGNALS:
     void closeWhiteboard();
@@ -355,11 +378,40 @@ private:
     void closeAnnotationState(bool resume);
     void onStreamChangedWatermarkAndAnnotationHandle();
     void _makeChatInfo(const QString &text);
-    void _refreshAICaptionViewVisible(bool visible);
     void restartHowlingState();
     void _handleUIWhenOnHold(bool onHold);
     void showMuteSpeakerHint(const QString &muteSpk);
     // -- call states, leaving, participants, host and mute: end
+
+    // Captions and interpretation (MeetingWindowCaptions.cpp)
+    void _initCaptions();
+    void _releaseCaptions();
+    /// The captions button (type 10) and the caption menu's indicator (type 11).
+    void _onCaptionsButtonClicked();
+    void _onCaptionMenuButtonClicked();
+    /// Whether the captions button is usable, and the caption switch that follows it.
+    void _refreshAICaptionBtnState();
+    /// Lets the overlay show (true) while captions are on, or hides it (false).
+    void _refreshAICaptionViewVisible(bool visible);
+    void _refreshAICaptionViewMargins();
+    void _refreshAICaptionViewAnchor();
+    /// The hooks of the frame and the call: resize, show and hide, the call's end.
+    void _updateCaptionsOnResize();
+    void _captionsOnMaxOrNormal();
+    void _captionsOnWindowShown();
+    void _captionsOnWindowHidden();
+    void _captionsOnCallEnded();
+    void _placeTranslatePassView();
+    void refreshTranslationDialog();
+    void hideTranslationDialog();
+    void hideTranslatorDialog();
+    void hideTranslatePassView();
+    void _showInterpretationToast(const QString &text);
+    /// The "more" menu's interpretation button (6) and the breakout-group state: the menu and the
+    /// group handler come with the in-meeting menus; until then the button is skipped (false: no
+    /// menu) and the user is in no group.
+    bool _setTranslateMenuButton(bool visible, bool enabled);
+    bool _isInBreakoutGroup() const;
 
     // Owned objects
     Ui_MeetingWindow *_ui = nullptr;              // deleted last by the destructor
@@ -391,6 +443,11 @@ private:
     void _restartSubtitle();
     QPointer<QWidget> _networkDataShow;           // statistics panel; absent when closed
     QPointer<QWidget> _debugWidget;               // debug panel; made on demand, no parent
+    bool _confCaptionShowing = false;             // a conference caption is shown
+    ZeAICaptionHandler *_aiCaptionHandler = nullptr; // child of the window, made by the constructor
+    QPointer<TranslationDialog> _translationDialog;  // the listener's dialog; closed and deleted later
+    QPointer<TranslatorDialog> _translatorDialog;    // the interpreter's confirmation
+    QPointer<TranslatePassView> _translatePassView;  // the interpreter's floating switch
     QShortcut *_escShortcut = nullptr;
     OrvaSdkAdaptor *_bridge = nullptr;
     Translate::TransLateAdapator *_translateAdapter = nullptr;

@@ -107,6 +107,7 @@ void MeetingWindow::forceSetWindowSize()
 
 void MeetingWindow::onMaxOrNormal()
 {
+    _captionsOnMaxOrNormal();
     _hideMenu();
     if (!isFullScreen() && !isMaximized()) {
         _ui->bt_max->setIcon(kRestoreIcon);
@@ -177,6 +178,7 @@ void MeetingWindow::windowStateChanged()
     refreshFullScreenToolbarView();
     if (_toolBarController && _toolBarController->toolBar())
         _toolBarController->toolBar()->reload(ZeToolBarButton::TypeFullScreen);
+    _refreshAICaptionViewMargins();
 }
 
 // ---- Suspended bars
@@ -362,7 +364,9 @@ void MeetingWindow::_setToolBarVisible(bool visible)
         holder->hide();
     else if (isVisible())
         holder->show();
-    // The caption view follows the bar once the caption handler exists.
+    _refreshAICaptionViewAnchor();
+    if (_subtitleBar && _subtitleBar->isVisible())
+        _restartSubtitle();
 }
 
 QWidget *MeetingWindow::topLevelWidget() const
@@ -422,6 +426,7 @@ void MeetingWindow::showEvent(QShowEvent *event)
     });
     if (ZeSystemInfo::isFTCpu())
         onMeetingWindowSizeStateChanged(MeetingWindowChangedParam{1, size()});
+    _captionsOnWindowShown();
 }
 
 void MeetingWindow::hideEvent(QHideEvent *event)
@@ -432,6 +437,7 @@ void MeetingWindow::hideEvent(QHideEvent *event)
         _stateWidget->hide();
     if (_notifyWidget)
         _notifyWidget->hide();
+    _captionsOnWindowHidden();
     BaseFramelessWidget::hideEvent(event);
 }
 
@@ -448,6 +454,7 @@ void MeetingWindow::resizeEvent(QResizeEvent *event)
         _notifyWidget->resize(_ui->video_holder->size());
     if (_subtitleBar && !_caption.text.isEmpty())
         _restartSubtitle();
+    _updateCaptionsOnResize();
 }
 
 void MeetingWindow::paintEvent(QPaintEvent *event)
@@ -567,6 +574,8 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::Resize) {
             if (_isConnected() && !_isOnHold())
                 QTimer::singleShot(kStateDelayMs, this, [this] { _setToolBarVisible(true); });
+        } else if (type == QEvent::Show || type == QEvent::Hide) {
+            QTimer::singleShot(0, this, &MeetingWindow::_refreshAICaptionViewAnchor);
         }
     } else if (watched == this) {
         switch (type) {

@@ -53,6 +53,7 @@ void MeetingWindow::_handleCallStateDisconnected()
         _meetingController->schemeMeetingAccept();
         return;
     }
+    _captionsOnCallEnded();
 
     ZeMeetingDataProvider *provider = _meetingController->dataProvider();
     const OrvaSDK::ZeCallStateInfo state = provider->callStateInfo();

@@ -4,7 +4,7 @@
 #include "UILogImpl.h"
 
 // Calls the call-state handlers make into views that come with later work (sharing, whiteboard,
-// annotation, chat, captions, howling detection, the listening-forbidden mark). Each does nothing
+// annotation, chat, howling detection, the listening-forbidden mark). Each does nothing
 // until its view exists; none of them reports a result.
 
 void MeetingWindow::shareButtonClicked()
@@ -40,11 +40,6 @@ void MeetingWindow::onStreamChangedWatermarkAndAnnotationHandle() {}
 void MeetingWindow::_makeChatInfo(const QString &text)
 {
     Q_UNUSED(text)
-}
-
-void MeetingWindow::_refreshAICaptionViewVisible(bool visible)
-{
-    Q_UNUSED(visible)
 }
 
 void MeetingWindow::restartHowlingState() {}

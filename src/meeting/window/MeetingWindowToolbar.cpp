@@ -188,11 +188,12 @@ void MeetingWindow::toolBarClickEvent(ZeToolBarButton::ZeToolBarButtonType type)
         _hideMenu();
         break;
     case ZeToolBarButton::TypeCaptions:
-    case ZeToolBarButton::TypeCaptionLanguage:
-        // Captions come with the caption handler; the toolbar keeps its own switch.
         _hideMenu();
-        if (type == ZeToolBarButton::TypeCaptions && _toolBarController)
-            _toolBarController->updateAICaptionOpened();
+        _onCaptionsButtonClicked();
+        break;
+    case ZeToolBarButton::TypeCaptionLanguage:
+        _hideMenu();
+        _onCaptionMenuButtonClicked();
         break;
     case ZeToolBarButton::TypeInvite:
         // The invitation window comes with the menus.

@@ -2087,6 +2087,10 @@
 <context>
     <name>MeetingWindow</name>
     <message>
+        <source>该翻译通道已失效，请重新选择</source>
+        <translation>The translation channel is no longer available, please choose again</translation>
+    </message>
+    <message>
         <source>Vemora</source>
         <translation>Vemora</translation>
     </message>
@@ -2265,6 +2269,82 @@
     <message>
         <source>会议中显示的名字</source>
         <translation>Display Name</translation>
+    </message>
+</context>
+<context>
+    <name>ZeAICaptionMenu</name>
+    <message>
+        <source>我说的语言</source>
+        <translation>My Language</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>字幕显示的语言</source>
+        <translation>Subtitle Language</translation>
+    </message>
+    <message>
+        <source>中英双语</source>
+        <translation>Chinese and English</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationDialog</name>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>请选择翻译语言通道</source>
+        <translation>Please select a translation language channel</translation>
+    </message>
+    <message>
+        <source>关闭翻译通道</source>
+        <translation>Turn off interpretation channel</translation>
+    </message>
+    <message>
+        <source>关闭原音</source>
+        <translation>Turn off original sound</translation>
+    </message>
+    <message>
+        <source>开启原音</source>
+        <translation>Turn on original sound</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>管理员已经指定您为传译员</source>
+        <translation>The administrator has designated you as an interpreter</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>EN</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>CN</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatePassView</name>
+    <message>
+        <source>英语</source>
+        <translation>EN</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>CN</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,222 @@
+#include "MeetingWindow.h"
+#include "SubtitleBar.h"
+#include "TranslateItemView.h"
+#include "TranslationDialog.h"
+#include "ZeAICaptionHandler.h"
+#include "ZeAICaptionMenu.h"
+#include "ZeAICaptionView.h"
+#include "ZeClientMain.h"
+#include "ZeInProgramRun.h"
+#include "ZeRoadFaultSteps.h"
+#include "ZeTestEnv.h"
+#include "ZeTestWindowManager.h"
+#include "ZeToast.h"
+#include "ZeToastDialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+using namespace ZeRoadFaultSteps;
+
+namespace {
+
+// Waits as long as the meeting's scripted events need (the administrator's assignment comes 20 s
+// after connecting).
+constexpr int kRoadWaitMs = 45000;
+
+QJsonObject lastRequest(const char *name)
+{
+    return ZeInProgramRun::lastJournalArgs(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"), QLatin1String(name));
+}
+
+QString shownToast()
+{
+    ZeToastDialog *toast = ZeToast::instance()->currentToast();
+    return toast && toast->isVisible() && toast->textLabel() ? toast->textLabel()->text() : QString();
+}
+
+} // namespace
+
+// The captions and interpretation road through the program's own start-up against the stand-in's
+// default scenario: the "Interpreted briefing" 8000051 with its AI captions, its conference caption
+// and its interpretation channels, offered 10 s after connecting. The user switches captions on,
+// chooses English as the spoken language, picks the Japanese channel once it is offered (captions
+// then give way), hears from the administrator, and leaves.
+class tst_RoadCaptions : public QObject
+{
+    Q_OBJECT
+public:
+    static bool quitChosen;
+    static bool endedTheProgram() { return quitChosen; }
+
+private Q_SLOTS:
+    void initTestCase();
+    void signInAndJoinTheBriefing();
+    void captionsButtonShowsTheSpeakers();
+    void languageMenuAsksForEnglish();
+    void conferenceCaptionShows();
+    void listenerChoosesJapanese();
+    void administratorAssignsEnglish();
+    void conferenceCaptionIsCancelled();
+    void leavingResetsTheChannels();
+    void quitFromTheTrayMenu();
+
+private:
+    std::unique_ptr<ZeTestWindowManager> _wm;
+    QPointer<MeetingWindow> _meeting;
+};
+
+bool tst_RoadCaptions::quitChosen = false;
+
+void tst_RoadCaptions::initTestCase()
+{
+    _wm = std::make_unique<ZeTestWindowManager>();
+    if (!_wm->ensureRunning())
+        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager");
+}
+
+void tst_RoadCaptions::signInAndJoinTheBriefing()
+{
+    LoginWindow *login = loginWindowAfterPrivacy();
+    QVERIFY(login);
+    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
+    QVERIFY(waitForHome());
+    _meeting = joinFromHome(QStringLiteral("8000051"));
+    QVERIFY(_meeting);
+    QTRY_VERIFY(findIn<QLabel>(_meeting, "tv_meeting_number")->text().contains(QStringLiteral("Interpreted briefing")));
+}
+
+void tst_RoadCaptions::captionsButtonShowsTheSpeakers()
+{
+    QVERIFY(_meeting);
+    // The engine offers captions a moment after the call connects.
+    auto *button = findIn<QWidget>(_meeting, "toolbarButton_10");
+    QVERIFY(button);
+    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible() && button->isEnabled(), kRoadWaitMs);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(lastRequest("setAICaptionLanguage").value("language").toInt(), 1);
+    ZeAICaptionView *view = _meeting->findChild<ZeAICaptionView *>();
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && view->captionSpeakers().size() == 2, kRoadWaitMs);
+    QVERIFY(view->captionSpeakers().contains(QStringLiteral("10002@vemora.test")));
+    QVERIFY(view->captionSpeakers().contains(QStringLiteral("10003@vemora.test")));
+    shot(_meeting, QStringLiteral("captions_overlay"));
+}
+
+void tst_RoadCaptions::languageMenuAsksForEnglish()
+{
+    QVERIFY(_meeting);
+    auto *indicator = findIn<QWidget>(_meeting, "toolbarButton_11");
+    QVERIFY(indicator && indicator->isVisible());
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    ZeAICaptionMenu *menu = _meeting->findChild<ZeAICaptionMenu *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    shot(_meeting, QStringLiteral("captions_menu"));
+    QTest::mouseClick(menu->speakerGroup()->button(ZeAICaptionMenu::EN), Qt::LeftButton);
+    QTRY_COMPARE(lastRequest("setAICaptionLanguage").value("language").toInt(), 2);
+    // A press beside the menu closes it.
+    QTest::mouseClick(findIn<QWidget>(_meeting, "video_holder"), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void tst_RoadCaptions::conferenceCaptionShows()
+{
+    QVERIFY(_meeting);
+    SubtitleBar *bar = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((bar = _meeting->findChild<SubtitleBar *>()) && bar->isVisible(), kRoadWaitMs);
+    QVERIFY(bar->label()->text().startsWith(QStringLiteral("欢迎参加同传简报")));
+    shot(_meeting, QStringLiteral("captions_conference"));
+}
+
+void tst_RoadCaptions::listenerChoosesJapanese()
+{
+    QVERIFY(_meeting);
+    // Once the service offers interpretation channels, AI captions cannot be used beside them.
+    auto *captions = findIn<QWidget>(_meeting, "toolbarButton_10");
+    QTRY_VERIFY_WITH_TIMEOUT(!captions->isEnabled(), kRoadWaitMs);
+    QTRY_COMPARE(lastRequest("setAICaptionLanguage").value("language").toInt(), 0);
+    // The "more" menu's "同声传译" entry opens this dialog; the entry point is the window's slot.
+    _meeting->showTranlateDialog();
+    TranslationDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = visibleWindow<TranslationDialog>()) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    TranslateItemView *japanese = nullptr;
+    for (TranslateItemView *row : dialog->languageRows()) {
+        if (row->text() == QStringLiteral("日语"))
+            japanese = row;
+    }
+    QVERIFY(japanese);
+    QTest::mouseClick(japanese, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+    shot(dialog, QStringLiteral("captions_listener"));
+    QTest::mouseClick(dialog->sureButton(), Qt::LeftButton);
+    QTRY_COMPARE(lastRequest("sendTranslationLanguageConfig").value("text4").toString(),
+                 QStringLiteral(R"({"confNo":"8000051","languageId":3,"meetingId":"m-8000051","originalEnable":true})"));
+    QTRY_COMPARE(lastRequest("openLanguageChannel").value("languageId").toInt(), 3);
+    QTRY_VERIFY(!visibleWindow<TranslationDialog>());
+}
+
+void tst_RoadCaptions::administratorAssignsEnglish()
+{
+    QVERIFY(_meeting);
+    QTRY_COMPARE_WITH_TIMEOUT(shownToast(), QStringLiteral("管理员已为您指定翻译通道为英语通道"), kRoadWaitMs);
+    shot(_meeting, QStringLiteral("captions_assigned"));
+    QTRY_COMPARE(lastRequest("openLanguageChannel").value("languageId").toInt(), 2);
+}
+
+void tst_RoadCaptions::conferenceCaptionIsCancelled()
+{
+    QVERIFY(_meeting);
+    SubtitleBar *bar = _meeting->findChild<SubtitleBar *>();
+    QVERIFY(bar);
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), kRoadWaitMs);
+}
+
+void tst_RoadCaptions::leavingResetsTheChannels()
+{
+    QVERIFY(_meeting);
+    QVERIFY(hangUp(_meeting));
+    QTRY_COMPARE(lastRequest("resetLanguageChannel"), (QJsonObject{{"flag", true}}));
+}
+
+void tst_RoadCaptions::quitFromTheTrayMenu()
+{
+    QAction *exit = trayExit();
+    QVERIFY2(exit, "the tray menu has no Exit entry");
+    quitChosen = true;
+    exit->trigger();
+}
+
+int main(int argc, char *argv[])
+{
+    Q_UNUSED(argc)
+    ZeTestEnv::setUp();
+    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
+    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    QDir::setCurrent(QDir::homePath());
+    qAddPreRoutine(ZeInProgramRun::join<tst_RoadCaptions>);
+
+    char *programArgv[] = {argv[0], nullptr};
+    const int status = zeClientMain(1, programArgv);
+
+    bool ok = ZeInProgramRun::testStatus<tst_RoadCaptions>() == 0 || ZeInProgramRun::fail("the road test failed");
+    ok = (tst_RoadCaptions::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
+    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
+    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
+    if (ok)
+        std::fprintf(stderr, "CAPTIONS ROAD PASSED\n");
+    std::fflush(stderr);
+    return ok ? 0 : 1;
+}
+
+#include "tst_RoadCaptions.moc"
