@@ -31,9 +31,9 @@ using Translate::TranlationSource;
 namespace {
 
 enum {
-    SendTranslationLanguageConfig = 167,
-    SetAudioCompressLimit = 173,
-    OpenLanguageChannel = 195,
+    DialogsSendTranslationLanguageConfig = 167,
+    DialogsSetAudioCompressLimit = 173,
+    DialogsOpenLanguageChannel = 195,
 };
 
 struct LanguageEntry
@@ -137,7 +137,7 @@ void tst_TranslationDialogs::initTestCase()
     call.meetingId = "m-8000051";
     TransLateAdapator::getInstance()->setCallStateInfo(call);
     // The service's answer is left out: the channel is opened by the confirmation itself.
-    _engine.standin().setAnswer(SendTranslationLanguageConfig, 0, [](IOrvaSDKCallbacks *) {});
+    _engine.standin().setAnswer(DialogsSendTranslationLanguageConfig, 0, [](IOrvaSDKCallbacks *) {});
 }
 
 void tst_TranslationDialogs::init()
@@ -223,7 +223,7 @@ void tst_TranslationDialogs::sliderSetsTheLimit()
     QVERIFY(dialog.slider()->isVisible());
     dialog.slider()->setValue(30);
     QCOMPARE(TransLateAdapator::getInstance()->getlimit(), 0.3f);
-    QCOMPARE(_engine.last(SetAudioCompressLimit).value("limit").toDouble(), double(0.3f));
+    QCOMPARE(_engine.last(DialogsSetAudioCompressLimit).value("limit").toDouble(), double(0.3f));
     // A new dialog starts where the slider was left.
     TranslationDialog again(nullptr);
     QCOMPARE(again.slider()->value(), 30);
@@ -233,7 +233,7 @@ void tst_TranslationDialogs::sliderSetsTheLimit()
     QVERIFY(!dialog.slider()->isVisible());
     dialog.sureButton()->click();
     QCOMPARE(TransLateAdapator::getInstance()->getlimit(), 0.5f);
-    QCOMPARE(_engine.last(SetAudioCompressLimit).value("limit").toDouble(), 0.5);
+    QCOMPARE(_engine.last(DialogsSetAudioCompressLimit).value("limit").toDouble(), 0.5);
 }
 
 void tst_TranslationDialogs::confirmationSendsTheChoice()
@@ -245,14 +245,14 @@ void tst_TranslationDialogs::confirmationSendsTheChoice()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     choose(rowOf(dialog, 3));
     choose(dialog.closeOriginalRow());
-    const int opened = _engine.count(OpenLanguageChannel);
+    const int opened = _engine.count(DialogsOpenLanguageChannel);
     dialog.sureButton()->click();
     QCOMPARE(closed.count(), 1);
-    QCOMPARE(_engine.last(SendTranslationLanguageConfig).value("text4").toString(),
+    QCOMPARE(_engine.last(DialogsSendTranslationLanguageConfig).value("text4").toString(),
              QStringLiteral(R"({"confNo":"8000051","languageId":3,"meetingId":"m-8000051","originalEnable":false})"));
-    QCOMPARE(_engine.count(OpenLanguageChannel), opened + 1);
-    QCOMPARE(_engine.last(OpenLanguageChannel).value("languageId").toInt(), 3);
-    QCOMPARE(_engine.last(OpenLanguageChannel).value("flag2").toBool(), true);
+    QCOMPARE(_engine.count(DialogsOpenLanguageChannel), opened + 1);
+    QCOMPARE(_engine.last(DialogsOpenLanguageChannel).value("languageId").toInt(), 3);
+    QCOMPARE(_engine.last(DialogsOpenLanguageChannel).value("flag2").toBool(), true);
 }
 
 void tst_TranslationDialogs::refreshKeepsTheOpenedChannel()
