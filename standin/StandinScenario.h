@@ -156,6 +156,20 @@ struct StandinMeeting
     bool disableWhiteboard = false;
     // The number lookup of an outgoing call (StandinScenarioCallerCard.cpp)
     std::string avatarUrl; ///< the card's avatar; empty: the client's default picture
+    // The call statistics (StandinScenarioDiagnostics.cpp)
+    std::string encryptionName = "none"; ///< the media encryption the statistics name
+};
+
+/// How the network test answers (StandinScenarioDiagnostics.cpp): `durationMs` after the request,
+/// with this code, these levels and the eight measured values, unless `answer` is false.
+struct StandinNetTest
+{
+    int durationMs = 4000;
+    int32_t code = 0;
+    int32_t rxLevel = 1;
+    int32_t txLevel = 0;
+    double values[8] = {3.4, 5.8, 0.6, 1.2, 2, 0, 38, 41};
+    bool answer = true;
 };
 
 struct StandinIncomingCall
@@ -265,6 +279,7 @@ struct StandinScenario
     StandinNearExpired nearExpiredRecordings;
     int networkDropAfterLoginMs = -1; ///< below 0: the connection holds
     int networkRestoreAfterMs = 0;    ///< after the drop; 0: it stays down
+    StandinNetTest netTest;
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;
@@ -291,6 +306,8 @@ struct StandinScenario
     static void readEntryPageEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads what the number lookup of an outgoing call answers: the meetings' avatars.
     static void readCallerCardEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads what the diagnostics need: the meetings' encryption names and the network test.
+    static void readDiagnosticsEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;
