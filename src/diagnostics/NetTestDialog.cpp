@@ -187,8 +187,14 @@ void NetTestDialog::closeEvent(QCloseEvent *event)
 
 void NetTestDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         _ui->retranslateUi(this);
+        // Setting an empty text on a label whose text is already empty keeps its picture: the
+        // pictures go until the next tick or result sets them again.
+        _ui->lb_net_test->clear();
+        _ui->labelImageDown->clear();
+        _ui->labelImageUp->clear();
+    }
     BaseFramelessDialog::changeEvent(event);
 }
 
