@@ -5,6 +5,7 @@
 #include "ZeTestWindowManager.h"
 
 #include <QTest>
+#include <QWidget>
 #include <QX11Info>
 
 #include <memory>
@@ -43,6 +44,17 @@ void tst_DiagnosticsWindowStates::initTestCase()
     if (!ZeTestWindowManager::isRunning() && !ZeTestWindowManager::isOpenboxInstalled())
         ZE_SKIP_OR_FAIL_UNDER_CI("openbox is not installed");
     QVERIFY(_wm.ensureRunning());
+    // A window shown in the first moments after a freshly started openbox announced itself is now
+    // and then never mapped: a plain window is shown until the window manager maps one.
+    QWidget first;
+    first.resize(100, 100);
+    bool mapped = false;
+    for (int attempt = 0; attempt < 3 && !mapped; ++attempt) {
+        first.show();
+        mapped = QTest::qWaitForWindowExposed(&first, 3000);
+        first.hide();
+    }
+    QVERIFY(mapped);
 }
 
 void tst_DiagnosticsWindowStates::cleanupTestCase()
@@ -66,7 +78,7 @@ void tst_DiagnosticsWindowStates::titleButtons()
     else
         window = std::make_unique<ZeDebugWidget>();
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get(), 15000));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QSize normal = window->size();
     auto *maximise = window->findChild<ImageButton *>(QStringLiteral("bt_max"));
     auto *minimise = window->findChild<ImageButton *>(QStringLiteral("bt_min"));
