@@ -1,8 +1,9 @@
 // One refresh of the call statistics window in the large meeting: the stand-in engine runs the
 // large-meeting scenario (meeting 8000025, 25 participants who all send video and audio) and each
 // iteration is the window's one-second tick on the GUI thread: the engine's record read through
-// the bridge and the whole table rebuilt, laid out and painted. Goal: under 20 ms. Run under a
-// display:
+// the bridge, the table refilled and painted. Goal: under 20 ms for a tick whose rows stay as they
+// were (BM_LargeMeetingRefresh); BM_LargeMeetingRebuild shows what a tick costs whose rows change,
+// when every cell is made anew. Run under a display:
 //   LD_LIBRARY_PATH=build/lib xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_NetWorkDataShow
 
 #include "NetWorkDataShow.h"
@@ -87,6 +88,35 @@ void BM_LargeMeetingRefresh(benchmark::State &state)
     state.counters["rows"] = window.table()->rowCount();
 }
 
+// The rows change at every refresh (the meeting's record, then the empty record of a call that
+// ended): every cell is made anew, as at the first refresh and whenever someone joins or leaves.
+void BM_LargeMeetingRebuild(benchmark::State &state)
+{
+    statisticsBenchApplication();
+    QString error;
+    if (!joinLargeMeeting(&error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    NetWorkDataShow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the statistics window was not shown");
+        return;
+    }
+    const OrvaSDK::ZeStatistics empty;
+    bool full = false;
+    for (auto _ : state) {
+        full = !full;
+        if (full)
+            window.onTimeout();
+        else
+            window.showStatistics(empty);
+        window.repaint();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_LargeMeetingRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeMeetingRebuild)->Unit(benchmark::kMillisecond);

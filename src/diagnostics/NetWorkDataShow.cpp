@@ -308,6 +308,29 @@ void NetWorkDataShow::_fillTable(const QVector<Row> &rows)
     // the view does not jump.
     QScrollBar *scrollBar = _table->verticalScrollBar();
     const int scrolled = scrollBar->value();
+    // From one second to the next the rows rarely change, only their figures: the cells of the
+    // same rows and spans are kept and given the new texts. Making and styling a large meeting's
+    // hundreds of cells anew every second would hold the GUI thread for a large part of it.
+    if (_sameShape(rows)) {
+        for (int r = 0; r < rows.size(); ++r) {
+            int column = 0;
+            for (const QPair<QString, int> &cell : rows.at(r).cells) {
+                if (column >= kStatisticsColumns)
+                    break;
+                if (auto *widget = qobject_cast<NetworkCellWidget *>(_table->cellWidget(r, column)))
+                    widget->setText(cell.first);
+                column += cell.second;
+            }
+        }
+        return;
+    }
+    _shape.clear();
+    for (const Row &row : rows) {
+        QVector<int> spans{int(row.kind)};
+        for (const QPair<QString, int> &cell : row.cells)
+            spans << cell.second;
+        _shape << spans;
+    }
     _table->clearSpans();
     _table->setRowCount(0);
     _table->setRowCount(rows.size());
@@ -333,6 +356,23 @@ void NetWorkDataShow::_fillTable(const QVector<Row> &rows)
     }
     _table->doItemsLayout();
     scrollBar->setValue(scrolled);
+}
+
+bool NetWorkDataShow::_sameShape(const QVector<Row> &rows) const
+{
+    if (rows.size() != _shape.size() || _table->rowCount() != rows.size())
+        return false;
+    for (int r = 0; r < rows.size(); ++r) {
+        const Row &row = rows.at(r);
+        const QVector<int> &spans = _shape.at(r);
+        if (spans.size() != row.cells.size() + 1 || spans.at(0) != int(row.kind))
+            return false;
+        for (int i = 0; i < row.cells.size(); ++i) {
+            if (spans.at(i + 1) != row.cells.at(i).second)
+                return false;
+        }
+    }
+    return true;
 }
 
 #include "moc_NetWorkDataShow.cpp"

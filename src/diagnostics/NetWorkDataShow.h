@@ -28,7 +28,8 @@ public:
     explicit NetWorkDataShow(QWidget *parent = nullptr);
     ~NetWorkDataShow() override;
 
-    /// Rebuilds the table from one statistics record, keeping the scroll position.
+    /// Shows one statistics record, keeping the scroll position: the cells are made anew when the
+    /// rows or their spans change, otherwise they get the new texts.
     void showStatistics(const OrvaSDK::ZeStatistics &statistics);
 
     QTableWidget *table() const { return _table; }
@@ -64,12 +65,15 @@ private:
 
     QTimer *_timer();
     void _fillTable(const QVector<Row> &rows);
+    /// Whether the table holds rows of these kinds and spans, made by the last fill.
+    bool _sameShape(const QVector<Row> &rows) const;
     void _centreOnScreen();
 
     Ui_NetWorkDataShow *_ui;
     QTableWidget *_table = nullptr;  // child of the content area
     QTimer *_refreshTimer = nullptr; // child, made on first use
     int _rowCount = 0;               // rows made so far while the table is rebuilt
+    QVector<QVector<int>> _shape;    // per row of the last rebuild: its kind, then its cells' spans
     bool _closeEmitted = false;
     bool _recordMissing = false; // the last tick found no record: logged once per run of them
 };

@@ -7,7 +7,7 @@
 namespace {
 
 const QColor kCellGrey(168, 168, 168);
-constexpr int kCellTextPixels = 13;
+const char kCellLabelStyle[] = "color:rgb(168,168,168);font: 13px;";
 constexpr int kCellSpacing = 2;
 
 } // namespace
@@ -21,14 +21,9 @@ NetworkCellWidget::NetworkCellWidget(QWidget *parent, borderType type, bool cent
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kCellSpacing);
     layout->addWidget(_label);
-    // The look of "color:rgb(168,168,168);font: 13px;", set directly: a table of a large meeting
-    // makes hundreds of cells a second, and a style sheet per cell would be parsed for each.
-    QPalette palette = _label->palette();
-    palette.setColor(QPalette::WindowText, kCellGrey);
-    _label->setPalette(palette);
-    QFont font = _label->font();
-    font.setPixelSize(kCellTextPixels);
-    _label->setFont(font);
+    // The label's own style sheet: it wins over the application's style and any sheet above it,
+    // which a palette set here would not.
+    _label->setStyleSheet(QString::fromLatin1(kCellLabelStyle));
     _label->setTextFormat(Qt::PlainText);
     if (centred)
         _label->setAlignment(Qt::AlignCenter);

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMutex>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void receivedNames();
     void oddRecordsAreShownAsGiven();
     void scrollPositionIsKept();
+    void cellsAreKeptWhileTheRowsStay();
     void refreshRunsOnlyWhileShown();
     void tickWithoutRecordKeepsTheTable();
     void closeEmitsOnceAndStops();
@@ -344,6 +346,38 @@ void tst_NetWorkDataShow::scrollPositionIsKept()
     bar->setValue(middle);
     window.showStatistics(s);
     QCOMPARE(bar->value(), middle);
+}
+
+void tst_NetWorkDataShow::cellsAreKeptWhileTheRowsStay()
+{
+    ZeStatistics s = probe();
+    setStreams(s.peopleStats.videoRxStreams, {video("H264", _keep(QByteArray("Ann").toBase64()), 500, 15, "640x360")});
+    NetWorkDataShow window;
+    window.showStatistics(s);
+    QTableWidget *table = window.table();
+    const int last = table->rowCount() - 1;
+    QPointer<NetworkCellWidget> rate = cell(table, last, 5);
+    QVERIFY(rate);
+    QCOMPARE(rate->text(), QStringLiteral("500"));
+
+    // New figures and a new name in the same rows: the same cells, new texts.
+    setStreams(s.peopleStats.videoRxStreams, {video("H265", _keep(QByteArray("Bo").toBase64()), 640, 30, "1280x720")});
+    s.rttMs = 99;
+    window.showStatistics(s);
+    QCOMPARE(cell(table, last, 5), rate.data());
+    QCOMPARE(rowTexts(table, last), (QStringList{"Bo", "视频接收 ", "H265", "1280x720", "30", "640"}));
+    QCOMPARE(rowTexts(table, rowOf(table, QStringLiteral("发送 "))).at(4), QStringLiteral("99"));
+
+    // Another stream: the rows change and every cell is made anew, spans and borders included.
+    setStreams(s.peopleStats.videoRxStreams, {video("H264", "", 1, 1, ""), video("H264", "", 2, 2, "")});
+    setStreams(s.contentStats.videoRxStreams, {video("H264", "", 3, 3, "1280x720")});
+    window.showStatistics(s);
+    QTRY_VERIFY(!rate);
+    QCOMPARE(table->rowCount(), last + 1 + 4);
+    const int content = rowOf(table, QStringLiteral("内容分享"));
+    QVERIFY(content > 0);
+    QCOMPARE(table->columnSpan(content + 1, 0), 2);
+    QCOMPARE(cell(table, content + 1, 0)->type(), NetworkCellWidget::HeaderFirst);
 }
 
 void tst_NetWorkDataShow::refreshRunsOnlyWhileShown()
