@@ -67,20 +67,28 @@ bool joinLargeMeeting(QString *error)
     return joined == 1;
 }
 
-void BM_LargeMeetingRefresh(benchmark::State &state)
+// Joins the large meeting and shows the window; false (the benchmark skipped) when either fails.
+bool showInLargeMeeting(benchmark::State &state, NetWorkDataShow &window)
 {
-    statisticsBenchApplication();
     QString error;
     if (!joinLargeMeeting(&error)) {
         state.SkipWithError(qPrintable(error));
-        return;
+        return false;
     }
-    NetWorkDataShow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the statistics window was not shown");
-        return;
+        return false;
     }
+    return true;
+}
+
+void BM_LargeMeetingRefresh(benchmark::State &state)
+{
+    statisticsBenchApplication();
+    NetWorkDataShow window;
+    if (!showInLargeMeeting(state, window))
+        return;
     for (auto _ : state) {
         window.onTimeout();
         window.repaint();
@@ -93,17 +101,9 @@ void BM_LargeMeetingRefresh(benchmark::State &state)
 void BM_LargeMeetingRebuild(benchmark::State &state)
 {
     statisticsBenchApplication();
-    QString error;
-    if (!joinLargeMeeting(&error)) {
-        state.SkipWithError(qPrintable(error));
-        return;
-    }
     NetWorkDataShow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        state.SkipWithError("the statistics window was not shown");
+    if (!showInLargeMeeting(state, window))
         return;
-    }
     const OrvaSDK::ZeStatistics empty;
     bool full = false;
     for (auto _ : state) {
