@@ -41,10 +41,6 @@ StandinEngine::StandinEngine()
         _monitorList[int32_t(i)].id = _scenario.monitors[i].c_str();
         _monitorList[int32_t(i)].value2 = i;
     }
-    _statistics.rttMs = 12;
-    _statistics.rxBandwidthKbps = 2048;
-    _statistics.txBandwidthKbps = 1024;
-    _statistics.encryptionName = "none";
     _webPackages.setPackages(_scenario.webPackages);
 }
 

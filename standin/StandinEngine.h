@@ -6,6 +6,7 @@
 #include "StandinService.h"
 #include "StandinWebPackages.h"
 #include "StandinWebServer.h"
+#include "StandinStatistics.h"
 #include "StandinWorker.h"
 
 #include <atomic>
@@ -284,6 +285,10 @@ private:
     void _writeLog(const char *line);
     int32_t _pullFrame(const std::string &sourceId, OrvaSDK::ZeVideoFrame *frame, OrvaSDK::ZeVideoFormat format);
     int32_t _meterLevel() const;
+    // The diagnostics (StandinEngineDiagnostics.cpp): the running call as the statistics see it,
+    // read on the worker thread, and the network test's answer.
+    StandinCallFigures _callFigures();
+    void _answerNetTest();
     const OrvaSDK::ZeArray<OrvaSDK::ZeMediaDevInfo> *_deviceList(OrvaSDK::ZeMediaDevType type);
     void _chooseDevice(OrvaSDK::ZeMediaDevType type, const std::string &id);
     OrvaSDK::ZeMediaFileType _mediaFileType(const wchar_t *path) const;
@@ -313,8 +318,8 @@ private:
     OrvaSDK::ZeArray<OrvaSDK::ZeMonitorInfo> _monitorList;
     OrvaSDK::ZeArray<OrvaSDK::ZeAppWindowInfo> _appWindows;
     OrvaSDK::ZeAudioMeterInfo _meters;
-    OrvaSDK::ZeStatistics _statistics;
-    OrvaSDK::ZeDetailStatistics _detailStatistics;
+    StandinStatistics _callStatistics; // built at each request, kept until the next
+    std::atomic<uint32_t> _dumpMask{0};
     StandinWebPackages _webPackages;
 
     std::atomic<int32_t> _speakerVolume{80};

@@ -74,14 +74,7 @@ void StandinEngine::netTest()
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        ZeNetTestResult result;
-        result.rxLevel = 5;
-        result.txLevel = 5;
-        const double values[8] = {12, 0, 3, 20000, 12, 0, 3, 10000};
-        std::copy(values, values + 8, result.values);
-        cb->onNetTestResult(result);
-    });
+    _answerNetTest();
 }
 
 void StandinEngine::getRouteList()

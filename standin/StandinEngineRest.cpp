@@ -137,7 +137,7 @@ ZeStatistics *StandinEngine::getStatistics()
         _answer(answer.answer);
         return nullptr;
     }
-    return &_statistics;
+    return _callStatistics.statistics(_callFigures());
 }
 
 ZeDetailStatistics *StandinEngine::getDetailStatistics()
@@ -149,7 +149,7 @@ ZeDetailStatistics *StandinEngine::getDetailStatistics()
         _answer(answer.answer);
         return nullptr;
     }
-    return &_detailStatistics;
+    return _callStatistics.detail(_callFigures());
 }
 
 void StandinEngine::eventReport(const char *text1, const char *text2, const char *text3)
@@ -220,6 +220,7 @@ void StandinEngine::setMediaDumpMask(uint32_t mask)
         _answer(answer.answer);
         return;
     }
+    _dumpMask = mask;
 }
 
 void StandinEngine::saveDump()
@@ -242,6 +243,8 @@ void StandinEngine::saveAudioDump()
         _answer(answer.answer);
         return;
     }
+    const std::string line = "[standin] saveAudioDump, media dump mask " + std::to_string(_dumpMask.load());
+    _writeLog(line.c_str());
 }
 
 void StandinEngine::enableAudioDump()

@@ -219,6 +219,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readCallerCardEntries(root, &s);
     readWebEntries(root, &s);
     readCaptionEntries(root, &s);
+    readDiagnosticsEntries(root, &s);
 
     const QJsonObject devicesObject = root.value(QLatin1String("devices")).toObject();
     s.cameras = devices(devicesObject.value(QLatin1String("cameras")));

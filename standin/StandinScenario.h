@@ -214,6 +214,20 @@ struct StandinMeeting
     std::vector<StandinConfCaption> confCaptions;
     std::vector<StandinInterpretationLanguage> interpretationLanguages;
     std::vector<StandinInterpretationMessage> interpretationMessages;
+    // The call statistics (StandinScenarioDiagnostics.cpp)
+    std::string encryptionName = "none"; ///< the media encryption the statistics name
+};
+
+/// How the network test answers (StandinScenarioDiagnostics.cpp): `durationMs` after the request,
+/// with this code, these levels and the eight measured values, unless `answer` is false.
+struct StandinNetTest
+{
+    int durationMs = 4000;
+    int32_t code = 0;
+    int32_t rxLevel = 1;
+    int32_t txLevel = 0;
+    double values[8] = {3.4, 5.8, 0.6, 1.2, 2, 0, 38, 41};
+    bool answer = true;
 };
 
 struct StandinIncomingCall
@@ -327,6 +341,7 @@ struct StandinScenario
     // How pages reach the client (StandinScenarioWeb.cpp)
     int webPort = 0;                             ///< the web server's port, "{webPort}" in every text
     std::vector<StandinWebPackage> webPackages = StandinWebPackages::defaults();
+    StandinNetTest netTest;
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;
@@ -361,6 +376,8 @@ struct StandinScenario
     static void readCallerCardEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads the captions and interpretation of the meetings and the English-captions switch.
     static void readCaptionEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads what the diagnostics need: the meetings' encryption names and the network test.
+    static void readDiagnosticsEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class StandinWorker;
+struct StandinCallFigures;
 
 /// One entry of a layout request, copied out of the client's array.
 struct StandinLayoutRequest
@@ -234,6 +235,9 @@ public:
     void answerNearExpired();
     /// The host-console address of an own room or a scenario meeting, an empty one otherwise.
     void answerHostMeetingUrl(const std::string &number);
+    /// What the call statistics describe of the running call (StandinServiceDiagnostics.cpp); empty
+    /// outside a connected call.
+    StandinCallFigures callFigures() const;
 
 private:
 

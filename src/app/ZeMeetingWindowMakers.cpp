@@ -1,9 +1,17 @@
 #include "ZeMeetingWindowMakers.h"
 
 #include "MeetingWindow.h"
+#include "MeetingWindowHooks.h"
+#include "NetWorkDataShow.h"
 #include "UILogImpl.h"
+#include "ZeDebugWidget.h"
 #include "ZeMeetingController.h"
 #include "ZeWindowController.h"
+
+#include <QObject>
+
+#include <functional>
+#include <utility>
 
 void registerMeetingWindowMakers()
 {
@@ -11,6 +19,17 @@ void registerMeetingWindowMakers()
     // (3) and the meeting-control window (ZeMeetingController::setCompereWindowMaker) add their
     // lines when their libraries land; until then the controller logs each origin it skips.
     ZeWindowController::setWindowMaker(ZeRenderGetOrigin_MeetingWindow, MeetingWindow::maker());
+    // The meeting window's call statistics and diagnostics panel live above it; it owns and
+    // deletes what these make.
+    MeetingWindowHooks hooks;
+    hooks.networkDataShow = [](std::function<void()> onClosed) -> QWidget * {
+        auto *statistics = new NetWorkDataShow(nullptr); // owned by the meeting window
+        QObject::connect(statistics, &NetWorkDataShow::closeNetWorkDataShow, statistics,
+                         [onClosed = std::move(onClosed)] { onClosed(); });
+        return statistics;
+    };
+    hooks.debugWidget = []() -> QWidget * { return new ZeDebugWidget(nullptr); }; // owned by the meeting window
+    MeetingWindowHooks::install(std::move(hooks));
     UILogImpl("UI", 2, "%s, main window:%d, floating window:%d, second display:%d", __FUNCTION__,
               ZeWindowController::hasWindowMaker(ZeRenderGetOrigin_MeetingWindow) ? 1 : 0,
               ZeWindowController::hasWindowMaker(ZeRenderGetOrigin_SuspendedWindow) ? 1 : 0,

@@ -31,6 +31,7 @@
 #include "ZeCacheKey.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeConfig.h"
+#include "ZeDebugWidget.h"
 #include "ZeDialog.h"
 #include "ZeEventBus.h"
 #include "ZeFramelessHelper.h"
@@ -359,8 +360,10 @@ bool HomeWidget::onDormancyStateChanged(bool dormancy)
 void HomeWidget::onTitleDoubleClicked(bool leftClick)
 {
     if (leftClick) {
-        // The diagnostics window belongs to the diagnostics library, which this version lacks.
-        UILogImpl("UI", 2, "%s: the diagnostics window is not available", __FUNCTION__);
+        if (!_debugWidget)
+            _debugWidget = new ZeDebugWidget(nullptr); // deleted by the destructor
+        _debugWidget->show();
+        _debugWidget->raise();
         return;
     }
     if (!_aceDialog) {

@@ -1,5 +1,6 @@
 #include "OrvaSdkAdaptor.h"
 #include "ProxyDialog.h"
+#include "ProxyJournal.h"
 #include "StandinTestClient.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
@@ -39,20 +40,17 @@ private Q_SLOTS:
 private:
     void _setCloud(const QString &type, const QString &host = QString(), const QString &port = QString(),
                    const QString &user = QString(), const QString &password = QString());
-    // The engine's proxy requests journalled since the last call.
-    QJsonArray _newProxyRequests();
 
     StandinTestClient _standin;
     QTemporaryDir _work;
-    QString _journal;
-    qint64 _journalRead = 0;
+    ProxyJournal _journal; // the engine's proxy requests
 };
 
 void tst_ProxyDialog::initTestCase()
 {
     // The stand-in reads where its journal goes when it is loaded.
-    _journal = _work.filePath(QStringLiteral("journal.jsonl"));
-    qputenv("RTCSDK_STANDIN_JOURNAL", QFile::encodeName(_journal));
+    _journal.setPath(_work.filePath(QStringLiteral("journal.jsonl")));
+    qputenv("RTCSDK_STANDIN_JOURNAL", QFile::encodeName(_journal.path()));
     QString error;
     QVERIFY2(_standin.load(&error), qPrintable(error));
     ZeMeetingKitConfigs configs;
@@ -67,7 +65,7 @@ void tst_ProxyDialog::init()
     ZeCache::instance()->remove(ZeCacheKey::proxy());
     _setCloud(QStringLiteral("none"));
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    _newProxyRequests();
+    _journal.newRequests();
 }
 
 void tst_ProxyDialog::_setCloud(const QString &type, const QString &host, const QString &port, const QString &user,
@@ -84,22 +82,6 @@ void tst_ProxyDialog::_setCloud(const QString &type, const QString &host, const 
     file.close();
     ZeCloudConfigPresenter::shareInstance()->loadLocalJson();
     QCOMPARE(ZeCloudConfigPresenter::shareInstance()->getValue(QStringLiteral("proxyType")), type);
-}
-
-QJsonArray tst_ProxyDialog::_newProxyRequests()
-{
-    QJsonArray requests;
-    QFile file(_journal);
-    if (!file.open(QIODevice::ReadOnly))
-        return requests;
-    file.seek(_journalRead);
-    while (!file.atEnd()) {
-        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
-        if (entry.value(QStringLiteral("name")).toString() == QLatin1String("setProxy"))
-            requests.append(entry.value(QStringLiteral("args")));
-    }
-    _journalRead = file.pos();
-    return requests;
 }
 
 void tst_ProxyDialog::storedRecordHasItsThirteenKeys()
@@ -233,11 +215,23 @@ void tst_ProxyDialog::startUpAppliesTheStoredRecord_data()
                                                                      {"user", ""}, {"password", ""}}}}}
         << "p.example.test" << 3128;
     // The system proxy goes on with what was stored; it is not looked up again.
-    QTest::newRow("system http, port over 16 bits")
-        << R"({"type":2,"host":"sys.example.test","port":70000})"
-        << QJsonArray{QJsonObject{{"type", 1}, {"proxy", QJsonObject{{"host", "sys.example.test"}, {"port", 70000},
+    QTest::newRow("system http")
+        << R"({"type":2,"host":"sys.example.test","port":8080})"
+        << QJsonArray{QJsonObject{{"type", 1}, {"proxy", QJsonObject{{"host", "sys.example.test"}, {"port", 8080},
                                                                      {"user", ""}, {"password", ""}}}}}
-        << "sys.example.test" << (70000 & 0xffff);
+        << "sys.example.test" << 8080;
+    // A port no socket can use reaches neither the engine nor the application proxy (which would
+    // get its low 16 bits); the record itself stays stored as it is.
+    QTest::newRow("http port over 16 bits") << R"({"type":2,"host":"sys.example.test","port":70000})"
+                                            << QJsonArray{} << QString() << 0;
+    QTest::newRow("system proxy never found, port 0") << R"({"type":2,"host":"","port":0})" << QJsonArray{}
+                                                      << QString() << 0;
+    QTest::newRow("socks5 port out of range, media forwarding still applied")
+        << R"({"type":0,"udpType":1,"udpHost":"m.example.test","udpPort":5000,)"
+           R"("socks5Type":1,"socks5Host":"s.example.test","socks5Port":-1})"
+        << QJsonArray{QJsonObject{{"type", 2}, {"proxy", QJsonObject{{"host", "m.example.test"}, {"port", 5000},
+                                                                     {"user", ""}, {"password", ""}}}}}
+        << QString() << 0;
     QTest::newRow("media forwarding and socks5, in that order")
         << R"({"type":0,"udpType":1,"udpHost":"m.example.test","udpPort":5000,)"
            R"("socks5Type":1,"socks5Host":"s.example.test","socks5Port":1080,"username":"u","password":"pw","authChecked":false})"
@@ -257,8 +251,10 @@ void tst_ProxyDialog::startUpAppliesTheStoredRecord()
     if (!stored.isEmpty())
         ZeCache::instance()->set(stored, ZeCacheKey::proxy());
     ProxyDialog::setProxyFormCache();
-    QJsonArray requests = _newProxyRequests();
+    QJsonArray requests = _journal.newRequests();
     QCOMPARE(requests, engine);
+    if (!stored.isEmpty())
+        QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::proxy()), stored);
     const QNetworkProxy app = QNetworkProxy::applicationProxy();
     if (appHost.isEmpty()) {
         QCOMPARE(app.type(), QNetworkProxy::NoProxy);
@@ -275,24 +271,39 @@ void tst_ProxyDialog::changeProxyAppliesTheHttpPartNow()
     // The cloud preset applies at start-up as well, without being stored.
     _setCloud(QStringLiteral("http"), QStringLiteral("cloud.example.test"), QStringLiteral("8080"));
     ProxyDialog::setProxyFormCache();
-    QCOMPARE(_newProxyRequests().size(), 1);
+    QCOMPARE(_journal.newRequests().size(), 1);
     QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("cloud.example.test"));
 
     // The dialog's HTTP part goes out whatever its kind, and only that part.
     ProxyDialog dialog;
+    _journal.newRequests();
     ProxyDialog::ProxySetting setting;
-    setting.type = 0;
+    setting.type = 1;
     setting.host = QStringLiteral("now.example.test");
     setting.port = 8888;
     setting.udpType = 1;
     setting.udpHost = QStringLiteral("m.example.test");
     dialog.setProxySetting(setting);
     dialog._changeProxy();
-    const QJsonArray requests = _newProxyRequests();
+    QJsonArray requests = _journal.newRequests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.at(0).toObject().value(QStringLiteral("type")).toInt(), 1);
+    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
     QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("now.example.test"));
     QCOMPARE(QNetworkProxy::applicationProxy().port(), quint16(8888));
+
+    // "No proxy" tells the engine, and leaves the client's own traffic direct rather than behind
+    // an HTTP proxy without a host.
+    setting.type = 0;
+    setting.host.clear();
+    setting.port = 0;
+    dialog.setProxySetting(setting);
+    dialog._changeProxy();
+    requests = _journal.newRequests();
+    QCOMPARE(requests, (QJsonArray{QJsonObject{
+                           {"type", 1},
+                           {"proxy", QJsonObject{{"host", ""}, {"port", 0}, {"user", ""}, {"password", ""}}}}}));
+    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
 }
 
 ZE_TEST_MAIN(tst_ProxyDialog)

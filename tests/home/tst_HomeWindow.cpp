@@ -402,8 +402,18 @@ void tst_HomeWindow::webDebuggingGesture()
 
 void tst_HomeWindow::titleDoubleClicks()
 {
+    // Left: the diagnostics panel, made once and shown again after it is closed.
     _home->onTitleDoubleClicked(true);
-    QVERIFY(HomeTestSession::logged(QStringLiteral("the diagnostics window is not available")));
+    QPointer<QWidget> panel = _home->debugWindow();
+    QVERIFY(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QCOMPARE(panel->metaObject()->className(), "ZeDebugWidget");
+    panel->close();
+    QVERIFY(!panel->isVisible());
+    _home->onTitleDoubleClicked(true);
+    QCOMPARE(_home->debugWindow(), panel.data());
+    QVERIFY(panel->isVisible());
+    panel->hide();
     _home->onTitleDoubleClicked(false);
     QPointer<ACEStatisticsDialog> dialog = _home->aceDialog();
     QVERIFY(dialog);

@@ -189,6 +189,14 @@ void StandinRecorder::onGetCallHistoryResult(const ZeCallHistoryResult &result)
           result.entries.size() > 0 ? result.entries[0].number.c_str() : "", {}});
 }
 
+void StandinRecorder::onNetTestResult(const ZeNetTestResult &result)
+{
+    std::string figures = std::to_string(result.rxLevel) + " " + std::to_string(result.txLevel);
+    for (double value : result.values)
+        figures += " " + QByteArray::number(value).toStdString();
+    _add({"onNetTestResult", {}, result.code, 0, result.message.c_str(), figures});
+}
+
 bool StandinTestClient::load(QString *error)
 {
     _library.setFileName(QString::fromLatin1(kEngineLibraryName));

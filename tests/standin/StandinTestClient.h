@@ -83,6 +83,8 @@ public:
     void onContentStateChanged(OrvaSDK::ZeContentState state) override;
     void onDownloadStatusChanged(const OrvaSDK::ZeDownloadStatusInfo &info) override;
     void onGetCallHistoryResult(const OrvaSDK::ZeCallHistoryResult &result) override;
+    /// number: the code; text: the message; text2: the two levels and the eight values, by spaces.
+    void onNetTestResult(const OrvaSDK::ZeNetTestResult &result) override;
 
 private:
     void _add(StandinEvent event);

@@ -172,6 +172,14 @@ enum ZeLocalRecordErrorType : int32_t
 enum ZeDumpType : int32_t
 {
     ZeDumpType_None = 0,
+    ZeDumpType_EncOutputCVTX = 2,
+    ZeDumpType_DecInputCVRX = 3,
+    ZeDumpType_RTPInputCVRX = 5,
+    ZeDumpType_RTPOutputCVTX = 6,
+    ZeDumpType_EncOutputPVTX = 9,
+    ZeDumpType_DecInputPVRX = 10,
+    ZeDumpType_RTPInputPVRX = 12,
+    ZeDumpType_RTPOutputPVTX = 13,
 };
 
 enum ZeFaceType : int32_t

@@ -9,6 +9,7 @@
 #include "LoginWindowConfig.h"
 #include "OrvaSdkAdaptor.h"
 #include "PhoneAreaSelect.h"
+#include "ProxyDialog.h"
 #include "ServerConfigDialog.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
@@ -295,6 +296,7 @@ LoginWindow::~LoginWindow()
     delete m_ui;
     delete m_kickoutDialog;
     delete m_pendingScheme;
+    delete m_proxyDialog;
 }
 
 bool LoginWindow::_isOvik() const
@@ -579,8 +581,10 @@ void LoginWindow::onActionServerConfig()
 
 void LoginWindow::onActionProxy()
 {
-    // The proxy dialog of the diagnostics connects here once it is a dialog.
     UILogImpl("UI", 2, "%s", __FUNCTION__);
+    delete m_proxyDialog;
+    m_proxyDialog = new ProxyDialog(nullptr); // kept until the next one or this window goes
+    m_proxyDialog->exec();
 }
 
 void LoginWindow::onAutoLoginChecked(bool checked)

@@ -22,6 +22,7 @@ class HomeWidget;
 class KickoutDialog;
 class LoginMenu;
 class PhoneAreaSelect;
+class ProxyDialog;
 class QFontMetrics;
 class QLabel;
 class QLineEdit;
@@ -293,6 +294,7 @@ private:
     KickoutDialog *m_kickoutDialog = nullptr;
     OrvaSDK::ZeKickOutReason m_kickoutReason = OrvaSDK::ZeKickOutReason_Network;
     QPointer<LoginMenu> m_loginMenu;
+    ProxyDialog *m_proxyDialog = nullptr; // the last one opened from the menu, kept until the next
     int m_loginState = OrvaSDK::ZeLoginState_LoggedOut;
     QString m_lastFailedAccount;
     int m_failCount = 0;

@@ -463,4 +463,236 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>ProxyDialog</name>
+    <message>
+        <source>代理设置</source>
+        <translation>代理設定</translation>
+    </message>
+    <message>
+        <source>HTTP代理</source>
+        <translation>HTTP代理</translation>
+    </message>
+    <message>
+        <source>主机名</source>
+        <translation>主機名稱</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation>同步代理設定失敗，請檢查瀏覽器代理設定後重試</translation>
+    </message>
+    <message>
+        <source>更改代理设置后，客户端会自动重启</source>
+        <translation>更改代理設定後，用戶端會自動重新啟動</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation>不使用代理</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>同步默认浏览器代理</source>
+        <translation>同步預設瀏覽器代理</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorkDataShow</name>
+    <message>
+        <source>网络探测</source>
+        <translation>網路探測</translation>
+    </message>
+    <message>
+        <source>通道名称</source>
+        <translation>通道名稱</translation>
+    </message>
+    <message>
+        <source>网络带宽(kbps)</source>
+        <translation>網路頻寬(kbps)</translation>
+    </message>
+    <message>
+        <source>使用带宽(kbps)</source>
+        <translation>使用頻寬(kbps)</translation>
+    </message>
+    <message>
+        <source>丢包率(%)</source>
+        <translation>丟包率(%)</translation>
+    </message>
+    <message>
+        <source>往返延时(ms)</source>
+        <translation>往返延遲(ms)</translation>
+    </message>
+    <message>
+        <source>抖动(ms)</source>
+        <translation>抖動(ms)</translation>
+    </message>
+    <message>
+        <source>发送 </source>
+        <translation>傳送 </translation>
+    </message>
+    <message>
+        <source>接收 </source>
+        <translation>接收 </translation>
+    </message>
+    <message>
+        <source>内容分享</source>
+        <translation>內容分享</translation>
+    </message>
+    <message>
+        <source>分辨率 </source>
+        <translation>解析度 </translation>
+    </message>
+    <message>
+        <source>帧率(fps)</source>
+        <translation>影格率(fps)</translation>
+    </message>
+    <message>
+        <source>码率(kbps)</source>
+        <translation>碼率(kbps)</translation>
+    </message>
+    <message>
+        <source>音频接收 </source>
+        <translation>音訊接收 </translation>
+    </message>
+    <message>
+        <source>音频发送 </source>
+        <translation>音訊傳送 </translation>
+    </message>
+    <message>
+        <source>视频接收 </source>
+        <translation>視訊接收 </translation>
+    </message>
+    <message>
+        <source>视频发送 </source>
+        <translation>視訊傳送 </translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>媒體加密</translation>
+    </message>
+    <message>
+        <source>加密算法</source>
+        <translation>加密演算法</translation>
+    </message>
+    <message>
+        <source>与会者</source>
+        <translation>與會者</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>编解码器</source>
+        <translation>編解碼器</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDialog</name>
+    <message>
+        <source>网络测试</source>
+        <translation>網路測試</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation>正在測試你的網路  </translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation>目前線路</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation>網路接收:</translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation>網路傳送:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>重新測試</translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation>無法連線到伺服器，請聯絡您的IT管理員</translation>
+    </message>
+    <message>
+        <source>非常好</source>
+        <translation>非常好</translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation>較好</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation>較弱</translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation>很弱</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDTDialog</name>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation>網路接收</translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation>網路傳送</translation>
+    </message>
+    <message>
+        <source>测试带宽</source>
+        <translation>測試頻寬</translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation>網路丟包</translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation>抖動</translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation>往返時間</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>亂序</translation>
+    </message>
+</context>
 </TS>
