@@ -306,6 +306,7 @@ private:
     OrvaSDK::ZeArray<OrvaSDK::ZeAppWindowInfo> _appWindows;
     OrvaSDK::ZeAudioMeterInfo _meters;
     OrvaSDK::ZeStatistics _statistics;
+    std::string _encryptionName; ///< what _statistics.encryptionName points at
     OrvaSDK::ZeDetailStatistics _detailStatistics;
     std::mutex _dynUpsMutex;
     std::map<int, std::unique_ptr<OrvaSDK::ZeDynUpsInfo>> _dynUps;

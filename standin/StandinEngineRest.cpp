@@ -137,6 +137,9 @@ ZeStatistics *StandinEngine::getStatistics()
         _answer(answer.answer);
         return nullptr;
     }
+    // The record points into the engine, as the real engine's does, until the next request.
+    _encryptionName = _service.encryptionName();
+    _statistics.encryptionName = _encryptionName.c_str();
     return &_statistics;
 }
 

@@ -96,6 +96,39 @@ struct StandinParticipant
     // Face recognition (StandinScenarioFace.cpp): the detected face and the electronic nameplate
     StandinFace face;
     StandinFace nameplate;
+    // Far-end camera control the participant's stream offers (StandinScenarioGroups.cpp)
+    int feccCapability = 0;
+};
+
+/// A value the service reports `afterConnectMs` after a call connects (StandinScenarioGroups.cpp).
+struct StandinTimedValue
+{
+    int afterConnectMs = 0;
+    int32_t value = 0;
+};
+
+/// The breakout-group entry of the management record from `afterConnectMs` on.
+struct StandinGroupEntry
+{
+    int afterConnectMs = 0;
+    int32_t type = 0; ///< 0: back in the main meeting
+    bool admin = false;
+    std::string name; ///< plain UTF-8; the record carries its Base64
+};
+
+/// The host forbids ("on") or allows ("off") listening from `afterConnectMs` on.
+struct StandinMuteSpeaker
+{
+    int afterConnectMs = 0;
+    std::string state;
+};
+
+/// A live broadcast starts or ends `afterConnectMs` after a call connects.
+struct StandinLiveNotice
+{
+    int afterConnectMs = 0;
+    bool isStart = true;
+    std::string callUri; ///< who runs it
 };
 
 /// The host's other meeting that keeps a meeting from starting.
@@ -156,6 +189,16 @@ struct StandinMeeting
     bool disableWhiteboard = false;
     // The number lookup of an outgoing call (StandinScenarioCallerCard.cpp)
     std::string avatarUrl; ///< the card's avatar; empty: the client's default picture
+    // Breakout groups, waiting and held content, network, listening and live (StandinScenarioGroups.cpp)
+    std::vector<StandinGroupEntry> groups;
+    std::vector<StandinTimedValue> holdCounts;      ///< the conference information's waiting count
+    bool contentOnHold = false;                     ///< the conference property's content-on-hold flag
+    std::vector<StandinTimedValue> contentStarters; ///< the current content count
+    std::vector<StandinTimedValue> networkLevels;
+    std::string encryptionName = "AES-256";          ///< the statistics' encryption text during the call
+    std::vector<StandinMuteSpeaker> muteSpeaker;
+    bool feccDisabled = false; ///< the management record forbids far-end camera control
+    std::vector<StandinLiveNotice> liveNotifications;
 };
 
 struct StandinIncomingCall
@@ -291,6 +334,9 @@ struct StandinScenario
     static void readEntryPageEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads what the number lookup of an outgoing call answers: the meetings' avatars.
     static void readCallerCardEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the meetings' breakout groups, waiting and content counts, network levels, encryption
+    /// text, listening switches, far-end camera entries and live notices.
+    static void readGroupEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

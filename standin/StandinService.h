@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,12 @@ public:
     void stopLocalRecord();
     // Face recognition (StandinServiceFace.cpp): detection (types 0, 1) or nameplates (type 2)
     void startAIFace(bool enable, int32_t type);
+    // Breakout groups and the meeting's timed reports (StandinServiceGroups.cpp)
+    /// Ends the breakout group: answered with code 0, and 500 ms later the user is back in the
+    /// main meeting (a type-0 group entry).
+    void endGroup();
+    /// The statistics' encryption text of the last connected call, "none" before any; any thread.
+    std::string encryptionName() const;
 
     // Faults the service causes, for the control API (StandinServiceFaults.cpp)
     /// The service ends the running call with this code and reason key, as a host or a timer does.
@@ -183,6 +190,14 @@ private:
     void _fillRecordLocks(OrvaSDK::ZeConfMgmtInfo &mgmt) const;
     void _startRecordingEvents(uint64_t generation);
     std::string _recordInformation() const;
+    // Breakout groups and the meeting's timed reports (StandinServiceGroups.cpp)
+    void _startGroupEvents(uint64_t generation);
+    void _sendGroupMgmt(uint64_t generation);
+    /// The meeting's switches of every management record: far-end camera, listening, groups.
+    void _fillMeetingSwitches(OrvaSDK::ZeConfMgmtInfo &mgmt) const;
+    OrvaSDK::ZeConfProperty _confProperty() const;
+    /// The far-end camera control the participant's stream offers (field 13 of its stream).
+    int32_t _feccCapabilityOf(const std::string &callUri) const;
     // Face recognition (StandinServiceFace.cpp)
     void _reportFacePermission();
     void _startFaceReports(uint64_t generation);
@@ -309,6 +324,21 @@ private:
         uint64_t ticks = 0; ///< makes the rectangles drift from one result to the next
     };
     FaceSwitches _faces;
+
+    // Breakout groups and the meeting's timed reports, reset at each connect
+    struct GroupState
+    {
+        bool present = false; ///< the management records carry a group entry
+        int32_t type = -1;
+        bool admin = false;
+        std::string name; ///< Base64 of the UTF-8 name
+    };
+    GroupState _group;
+    int32_t _holdCount = 0;
+    int32_t _contentStarters = 0;
+    std::string _muteSpeaker; ///< empty until the scenario switches listening
+    mutable std::mutex _encryptionMutex;
+    std::string _encryption = "none"; ///< guarded by _encryptionMutex
 
     // Uploaded avatars: address -> the picture's bytes, kept until the engine is unloaded
     std::map<std::string, std::string> _avatars;

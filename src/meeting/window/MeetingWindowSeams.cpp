@@ -4,7 +4,7 @@
 #include "UILogImpl.h"
 
 // Calls the call-state handlers make into views that come with later work (sharing, whiteboard,
-// annotation, chat, captions, howling detection, the listening-forbidden mark). Each does nothing
+// annotation, chat, captions). Each does nothing
 // until its view exists; none of them reports a result.
 
 void MeetingWindow::shareButtonClicked()
@@ -45,16 +45,4 @@ void MeetingWindow::_makeChatInfo(const QString &text)
 void MeetingWindow::_refreshAICaptionViewVisible(bool visible)
 {
     Q_UNUSED(visible)
-}
-
-void MeetingWindow::restartHowlingState() {}
-
-void MeetingWindow::_handleUIWhenOnHold(bool onHold)
-{
-    Q_UNUSED(onHold)
-}
-
-void MeetingWindow::showMuteSpeakerHint(const QString &muteSpk)
-{
-    Q_UNUSED(muteSpk)
 }
