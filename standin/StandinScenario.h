@@ -123,6 +123,14 @@ struct StandinMuteSpeaker
     std::string state;
 };
 
+/// The service's cloud configuration changes `afterConnectMs` after a call connects: the JSON
+/// text of the configuration result.
+struct StandinCloudConfigChange
+{
+    int afterConnectMs = 0;
+    std::string json;
+};
+
 /// A live broadcast starts or ends `afterConnectMs` after a call connects.
 struct StandinLiveNotice
 {
@@ -199,6 +207,7 @@ struct StandinMeeting
     std::vector<StandinMuteSpeaker> muteSpeaker;
     bool feccDisabled = false; ///< the management record forbids far-end camera control
     std::vector<StandinLiveNotice> liveNotifications;
+    std::vector<StandinCloudConfigChange> cloudConfigs;
 };
 
 struct StandinIncomingCall

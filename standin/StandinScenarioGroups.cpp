@@ -1,6 +1,7 @@
 #include "StandinScenario.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -54,6 +55,12 @@ void StandinScenario::readGroupEntries(const QJsonObject &root, StandinScenario 
             const QJsonObject e = item.toObject();
             m.liveNotifications.push_back({groupsTime(e), e.value(QLatin1String("isStart")).toBool(true),
                                            e.value(QLatin1String("callUri")).toString().toStdString()});
+        }
+        for (const QJsonValue &item : o.value(QLatin1String("cloudConfigs")).toArray()) {
+            const QJsonObject e = item.toObject();
+            const QJsonObject config = e.value(QLatin1String("config")).toObject();
+            m.cloudConfigs.push_back(
+                {groupsTime(e), QJsonDocument(config).toJson(QJsonDocument::Compact).toStdString()});
         }
         const QJsonArray participants = o.value(QLatin1String("participants")).toArray();
         for (int p = 0; p < participants.size() && p < int(m.participants.size()); ++p)

@@ -1,7 +1,8 @@
 // What the meeting window's groups, bubbles and tips need from the service: breakout-group entries
 // in the management record and ending a group, the waiting and content counts of the conference
 // information, the content-on-hold property, network levels, the encryption text, listening
-// switches, far-end camera control and live notices, each timed from the call's connect.
+// switches, far-end camera control, live notices and cloud-configuration changes, each timed from
+// the call's connect.
 #include "StandinService.h"
 #include "StandinWorker.h"
 
@@ -73,6 +74,17 @@ void StandinService::_startGroupEvents(uint64_t generation)
                 return;
             deliver([this, &entry](IOrvaSDKCallbacks *cb) {
                 cb->onLiveStatusNotification(0, entry.isStart, _meeting.number.c_str(), entry.callUri.c_str());
+            });
+        });
+    }
+    for (const StandinCloudConfigChange &entry : _meeting.cloudConfigs) {
+        _worker.postDelayed(entry.afterConnectMs, [this, entry, running] {
+            if (!running())
+                return;
+            deliver([&entry](IOrvaSDKCallbacks *cb) {
+                ZeCloudConfigResult result;
+                result.text = entry.json.c_str();
+                cb->onGetCloudConfig(result);
             });
         });
     }

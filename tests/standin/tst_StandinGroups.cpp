@@ -39,6 +39,10 @@ public:
     {
         _note("live " + std::to_string(callIndex) + (isStart ? " start " : " end ") + uri + " " + callUri);
     }
+    void onGetCloudConfig(const ZeCloudConfigResult &result) override
+    {
+        _note(std::string("cloud config ") + result.text.c_str());
+    }
     void onEndDynamicGroupResult(const ZeBaseResult &result) override
     {
         _note("end group " + std::to_string(result.code));
@@ -158,17 +162,17 @@ void tst_StandinGroups::_drop()
 void tst_StandinGroups::groupEntriesFollowTheScenario()
 {
     _call("8200052");
-    const std::string entered = "mgmt spk=on mic= fecc=off group=1/member/分组 A";
-    const std::string admin = "mgmt spk=on mic= fecc=off group=1/admin/分组 A";
-    QVERIFY(_waitForNote(admin));
-    // The connect's record forbids far-end control and carries no group yet; listening is
-    // forbidden before the entry, so every group record carries "on" too.
-    QCOMPARE(_startingWith("mgmt").front(), std::string("mgmt spk=unmute mic=unmute fecc=off"));
-    QVERIFY(_index("mgmt spk=on mic= fecc=off") >= 0);
-    QVERIFY(_index(entered) >= 0);
-    QVERIFY(_index(entered) < _index(admin));
-    // Listening allowed again: the group entry stays in the record.
-    QVERIFY(_waitForNote("mgmt spk=off mic= fecc=off group=1/admin/分组 A"));
+    // In the scenario's order: the entry, listening forbidden, the admin right, listening allowed;
+    // each record carries the group entry current at its time and no mute word.
+    const std::vector<std::string> expected = {
+        "mgmt spk=unmute mic=unmute fecc=off",
+        "mgmt spk=unmute mic= fecc=off group=1/member/分组 A",
+        "mgmt spk=on mic= fecc=off group=1/member/分组 A",
+        "mgmt spk=on mic= fecc=off group=1/admin/分组 A",
+        "mgmt spk=off mic= fecc=off group=1/admin/分组 A",
+    };
+    QVERIFY(_waitForNote(expected.back()));
+    QCOMPARE(_startingWith("mgmt"), expected);
     _drop();
 }
 
@@ -219,6 +223,7 @@ void tst_StandinGroups::countsLevelsAndLiveNotices()
     QVERIFY(_waitForNote("level -1"));
     QVERIFY(_index("level 7") >= 0 && _index("level 7") < _index("level -1"));
     QVERIFY(_index("live 0 end 8200052 7@vemora.test") >= 0);
+    QVERIFY(_index("cloud config {\"meeting\":{\"showFecc\":\"true\"}}") >= 0);
     _drop();
 }
 
