@@ -5,6 +5,7 @@
 #include "ui_WaitingRoomBubbleView.h"
 
 #include <QFile>
+#include <QBoxLayout>
 #include <QFontMetrics>
 
 namespace {
@@ -25,13 +26,18 @@ WaitingRoomBubbleView::WaitingRoomBubbleView(QWidget *parent)
         setStyleSheet(QString::fromUtf8(sheet.readAll()));
     setAttribute(Qt::WA_TranslucentBackground);
     // With wide fonts "查看等候室" is wider than the button's 60 px: the button and the bubble grow
-    // instead of clipping it.
-    const int text = QFontMetrics(_ui->btn_view->font()).horizontalAdvance(_ui->btn_view->text());
-    if (text + kViewButtonTextMargin > kViewButtonMaxWidth) {
-        _ui->btn_view->setMinimumWidth(text + kViewButtonTextMargin);
-        _ui->btn_view->setMaximumWidth(text + kViewButtonTextMargin);
-    }
-    resize(qMax(kWaitingBubbleWidth, minimumSizeHint().width()), kWaitingBubbleHeight);
+    // instead of clipping it. Measured with the style sheet's fonts, which apply at polishing.
+    ensurePolished();
+    const int text = _ui->btn_view->fontMetrics().horizontalAdvance(_ui->btn_view->text());
+    if (text + kViewButtonTextMargin <= kViewButtonMaxWidth)
+        return;
+    const int view = text + kViewButtonTextMargin;
+    _ui->btn_view->setFixedWidth(view);
+    // The buttons' row decides the width: its margins, the never-prompt button and the view button.
+    const QMargins margins = _ui->horizontalLayout_2->contentsMargins();
+    const int row = margins.left() + _ui->btn_never_prompt->sizeHint().width() + _ui->horizontalLayout_2->spacing()
+                    + view + margins.right();
+    resize(qMax(kWaitingBubbleWidth, row), kWaitingBubbleHeight);
 }
 
 WaitingRoomBubbleView::~WaitingRoomBubbleView()

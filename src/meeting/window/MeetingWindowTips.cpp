@@ -89,7 +89,7 @@ void MeetingWindow::_initTipWatchers()
         });
     _ui->bt_net_level->installEventFilter(network);
     auto *lock = new ButtonHoverWatcher(
-        _ui->bt_net_level, [this] { _showLockTips(); }, [this] { _hideLockTips(); });
+        _ui->bt_lock, [this] { _showLockTips(); }, [this] { _hideLockTips(); });
     _ui->bt_lock->installEventFilter(lock);
 }
 

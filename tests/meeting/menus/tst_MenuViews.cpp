@@ -8,10 +8,12 @@
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QResource>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +175,12 @@ void tst_MenuViews::waitingRoomBubbleButtons()
 {
     QFETCH(QString, button);
     QFETCH(int, signal);
+    // The program's font, whose Chinese fallback makes "查看等候室" wider than the form's button.
+    const QFont before = QApplication::font();
+    QFont programFont;
+    programFont.setFamily(QStringLiteral("Noto Sans"));
+    QApplication::setFont(programFont);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
     QWidget window;
     window.resize(700, 400);
     auto *bubble = new WaitingRoomBubbleView(&window);
@@ -185,6 +193,12 @@ void tst_MenuViews::waitingRoomBubbleButtons()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(bubble->countText(), QStringLiteral("5"));
     QCOMPARE(bubble->tipsText(), QStringLiteral("人正在等候室"));
+    // Each button lies wholly inside the bubble and shows its whole text.
+    for (const char *name : {"btn_never_prompt", "btn_view"}) {
+        auto *shown = bubble->findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())), name);
+        QVERIFY2(shown->width() >= shown->fontMetrics().horizontalAdvance(shown->text()), name);
+    }
     if (signal == 0)
         ZeWidgetShot::save(bubble, QStringLiteral("WaitingRoomBubbleView"));
     bubble->findChild<QPushButton *>(button)->click();

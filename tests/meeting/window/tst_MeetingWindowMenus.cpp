@@ -10,6 +10,7 @@
 #include "ZeMeetingWindow.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
+#include "ZeTestWindowManager.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeToolBarButton.h"
@@ -78,12 +79,17 @@ private:
     QToolButton *_row(const char *name) const { return _menu()->findChild<QToolButton *>(QLatin1String(name)); }
     void _openMenu();
     MeetingCallFixture _fixture;
+    ZeTestWindowManager _wm;
 };
 
 void tst_MeetingWindowMenus::initTestCase()
 {
     QString error;
     QVERIFY2(_fixture.start(&error), qPrintable(error));
+    // The keypad, the notices and the dialogs are top-level windows placed against the meeting
+    // window, as a window manager lets them be.
+    if (!_wm.ensureRunning())
+        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager could be started");
     captureLog();
 }
 

@@ -17,6 +17,7 @@
 #include "ZeMeetingBubbleView.h"
 #include "ZeMeetingWindow.h"
 #include "ZeTestMain.h"
+#include "ZeTestWindowManager.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeToolBar.h"
@@ -101,12 +102,17 @@ private:
     }
     MeetingNotifyWidget *_strip() const { return _fixture.window()->findChild<MeetingNotifyWidget *>(); }
     MeetingCallFixture _fixture;
+    ZeTestWindowManager _wm;
 };
 
 void tst_MeetingWindowTips::initTestCase()
 {
     QString error;
     QVERIFY2(_fixture.start(&error), qPrintable(error));
+    // The keypad, the notices and the dialogs are top-level windows placed against the meeting
+    // window, as a window manager lets them be.
+    if (!_wm.ensureRunning())
+        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager could be started");
     captureLog();
 }
 
