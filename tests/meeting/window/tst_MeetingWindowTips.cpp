@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -570,6 +571,17 @@ void tst_MeetingWindowTips::liveLayout()
     };
     live("10001@vemora.test");
     QTRY_COMPARE(button->text(), QStringLiteral("结束直播"));
+    // The bar kept, so that it does not hide itself while the picture is taken.
+    _fixture.toolBar()->toolBar()->setHiddenPolicy(ZeToolBarHidenPolicyAlwaysShow);
+    window->toolBarVisible(true);
+    QTRY_VERIFY(button->isVisible());
+    // On the screen in its red, left of its text.
+    const auto redOnScreen = [button] {
+        const QPoint point = button->mapToGlobal(QPoint(3, button->height() / 2));
+        const QColor shown = button->screen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0);
+        return shown.red() > 150 && shown.green() < 120 && shown.blue() < 120;
+    };
+    QTRY_VERIFY(redOnScreen());
     ZeWidgetShot::saveFromScreen(window, QStringLiteral("MeetingWindow_live"));
     live("10002@vemora.test");
     QTRY_COMPARE(button->text(), QStringLiteral("退出直播"));
