@@ -479,6 +479,8 @@ void tst_MeetingWindowTips::recordNoticeLivesThreeTicks()
 {
     _connect(QStringLiteral("8000052"));
     MeetingWindow *window = _fixture.window();
+    // The clock is ticked by the test alone.
+    _fixture.clockTimer()->stop();
     // The event's own text wins over the table.
     QuickApplication::publishEvent("sigHandleCloudRecordIdleState", Qt::AutoConnection, 3903,
                                    QStringLiteral("录制已停止"));
