@@ -352,7 +352,7 @@ void StandinEngine::endGroup(const char *text1, const char *text2)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onEndDynamicGroupResult(ZeBaseResult()); });
+    _post([](StandinService &s) { s.endGroup(); });
 }
 
 void StandinEngine::startCloudRecord(bool flag)

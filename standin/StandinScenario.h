@@ -99,6 +99,47 @@ struct StandinParticipant
     // Face recognition (StandinScenarioFace.cpp): the detected face and the electronic nameplate
     StandinFace face;
     StandinFace nameplate;
+    // Far-end camera control the participant's stream offers (StandinScenarioGroups.cpp)
+    int feccCapability = 0;
+};
+
+/// A value the service reports `afterConnectMs` after a call connects (StandinScenarioGroups.cpp).
+struct StandinTimedValue
+{
+    int afterConnectMs = 0;
+    int32_t value = 0;
+};
+
+/// The breakout-group entry of the management record from `afterConnectMs` on.
+struct StandinGroupEntry
+{
+    int afterConnectMs = 0;
+    int32_t type = 0; ///< 0: back in the main meeting
+    bool admin = false;
+    std::string name; ///< plain UTF-8; the record carries its Base64
+};
+
+/// The host forbids ("on") or allows ("off") listening from `afterConnectMs` on.
+struct StandinMuteSpeaker
+{
+    int afterConnectMs = 0;
+    std::string state;
+};
+
+/// The service's cloud configuration changes `afterConnectMs` after a call connects: the JSON
+/// text of the configuration result.
+struct StandinCloudConfigChange
+{
+    int afterConnectMs = 0;
+    std::string json;
+};
+
+/// A live broadcast starts or ends `afterConnectMs` after a call connects.
+struct StandinLiveNotice
+{
+    int afterConnectMs = 0;
+    bool isStart = true;
+    std::string callUri; ///< who runs it
 };
 
 /// Captions and interpretation of a meeting (StandinScenarioCaptions.cpp).
@@ -214,8 +255,17 @@ struct StandinMeeting
     std::vector<StandinConfCaption> confCaptions;
     std::vector<StandinInterpretationLanguage> interpretationLanguages;
     std::vector<StandinInterpretationMessage> interpretationMessages;
-    // The call statistics (StandinScenarioDiagnostics.cpp)
-    std::string encryptionName = "none"; ///< the media encryption the statistics name
+    // Breakout groups, waiting and held content, network, listening and live (StandinScenarioGroups.cpp)
+    std::vector<StandinGroupEntry> groups;
+    std::vector<StandinTimedValue> holdCounts;      ///< the conference information's waiting count
+    bool contentOnHold = false;                     ///< the conference property's content-on-hold flag
+    std::vector<StandinTimedValue> contentStarters; ///< the current content count
+    std::vector<StandinTimedValue> networkLevels;
+    std::string encryptionName = "AES-256";          ///< the statistics' encryption text during the call
+    std::vector<StandinMuteSpeaker> muteSpeaker;
+    bool feccDisabled = false; ///< the management record forbids far-end camera control
+    std::vector<StandinLiveNotice> liveNotifications;
+    std::vector<StandinCloudConfigChange> cloudConfigs;
 };
 
 /// How the network test answers (StandinScenarioDiagnostics.cpp): `durationMs` after the request,
@@ -376,8 +426,11 @@ struct StandinScenario
     static void readCallerCardEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads the captions and interpretation of the meetings and the English-captions switch.
     static void readCaptionEntries(const QJsonObject &root, StandinScenario *scenario);
-    /// Reads what the diagnostics need: the meetings' encryption names and the network test.
+    /// Reads how the network test answers.
     static void readDiagnosticsEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the meetings' breakout groups, waiting and content counts, network levels, encryption
+    /// text, listening switches, far-end camera entries and live notices.
+    static void readGroupEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

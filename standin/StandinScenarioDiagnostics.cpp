@@ -7,13 +7,7 @@
 
 void StandinScenario::readDiagnosticsEntries(const QJsonObject &root, StandinScenario *scenario)
 {
-    // The meetings were read in the order of their array; own rooms come after them.
-    const QJsonArray meetings = root.value(QLatin1String("meetings")).toArray();
-    for (int i = 0; i < meetings.size() && i < int(scenario->meetings.size()); ++i) {
-        const QJsonValue name = meetings.at(i).toObject().value(QLatin1String("encryptionName"));
-        if (name.isString())
-            scenario->meetings[size_t(i)].encryptionName = name.toString().toStdString();
-    }
+    // The meetings' encryption names are read with their other timed reports (readGroupEntries).
     const QJsonValue entry = root.value(QLatin1String("netTest"));
     if (!entry.isObject())
         return;

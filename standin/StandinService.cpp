@@ -478,6 +478,7 @@ void StandinService::_connect(uint64_t generation)
     _members.clear();
     for (const StandinParticipant &p : _meeting.participants)
         _members.push_back(Member{p, p.joinAfterMs <= 0});
+    _startGroupEvents(generation);
 
     const ZeCallStateInfo connected = _callState(ZeCallState_Connected);
     deliver([&](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(connected); });
@@ -489,8 +490,9 @@ void StandinService::_connect(uint64_t generation)
         mgmt.muteSpk = "unmute";
         mgmt.commonJson = "{}";
         _fillRecordLocks(mgmt);
+        _fillMeetingSwitches(mgmt);
         cb->onConfMgmtChanged(mgmt);
-        cb->onConfPropertyChanged(ZeConfProperty());
+        cb->onConfPropertyChanged(_confProperty());
         ZeIMPermission permission;
         permission.chatSwitch = "on";
         permission.meetingId = _meeting.meetingId.c_str();
@@ -582,6 +584,8 @@ void StandinService::_sendMembers(const std::vector<std::string> &inOut)
         conf.totalPeopleNum = people;
         conf.totalEpCount = people;
         conf.totalDisplayPeopleNum = people;
+        conf.holdcount = _holdCount;
+        conf.contentValue = _contentStarters;
         for (const Member &m : _members) {
             if (m.present && m.content) {
                 conf.hasContent = 1;

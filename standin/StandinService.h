@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,10 @@ public:
     /// Answers a listener's language configuration (the JSON text): success for a channel of the
     /// meeting or for no channel, the service's refusal for any other id.
     void answerTranslationLanguageConfig(const std::string &json);
+    // Breakout groups and the meeting's timed reports (StandinServiceGroups.cpp)
+    /// Ends the breakout group: answered with code 0, and 500 ms later the user is back in the
+    /// main meeting (a type-0 group entry).
+    void endGroup();
 
     // Faults the service causes, for the control API (StandinServiceFaults.cpp)
     /// The service ends the running call with this code and reason key, as a host or a timer does.
@@ -195,6 +200,14 @@ private:
     void _sendCaptionLine(uint64_t generation, uint64_t run);
     void _sendConfCaption(const StandinConfCaption &caption);
     void _sendInterpretationMessage(const StandinInterpretationMessage &message);
+    // Breakout groups and the meeting's timed reports (StandinServiceGroups.cpp)
+    void _startGroupEvents(uint64_t generation);
+    void _sendGroupMgmt(uint64_t generation);
+    /// The meeting's switches of every management record: far-end camera, listening, groups.
+    void _fillMeetingSwitches(OrvaSDK::ZeConfMgmtInfo &mgmt) const;
+    OrvaSDK::ZeConfProperty _confProperty() const;
+    /// The far-end camera control the participant's stream offers (field 13 of its stream).
+    int32_t _feccCapabilityOf(const std::string &callUri) const;
     // Face recognition (StandinServiceFace.cpp)
     void _reportFacePermission();
     void _startFaceReports(uint64_t generation);
@@ -335,6 +348,19 @@ private:
         size_t next = 0;
     };
     CaptionRun _captions;
+
+    // Breakout groups and the meeting's timed reports, reset at each connect
+    struct GroupState
+    {
+        bool present = false; ///< the management records carry a group entry
+        int32_t type = -1;
+        bool admin = false;
+        std::string name; ///< Base64 of the UTF-8 name
+    };
+    GroupState _group;
+    int32_t _holdCount = 0;
+    int32_t _contentStarters = 0;
+    std::string _muteSpeaker; ///< empty until the scenario switches listening
 
     // Uploaded avatars: address -> the picture's bytes, kept until the engine is unloaded
     std::map<std::string, std::string> _avatars;

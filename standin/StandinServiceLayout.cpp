@@ -145,6 +145,8 @@ void StandinService::_sendLayout()
             s.isAudioMute = !source.microphone;
             s.isContent = source.content;
             s.isActiveSpeaker = int(p.source) == speaker;
+            if (!source.local && !source.content)
+                s.number13 = _feccCapabilityOf(source.callUri);
             if (source.local)
                 s.renderId = _localRenders.empty() ? 0 : _localRenders.front();
             else

@@ -26,6 +26,7 @@ void StandinService::_scheduleHostNotices(uint64_t generation)
             mgmt.muteMic = "unmute";
             mgmt.muteSpk = "unmute";
             mgmt.commonJson = "{}";
+            _fillMeetingSwitches(mgmt);
             cb->onConfMgmtChanged(mgmt);
             cb->onHostAuthorityChanged(true);
         });

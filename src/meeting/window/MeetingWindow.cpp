@@ -117,6 +117,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent)
 
     _makeConnections();
     initCallStateConnections();
+    _initMenuConnections();
 
     setAttribute(Qt::WA_MouseTracking);
     setMinimumSize(size());
@@ -190,6 +191,7 @@ MeetingWindow::~MeetingWindow()
         _stateWidget->deleteLater();
         _stateWidget = nullptr;
     }
+    _releaseMenus();
     if (_closeAlert) {
         _closeAlert->close();
         _closeAlert->deleteLater();

@@ -4,6 +4,7 @@
 #include "CallCenterWebViewDelegate.h"
 #include "IDialogCallback.h"
 #include "MeetingNotifyWidget.h"
+#include "MeetingSettingsHandler.h"
 #include "RecordViewHandler.h"
 #include "SystemWidgetHookDelegate.h"
 #include "TransLateAdapator.h"
@@ -30,15 +31,21 @@ class QCloseEvent;
 class QSoundEffect;
 class CloseMeetingAlert;
 class DialogFactory;
+class DtmfDialog;
+class GroupHandler;
 class IMeetingController;
 class InfoShow;
 class MeetingMuteRequestDialog;
+class MeetingSettings;
 class MeetingStateWidget;
+class MeetingTipsView;
 class OrvaSdkAdaptor;
 class QMoveEvent;
+class QPushButton;
 class QShortcut;
 class QTimer;
 class RecordView;
+class SideBarWindow;
 class SubtitleBar;
 class SystemWidgetHook;
 class Ui_MeetingWindow;
@@ -50,6 +57,9 @@ class TranslatePassView;
 class TranslationDialog;
 class TranslatorDialog;
 class ZeAICaptionHandler;
+class WaitingRoomBubbleView;
+class ZeMeetingBubbleView;
+class recordFinishNotice;
 
 namespace ZEMK {
 /// How the information button is to be recomputed; every caller refreshes.
@@ -77,6 +87,7 @@ class MeetingWindow : public BaseFramelessWidget,
                       public CallCenterWebViewDelegate,
                       public ZeToolBarControllerDelegate,
                       public RecordViewHandler,
+                      public MeetingSettingsHandler,
                       public IDialogCallback
 {
     Q_OBJECT
@@ -509,4 +520,95 @@ private:
     OrvaSDK::ZeCloudRecordState _cloudRecordState = OrvaSDK::ZeCloudRecordState_Idle;
     QString _lastRecordAction;        // re-applied to a share toolbar made later
     // -- call states, leaving, participants, host and mute: end
+
+    // -- more menu, keypad, groups, tips, bubbles, recording notice and live: begin
+public:
+    // MeetingSettingsHandler: the far-end camera of the participant in the main cell
+    FeccParam feccParam() override;
+    /// The far-end camera capability a main-cell stream offers: 0 without a controllable camera,
+    /// while the meeting holds the user or runs content only.
+    static int feccOriOf(const OrvaSDK::ZeVideoStreamInfo &stream, bool onHold, int callMode);
+    /// The recording notice's texts for a cloud recording that went idle (code 0 finished) and
+    /// for a recording error; a code outside the tables gives the fallback ("" for errors).
+    static QString cloudRecordIdleText(int code);
+    static QString recordErrorText(int code);
+    /// The network tip and icon for a level the engine reported (outside 1..4 reads as 4).
+    static int networkLevelOf(int reported);
+    static QString networkTipsFor(int level);
+    /// Enters the live-broadcast layout with the side panel showing `url` (once per window).
+    void setLiveUrl(const QString &url);
+    void showContentOnHoldBubbleView();
+    void refreshContentOnHoldBubbleViewPos(bool deferred);
+    /// Shows (recreated) or removes the content-on-hold dialog, 300 ms later.
+    void refreshContentOnHoldDialog(bool show);
+    void handleContentLiveTips();
+
+public Q_SLOTS:
+    QString getCallUri();
+    int getFeccOri();
+    void showDtmfDialog();
+    void onDtmfDialogKeyChanged(const QString &key);
+    void onNetworkIndicatorLevel(int level);
+    void onHowlingDetected(bool detected);
+    void onWaitingRoomNeverPromptBtnClicked();
+    void onWaitingRoomCheckBtnClicked();
+    void onWaitingRoomCloseBtnClicked();
+    void onLocalRecordResult(bool success, OrvaSDK::ZeLocalRecordErrorType error, QString path, QString bizId);
+    void onSRecordErrorRecvdata(const OrvaSDK::ZeBaseResult &result);
+    void onLiveStateChanged(int callIndex, bool isStart, QString uri, QString callUri);
+
+private Q_SLOTS:
+    void _onHowlingVolumeReport(OrvaSDK::ZeAudioDataType type, bool bySelf);
+
+private:
+    // More menu and keypad (MeetingWindowMenus.cpp)
+    void _initMenuConnections();
+    void _onMoreClicked();
+    void _releaseMenus();
+    void _tickMenus();
+    // Breakout groups (MeetingWindowGroups.cpp)
+    void initGroupHandler();
+    void _handleConfMgtGroups(const ZEMK::ZeConfMgmtData &mgmt);
+    void _handleConfMgtMenu(const ZEMK::ZeConfMgmtData &mgmt);
+    // Tips, waiting room, howling, listening (MeetingWindowTips.cpp)
+    void _initTipWatchers();
+    QString _getNetworkTips() const;
+    QString _getNetworkTipsIcon(bool hover) const;
+    void _showNetworkTips();
+    void _hideNetworkTips();
+    QString _getLockTips();
+    void _showLockTips();
+    void _hideLockTips();
+    void _showTip(QPointer<MeetingTipsView> &tip, QWidget *anchor, const QString &text);
+    void _showWaitingRoomBubbleView(int count);
+    void _hideWaitingRoomBubbleView();
+    void _refreshWaitingRoomBubbleText(int count);
+    void refreshOnBottomBarBubblePos(QWidget *bubble, ZeToolBarButton::ZeToolBarButtonType type);
+    void _recoverFromHowling();
+    // Content on hold (MeetingWindowOnHold.cpp)
+    void _hideContentToolMenuAndTips();
+    // Recording notice and live (MeetingWindowLive.cpp)
+    void _showRecordFinishNotice(const QString &text);
+    void _closeRecordFinishNotice();
+
+    QPointer<MeetingSettings> _meetingSettings;  // "more" menu; child of the top-level widget
+    QPointer<DtmfDialog> _dtmfDialog;            // no parent, deleted by the destructor
+    QPointer<GroupHandler> _groupHandler;        // child of the window
+    QPointer<MeetingTipsView> _networkTips;      // made on hover, deleted at each hide
+    QPointer<MeetingTipsView> _lockTips;
+    QPointer<WaitingRoomBubbleView> _waitingRoomBubble; // made once, child of the top-level widget
+    QTimer *_waitingRoomHideTimer = nullptr;     // replaced whenever the count grows
+    int _waitingRoomCount = 0;                   // the count the bubble last showed
+    bool _waitingRoomNeverPrompt = false;
+    QPointer<ZeMeetingBubbleView> _contentOnHoldBubble; // made once, child of the strip
+    int _networkLevel = 4;
+    bool _howlingMuted = false;
+    int _howlingSpeakerVolume = 0;               // the volume before howling protection muted it
+    bool _micMutedByHowling = false;
+    QPointer<recordFinishNotice> _recordNotice;  // no parent; replaced by each new notice
+    int _recordNoticeTicks = 0;                  // meeting-clock ticks left to the notice
+    bool _liveHost = false;
+    QPointer<QPushButton> _liveButton;           // child of the window, live mode only
+    QPointer<SideBarWindow> _sideBar;            // in wgt_sidebar, live mode only
+    // -- more menu, keypad, groups, tips, bubbles, recording notice and live: end
 };

@@ -724,7 +724,7 @@ void MeetingWindow::onTimerEvent()
     } else {
         _ui->tv_meeting_time->setText(clockText(s));
     }
-    // The recording-finished notice comes with the recording tips; nothing counts down yet.
+    _tickMenus();
     _toolBarController->setCameraEnabled(provider->meetingInfo().cameraEnabled);
     _toolBarController->setOpenCamera(_bridge->isCameraClosed());
     if (s % 30 == 0) {
@@ -747,13 +747,8 @@ void MeetingWindow::_handleConfMgt()
     const ZEMK::ZeConfMemberInfo member = provider->memberInfo();
     const ZeShareInfo *share = provider->shareInfo();
 
-    // Breakout groups and the share picker come with their views; a restart of the howling state
-    // and the echo dialog follow a group change only.
-    if (!mgmt.mgmtInfo.groups.isEmpty()) {
-        restartHowlingState();
-        _dialogFactory->destory(DialogStyleHowlingDetected);
-        onCloseShareSelectionWidget();
-    }
+    // The share picker's refresh for a record without groups comes with the picker.
+    _handleConfMgtGroups(mgmt);
 
     const QString chairman = toQString(member.confInfo.chairman);
     if (!chairman.isEmpty() && chairman == _bridge->getCallUri() && _videoContainer->layoutMode() == 8)
@@ -796,6 +791,7 @@ void MeetingWindow::_handleConfMgt()
         break;
     }
     showMuteSpeakerHint(toQString(mgmt.mgmtInfo.muteSpk));
+    _handleConfMgtMenu(mgmt);
     QuickApplication::publishEvent("sigConfMgmtChanged", Qt::AutoConnection, mgmt.mgmtInfo);
 }
 

@@ -3,6 +3,7 @@
 #include "SubtitleBar.h"
 
 #include "AutoResizeHandler.h"
+#include "DtmfDialog.h"
 #include "IMeetingController.h"
 #include "InfoShow.h"
 #include "MeetingStateWidget.h"
@@ -14,6 +15,7 @@
 #include "VideoLayoutRegion.h"
 #include "ZeAwakeEvent.h"
 #include "Ui_MeetingWindow.h"
+#include "WaitingRoomBubbleView.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeContainerWidget.h"
@@ -394,6 +396,7 @@ void MeetingWindow::onWindowMoveEvent(QMoveEvent *event)
     }
     UILogImpl("UI", 3, "will set info_show visible false, %s", "onWindowMoveEvent");
     setMeetingInfoWidgetVisible(false);
+    refreshContentOnHoldBubbleViewPos(true);
 }
 
 void MeetingWindow::showEvent(QShowEvent *event)
@@ -455,6 +458,7 @@ void MeetingWindow::resizeEvent(QResizeEvent *event)
     if (_subtitleBar && !_caption.text.isEmpty())
         _restartSubtitle();
     _updateCaptionsOnResize();
+    refreshOnBottomBarBubblePos(_waitingRoomBubble, ZeToolBarButton::TypeParticipants);
 }
 
 void MeetingWindow::paintEvent(QPaintEvent *event)
@@ -764,7 +768,10 @@ void MeetingWindow::recoveryMeetingwindowShow()
 
 void MeetingWindow::_onSettingClose()
 {
-    // The dialogs the settings close come with the menus.
+    // The face options dialog, the audio page and the invitation window are closed here too once
+    // they exist.
+    if (_dtmfDialog)
+        _dtmfDialog->close();
     _hideMenu();
     QuickApplication::publishEvent("sigMeetingwindowHideView", Qt::AutoConnection, true);
 }

@@ -4,6 +4,7 @@
 
 #include "CloseMeetingAlert.h"
 #include "IMeetingController.h"
+#include "MeetingSettings.h"
 #include "MeetingStateWidget.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
@@ -55,8 +56,9 @@ void MeetingWindow::_handleMeetingViewConfig()
     if (!_meetingController)
         return;
     ZeMeetingDataProvider *data = _meetingController->dataProvider();
-    // The "more" menu takes the six flags once it exists.
     const ZEMK::ZeUiViewConfigData config = data->viewConfig();
+    if (_meetingSettings)
+        _meetingSettings->updateMenuViewConfigs(config);
     if (config.recordBtnVisible != data->viewConfigLast().recordBtnVisible)
         setRecordVisilbe(config.recordBtnVisible);
 }
@@ -76,11 +78,12 @@ void MeetingWindow::_handleMeetingConfig()
     ZeMeetingDataProvider *data = _meetingController->dataProvider();
     const ZEMK::ZeMeetingConfigData config = data->meetingDataConfig();
     const ZEMK::ZeMeetingConfigData last = data->meetingDataConfigLast();
-    // The whiteboard's save folder and the live address are taken by those views when they exist.
+    // The whiteboard's save folder is taken by the whiteboard when it exists.
     if (config.whiteboardSavePath != last.whiteboardSavePath)
         UILogImpl("UI", 2, "%s, whiteboard save path changed", __FUNCTION__);
-    if (config.liveUrl != last.liveUrl)
-        UILogImpl("UI", 2, "%s, live address changed", __FUNCTION__);
+    // An address taken away leaves the live layout as it is: live mode lasts for the window's life.
+    if (config.liveUrl != last.liveUrl && !config.liveUrl.isEmpty())
+        setLiveUrl(config.liveUrl);
     // A configuration without a title keeps the window's own (the application name).
     if (!config.meetingTitle.isEmpty() && windowTitle() != config.meetingTitle) {
         UILogImpl("UI", 2, "%s, windowTitle:%s, meetingTitle:%s", "_handleMeetingConfig",
@@ -274,12 +277,6 @@ void MeetingWindow::_leaveForSchemeMeeting(const ZeAwakeEvent &request)
 }
 
 // ---- Named events of later views
-
-void MeetingWindow::on_sigHandleCloudRecordIdleState(int error, QString reason)
-{
-    Q_UNUSED(error)
-    Q_UNUSED(reason)
-}
 
 void MeetingWindow::on_sigIMUnreadCountDidChanged(int count)
 {

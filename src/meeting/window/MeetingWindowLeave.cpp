@@ -3,6 +3,7 @@
 #include "ApplyRequesetDetailDialog.h"
 #include "CloseMeetingAlert.h"
 #include "DialogFactory.h"
+#include "GroupHandler.h"
 #include "ErrorCodeHelper.h"
 #include "IMManager.h"
 #include "IMeetingController.h"
@@ -218,7 +219,10 @@ bool MeetingWindow::onDormancyStateChanged(bool dormant)
 
 void MeetingWindow::_closeMeeting(bool askUser)
 {
-    // The recording-finished notice and breakout groups come with their views.
+    _closeRecordFinishNotice();
+    // A group admin is asked by the group's own "close" notice; the meeting goes on until then.
+    if (_groupHandler && !_groupHandler->shouldQuitMeeting())
+        return;
     _closeMeetingFun(askUser);
 }
 
@@ -371,7 +375,11 @@ void MeetingWindow::onDialogClicked(DialogStyle style, int sign)
     UILogImpl("UI", 2, "%s, style:%d, sign:%d", "onDialogClicked", int(style), sign);
     switch (style) {
     case DialogStyleHowlingDetected:
-        // The howling state comes with the howling detection; its dialog is not made before then.
+        if (sign == 1) {
+            _recoverFromHowling();
+            UILogImpl("UI", 2, "(howlingDetected) recovery _speakerVolume: %d  micMute: %d", _howlingSpeakerVolume,
+                      _bridge->isMicMuted() ? 1 : 0);
+        }
         break;
     case DialogStyleForceOnCamera:
         if (sign == 1) {
@@ -382,7 +390,7 @@ void MeetingWindow::onDialogClicked(DialogStyle style, int sign)
         }
         break;
     case DialogStyleOnHold:
-        // The content-on-hold check comes with the tips.
+        onWaitingRoomCheckBtnClicked();
         break;
     case DialogStyleMuteVideoQuery:
         if (sign == 1) {

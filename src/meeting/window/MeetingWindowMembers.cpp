@@ -4,6 +4,7 @@
 #include "ApplySpeakInfo.h"
 #include "ConfigurationManager.h"
 #include "IMeetingController.h"
+#include "MeetingSettings.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
@@ -11,6 +12,7 @@
 #include "ZeContentZoomManager.h"
 #include "ZeLayoutAction.h"
 #include "ZeLayoutController.h"
+#include "ZeMeetingBubbleView.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeToolBarController.h"
 #include "ZeVideoContainerWidget.h"
@@ -60,13 +62,27 @@ void MeetingWindow::_handleConfMember()
     }
     _videoContainer->setHasContent(member.hasContent);
 
-    // Content live tips and the content-on-hold bubble come with the tips.
+    if (shareState == 2) {
+        handleContentLiveTips();
+    } else if (!member.onHold && member.contentValue != member.lastContentValue) {
+        // A lone starter whose share the report marks is not announced. A count back at 0 takes
+        // the bubble away, which a report with content alone would never do.
+        const bool onHoldContent = provider->confProperty().flag3;
+        if (member.contentValue > 0 && onHoldContent && !(member.contentValue == 1 && conf.flag9))
+            showContentOnHoldBubbleView();
+        else if (member.contentValue == 0)
+            showContentOnHoldBubbleView();
+    }
     if (!member.hasContent && provider->annotationInfo()->on && shareState != 2)
         closeAnnotationState(false);
 
     _toolBarController->setHostNumber(conf.totalEpCount);
-    if (provider->isMeetingHost(true))
+    if (provider->isMeetingHost(true)) {
         _toolBarController->setHostWaitingNumber(conf.holdcount);
+        // The bubble shows the number it last showed; step 12 below brings it up to date.
+        _refreshWaitingRoomBubbleText(_waitingRoomCount);
+        // The share toolbar shows holdcount as its waiting number once it exists.
+    }
     ZeContentZoomManager::instance()->setHasContent(member.hasContent);
 
     if (_minimizedForFloating && provider->dualWindowInfo()->displayMode != 2) {
@@ -89,6 +105,7 @@ void MeetingWindow::_handleConfMember()
         else if (!member.onHold && !shareJoin)
             _videoContainer->setLayoutMode(0, false);
     }
+    _showWaitingRoomBubbleView(conf.holdcount);
     _playEnterSoundWhenConfInfoChange(conf);
 
     if (conf.totalEpCount >= 1 && conf.totalEpCount <= 10000) {
@@ -163,23 +180,29 @@ void MeetingWindow::onHostOrCochairResult(bool isHost, bool state)
     _toolBarController->setIsHost(state);
     if (!isHost) {
         _toolBarController->setHostWaitingNumber(state ? holdCount : 0);
+        _refreshWaitingRoomBubbleText(state ? holdCount : 0);
         if (state) {
             _toolBarController->setHostEnabled(true);
             _setConsoleTitle(true);
         } else {
             reloadMeetingHostBtn();
+            _hideWaitingRoomBubbleView();
             _setConsoleTitle(false);
         }
     } else {
         _setConsoleTitle(state);
         if (state) {
             _toolBarController->setHostWaitingNumber(holdCount);
+            _refreshWaitingRoomBubbleText(holdCount);
             reloadMeetingHostBtn();
             _setConsoleTitle(true);
         } else {
             reloadMeetingHostBtn();
         }
     }
+    // A user who is no longer host loses the content-on-hold bubble too.
+    if (!state && _contentOnHoldBubble && _contentOnHoldBubble->isVisible())
+        showContentOnHoldBubbleView();
     // The share toolbar and the chat host flag come with their views.
 }
 
@@ -206,8 +229,10 @@ void MeetingWindow::onMeetingControlNameChangable(const QString &meetingId, bool
 {
     if (meetingId != _meetingController->dataProvider()->meetingInfo().meetingId)
         return;
-    // The "more" menu's rename entry and the rename dialog come with the menus.
     _renameAllowed = changeable;
+    if (_meetingSettings)
+        _meetingSettings->updateSettingButtonEnable(MeetingSettings::buttontype_modifyName, changeable);
+    // An open rename dialog is closed here once the rename dialog is built (in-meeting settings).
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -215,12 +240,20 @@ void MeetingWindow::onMeetingControlNameChangable(const QString &meetingId, bool
 
 void MeetingWindow::reloadRequesetSpeakBtn()
 {
-    // The "more" menu's apply-to-speak entry comes with the menus.
+    if (!_meetingSettings || !_meetingController)
+        return;
+    const bool shareJoinCall =
+        _meetingController->dataProvider()->meetingInfo().callMode == OrvaSDK::ZeCallMode_ContentOnly;
+    _meetingSettings->updateSettingButtonVisible(MeetingSettings::buttontype_applySpeak,
+                                                 applySpeakSwitchOn(_bridge) && !shareJoinCall);
 }
 
 void MeetingWindow::onInformationResult(int callIndex, const OrvaSDK::ZeApplySpeakInfo &info)
 {
     Q_UNUSED(callIndex)
+    // The local user's own request or its end: the menu's next click cancels or applies.
+    if (_meetingSettings && !_bridge->userInfo.callUri.isEmpty() && toQString(info.callUri) == _bridge->userInfo.callUri)
+        _meetingSettings->setApplySpeak(toQString(info.type) != QLatin1String("requestSpeak"));
     if (!applySpeakSwitchOn(_bridge) || !_applyRequestDialog)
         return;
     ApplySpeakInfo request;

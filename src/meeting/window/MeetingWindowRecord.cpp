@@ -1,6 +1,7 @@
 #include "MeetingWindow.h"
 
 #include "IMeetingController.h"
+#include "MeetingSettings.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
@@ -61,8 +62,11 @@ void MeetingWindow::on_sigSetMeetingwindowRecordAction(QString type, bool flag)
         ZeToolBar *toolBar = _toolBarController ? _toolBarController->toolBar() : nullptr;
         if (!toolBar)
             return;
-        // The "more" menu and the caption menu come with their views and are never shown yet.
-        const bool autoHide = !flag && !ZeCache::instance()->getBool(ZeCacheKey::alwaysShowToolbar(), true);
+        // An open "more" menu keeps the bar; the caption menu's visibility joins here once captions
+        // show their menu.
+        const bool menuShown = _meetingSettings && _meetingSettings->isVisible();
+        const bool autoHide =
+            !flag && !menuShown && !ZeCache::instance()->getBool(ZeCacheKey::alwaysShowToolbar(), true);
         toolBar->setHiddenPolicy(autoHide ? ZeToolBarHidenPolicyAutoHide : ZeToolBarHidenPolicyAlwaysShow);
     } else if (type == QLatin1String("LocalRecordStatusChanged")) {
         if (flag)

@@ -4,8 +4,7 @@
 #include "UILogImpl.h"
 
 // Calls the call-state handlers make into views that come with later work (sharing, whiteboard,
-// annotation, chat, howling detection, the listening-forbidden mark). Each does nothing
-// until its view exists; none of them reports a result.
+// annotation, chat). Each does nothing until its view exists; none of them reports a result.
 
 void MeetingWindow::shareButtonClicked()
 {
@@ -42,14 +41,3 @@ void MeetingWindow::_makeChatInfo(const QString &text)
     Q_UNUSED(text)
 }
 
-void MeetingWindow::restartHowlingState() {}
-
-void MeetingWindow::_handleUIWhenOnHold(bool onHold)
-{
-    Q_UNUSED(onHold)
-}
-
-void MeetingWindow::showMuteSpeakerHint(const QString &muteSpk)
-{
-    Q_UNUSED(muteSpk)
-}

@@ -1,5 +1,6 @@
 #include "MeetingWindow.h"
 
+#include "GroupHandler.h"
 #include "IMeetingController.h"
 #include "InfoShow.h"
 #include "MeetingStateWidget.h"
@@ -71,7 +72,15 @@ void MeetingWindow::_composeMeetingTitle(const QString &title)
     const QFontMetrics metrics(label->font());
     ZeDualWindowState *dual = data->dualWindowInfo();
 
-    // Breakout groups come with the group handler; until then the meeting's own title is shown.
+    if (_groupHandler && _groupHandler->inGroup()) {
+        // Inside a breakout group the title is the group's name, shown as plain text.
+        const QString name = metrics.elidedText(_groupHandler->getGroupName(), Qt::ElideRight, 200);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(name.trimmed());
+        dual->text1 = name;
+        updateMeetingData(MDT_MeetingTitle, ZeMeetingNotifyScope_Dual);
+        return;
+    }
     const QString t = title.isEmpty() ? info.number : title;
     const QString display = info.displayTitle;
     const QString topic = data->meetingDataConfig().schemeTopic;

@@ -3,12 +3,14 @@
 #include "ApplyRequesetDetailDialog.h"
 #include "FrameLayout.h"
 #include "IMeetingController.h"
+#include "MeetingSettings.h"
 #include "ImageButton.h"
 #include "MeetingStateWidget.h"
 #include "RecordManager.h"
 #include "RecordView.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
+#include "WaitingRoomBubbleView.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeLayoutAction.h"
@@ -31,8 +33,7 @@ void MeetingWindow::initToolbar()
     _ui->bt_max->setIcon(QStringLiteral(":/res/meeting/meeting_max.png"));
     _ui->bt_close->setIcon(QStringLiteral(":/res/meeting/meeting_close.png"));
     _ui->bt_lock->setFocusPolicy(Qt::NoFocus);
-    // The hover watchers that show the network and lock tips come with those tips; a watcher now
-    // would only swallow the button's own hover picture.
+    _initTipWatchers();
     connect(_ui->bt_net_level, &QPushButton::clicked, this, &MeetingWindow::_onNetLevelClicked);
 
     const ZEMK::ZeMeetingMode mode =
@@ -107,16 +108,6 @@ void MeetingWindow::initClickEvent()
     initCallStateClickEvents();
 }
 
-void MeetingWindow::initMeetingSettingMenu()
-{
-    // The in-meeting "more" menu comes with the menus; until then every use skips it.
-}
-
-void MeetingWindow::_hideMenu()
-{
-    // No "more" menu exists yet (see initMeetingSettingMenu).
-}
-
 void MeetingWindow::onNotifyBtnClicked(MeetingNotifyWidget::NotifyType type)
 {
     switch (type) {
@@ -143,8 +134,7 @@ void MeetingWindow::toolBarClickEvent(ZeToolBarButton::ZeToolBarButtonType type)
 {
     switch (type) {
     case ZeToolBarButton::TypeMore:
-        // The "more" menu comes with the menus; its apply-to-speak entry is refreshed already.
-        reloadRequesetSpeakBtn();
+        _onMoreClicked();
         break;
     case ZeToolBarButton::TypeFullScreen:
         _hideMenu();
@@ -204,6 +194,7 @@ void MeetingWindow::toolBarClickEvent(ZeToolBarButton::ZeToolBarButtonType type)
         _hideMenu();
         break;
     }
+    refreshContentOnHoldBubbleViewPos(true);
     if (_recordView)
         _recordView->onToolBarClickEvent(int(type));
 }
@@ -216,11 +207,20 @@ void MeetingWindow::toolBarVisible(bool visible)
     if (isFullScreen() && (_isOnHold() || visible || _confMemberFlag))
         _ui->titlebar->show();
     if (_isConnected() && !_isOnHold()) {
-        // With the "more" menu open the bar would stay shown; no menu exists yet.
-        _setToolBarVisible(visible);
+        // An open "more" menu keeps the bar it stands on.
+        const bool menuShown = _meetingSettings && _meetingSettings->isVisible();
+        _setToolBarVisible(menuShown || visible);
         if (_toolBarController && _toolBarController->toolBar())
-            _toolBarController->toolBar()->setMeetingSettingShow(false);
+            _toolBarController->toolBar()->setMeetingSettingShow(menuShown);
     }
+    if (visible || !_isOnHold()) {
+        refreshOnBottomBarBubblePos(_waitingRoomBubble, ZeToolBarButton::TypeParticipants);
+        // The chat bubble's place (refreshOnBottomBarBubblePosByQuickEvent) is published here
+        // once the chat shows its bubble.
+        refreshContentOnHoldBubbleViewPos(true);
+    }
+    if (_liveButton)
+        _liveButton->setVisible(visible);
 }
 
 void MeetingWindow::onMeetingModeChanged()

@@ -1,0 +1,265 @@
+#include "HomeWidget.h"
+#include "LoginWindow.h"
+#include "MeetingWindow.h"
+#include "ZeClientMain.h"
+#include "ZeInProgramRun.h"
+#include "ZeRoadFaultSteps.h"
+#include "ZeTestEnv.h"
+#include "ZeTestWindowManager.h"
+#include "ZeWidgetShot.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+#include <cstdio>
+#include <memory>
+
+using namespace ZeRoadFaultSteps;
+
+// The road through the meeting window's "more" menu and the breakout groups of the stand-in's
+// "Breakout workshop" (8000052, hosted by the demo account), through the program's own start-up in
+// this process under a window manager: the keypad's key reaches the engine, the waiting-room bubble
+// and the network tip show, the group notices arrive as the scenario sends them, and the group is
+// ended from the admin's "close" notice. The scenario's times run from the meeting's connection, so
+// the steps wait on what the user sees, never on a clock.
+class tst_RoadMeetingMenus : public QObject
+{
+    Q_OBJECT
+public:
+    static bool quitChosen;
+    static bool endedTheProgram() { return quitChosen; }
+
+private Q_SLOTS:
+    void initTestCase();
+    void signInAndJoinTheWorkshop();
+    void keypadKeyReachesTheEngine();
+    void waitingRoomBubbleAndNetworkTip();
+    void groupNoticesFollowTheScenarioAndTheAdminEndsTheGroup();
+    void leaveAndQuit();
+
+private:
+    static QJsonObject lastJournalArgs(const QString &name);
+    // A visible window that shows this text, read as the user reads it (rich text without its
+    // markup).
+    static QWidget *windowShowing(const QString &text);
+    static void shotOf(QWidget *window, const char *name);
+
+    std::unique_ptr<ZeTestWindowManager> _wm;
+    QPointer<MeetingWindow> _meeting;
+};
+
+bool tst_RoadMeetingMenus::quitChosen = false;
+
+namespace {
+
+const char kMeetingNumber[] = "8000052";
+// The scenario's last group report comes 40 s after the connection.
+constexpr int kScenarioSpanMs = 60000;
+
+} // namespace
+
+QJsonObject tst_RoadMeetingMenus::lastJournalArgs(const QString &name)
+{
+    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
+    QJsonObject last;
+    if (!file.open(QIODevice::ReadOnly))
+        return last;
+    while (!file.atEnd()) {
+        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
+        if (entry.value(QStringLiteral("name")).toString() == name)
+            last = entry.value(QStringLiteral("args")).toObject();
+    }
+    return last;
+}
+
+QWidget *tst_RoadMeetingMenus::windowShowing(const QString &text)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->isVisible())
+            continue;
+        const QList<QLabel *> labels = window->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            const QString shown = label->textFormat() == Qt::RichText
+                                      ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                      : readText(label);
+            if (label->isVisible() && shown == text)
+                return window;
+        }
+    }
+    return nullptr;
+}
+
+void tst_RoadMeetingMenus::shotOf(QWidget *window, const char *name)
+{
+    if (window)
+        ZeWidgetShot::saveFromScreen(window, QStringLiteral("road_menus_") + QLatin1String(name));
+}
+
+void tst_RoadMeetingMenus::initTestCase()
+{
+    _wm = std::make_unique<ZeTestWindowManager>();
+    if (!_wm->ensureRunning())
+        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager");
+}
+
+void tst_RoadMeetingMenus::signInAndJoinTheWorkshop()
+{
+    LoginWindow *login = loginWindowAfterPrivacy();
+    QVERIFY(login);
+    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
+    QVERIFY(waitForHome());
+    _meeting = joinFromHome(QString::fromLatin1(kMeetingNumber));
+    QVERIFY(_meeting);
+    shotOf(_meeting, "01_meeting");
+}
+
+void tst_RoadMeetingMenus::keypadKeyReachesTheEngine()
+{
+    QVERIFY(_meeting);
+    auto *more = findIn<QWidget>(_meeting, "toolbarButton_1");
+    QVERIFY(more);
+    QTest::mouseClick(more, Qt::LeftButton);
+    auto *menu = findIn<QWidget>(_meeting, "MeetingSettings");
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    shotOf(_meeting, "02_more_menu");
+    QAbstractButton *keyboard = visibleButton(menu, QStringLiteral("键盘"));
+    QVERIFY(keyboard);
+    QTest::mouseClick(keyboard, Qt::LeftButton);
+    QTRY_VERIFY(menu->isHidden());
+
+    QWidget *keypad = nullptr;
+    QTRY_VERIFY([&keypad] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (window->isVisible() && window->objectName() == QLatin1String("DtmfDialog"))
+                keypad = window;
+        }
+        return keypad != nullptr;
+    }());
+    QVERIFY(QTest::qWaitForWindowExposed(keypad));
+    QAbstractButton *five = visibleButton(keypad, QStringLiteral("5"));
+    QVERIFY(five);
+    QTest::mouseClick(five, Qt::LeftButton);
+    // The key goes to the participant on the main picture.
+    QTRY_COMPARE(lastJournalArgs(QStringLiteral("dialDtmf")).value(QStringLiteral("text3")).toString(),
+                 QStringLiteral("5"));
+    QCOMPARE(lastJournalArgs(QStringLiteral("dialDtmf")).value(QStringLiteral("callIndex")).toInt(), 0);
+    QVERIFY(!lastJournalArgs(QStringLiteral("dialDtmf")).value(QStringLiteral("key")).toString().isEmpty());
+    shotOf(keypad, "03_keypad");
+    keypad->close();
+}
+
+void tst_RoadMeetingMenus::waitingRoomBubbleAndNetworkTip()
+{
+    QVERIFY(_meeting);
+    // The scenario puts three people in the waiting room 5 s after the connection.
+    QWidget *bubble = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((bubble = findIn<QWidget>(_meeting, "WaitingRoomBubbleView")) && bubble->isVisible(),
+                             kScenarioSpanMs);
+    shotOf(_meeting, "04_waiting_room_bubble");
+
+    // The pointer on the network icon shows its tip, and leaving takes it away.
+    auto *network = findIn<QWidget>(_meeting, "bt_net_level");
+    QVERIFY(network);
+    QTest::mouseMove(network);
+    QWidget *tip = nullptr;
+    QTRY_VERIFY((tip = findIn<QWidget>(_meeting, "networkTips")) && tip->isVisible());
+    // The scenario's level is good until 12 s and poor after.
+    const QString tipText = findIn<QLabel>(tip, "lb_tips") ? findIn<QLabel>(tip, "lb_tips")->text() : QString();
+    QVERIFY2(tipText == QStringLiteral("网络连接正常") || tipText == QStringLiteral("网络质量不佳"), qPrintable(tipText));
+    shotOf(_meeting, "05_network_tip");
+    QTest::mouseMove(_meeting, _meeting->rect().center());
+    QTRY_VERIFY(!findIn<QWidget>(_meeting, "networkTips"));
+}
+
+void tst_RoadMeetingMenus::groupNoticesFollowTheScenarioAndTheAdminEndsTheGroup()
+{
+    QVERIFY(_meeting);
+    // Entered at 8 s and made admin 0.6 s later: one enter notice with the admin's right.
+    QWidget *notice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (notice = windowShowing(QStringLiteral("您已加入“Room A”，且拥有分组管理员的权限"))) != nullptr,
+        kScenarioSpanMs);
+    shotOf(notice, "06_group_entered_as_admin");
+    QAbstractButton *understood = visibleButton(notice, QStringLiteral("知道了"));
+    QVERIFY(understood);
+    QTest::mouseClick(understood, Qt::LeftButton);
+    QTRY_VERIFY(!windowShowing(QStringLiteral("您已加入“Room A”，且拥有分组管理员的权限")));
+
+    // The admin's hang-up asks first; the group goes back to the main meeting.
+    auto *hangUp = findIn<QWidget>(_meeting, "toolbarButton_9");
+    QVERIFY(hangUp);
+    QTest::mouseClick(hangUp, Qt::LeftButton);
+    QWidget *question = nullptr;
+    QTRY_VERIFY((question = windowShowing(QStringLiteral("确定结束分组讨论返回主会议？"))) != nullptr);
+    shotOf(question, "07_close_question");
+    QAbstractButton *endGroup = visibleButton(question, QStringLiteral("小组返回主会议"));
+    QVERIFY(endGroup);
+    QTest::mouseClick(endGroup, Qt::LeftButton);
+    QTRY_COMPARE(lastJournalArgs(QStringLiteral("endGroup")).value(QStringLiteral("text2")).toString(),
+                 QString::fromLatin1(kMeetingNumber));
+    QVERIFY(_meeting);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShowing(QStringLiteral("分组讨论结束，您已返回主会议")), kScenarioSpanMs);
+    shotOf(windowShowing(QStringLiteral("分组讨论结束，您已返回主会议")), "08_back_in_the_main_meeting");
+
+    // The scenario goes on: the group again at 20 s, now without the right, and its end at 40 s.
+    QTRY_VERIFY_WITH_TIMEOUT(windowShowing(QStringLiteral("您已加入“Room A”")), kScenarioSpanMs);
+    shotOf(windowShowing(QStringLiteral("您已加入“Room A”")), "09_group_entered");
+    QTRY_VERIFY_WITH_TIMEOUT(windowShowing(QStringLiteral("分组讨论结束，您已返回主会议")), kScenarioSpanMs);
+    QVERIFY(_meeting);
+}
+
+void tst_RoadMeetingMenus::leaveAndQuit()
+{
+    QVERIFY(_meeting);
+    // The host of the main meeting is asked, modally, whether to leave or end it for everyone.
+    auto *hangUp = findIn<QWidget>(_meeting, "toolbarButton_9");
+    QVERIFY(hangUp);
+    const std::shared_ptr<ModalSeen> chooser = answerModal(QStringLiteral("离开会议"), QStringLiteral("menus_10_leave"));
+    QTest::mouseClick(hangUp, Qt::LeftButton);
+    QTRY_VERIFY(chooser->answered);
+    QVERIFY2(chooser->texts.contains(QStringLiteral("离开会议前，您可以在会控中设置联席主持人继续主持会议")),
+             qPrintable(chooser->texts.join(QLatin1Char('|'))));
+    QVERIFY(gone(_meeting));
+    QVERIFY(waitForHome());
+    QAction *exit = trayExit();
+    QVERIFY2(exit, "the tray menu has no Exit entry");
+    quitChosen = true;
+    exit->trigger();
+}
+
+int main(int argc, char *argv[])
+{
+    Q_UNUSED(argc)
+    ZeTestEnv::setUp();
+    const QString home = QDir::homePath();
+    const QString journal = home + QStringLiteral("/journal.jsonl");
+    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    qAddPreRoutine(ZeInProgramRun::join<tst_RoadMeetingMenus>);
+
+    char *programArgv[] = {argv[0], nullptr};
+    const int status = zeClientMain(1, programArgv);
+
+    bool ok = ZeInProgramRun::testStatus<tst_RoadMeetingMenus>() == 0 || ZeInProgramRun::fail("the road test failed");
+    ok = (tst_RoadMeetingMenus::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
+    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
+    const QStringList names = ZeInProgramRun::journalNames(journal);
+    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
+    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
+    if (ok)
+        std::fprintf(stderr, "ROAD PASSED\n");
+    std::fflush(stderr);
+    return ok ? 0 : 1;
+}
+
+#include "tst_RoadMeetingMenus.moc"

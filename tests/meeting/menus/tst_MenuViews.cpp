@@ -1,0 +1,301 @@
+#include "DtmfDialog.h"
+#include "HandupDialog.h"
+#include "MeetingTipsView.h"
+#include "WaitingRoomBubbleView.h"
+#include "ZeMeetingBubbleView.h"
+#include "recordFinishNotice.h"
+
+#include "ZeTestMain.h"
+#include "ZeWidgetShot.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QResource>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The keypad, the title-bar tip, the two bottom-bar bubbles, the recording notice and the
+// raise-hand notice: what each shows, where its arrow lands, how it hides itself and what its
+// buttons report.
+class tst_MenuViews : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void keypadReportsEveryKey();
+    void keypadElidesAtTheLeft();
+    void arrowPlacement_data();
+    void arrowPlacement();
+    void tipFitsItsText_data();
+    void tipFitsItsText();
+    void waitingRoomBubbleButtons_data();
+    void waitingRoomBubbleButtons();
+    void meetingBubbleHighlightsTheCount();
+    void meetingBubbleHidesItself();
+    void meetingBubbleRemembersDoNotRemind();
+    void recordNoticeHidesAfterItsTime();
+    void raiseHandNoticeEndsItsRun();
+};
+
+void tst_MenuViews::initTestCase()
+{
+    QVERIFY(QResource::registerResource(qEnvironmentVariable("ZE_TEST_BUILD_DIR") + QStringLiteral("/bin/ZeMeetingkit.rcc")));
+}
+
+void tst_MenuViews::keypadReportsEveryKey()
+{
+    DtmfDialog keypad;
+    QSignalSpy keys(&keypad, &DtmfDialog::sigDtmfDialogKeyChanged);
+    keypad.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keypad));
+    const QStringList names = {"bt_key1", "bt_key2", "bt_key3", "bt_key4", "bt_key5", "bt_key6",
+                               "bt_key7", "bt_key8", "bt_key9", "bt_keystar", "bt_key0", "bt_keypound"};
+    for (const QString &name : names) {
+        keypad.findChild<QPushButton *>(name)->click();
+        // The first keys fit the line.
+        if (name == QLatin1String("bt_key3"))
+            QCOMPARE(keypad.shownText(), QStringLiteral("123"));
+    }
+    QStringList reported;
+    for (const QList<QVariant> &key : keys)
+        reported << key.first().toString();
+    QCOMPARE(reported.join(QString()), QStringLiteral("123456789*0#"));
+    QVERIFY(keypad.shownText().endsWith(QStringLiteral("*0#")));
+    ZeWidgetShot::save(&keypad, QStringLiteral("DtmfDialog"));
+
+    // Reopening starts with an empty line; closing only hides.
+    keypad.findChild<QPushButton *>(QStringLiteral("bt_close"))->click();
+    QVERIFY(keypad.isHidden());
+    keypad.reset();
+    QVERIFY(keypad.shownText().isEmpty());
+}
+
+void tst_MenuViews::keypadElidesAtTheLeft()
+{
+    DtmfDialog keypad;
+    keypad.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keypad));
+    QSignalSpy keys(&keypad, &DtmfDialog::sigDtmfDialogKeyChanged);
+    for (int i = 0; i < 60; ++i)
+        keypad.appendKey(QString::number(i % 10));
+    // Every key is reported, however little of the line shows.
+    QCOMPARE(keys.size(), 60);
+    const QString shown = keypad.shownText();
+    QVERIFY2(shown.startsWith(QChar(0x2026)), qPrintable(shown));
+    // The newest key is the last one shown.
+    QVERIFY(shown.endsWith(QLatin1Char('9')));
+    QFont font;
+    font.setPointSize(30);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(shown) <= keypad.valueLabel()->width());
+    ZeWidgetShot::save(&keypad, QStringLiteral("DtmfDialog_elided"));
+}
+
+void tst_MenuViews::arrowPlacement_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("left");
+    QTest::newRow("tip at 100") << "tip" << 100.0 << 82.0;
+    QTest::newRow("tip at 0") << "tip" << 0.0 << -18.0;
+    QTest::newRow("waiting room at 100") << "waiting" << 100.0 << 77.5;
+    QTest::newRow("waiting room at 22.5") << "waiting" << 22.5 << 0.0;
+    QTest::newRow("meeting bubble at 100") << "bubble" << 100.0 << 77.5;
+    QTest::newRow("meeting bubble at 10.5") << "bubble" << 10.5 << -12.0;
+}
+
+void tst_MenuViews::arrowPlacement()
+{
+    QFETCH(QString, view);
+    QFETCH(double, x);
+    QFETCH(double, left);
+    QWidget parent;
+    parent.resize(400, 300);
+    auto *anchor = new QWidget(&parent);
+    // The anchor's centre at x.
+    anchor->setGeometry(int(x) - 10, 0, 20, 20);
+    const double centre = anchor->x() + anchor->width() / 2.0;
+    if (view == QLatin1String("tip")) {
+        MeetingTipsView tip;
+        QCOMPARE(double(tip.translateX(float(x))), left);
+        QCOMPARE(double(tip.getXDependingOnArrow(anchor)), double(tip.translateX(float(centre))));
+    } else if (view == QLatin1String("waiting")) {
+        WaitingRoomBubbleView bubble;
+        QCOMPARE(double(bubble.translateX(float(x))), left);
+        QCOMPARE(double(bubble.getXDependingOnArrow(anchor)), double(bubble.translateX(float(centre))));
+    } else {
+        ZeMeetingBubbleView bubble;
+        QCOMPARE(bubble.translateX(x), left);
+        QCOMPARE(bubble.getXDependingOnArrow(anchor), bubble.translateX(centre));
+    }
+}
+
+void tst_MenuViews::tipFitsItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("network") << QStringLiteral("网络连接正常");
+    QTest::newRow("encryption") << QStringLiteral("已经使用 AES-256 加密");
+}
+
+void tst_MenuViews::tipFitsItsText()
+{
+    QFETCH(QString, text);
+    QWidget window;
+    window.resize(500, 200);
+    auto *tip = new MeetingTipsView(&window);
+    tip->setTips(text);
+    tip->adjustSize();
+    tip->move(20, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(tip->tips(), text);
+    auto *label = tip->findChild<QLabel *>();
+    QVERIFY(label);
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+    QVERIFY(tip->rect().contains(label->mapTo(tip, label->rect().bottomRight())));
+    ZeWidgetShot::save(tip, QStringLiteral("MeetingTipsView_") + QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void tst_MenuViews::waitingRoomBubbleButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("signal"); // 0 never prompt, 1 check, 2 close
+    QTest::newRow("do not remind") << "btn_never_prompt" << 0;
+    QTest::newRow("view") << "btn_view" << 1;
+    QTest::newRow("close") << "wrb_btn_close" << 2;
+}
+
+void tst_MenuViews::waitingRoomBubbleButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, signal);
+    // The program's font, whose Chinese fallback makes "查看等候室" wider than the form's button.
+    const QFont before = QApplication::font();
+    QFont programFont;
+    programFont.setFamily(QStringLiteral("Noto Sans"));
+    QApplication::setFont(programFont);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    QWidget window;
+    window.resize(700, 400);
+    auto *bubble = new WaitingRoomBubbleView(&window);
+    QSignalSpy never(bubble, &WaitingRoomBubbleView::sigNeverPromptBtnClicked);
+    QSignalSpy check(bubble, &WaitingRoomBubbleView::sigCheckBtnClicked);
+    QSignalSpy close(bubble, &WaitingRoomBubbleView::sigCloseBtnClicked);
+    bubble->setupUI(5, QStringLiteral("人正在等候室"));
+    bubble->move(40, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(bubble->countText(), QStringLiteral("5"));
+    QCOMPARE(bubble->tipsText(), QStringLiteral("人正在等候室"));
+    // Each button lies wholly inside the bubble and shows its whole text.
+    for (const char *name : {"btn_never_prompt", "btn_view"}) {
+        auto *shown = bubble->findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())), name);
+        QVERIFY2(shown->width() >= shown->fontMetrics().horizontalAdvance(shown->text()), name);
+    }
+    if (signal == 0)
+        ZeWidgetShot::save(bubble, QStringLiteral("WaitingRoomBubbleView"));
+    bubble->findChild<QPushButton *>(button)->click();
+    QVERIFY(bubble->isHidden());
+    QCOMPARE(never.size(), signal == 0 ? 1 : 0);
+    QCOMPARE(check.size(), signal == 1 ? 1 : 0);
+    QCOMPARE(close.size(), signal == 2 ? 1 : 0);
+}
+
+void tst_MenuViews::meetingBubbleHighlightsTheCount()
+{
+    QWidget window;
+    window.resize(700, 400);
+    auto *bubble = new ZeMeetingBubbleView(&window);
+    bubble->setupUi(3, QStringLiteral("有%1人发起了内容共享"), QStringLiteral("查看"));
+    bubble->move(40, 200);
+    window.show();
+    bubble->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(bubble->tipsText().contains(QLatin1Char('3')), qPrintable(bubble->tipsText()));
+    QVERIFY(!bubble->tipsText().contains(QStringLiteral("%1")));
+    QCOMPARE(bubble->buttonText(), QStringLiteral("查看"));
+    ZeWidgetShot::save(bubble, QStringLiteral("ZeMeetingBubbleView"));
+}
+
+void tst_MenuViews::meetingBubbleHidesItself()
+{
+    QWidget window;
+    auto *bubble = new ZeMeetingBubbleView(&window);
+    bubble->setAutoHiddenTimeout(20000);
+    window.show();
+    bubble->show();
+    QVERIFY(bubble->hideTimer()->isActive());
+    QCOMPARE(bubble->hideTimer()->interval(), 20000);
+    bubble->hideTimer()->stop();
+    QMetaObject::invokeMethod(bubble->hideTimer(), "timeout");
+    QVERIFY(bubble->isHidden());
+    // Without a time it stays.
+    bubble->setAutoHiddenTimeout(0);
+    bubble->show();
+    QVERIFY(!bubble->hideTimer()->isActive());
+    bubble->hide();
+    QVERIFY(!bubble->hideTimer()->isActive());
+}
+
+void tst_MenuViews::meetingBubbleRemembersDoNotRemind()
+{
+    QWidget window;
+    auto *bubble = new ZeMeetingBubbleView(&window);
+    QSignalSpy check(bubble, &ZeMeetingBubbleView::sigCheckBtnClicked);
+    window.show();
+    bubble->show();
+    QVERIFY(!bubble->isPromptVisible());
+    bubble->findChild<QPushButton *>(QStringLiteral("btn_view"))->click();
+    QCOMPARE(check.size(), 1);
+    QVERIFY(bubble->isHidden());
+    bubble->show();
+    bubble->findChild<QPushButton *>(QStringLiteral("btn_never_prompt"))->click();
+    QVERIFY(bubble->isPromptVisible());
+    bubble->reset();
+    QVERIFY(bubble->isPromptVisible());
+}
+
+void tst_MenuViews::recordNoticeHidesAfterItsTime()
+{
+    recordFinishNotice notice;
+    notice.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
+    notice.setAttribute(Qt::WA_TranslucentBackground);
+    const QString text = QStringLiteral("录制完成，录制视频已保存到云会议室管理员的文件夹中");
+    notice.setDescription(text);
+    notice.adjustSize();
+    notice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    QCOMPARE(notice.description(), text);
+    auto *label = notice.findChild<QLabel *>();
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+    ZeWidgetShot::save(&notice, QStringLiteral("recordFinishNotice"));
+    QVERIFY(notice.hideTimer()->isActive());
+    QCOMPARE(notice.hideTimer()->interval(), 3000);
+    QMetaObject::invokeMethod(notice.hideTimer(), "timeout");
+    QVERIFY(notice.isHidden());
+}
+
+void tst_MenuViews::raiseHandNoticeEndsItsRun()
+{
+    HandupDialog dialog;
+    bool shot = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTRY_VERIFY(dialog.isVisible());
+        shot = !ZeWidgetShot::save(&dialog, QStringLiteral("HandupDialog")).isEmpty();
+        QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        dialog.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+    });
+    dialog.exec();
+    QVERIFY(shot);
+    QVERIFY(dialog.isHidden());
+}
+
+ZE_TEST_MAIN(tst_MenuViews)
+#include "tst_MenuViews.moc"
