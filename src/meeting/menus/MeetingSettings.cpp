@@ -277,15 +277,16 @@ void MeetingSettings::_toggleFeccDialog()
 
 void MeetingSettings::_refreshTranslateButton()
 {
-    // The interpretation state names the local user's interpreter assignment by the user's call
-    // address; without an assignment, a language list means a listener may pick a channel.
+    // The interpretation state names the interpreter of an assigned language pair by call address;
+    // the local user as that interpreter cannot pick a listener's channel.
     const Translate::TranlationSource state = Translate::TransLateAdapator::getInstance()->getTranslation();
-    const bool valid = state.isInterpreter || !state.languages.isEmpty();
     const QString self = OrvaSdkAdaptor::getInstance()->userInfo.callUri;
+    const bool interpreter = state.originalLanguageId >= 1 && state.translateLanguageId >= 1 && !self.isEmpty()
+                             && QString::fromUtf8(state.translatorUri) == self;
     QToolButton *b = _ui->bt_translate;
-    if (!valid) {
+    if (!state.valid) {
         b->hide();
-    } else if (state.isInterpreter && !self.isEmpty() && state.interpreterUri == self) {
+    } else if (interpreter) {
         b->show();
         b->setEnabled(false);
     } else if (!state.languages.isEmpty()) {

@@ -69,7 +69,7 @@ void setCloudValues(const QMap<QString, QString> &values)
     ZeCloudConfigPresenter::shareInstance()->onCloudConfigResult(config);
 }
 
-QString toastText()
+QString toastTextMeetingSettings()
 {
     ZeToastDialog *toast = ZeToast::instance()->currentToast();
     return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
@@ -331,7 +331,7 @@ void tst_MeetingSettings::remoteCameraWithoutCapability()
     mgmt.feccIsDisabled = forbidden;
     _menu->setConfMgmtChangedInfo(mgmt);
     _button("bt_remoteContralCamera")->click();
-    QCOMPARE(toastText(), QStringLiteral("当前没有可以控制的摄像头"));
+    QCOMPARE(toastTextMeetingSettings(), QStringLiteral("当前没有可以控制的摄像头"));
     QCOMPARE(_button("bt_remoteContralCamera")->text(), QStringLiteral("遥控摄像头"));
     QVERIFY(!_menu->isRemoteControlMode());
     auto *dialog = _strip->findChild<ZeFECCDialog *>();

@@ -24,7 +24,7 @@ using namespace OrvaSDK;
 
 namespace {
 
-QString toastText()
+QString toastTextMeetingWindowCallMembers()
 {
     ZeToastDialog *toast = ZeToast::instance()->currentToast();
     return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
@@ -122,7 +122,7 @@ void tst_MeetingWindowCallMembers::raisedHandFollowsTheMicrophoneFlag()
     // Raising the hand asks the host and says so.
     _fixture.window()->toolBarClickEvent(ZeToolBarButton::TypeMicrophone);
     QTRY_COMPARE(_micTitle(), QStringLiteral("取消举手"));
-    QCOMPARE(toastText(), QStringLiteral("发言请求已发送，请等待主持人同意"));
+    QCOMPARE(toastTextMeetingWindowCallMembers(), QStringLiteral("发言请求已发送，请等待主持人同意"));
     // Lowering it offers to raise it again.
     _fixture.window()->toolBarClickEvent(ZeToolBarButton::TypeMicrophone);
     QTRY_COMPARE(_micTitle(), QStringLiteral("举手发言"));
@@ -174,7 +174,7 @@ void tst_MeetingWindowCallMembers::hostUnmuteRequestIsAnsweredToTheEngine()
     QCOMPARE(args.value("text2").toString(), QStringLiteral("8000002"));
     QVERIFY(!OrvaSdkAdaptor::getInstance()->isMicMuted());
     QCOMPARE(_micTitle(), QStringLiteral("静音"));
-    QCOMPARE(toastText(), QStringLiteral("麦克风已开启"));
+    QCOMPARE(toastTextMeetingWindowCallMembers(), QStringLiteral("麦克风已开启"));
 }
 
 void tst_MeetingWindowCallMembers::malformedHostNoticeIsDropped()
@@ -222,7 +222,7 @@ void tst_MeetingWindowCallMembers::hostCameraControl()
         cb->onMeetingControlVideoMuteActionChange(param);
     });
     if (!toast.isEmpty())
-        QCOMPARE(toastText(), toast);
+        QCOMPARE(toastTextMeetingWindowCallMembers(), toast);
     QCOMPARE(_fixture.engine().count(189), answered + replies);
 }
 
@@ -247,7 +247,7 @@ void tst_MeetingWindowCallMembers::deviceSwitchToasts()
     device.name = name.constData();
     ZeArray<ZeMediaDevInfo> list;
     Q_EMIT AudioManager::shareInstance()->sigDeviceChangedForMeeting(ZeMediaDevType(type), device, list);
-    QCOMPARE(toastText(), toast);
+    QCOMPARE(toastTextMeetingWindowCallMembers(), toast);
 }
 
 void tst_MeetingWindowCallMembers::pointToPointHostButton_data()

@@ -42,7 +42,7 @@ using namespace OrvaSDK;
 
 namespace {
 
-QString toastText()
+QString toastTextMeetingWindowTips()
 {
     ZeToastDialog *toast = ZeToast::instance()->currentToast();
     return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
@@ -438,7 +438,7 @@ void tst_MeetingWindowTips::listeningForbiddenAndAllowed()
     // Allowed without having been forbidden: nothing to tell.
     _sendManagement("off");
     QVERIFY(!_strip()->notifyItem(MeetingNotifyWidget::ListenForbiddenNotify));
-    QVERIFY(toastText() != QStringLiteral("您已被主持人允许收听"));
+    QVERIFY(toastTextMeetingWindowTips() != QStringLiteral("您已被主持人允许收听"));
 
     _sendManagement("on");
     QTRY_VERIFY(_strip()->notifyItem(MeetingNotifyWidget::ListenForbiddenNotify));
@@ -447,7 +447,7 @@ void tst_MeetingWindowTips::listeningForbiddenAndAllowed()
     QVERIFY(_strip()->notifyItem(MeetingNotifyWidget::ListenForbiddenNotify));
     _sendManagement("off");
     QTRY_VERIFY(!_strip()->notifyItem(MeetingNotifyWidget::ListenForbiddenNotify));
-    QCOMPARE(toastText(), QStringLiteral("您已被主持人允许收听"));
+    QCOMPARE(toastTextMeetingWindowTips(), QStringLiteral("您已被主持人允许收听"));
 }
 
 // ---- Recording
@@ -512,7 +512,7 @@ void tst_MeetingWindowTips::recordErrorsAndLocalResults()
         cb->onRecordErrorResult(result);
     });
     _fixture.engine().settle();
-    QTRY_COMPARE(toastText(), QStringLiteral("云会议室存储空间已满，不能再发起录制"));
+    QTRY_COMPARE(toastTextMeetingWindowTips(), QStringLiteral("云会议室存储空间已满，不能再发起录制"));
     QCOMPARE(ZeToast::instance()->currentToast()->parentWidget(), static_cast<QWidget *>(_strip()));
 
     Q_EMIT RecordManager::instance()->sigLocalRecordResult(false, ZeLocalRecordErrorType(3), QString(), QString());
