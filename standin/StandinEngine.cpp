@@ -234,7 +234,11 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
     _openLog(settings ? settings->logPath : nullptr);
     Override answer;
     const bool overridden = _override(0, &answer);
-    _post([callbacks, overridden](StandinService &s) { s.init(callbacks, !overridden); });
+    const std::string appDataPath = settings && settings->appDataPath ? settings->appDataPath : "";
+    _post([callbacks, overridden, appDataPath](StandinService &s) {
+        s.setAppDataPath(appDataPath);
+        s.init(callbacks, !overridden);
+    });
     if (overridden) {
         _answer(answer.answer);
         return int32_t(answer.code);

@@ -218,6 +218,25 @@ struct StandinHistoryEntry
 
 /// The simulated service: accounts, meetings, devices and configuration values. Loaded once from
 /// the built-in default or from the file that RTCSDK_STANDIN_SCENARIO names.
+/// The client version the service offers (StandinScenarioUpgrade.cpp); without the scenario's
+/// `upgrade` entry nothing newer is offered.
+struct StandinUpgrade
+{
+    bool offered = false;
+    std::string version;
+    int32_t minVersionNumber = 0;
+    std::string packageName;
+    std::string packageFile; ///< resolved against the scenario file's folder
+    std::string sha256;      ///< empty: the SHA-256 of the package file when the check is answered
+    std::string releaseNote;
+    int32_t checkCode = 0;
+    int downloadMs = 3000; ///< progress from 0 to 100 over this time
+    bool downloadFails = false;
+    int32_t downloadErrorCode = 0;
+    std::string downloadErrorBody;
+    bool corrupt = false; ///< one byte of the written copy is flipped
+};
+
 struct StandinScenario
 {
     std::vector<StandinAccount> accounts;
@@ -265,6 +284,7 @@ struct StandinScenario
     StandinNearExpired nearExpiredRecordings;
     int networkDropAfterLoginMs = -1; ///< below 0: the connection holds
     int networkRestoreAfterMs = 0;    ///< after the drop; 0: it stays down
+    StandinUpgrade upgrade;
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;
@@ -291,6 +311,9 @@ struct StandinScenario
     static void readEntryPageEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads what the number lookup of an outgoing call answers: the meetings' avatars.
     static void readCallerCardEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the offered client version and how its download goes; the package file is named
+    /// relative to the scenario file.
+    static void readUpgradeEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;
