@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMutex>
@@ -196,17 +195,18 @@ void ModalDriver::_poll_once()
 
 bool quitRequested(const std::function<void()> &action)
 {
-    QEventLoop loop;
+    // The application's own loop: a quit ends it and is cleared when it returns, where a nested
+    // loop would leave every later loop (a dialog's run included) ending at once.
     bool ceilingReached = false;
-    QTimer::singleShot(0, &loop, action);
+    QTimer::singleShot(0, qApp, action);
     QTimer ceiling;
     ceiling.setSingleShot(true);
-    QObject::connect(&ceiling, &QTimer::timeout, &loop, [&] {
+    QObject::connect(&ceiling, &QTimer::timeout, qApp, [&ceilingReached] {
         ceilingReached = true;
-        loop.exit(1);
+        QCoreApplication::exit(1);
     });
     ceiling.start(kZeTestWaitMs);
-    loop.exec();
+    QCoreApplication::exec();
     return !ceilingReached;
 }
 

@@ -88,8 +88,10 @@ private:
     int _pendingActions = 0;
 };
 
-/// Runs `action` from a fresh event in an event loop of its own and tells whether the
-/// application was asked to quit (which ends every running loop) before the wait's ceiling.
+/// Runs `action` from a fresh event in the application's event loop and tells whether the
+/// application was asked to quit before the wait's ceiling (which ends every running loop, the
+/// dialogs' included). Only from a test function itself, where no loop runs; the application's
+/// aboutToQuit is emitted when the loop ends.
 bool quitRequested(const std::function<void()> &action);
 
 } // namespace UpgradeTestSupport
