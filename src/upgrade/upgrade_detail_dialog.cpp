@@ -23,6 +23,8 @@ upgrade_detail_dialog::upgrade_detail_dialog(QWidget *parent)
     connect(_ui->bt_ok, &QPushButton::clicked, this, &upgrade_detail_dialog::btOKClickAction);
     connect(_ui->bt_later, &QPushButton::clicked, this, &upgrade_detail_dialog::btLaterClickAction);
     _ui->dlProgressBar->setTextVisible(false);
+    for (QWidget *widget : {static_cast<QWidget *>(this), _ui->trueWidget, _ui->infoWidget})
+        _formLimits.append({widget, widget->minimumSize(), widget->maximumSize()});
     setCustomDialogStyle(UpgradeDialogTypeNewVersion, QString(), QString());
     // The buttons stay where they are while the progress bar is hidden.
     QSizePolicy policy = _ui->dlWidget->sizePolicy();
@@ -37,8 +39,15 @@ upgrade_detail_dialog::~upgrade_detail_dialog()
 
 void upgrade_detail_dialog::_setSizeConstraint(QLayout::SizeConstraint constraint)
 {
-    for (QLayout *layout : {layout(), _ui->trueWidget->layout(), _ui->infoWidget->layout()})
-        layout->setSizeConstraint(constraint);
+    for (const SizeLimits &limits : qAsConst(_formLimits)) {
+        limits.widget->layout()->setSizeConstraint(constraint);
+        // A fixed constraint pins the widgets to their contents; the default one would keep
+        // that pinned size, leaving the notes of the next offer squeezed.
+        if (constraint == QLayout::SetDefaultConstraint) {
+            limits.widget->setMinimumSize(limits.minimum);
+            limits.widget->setMaximumSize(limits.maximum);
+        }
+    }
 }
 
 void upgrade_detail_dialog::setCustomDialogStyle(UpgradeDialogType type, QString version, QString notes)

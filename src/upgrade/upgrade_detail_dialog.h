@@ -4,6 +4,8 @@
 #include "UpgradeDialogType.h"
 
 #include <QLayout>
+#include <QList>
+#include <QSize>
 
 namespace Ui {
 class upgrade_detail_dialog;
@@ -42,5 +44,14 @@ private:
     void _setSizeConstraint(QLayout::SizeConstraint constraint);
 
     Ui::upgrade_detail_dialog *_ui;
+    /// The form's size limits of the three widgets whose layouts the looks constrain: the fixed
+    /// constraint of the failed look overwrites them, the other looks put them back.
+    struct SizeLimits
+    {
+        QWidget *widget;
+        QSize minimum;
+        QSize maximum;
+    };
+    QList<SizeLimits> _formLimits;
     UpgradeDialogType _type = UpgradeDialogTypeNewVersion;
 };

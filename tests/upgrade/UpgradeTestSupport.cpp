@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -193,6 +194,16 @@ void ModalDriver::_poll_once()
     });
 }
 
+UrlCatcher::UrlCatcher()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+}
+
+UrlCatcher::~UrlCatcher()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
 bool quitRequested(const std::function<void()> &action)
 {
     // The application's own loop: a quit ends it and is cleared when it returns, where a nested
@@ -211,3 +222,5 @@ bool quitRequested(const std::function<void()> &action)
 }
 
 } // namespace UpgradeTestSupport
+
+#include "moc_UpgradeTestSupport.cpp"

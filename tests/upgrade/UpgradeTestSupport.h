@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -86,6 +87,19 @@ private:
     QList<Step> _steps;
     QTimer _poll;
     int _pendingActions = 0;
+};
+
+/// Records the addresses handed to the desktop (QDesktopServices::setUrlHandler) instead of
+/// opening a browser; the https handler while it lives.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    UrlCatcher();
+    ~UrlCatcher() override;
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
 };
 
 /// Runs `action` from a fresh event in the application's event loop and tells whether the
