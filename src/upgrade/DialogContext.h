@@ -5,6 +5,7 @@
 #include "VersionInfo.h"
 #include "ZeEngineMetaTypes.h"
 
+#include <QDateTime>
 #include <QFutureWatcher>
 #include <QMap>
 #include <QMutex>
@@ -155,7 +156,8 @@ private:
     };
     TipsQuestion _tipsQuestion() const;
     bool _answerTips(const TipsQuestion &question);
-    /// The hash cache's answer for a path, hashing when it holds none or "error" (any thread).
+    /// The hash cache's answer for a path, hashing when it holds none, "error" or an entry of an
+    /// earlier state of the file (any thread).
     QString _cachedSha256(const QString &path);
     QString _getFileSha256(const QString &path) const;
 
@@ -182,8 +184,18 @@ private:
     VersionInfo _versionInfo;
     bool _userStartedDownload = false;
 
+    /// A hash with the size and time of change the file had when it was hashed: an entry counts
+    /// only while the file still has them, so a file removed or replaced behind the cache's back
+    /// is not taken as verified.
+    struct CachedHash
+    {
+        QString hash;
+        qint64 size = -1;
+        QDateTime modified;
+    };
+    static CachedHash _stamp(const QString &path);
     QMutex _hashCacheMutex; // the hint check on the pool shares the cache
-    QMap<QString, QString> _hashCache;
+    QMap<QString, CachedHash> _hashCache;
     QFutureWatcher<bool> *_tipsWatcher;
     QTimer *_forcedUpgradeTimer;
 };

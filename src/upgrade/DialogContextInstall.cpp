@@ -21,18 +21,34 @@ QString DialogContext::_getFileSha256(const QString &path) const
     return UpgradePackage::fileSha256(path);
 }
 
+DialogContext::CachedHash DialogContext::_stamp(const QString &path)
+{
+    const QFileInfo info(path);
+    CachedHash entry;
+    if (info.isFile()) {
+        entry.size = info.size();
+        entry.modified = info.lastModified();
+    }
+    return entry;
+}
+
 QString DialogContext::_cachedSha256(const QString &path)
 {
     {
+        const CachedHash now = _stamp(path);
         QMutexLocker locker(&_hashCacheMutex);
-        const QString cached = _hashCache.value(path);
-        if (!cached.isEmpty() && cached != QLatin1String(UpgradePackage::kHashError))
-            return cached;
+        const auto cached = _hashCache.constFind(path);
+        if (cached != _hashCache.cend() && !cached->hash.isEmpty()
+            && cached->hash != QLatin1String(UpgradePackage::kHashError) && now.size >= 0 && cached->size == now.size
+            && cached->modified == now.modified)
+            return cached->hash;
     }
-    // Hashed outside the lock: the other side only waits for a lookup, never for a file.
+    // Hashed outside the lock: the other side only waits for a lookup, never for a file. The
+    // stamp is taken first, so a change while hashing makes the entry stale, never wrongly fresh.
+    const CachedHash before = _stamp(path);
     const QString hash = _getFileSha256(path);
     QMutexLocker locker(&_hashCacheMutex);
-    _hashCache.insert(path, hash);
+    _hashCache.insert(path, {hash, before.size, before.modified});
     return hash;
 }
 
@@ -55,10 +71,11 @@ bool DialogContext::noCacheAppSha256Available()
     const QString path = _versionInfo.packageFile();
     if (path.isEmpty())
         return false;
+    const CachedHash before = _stamp(path);
     const QString hash = _getFileSha256(path);
     {
         QMutexLocker locker(&_hashCacheMutex);
-        _hashCache.insert(path, hash);
+        _hashCache.insert(path, {hash, before.size, before.modified});
     }
     return !_versionInfo.sha256.isEmpty() && hash == _versionInfo.sha256;
 }
