@@ -90,10 +90,10 @@ bool UpgradeFlowFixture::reset()
 }
 
 void UpgradeFlowFixture::answerChecks(const std::string &version, int minVersion, int code,
-                                      const std::string &packageName)
+                                      const std::string &packageName, const std::string &hash)
 {
     const std::string name = packageName.empty() ? _packageName.toStdString() : packageName;
-    const std::string sha256 = _sha256.toStdString();
+    const std::string sha256 = hash.empty() ? _sha256.toStdString() : hash;
     session.standin.setAnswer(kCheckSlot, 0, [version, minVersion, code, name, sha256](OrvaSDK::IOrvaSDKCallbacks *cb) {
         OrvaSDK::ZeUpgradeCheckResult record;
         record.code = code;
@@ -114,12 +114,12 @@ bool UpgradeFlowFixture::homeCheck()
     return QTest::qWaitFor([before] { return handledChecks() > before; }, kZeTestWaitMs);
 }
 
-void UpgradeFlowFixture::deliverDownload(bool corrupt)
+void UpgradeFlowFixture::deliverDownload(bool corrupt, const QString &name, const QByteArray &content)
 {
-    QByteArray bytes = _bytes;
+    QByteArray bytes = content.isEmpty() ? _bytes : content;
     if (corrupt)
         bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x5A);
-    const QString target = packagePath();
+    const QString target = name.isEmpty() ? packagePath() : packageFolder() + QLatin1Char('/') + name;
     session.standin.setAnswer(kDownloadSlot, 0, [bytes, target](OrvaSDK::IOrvaSDKCallbacks *cb) {
         cb->onUpgradeDownloadProgressChanged(0);
         QFile file(target);
@@ -130,6 +130,16 @@ void UpgradeFlowFixture::deliverDownload(bool corrupt)
         OrvaSDK::ZeBaseResult result;
         cb->onUpgradeDownloadResult(result);
     });
+}
+
+bool UpgradeFlowFixture::downloadInTheBackground()
+{
+    DialogContext *context = DialogContext::getInstance();
+    if (!homeCheck())
+        return false;
+    context->beginDownloadAction(true, true);
+    return QTest::qWaitFor([context] { return context->getUpgradetype() == UpgradeStateFinished; }, kZeTestWaitMs)
+           && context->isAppSha256Available();
 }
 
 int UpgradeFlowFixture::requests(int slot) const

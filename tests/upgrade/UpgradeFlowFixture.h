@@ -27,13 +27,18 @@ public:
     /// package folder empty. False when a download or the check did not end in time.
     bool reset();
 
-    /// The service answers the following checks with this record instead of the scenario's offer.
+    /// The service answers the following checks with this record instead of the scenario's offer
+    /// (the built package's name and hash unless given).
     void answerChecks(const std::string &version, int minVersion = 0, int code = 0,
-                      const std::string &packageName = std::string());
+                      const std::string &packageName = std::string(), const std::string &sha256 = std::string());
     /// A home window's check, waited for until its result has been handled (false: it was not).
     bool homeCheck();
-    /// The next download writes the package (one byte off when `corrupt`) and succeeds.
-    void deliverDownload(bool corrupt);
+    /// The next download writes the package (one byte off when `corrupt`; `bytes` instead when
+    /// given) under its name, or `name`, into the package folder, and succeeds.
+    void deliverDownload(bool corrupt, const QString &name = QString(), const QByteArray &bytes = QByteArray());
+    /// The scenario's offer checked from the home window and fetched in the background, as the
+    /// home window does; true once the package is verified.
+    bool downloadInTheBackground();
     /// How often the engine got a request of that slot.
     int requests(int slot) const;
 

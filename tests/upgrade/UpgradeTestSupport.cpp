@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QPointer>
@@ -207,7 +208,10 @@ UrlCatcher::~UrlCatcher()
 bool quitRequested(const std::function<void()> &action)
 {
     // The application's own loop: a quit ends it and is cleared when it returns, where a nested
-    // loop would leave every later loop (a dialog's run included) ending at once.
+    // loop would leave every later loop (a dialog's run included) ending at once. As in the
+    // program, closing the last window does not quit: that quit would come after this one.
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     bool ceilingReached = false;
     QTimer::singleShot(0, qApp, action);
     QTimer ceiling;
@@ -218,6 +222,7 @@ bool quitRequested(const std::function<void()> &action)
     });
     ceiling.start(kZeTestWaitMs);
     QCoreApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
     return !ceilingReached;
 }
 
