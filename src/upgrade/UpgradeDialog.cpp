@@ -34,6 +34,7 @@ UpgradeDialog::~UpgradeDialog()
 void UpgradeDialog::setCustomDialogStyle(UpgradeDialogType type, QString version)
 {
     _type = type;
+    _content.clear();
     _ui->dlWidget->hide();
     _ui->btWidget->show();
     _ui->downloadProgressBar->setValue(0);
@@ -107,7 +108,15 @@ void UpgradeDialog::_setOkAction(OkAction action)
 
 void UpgradeDialog::setContent(const QString &text)
 {
-    QString wrapped = text;
+    _content = text;
+    _wrapContent();
+}
+
+void UpgradeDialog::_wrapContent()
+{
+    if (_content.isEmpty())
+        return;
+    QString wrapped = _content;
     _ui->lb_title->setText(ZeTools::textWrapContent(_ui->lb_title, wrapped));
 }
 
@@ -148,6 +157,9 @@ void UpgradeDialog::closeUpgrade()
 void UpgradeDialog::showEvent(QShowEvent *event)
 {
     BaseFramelessDialog::showEvent(event);
+    // The dialog context sets the text before the dialog is shown, when the title does not have
+    // its width yet: wrapped then, a short text would break into a line the title cuts off.
+    _wrapContent();
     for (QPushButton *button : {_ui->bt_ok, _ui->bt_cancel}) {
         const QFontMetrics metrics(button->font());
         button->setFixedWidth(ZeTools::horizontalAdvance(metrics, button->text()) + metrics.lineSpacing());

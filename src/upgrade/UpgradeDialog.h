@@ -51,7 +51,10 @@ private:
         Close,
     };
     void _setOkAction(OkAction action);
+    /// Puts the text of `setContent` into the title, wrapped to the title's current width.
+    void _wrapContent();
 
     Ui::UpgradeDialog *_ui;
     UpgradeDialogType _type = UpgradeDialogTypeNewVersion;
+    QString _content; ///< the text of `setContent` until the next look
 };

@@ -230,6 +230,14 @@ void tst_UpgradeDialogs::compactButtons()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(DialogContext::getInstance()->hideUpdateDialog());
 
+    // A text set before the dialog was ever shown fits the title's width, as it will be shown.
+    UpgradeDialog fresh;
+    fresh.setCustomDialogStyle(UpgradeDialogTypeLatest, QString());
+    fresh.setContent(QStringLiteral("已经是最新版本"));
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(labelText(&fresh, "lb_title"), QStringLiteral("已经是最新版本"));
+
     // A failed check's text is wrapped into the title's width.
     dialog.setCustomDialogStyle(UpgradeDialogTypeLatest, QString());
     dialog.setContent(QStringLiteral("检查更新失败，请稍后重试"));
