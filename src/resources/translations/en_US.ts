@@ -886,6 +886,10 @@
         <source>安装中</source>
         <translation>Installing</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <translation>Copyright © %1 %2. All rights reserved.</translation>
+    </message>
 </context>
 <context>
     <name>CoChairDialog</name>

@@ -618,6 +618,10 @@
         <source>安装中</source>
         <translation>安裝中</translation>
     </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <translation>Copyright © %1 %2 版權所有。</translation>
+    </message>
 </context>
 <context>
     <name>CoChairDialog</name>
