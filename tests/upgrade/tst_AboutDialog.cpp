@@ -101,7 +101,7 @@ void tst_AboutDialog::init()
                                  {QStringLiteral("copyRightContent"), QString()}});
     _dialog = std::make_unique<AboutDialog>(nullptr);
     _dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(_dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(_dialog.get(), kZeTestWaitMs));
 }
 
 void tst_AboutDialog::cleanup()
@@ -261,7 +261,7 @@ void tst_AboutDialog::logoAndSizes()
     ZeCache::instance()->set(QStringLiteral("https://logo.vemora.test/acme.png"), ZeCacheKey::logoUrl());
     dialog->hide();
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, kZeTestWaitMs));
     QCOMPARE(part<QWidget>(dialog, "label_pic")->size(), QSize(90, 28));
 }
 
@@ -274,7 +274,7 @@ void tst_AboutDialog::licenceViewer()
     QTest::mousePress(part<QLabel>(dialog, "label_about"), Qt::LeftButton);
     QPointer<ZeTextBrowser> viewer = dialog->licenceViewer();
     QVERIFY(viewer);
-    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(QTest::qWaitForWindowExposed(viewer, kZeTestWaitMs));
     QCOMPARE(viewer->size(), QSize(420, 480));
     QCOMPARE(viewer->windowModality(), Qt::ApplicationModal);
     QVERIFY(viewer->text().startsWith(QStringLiteral("                   GNU LESSER GENERAL PUBLIC LICENSE")));
@@ -300,7 +300,7 @@ void tst_AboutDialog::englishLooks()
     QVERIFY(text(_dialog.get(), "label_ver").startsWith(QStringLiteral("version number:")));
     _dialog->hide();
     _dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(_dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(_dialog.get(), kZeTestWaitMs));
     shot(_dialog.get(), "about-en_US");
 }
 

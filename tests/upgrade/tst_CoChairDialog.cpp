@@ -98,7 +98,7 @@ void tst_CoChairDialog::notices()
     QVERIFY(labelText(&dialog, "lb_title").isEmpty());
     dialog.setIsCochair(granted);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     QCOMPARE(dialog.windowTitle(), title);
     QCOMPARE(labelText(&dialog, "lb_title"), title);
     QCOMPARE(labelText(&dialog, "lb_detail"), detail);
@@ -147,7 +147,7 @@ void tst_CoChairDialog::dragsWithAnyButton()
     dialog.setIsCochair(true);
     dialog.move(400, 300);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     QTRY_COMPARE(dialog.pos(), QPoint(400, 300));
 
     // A press and a release where it was pressed leave the dialog alone.

@@ -160,7 +160,7 @@ void tst_UpgradeDialogs::compactLooks()
     dialog.setCustomDialogStyle(UpgradeDialogType(type), version);
     dialog.onDownloadPercent(37);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     QCOMPARE(dialog.currentType(), UpgradeDialogType(type));
     QCOMPARE(labelText(&dialog, "lb_title"), title);
     QCOMPARE(labelText(&dialog, "lb_version"), versionLine);
@@ -194,7 +194,7 @@ void tst_UpgradeDialogs::forcedOfferCannotBePostponed()
         QVERIFY2(!shown(&dialog, "bt_cancel"), qPrintable(QString::number(type)));
     }
     dialog.setCustomDialogStyle(UpgradeDialogTypeForce, QStringLiteral("3.10.1"));
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     ZeWidgetShot::save(&dialog, QStringLiteral("upgrade-compact-forced"));
     // The detail dialog does not ask for the flag.
     upgrade_detail_dialog detail;
@@ -208,7 +208,7 @@ void tst_UpgradeDialogs::compactButtons()
     QSignalSpy closed(&dialog, &UpgradeDialog::sgCloseUpgrade);
     dialog.setCustomDialogStyle(UpgradeDialogTypeDownloading, QStringLiteral("3.10.1"));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     dialog.onDownloadPercent(101);
     dialog.onDownloadPercent(-1);
     QCOMPARE(part<QProgressBar>(&dialog, "downloadProgressBar")->value(), 0);
@@ -235,14 +235,14 @@ void tst_UpgradeDialogs::compactButtons()
     fresh.setCustomDialogStyle(UpgradeDialogTypeLatest, QString());
     fresh.setContent(QStringLiteral("已经是最新版本"));
     fresh.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh, kZeTestWaitMs));
     QCOMPARE(labelText(&fresh, "lb_title"), QStringLiteral("已经是最新版本"));
 
     // A failed check's text is wrapped into the title's width.
     dialog.setCustomDialogStyle(UpgradeDialogTypeLatest, QString());
     dialog.setContent(QStringLiteral("检查更新失败，请稍后重试"));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     QCOMPARE(labelText(&dialog, "lb_title").remove(QLatin1Char('\n')), QStringLiteral("检查更新失败，请稍后重试"));
     ZeWidgetShot::save(&dialog, QStringLiteral("upgrade-compact-check-failed"));
 }
@@ -271,7 +271,7 @@ void tst_UpgradeDialogs::compactOpensTheDownloadPage()
     QSignalSpy upgrade(&dialog, &UpgradeDialog::sgUpgradeClick);
     dialog.setCustomDialogStyle(UpgradeDialogType(type), QStringLiteral("3.10.1"));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     QTest::mouseClick(part<QPushButton>(&dialog, "bt_ok"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QVERIFY(upgrade.isEmpty());
@@ -317,7 +317,7 @@ void tst_UpgradeDialogs::detailLooks()
     dialog.setCustomDialogStyle(UpgradeDialogType(type), QStringLiteral("3.10.1"), text);
     dialog.onDownloadPercent(42);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     QCOMPARE(dialog.currentType(), UpgradeDialogType(type));
     QCOMPARE(labelText(&dialog, "lb_title"), title);
     QCOMPARE(labelText(&dialog, "lb_version"), QStringLiteral("版本号:3.10.1"));
@@ -346,7 +346,7 @@ void tst_UpgradeDialogs::detailButtons()
     QSignalSpy closed(&dialog, &upgrade_detail_dialog::sgCloseClickAction);
     dialog.setCustomDialogStyle(UpgradeDialogTypeDownLoaded, QStringLiteral("3.10.1"), QString());
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     // Each button reports the current look and leaves the dialog open.
     QTest::mouseClick(part<QPushButton>(&dialog, "bt_ok"), Qt::LeftButton);
     QTest::mouseClick(part<QPushButton>(&dialog, "bt_later"), Qt::LeftButton);
@@ -384,7 +384,7 @@ void tst_UpgradeDialogs::detailFailureAndBack()
     upgrade_detail_dialog dialog;
     dialog.setCustomDialogStyle(UpgradeDialogTypeNewVersion, QStringLiteral("3.10.1"), QStringLiteral("notes"));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     const QSize offered = dialog.size();
     dialog.setCustomDialogStyle(UpgradeDialogTypeDownloadFailed, QStringLiteral("3.10.1"), QString());
     // Without notes the failed dialog shrinks to its contents.

@@ -78,7 +78,7 @@ void tst_ZeTextBrowser::modalClosesAndDeletesItself()
     viewer->resize(420, 480);
     viewer->move(300, 200);
     viewer->show();
-    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(QTest::qWaitForWindowExposed(viewer, kZeTestWaitMs));
     // It blocks the application's other windows while it is shown.
     QCOMPARE(QApplication::activeModalWidget(), viewer.data());
     QVERIFY(QApplication::activeModalWidget() != &other);
