@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 #include <QX11Info>
 
 namespace {
@@ -56,6 +57,16 @@ void tst_CoChairDialog::initTestCase()
     if (!ZeTestWindowManager::isRunning() && !ZeTestWindowManager::isOpenboxInstalled())
         ZE_SKIP_OR_FAIL_UNDER_CI("openbox is not installed");
     QVERIFY(_wm.ensureRunning());
+    // Openbox, just started, can leave the first window it is asked to map unmapped for good: small
+    // probe windows take that loss, and one that gets shown proves windows are managed.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QWidget probe;
+        probe.resize(80, 60);
+        probe.show();
+        if (QTest::qWaitForWindowExposed(&probe, 5000))
+            return;
+    }
+    QFAIL("the window manager shows no window");
 }
 
 void tst_CoChairDialog::cleanupTestCase()
