@@ -223,7 +223,11 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
     _web.start(StandinWebServer::certificateFolder(), [this](const char *line) { _writeLog(line); });
     Override answer;
     const bool overridden = _override(0, &answer);
-    _post([callbacks, overridden](StandinService &s) { s.init(callbacks, !overridden); });
+    const std::string appDataPath = settings && settings->appDataPath ? settings->appDataPath : "";
+    _post([callbacks, overridden, appDataPath](StandinService &s) {
+        s.setAppDataPath(appDataPath);
+        s.init(callbacks, !overridden);
+    });
     if (overridden) {
         _answer(answer.answer);
         return int32_t(answer.code);

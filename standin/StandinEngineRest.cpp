@@ -71,11 +71,7 @@ void StandinEngine::upgradeCheck(const char *text1, const char *text2, const cha
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        ZeUpgradeCheckResult result;
-        result.version = "0.0.0"; // nothing newer is offered
-        cb->onUpgradeCheckResult(result);
-    });
+    _post([](StandinService &s) { s.answerUpgradeCheck(); });
 }
 
 void StandinEngine::upgradeDownload()
@@ -87,12 +83,7 @@ void StandinEngine::upgradeDownload()
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        ZeBaseResult result;
-        result.code = 1;
-        result.text = "no package to download";
-        cb->onUpgradeDownloadResult(result);
-    });
+    _post([](StandinService &s) { s.startUpgradeDownload(); });
 }
 
 void StandinEngine::upgradeStopDownload()
@@ -104,6 +95,7 @@ void StandinEngine::upgradeStopDownload()
         _answer(answer.answer);
         return;
     }
+    _post([](StandinService &s) { s.stopUpgradeDownload(); });
 }
 
 void StandinEngine::placeholder133()

@@ -340,6 +340,25 @@ struct StandinHistoryEntry
 
 /// The simulated service: accounts, meetings, devices and configuration values. Loaded once from
 /// the built-in default or from the file that RTCSDK_STANDIN_SCENARIO names.
+/// The client version the service offers (StandinScenarioUpgrade.cpp); without the scenario's
+/// `upgrade` entry nothing newer is offered.
+struct StandinUpgrade
+{
+    bool offered = false;
+    std::string version;
+    int32_t minVersionNumber = 0;
+    std::string packageName;
+    std::string packageFile; ///< resolved against the scenario file's folder
+    std::string sha256;      ///< empty: the SHA-256 of the package file when the check is answered
+    std::string releaseNote;
+    int32_t checkCode = 0;
+    int downloadMs = 3000; ///< progress from 0 to 100 over this time
+    bool downloadFails = false;
+    int32_t downloadErrorCode = 0;
+    std::string downloadErrorBody;
+    bool corrupt = false; ///< one byte of the written copy is flipped
+};
+
 struct StandinScenario
 {
     std::vector<StandinAccount> accounts;
@@ -392,6 +411,7 @@ struct StandinScenario
     int webPort = 0;                             ///< the web server's port, "{webPort}" in every text
     std::vector<StandinWebPackage> webPackages = StandinWebPackages::defaults();
     StandinNetTest netTest;
+    StandinUpgrade upgrade;
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;
@@ -431,6 +451,9 @@ struct StandinScenario
     /// Reads the meetings' breakout groups, waiting and content counts, network levels, encryption
     /// text, listening switches, far-end camera entries and live notices.
     static void readGroupEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the offered client version and how its download goes; the package file is named
+    /// relative to the scenario file.
+    static void readUpgradeEntries(const QJsonObject &root, StandinScenario *scenario);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

@@ -100,6 +100,7 @@ void StandinService::init(IOrvaSDKCallbacks *callbacks, bool announce)
 void StandinService::shutdown()
 {
     _endCall(0, "", false);
+    _endUpgradeDownload();
     _worker.cancelAllDelayed();
     _frameTimer = 0;
     _loggedIn = false;

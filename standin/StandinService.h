@@ -134,6 +134,14 @@ public:
     // Files
     void downloadFile(const std::string &url, const std::string &folderLocal);
 
+    // The client upgrade (StandinServiceUpgrade.cpp)
+    /// The init settings' application data folder (local 8-bit), where packages go into "app".
+    void setAppDataPath(const std::string &path) { _appDataPath = path; }
+    void answerUpgradeCheck();
+    void startUpgradeDownload();
+    /// Ends a running download at once, removes its partial file and answers it as stopped.
+    void stopUpgradeDownload();
+
     /// The participant whose video a data source shows (-1 for the local camera), for pulled frames.
     static int seedOfSource(const std::string &dataSourceId);
     /// The current pictures of the sources with video; safe from any thread.
@@ -365,4 +373,18 @@ private:
     // Uploaded avatars: address -> the picture's bytes, kept until the engine is unloaded
     std::map<std::string, std::string> _avatars;
     int _avatarCount = 0;
+
+    // The client upgrade's download (StandinServiceUpgrade.cpp)
+    void _upgradeDownloadStep(uint64_t generation, int step);
+    void _endUpgradeDownload();
+    std::string _appDataPath;
+    struct UpgradeDownload
+    {
+        bool running = false;
+        uint64_t generation = 0;
+        uint64_t timer = 0;
+        std::string path;  ///< where the package is written, local 8-bit
+        std::string bytes; ///< the package's bytes
+    };
+    UpgradeDownload _upgradeDownload;
 };

@@ -58,6 +58,7 @@ static void initBuiltInResources()
     Q_INIT_RESOURCE(notices);
     Q_INIT_RESOURCE(meeting_window);
     Q_INIT_RESOURCE(diagnostics);
+    Q_INIT_RESOURCE(upgrade);
     Q_INIT_RESOURCE(translations);
 }
 

@@ -12,4 +12,6 @@ struct CommonConfig
     QString appDisplayName; // also the fallback name of the server settings
     QString appId;          // single-instance id
     QString restartCommand; // started detached for a restart
+    QString packageName;    // the Debian package of the client, which an upgrade must be
+    QString packageArchitecture; // the Debian architecture the client was built for ("amd64")
 };

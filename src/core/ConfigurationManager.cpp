@@ -17,15 +17,18 @@ ConfigurationManager::ConfigurationManager()
 {
     _commonConfig.showChangePassword = _convertBoolProperty(QStringLiteral("1"));
     _commonConfig.customizedKey = QString();
-    _commonConfig.versionText = QStringLiteral("3.10.0.23869");
+    // The build's one version text and package name (the top-level CMakeLists.txt), which the
+    // Debian package carries too.
+    _commonConfig.versionText = QStringLiteral(ZE_VERSION_TEXT);
+    _commonConfig.packageName = QStringLiteral(ZE_PACKAGE_NAME);
+    _commonConfig.packageArchitecture = QStringLiteral(ZE_DEBIAN_ARCH);
     _commonConfig.iconPath =
-        QStringLiteral("/opt/apps/com.vemora.linuxclient/entries/icons/hicolor/32x32/apps/com.vemora.linuxclient.png");
+        QStringLiteral("/opt/apps/" ZE_PACKAGE_NAME "/entries/icons/hicolor/32x32/apps/" ZE_PACKAGE_NAME ".png");
     _commonConfig.appDisplayName = QStringLiteral("Vemora");
     _commonConfig.appId = QStringLiteral("ZeVivAZ");
     // The launcher and its argument form one script text for "bash -c": a separate "reboot" would
     // become the shell's $0, and the new process would not wait for this one.
-    _commonConfig.restartCommand =
-        QStringLiteral("bash -c \"/opt/apps/com.vemora.linuxclient/files/launch.sh reboot\"");
+    _commonConfig.restartCommand = QStringLiteral("bash -c \"/opt/apps/" ZE_PACKAGE_NAME "/files/launch.sh reboot\"");
 
     _loginWindowConfig.showVerifyCodeLogin = _convertBoolProperty(QStringLiteral("1"));
     _loginWindowConfig.checkWexNetworkStatus = _convertBoolProperty(QStringLiteral("0"));

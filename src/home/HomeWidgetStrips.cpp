@@ -56,7 +56,7 @@ void HomeWidget::_startSilentUpgradeCheck()
         return;
     _later(kSilentCheckDelayMs, "silentUpgradeCheck", [this] {
         if (_isEnableAppUpgradeCheck())
-            DialogContext::getInstance()->upgradeVersionCheck(UpgradeCheckFrom_HomeSilent);
+            DialogContext::getInstance()->upgradeVersionCheck(UpgradeCheckFromHome);
     });
 }
 

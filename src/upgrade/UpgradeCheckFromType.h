@@ -2,12 +2,14 @@
 
 #include <QMetaType>
 
-/// Who asked for a client version check: the about page's button, the login window, the home
-/// window's silent check at start-up.
+/// Who asked for the client version check whose result is being handled. It decides what a newer
+/// version opens: the compact upgrade dialog (none, the about dialog), only a signal for the home
+/// window's hint (its silent check), or the detail dialog (the about settings page, and any check
+/// asked for while a download runs).
 enum UpgradeCheckFromType {
-    UpgradeCheckFrom_None = 0,
-    UpgradeCheckFrom_AboutPage = 1,
-    UpgradeCheckFrom_HomeSilent = 2,
-    UpgradeCheckFrom_Login = 3,
+    UpgradeCheckFromNone = 0,
+    UpgradeCheckFromAboutDialog = 1,
+    UpgradeCheckFromHome = 2,
+    UpgradeCheckFromAboutPage = 3,
 };
 Q_DECLARE_METATYPE(UpgradeCheckFromType)

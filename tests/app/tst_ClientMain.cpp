@@ -48,7 +48,7 @@ void tst_ClientMain::restartIsAskedOnceTheLoginWindowShows()
     // trees (pictures, style sheets, error texts, translations) must have come with them.
     for (const char *path : {":/raw/errorcode.json", ":/res/login/icon-back@3x.png", ":/stylesheet/style_meeting.qss",
                              ":/stylesheet/style_upgrade.qss", ":/res/ConferencePage/HostMeeting.png",
-                             ":/stylesheet/style_NetWorkDataShow.qss", ":/translations/en_US.qm"})
+                             ":/stylesheet/style_NetWorkDataShow.qss", ":/translations/en_US.qm", ":/res/LICENSE.LGPLv3.txt", ":/stylesheet/style_about.qss"})
         QVERIFY2(QFile::exists(QString::fromLatin1(path)), path);
     zeApp->reboot();
     rebootAsked = true;

@@ -4,6 +4,8 @@
 #include "HomeWidget.h"
 #include "OrvaSdkAdaptor.h"
 #include "Ui_HomeWidget.h"
+#include "UpgradeDialog.h"
+#include "UpgradeTestSupport.h"
 #include "ZeConfig.h"
 #include "ZeEngineNetworkSource.h"
 #include "ZeNetworkDetector.h"
@@ -11,6 +13,7 @@
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeWidgetShot.h"
+#include "upgrade_detail_dialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +52,19 @@ int loggedCount(const QString &text)
     return count;
 }
 
-const QString kDetailDialogLine = QStringLiteral("showDetailUpgradeDialog: no upgrade dialog in this version");
+// The service's version record: `version` newer than the running 3.10.0 is offered, a running
+// version below `minVersion` must upgrade.
+constexpr int kUpgradeCheckSlot = 90;
+
+OrvaSDK::ZeUpgradeCheckResult upgradeRecord(const char *version, int minVersion)
+{
+    OrvaSDK::ZeUpgradeCheckResult record;
+    record.version = version;
+    record.minVersionNumber = minVersion;
+    record.packageName = "com.vemora.linuxclient_3.10.1_amd64.deb";
+    record.sha256 = "00";
+    return record;
+}
 
 } // namespace
 
@@ -68,7 +83,6 @@ private Q_SLOTS:
     void offlineAndOnlineLooks();
     void networkLossFromTheEngine();
     void aiPageKeepsItsStripHidden();
-    void forcedUpgradeDimsTheWindow();
     void offeredUpgradeShowsTheHint();
     void repeatedChecksAnswerOnce();
     void downloadState_data();
@@ -77,9 +91,15 @@ private Q_SLOTS:
     void silentCheck();
     void uploadResult_data();
     void uploadResult();
+    // Last: the forced upgrade ends in a quit, which tells the application's services to let go.
+    void forcedUpgradeDimsTheWindow();
 
 private:
     void _makeHome();
+    /// The service answers the following checks with `version` (see upgradeRecord).
+    void _setCheckAnswer(const char *version, int minVersion);
+    /// A home window's check answered so, handled when this returns.
+    void _answerHomeCheck(const char *version, int minVersion);
 
     HomeTestSession _session;
     QPointer<HomeWidget> _home;
@@ -91,12 +111,32 @@ void tst_HomeStrips::initTestCase()
     QString error;
     QVERIFY2(_session.start(&error), qPrintable(error));
     ZeNetworkDetector::setSource(&_networkSource);
+    DialogContext::init();
 }
 
 void tst_HomeStrips::cleanupTestCase()
 {
+    _session.standin.clearAnswer(kUpgradeCheckSlot);
+    DialogContext::close();
     ZeNetworkDetector::setSource(nullptr);
     _session.finish();
+}
+
+void tst_HomeStrips::_setCheckAnswer(const char *version, int minVersion)
+{
+    const std::string offered = version;
+    _session.standin.setAnswer(kUpgradeCheckSlot, 0, [offered, minVersion](OrvaSDK::IOrvaSDKCallbacks *cb) {
+        cb->onUpgradeCheckResult(upgradeRecord(offered.c_str(), minVersion));
+    });
+}
+
+void tst_HomeStrips::_answerHomeCheck(const char *version, int minVersion)
+{
+    _setCheckAnswer(version, minVersion);
+    const QString handled = QStringLiteral("onUpgradeCheckResult do sth. after check");
+    const int before = loggedCount(handled);
+    DialogContext::getInstance()->upgradeVersionCheck(UpgradeCheckFromHome);
+    QTRY_COMPARE(loggedCount(handled), before + 1);
 }
 
 void tst_HomeStrips::_makeHome()
@@ -116,7 +156,8 @@ void tst_HomeStrips::init()
 
 void tst_HomeStrips::cleanup()
 {
-    DialogContext::getInstance()->setCheckOutcome(false, false);
+    // Nothing newer: the context forgets the offer; the answer marks it postponed, which is cleared.
+    _answerHomeCheck("0.0.0", 0);
     DialogContext::getInstance()->setHideUpdateDialog(false);
     delete _home;
     setCloud({});
@@ -139,9 +180,18 @@ void tst_HomeStrips::offlineAndOnlineLooks()
         QCOMPARE(s.icon->cursor().shape(), Qt::ArrowCursor);
     }
     ZeWidgetShot::save(_home, QStringLiteral("home-strips-offline"));
+    // Each detail dialog that opens is counted and closed.
+    int opened = 0;
+    UpgradeTestSupport::ModalDriver driver;
+    const auto closeDetail = [&opened](upgrade_detail_dialog *dialog) {
+        ++opened;
+        dialog->reject();
+    };
+    driver.on<upgrade_detail_dialog>(closeDetail).on<upgrade_detail_dialog>(closeDetail);
     // The red icon leads nowhere.
     QTest::mouseClick(stripsOf(_home).first().icon, Qt::LeftButton);
-    QCOMPARE(loggedCount(kDetailDialogLine), 0);
+    _session.settle();
+    QCOMPARE(opened, 0);
 
     // Back online: blue, and hidden again since no upgrade hint is due.
     _home->onNetworkStateChanged(true);
@@ -161,9 +211,9 @@ void tst_HomeStrips::offlineAndOnlineLooks()
     ZeWidgetShot::save(_home, QStringLiteral("home-strips-online"));
     // One click opens one upgrade dialog, though the icon was connected twice.
     QTest::mouseClick(stripsOf(_home).first().icon, Qt::LeftButton);
-    QCOMPARE(loggedCount(kDetailDialogLine), 1);
+    QCOMPARE(opened, 1);
     QTest::mouseClick(stripsOf(_home).at(2).text, Qt::LeftButton);
-    QCOMPARE(loggedCount(kDetailDialogLine), 2);
+    QCOMPARE(opened, 2);
 }
 
 void tst_HomeStrips::networkLossFromTheEngine()
@@ -193,22 +243,11 @@ void tst_HomeStrips::aiPageKeepsItsStripHidden()
     QVERIFY(!strips.at(3).strip->isHidden());
 }
 
-void tst_HomeStrips::forcedUpgradeDimsTheWindow()
-{
-    DialogContext *context = DialogContext::getInstance();
-    context->setCheckOutcome(true, true);
-    Q_EMIT context->sigUpgradeVersionCheckResult(true);
-    QVERIFY(
-        HomeTestSession::logged(QStringLiteral("Upgrade: onUpgradeVersionCheckResult needUpgrade:1 isForceUpgrade:1")));
-    QWidget *cover = _home->findChild<QWidget *>(QStringLiteral("cover"));
-    QVERIFY(cover->isVisible());
-    _session.settle();
-    QVERIFY(!_home->warningShown());
-    QVERIFY(!HomeTestSession::logged(QStringLiteral("onShowUpgradTipsView")));
-}
-
 void tst_HomeStrips::offeredUpgradeShowsTheHint()
 {
+    // Without in-app upgrade the hint needs no downloaded package.
+    setCloud(
+        {{QStringLiteral("ck"), QStringLiteral("acme")}, {QStringLiteral("WindowsUpgrade"), QStringLiteral("true")}});
     DialogContext *context = DialogContext::getInstance();
     context->setUserStartedDownload(true);
     // No newer version: nothing happens.
@@ -217,8 +256,7 @@ void tst_HomeStrips::offeredUpgradeShowsTheHint()
     QVERIFY(!_home->warningShown());
     QVERIFY(context->userStartedDownload());
 
-    context->setCheckOutcome(true, false);
-    Q_EMIT context->sigUpgradeVersionCheckResult(true);
+    _answerHomeCheck("3.10.1", 0);
     QVERIFY(!context->userStartedDownload());
     QTRY_VERIFY(_home->warningShown());
     for (const Strip &s : stripsOf(_home))
@@ -239,14 +277,17 @@ void tst_HomeStrips::offeredUpgradeShowsTheHint()
 
 void tst_HomeStrips::repeatedChecksAnswerOnce()
 {
-    // Every check connects the answer again; merged, each answer reaches the window once.
+    // Every question connects the answer again; merged, each answer reaches the window once (a
+    // doubled one would pass the awaited count at once).
+    const QString answered = QStringLiteral("onShowUpgradTipsView show:0");
     _home->onNetworkStateChanged(true);
+    QTRY_COMPARE(loggedCount(answered), 1);
     _home->onNetworkStateChanged(true);
+    QTRY_COMPARE(loggedCount(answered), 2);
     _home->onLoadUpgradeState(true);
+    QTRY_COMPARE(loggedCount(answered), 3);
     _session.settle();
-    QTRY_COMPARE(loggedCount(QStringLiteral("onShowUpgradTipsView show:0")), 3);
-    _session.settle();
-    QCOMPARE(loggedCount(QStringLiteral("onShowUpgradTipsView show:0")), 3);
+    QCOMPARE(loggedCount(answered), 3);
 }
 
 void tst_HomeStrips::downloadState_data()
@@ -264,9 +305,15 @@ void tst_HomeStrips::downloadState()
     QFETCH(int, state);
     QFETCH(bool, needUpgrade);
     QFETCH(bool, shown);
-    DialogContext *context = DialogContext::getInstance();
-    context->setCheckOutcome(needUpgrade, false);
-    Q_EMIT context->sigDownloadState(state);
+    setCloud(
+        {{QStringLiteral("ck"), QStringLiteral("acme")}, {QStringLiteral("WindowsUpgrade"), QStringLiteral("true")}});
+    _answerHomeCheck(needUpgrade ? "3.10.1" : "0.0.0", 0);
+    // The offer's own hint is answered first and put away.
+    if (needUpgrade)
+        QTRY_VERIFY(HomeTestSession::logged(QStringLiteral("onShowUpgradTipsView show:1")));
+    _home->onShowUpgradTipsView(false);
+    HomeTestSession::clearLog();
+    Q_EMIT DialogContext::getInstance()->sigDownloadState(state);
     QCOMPARE(_home->warningShown(), shown);
     QCOMPARE(HomeTestSession::logged(QStringLiteral("onDownloadState show warning 1")), shown);
 }
@@ -368,6 +415,28 @@ void tst_HomeStrips::uploadResult()
     QCOMPARE(ZeToast::instance()->currentToast(), last.data());
     QDir(dumps).removeRecursively();
     QFile::remove(archive);
+}
+
+void tst_HomeStrips::forcedUpgradeDimsTheWindow()
+{
+    // The forced upgrade's dialog finds the window dimmed without a hint; closed, the client quits.
+    QWidget *cover = _home->findChild<QWidget *>(QStringLiteral("cover"));
+    bool dimmed = false;
+    bool hinted = true;
+    UpgradeTestSupport::ModalDriver driver;
+    driver.on<UpgradeDialog>([&](UpgradeDialog *dialog) {
+        dimmed = cover->isVisible();
+        hinted = _home->warningShown();
+        dialog->reject();
+    });
+    _setCheckAnswer("3.10.1", 31100);
+    QVERIFY(UpgradeTestSupport::quitRequested(
+        [] { DialogContext::getInstance()->upgradeVersionCheck(UpgradeCheckFromHome); }));
+    QVERIFY(
+        HomeTestSession::logged(QStringLiteral("Upgrade: onUpgradeVersionCheckResult needUpgrade:1 isForceUpgrade:1")));
+    QVERIFY(dimmed);
+    QVERIFY(!hinted);
+    QVERIFY(!HomeTestSession::logged(QStringLiteral("onShowUpgradTipsView")));
 }
 
 ZE_TEST_MAIN(tst_HomeStrips)

@@ -3,6 +3,7 @@
 #include "AutoResizeHandler.h"
 #include "BaseLineEdit.h"
 #include "ConfigurationManager.h"
+#include "DialogContext.h"
 #include "ErrorCodeHelper.h"
 #include "KickoutDialog.h"
 #include "LoginMenu.h"
@@ -560,8 +561,8 @@ void LoginWindow::initLoginMenu()
 
 void LoginWindow::onActionAbout()
 {
-    // The about dialog belongs to the application dialogs, which connect here once they exist.
     UILogImpl("UI", 2, "%s", __FUNCTION__);
+    DialogContext::getInstance()->onAboutExec();
 }
 
 void LoginWindow::onActionServerConfig()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "BaseFramelessDialog.h"
+
+namespace Ui {
+class ZeTextBrowser;
+}
+
+/// A read-only viewer of one text file, with a close button: the licence text of the about
+/// dialog and the about settings page. Application-modal while shown; each opening makes a new
+/// viewer, which deletes itself when it is closed. It cannot be dragged. GUI thread only.
+class ZeTextBrowser : public BaseFramelessDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(ZeTextBrowser)
+public:
+    explicit ZeTextBrowser(QWidget *parent = nullptr);
+    ~ZeTextBrowser() override;
+
+    /// Shows the file's text, read as UTF-8 whatever the locale; a file that cannot be opened
+    /// changes nothing.
+    void loadFile(const QString &path);
+    QString text() const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private Q_SLOTS:
+    void on_bt_close_clicked();
+
+private:
+    Ui::ZeTextBrowser *_ui;
+};
