@@ -20,7 +20,7 @@
 
 namespace {
 
-template <typename T> T *part(QWidget *dialog, const char *name)
+template <typename T> T *partAboutDialog(QWidget *dialog, const char *name)
 {
     T *found = dialog->findChild<T *>(QLatin1String(name));
     if (!found)
@@ -28,14 +28,14 @@ template <typename T> T *part(QWidget *dialog, const char *name)
     return found;
 }
 
-bool shown(QWidget *dialog, const char *name)
+bool shownAboutDialog(QWidget *dialog, const char *name)
 {
-    return part<QWidget>(dialog, name)->isVisibleTo(dialog);
+    return partAboutDialog<QWidget>(dialog, name)->isVisibleTo(dialog);
 }
 
 QString text(QWidget *dialog, const char *name)
 {
-    return part<QLabel>(dialog, name)->text();
+    return partAboutDialog<QLabel>(dialog, name)->text();
 }
 
 QString builtInCopyright()
@@ -49,7 +49,7 @@ QString link(const QString &address, const char *label)
            + QString::fromUtf8(label);
 }
 
-// The dialog lays itself out again after it is shown (the check button's width): the picture is
+// The dialog lays itself out again after it is shownAboutDialog (the check button's width): the picture is
 // taken once that has happened.
 void shot(QWidget *dialog, const char *name)
 {
@@ -144,9 +144,9 @@ void tst_AboutDialog::cloudKeysShowParts()
     QFETCH(bool, visible);
     HomeNoticeHelpers::setCloud({{key, value}});
     for (const QString &name : parts)
-        QCOMPARE(shown(_dialog.get(), qPrintable(name)), visible);
+        QCOMPARE(shownAboutDialog(_dialog.get(), qPrintable(name)), visible);
     // The state line stays as it was.
-    QVERIFY(!shown(_dialog.get(), "lb_up"));
+    QVERIFY(!shownAboutDialog(_dialog.get(), "lb_up"));
 }
 
 void tst_AboutDialog::copyright_data()
@@ -179,7 +179,7 @@ void tst_AboutDialog::agreementLinks()
 {
     QCOMPARE(text(_dialog.get(), "link_server"), link(QStringLiteral("https://www.vemora.test/s"), "《服务协议》"));
     QCOMPARE(text(_dialog.get(), "link_private"), link(QStringLiteral("https://www.vemora.test/p"), "《隐私政策》"));
-    QVERIFY(!part<QLabel>(_dialog.get(), "link_server")->openExternalLinks());
+    QVERIFY(!partAboutDialog<QLabel>(_dialog.get(), "link_server")->openExternalLinks());
     // The type alone changing refreshes the line; so does a new address.
     HomeNoticeHelpers::setCloud({{QStringLiteral("copyRightContent"), QStringLiteral("© Acme")},
                                  {QStringLiteral("serviceLicenseUrl"), QStringLiteral("https://www.vemora.test/s2")}});
@@ -187,9 +187,9 @@ void tst_AboutDialog::agreementLinks()
 
     // Links open through the dialog, as https pages only.
     UpgradeTestSupport::UrlCatcher browser;
-    Q_EMIT part<QLabel>(_dialog.get(), "link_server")->linkActivated(QStringLiteral("https://www.vemora.test/s2"));
-    Q_EMIT part<QLabel>(_dialog.get(), "link_private")->linkActivated(QStringLiteral("file:///etc/passwd"));
-    Q_EMIT part<QLabel>(_dialog.get(), "link_private")->linkActivated(QStringLiteral("http://www.vemora.test/p"));
+    Q_EMIT partAboutDialog<QLabel>(_dialog.get(), "link_server")->linkActivated(QStringLiteral("https://www.vemora.test/s2"));
+    Q_EMIT partAboutDialog<QLabel>(_dialog.get(), "link_private")->linkActivated(QStringLiteral("file:///etc/passwd"));
+    Q_EMIT partAboutDialog<QLabel>(_dialog.get(), "link_private")->linkActivated(QStringLiteral("http://www.vemora.test/p"));
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.vemora.test/s2"))});
 
     // Traditional Chinese has its own texts; English takes the English addresses (an empty one is
@@ -212,13 +212,13 @@ void tst_AboutDialog::agreementLinks()
 void tst_AboutDialog::upgradeRow()
 {
     AboutDialog *dialog = _dialog.get();
-    QPushButton *check = part<QPushButton>(dialog, "bt_up");
+    QPushButton *check = partAboutDialog<QPushButton>(dialog, "bt_up");
     QSignalSpy clicked(dialog, &AboutDialog::sigUpButtonClicked);
     QTest::mouseClick(check, Qt::LeftButton);
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.first().first().toInt(), 1);
     QVERIFY(!check->isEnabled());
-    QVERIFY(shown(dialog, "lb_up"));
+    QVERIFY(shownAboutDialog(dialog, "lb_up"));
     dialog->onUpgradeStateChange(UpgradeStateChecking);
     QCOMPARE(text(dialog, "lb_up"), QStringLiteral("检测升级中"));
     shot(dialog, "about-checking");
@@ -228,11 +228,11 @@ void tst_AboutDialog::upgradeRow()
         dialog->setCheck();
         dialog->onUpgradeStateChange(state);
         QVERIFY(check->isEnabled());
-        QVERIFY(!shown(dialog, "lb_up"));
+        QVERIFY(!shownAboutDialog(dialog, "lb_up"));
     }
     dialog->onDownloadPercent(37);
     QCOMPARE(text(dialog, "lb_up"), QStringLiteral("下载中: 37%"));
-    QVERIFY(!shown(dialog, "lb_up"));
+    QVERIFY(!shownAboutDialog(dialog, "lb_up"));
     dialog->onDownloadPercent(101);
     QCOMPARE(text(dialog, "lb_up"), QStringLiteral("下载中: 0%"));
     dialog->onDownloadPercent(-3);
@@ -244,16 +244,16 @@ void tst_AboutDialog::upgradeRow()
     QCOMPARE(text(dialog, "lb_up"), QStringLiteral("安装中"));
     QVERIFY(!check->isEnabled());
     dialog->setPrivateConfHide();
-    QVERIFY(!shown(dialog, "widget_3"));
+    QVERIFY(!shownAboutDialog(dialog, "widget_3"));
 }
 
 void tst_AboutDialog::logoAndSizes()
 {
     AboutDialog *dialog = _dialog.get();
     QCOMPARE(text(dialog, "label_ver"), QStringLiteral("版本号: 3.10.0.23869"));
-    QCOMPARE(part<QWidget>(dialog, "label_pic")->size(), QSize(140, 29));
-    QCOMPARE(part<QWidget>(dialog, "qt_icon")->size(), QSize(24, 18));
-    QPushButton *check = part<QPushButton>(dialog, "bt_up");
+    QCOMPARE(partAboutDialog<QWidget>(dialog, "label_pic")->size(), QSize(140, 29));
+    QCOMPARE(partAboutDialog<QWidget>(dialog, "qt_icon")->size(), QSize(24, 18));
+    QPushButton *check = partAboutDialog<QPushButton>(dialog, "bt_up");
     QCOMPARE(check->width(), ZeTools::horizontalAdvance(QFontMetrics(check->font()), check->text()) + 50);
     shot(dialog, "about-zh_CN");
 
@@ -262,16 +262,16 @@ void tst_AboutDialog::logoAndSizes()
     dialog->hide();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog, kZeTestWaitMs));
-    QCOMPARE(part<QWidget>(dialog, "label_pic")->size(), QSize(90, 28));
+    QCOMPARE(partAboutDialog<QWidget>(dialog, "label_pic")->size(), QSize(90, 28));
 }
 
 void tst_AboutDialog::licenceViewer()
 {
     AboutDialog *dialog = _dialog.get();
     // A right press on the licence label does nothing; a left press opens the viewer.
-    QTest::mousePress(part<QLabel>(dialog, "label_about"), Qt::RightButton);
+    QTest::mousePress(partAboutDialog<QLabel>(dialog, "label_about"), Qt::RightButton);
     QVERIFY(!dialog->licenceViewer());
-    QTest::mousePress(part<QLabel>(dialog, "label_about"), Qt::LeftButton);
+    QTest::mousePress(partAboutDialog<QLabel>(dialog, "label_about"), Qt::LeftButton);
     QPointer<ZeTextBrowser> viewer = dialog->licenceViewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer, kZeTestWaitMs));
@@ -285,7 +285,7 @@ void tst_AboutDialog::licenceViewer()
     QVERIFY(!dialog->licenceViewer());
 
     // The arrow opens a fresh one.
-    QTest::mouseClick(part<QPushButton>(dialog, "bt_rightArrow"), Qt::LeftButton);
+    QTest::mouseClick(partAboutDialog<QPushButton>(dialog, "bt_rightArrow"), Qt::LeftButton);
     viewer = dialog->licenceViewer();
     QVERIFY(viewer);
     viewer->close();
@@ -296,7 +296,7 @@ void tst_AboutDialog::englishLooks()
 {
     ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), true);
     QTRY_COMPARE(_dialog->windowTitle(), QStringLiteral("About"));
-    QCOMPARE(part<QPushButton>(_dialog.get(), "bt_up")->text(), QStringLiteral("Check for Updates"));
+    QCOMPARE(partAboutDialog<QPushButton>(_dialog.get(), "bt_up")->text(), QStringLiteral("Check for Updates"));
     QVERIFY(text(_dialog.get(), "label_ver").startsWith(QStringLiteral("version number:")));
     _dialog->hide();
     _dialog->show();

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString labelText(QWidget *dialog, const char *name)
+QString labelTextCoChairDialog(QWidget *dialog, const char *name)
 {
     return dialog->findChild<QLabel *>(QLatin1String(name))->text();
 }
@@ -106,13 +106,13 @@ void tst_CoChairDialog::notices()
     ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
     CoChairDialog dialog;
     // Before any notice the title is empty and the detail is the form's.
-    QVERIFY(labelText(&dialog, "lb_title").isEmpty());
+    QVERIFY(labelTextCoChairDialog(&dialog, "lb_title").isEmpty());
     dialog.setIsCochair(granted);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog, kZeTestWaitMs));
     QCOMPARE(dialog.windowTitle(), title);
-    QCOMPARE(labelText(&dialog, "lb_title"), title);
-    QCOMPARE(labelText(&dialog, "lb_detail"), detail);
+    QCOMPARE(labelTextCoChairDialog(&dialog, "lb_title"), title);
+    QCOMPARE(labelTextCoChairDialog(&dialog, "lb_detail"), detail);
     QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("bt_ok"))->text(), ok);
     QCOMPARE(dialog.size(), QSize(424, 174));
     ZeWidgetShot::save(&dialog, QStringLiteral("cochair-%1-%2").arg(granted ? "granted" : "withdrawn", language));
@@ -139,7 +139,7 @@ void tst_CoChairDialog::runsEnd()
     context->showCoChairDialog(false);
     QVERIFY(driver.finished());
     QCOMPARE(context->coChairDialog()->result(), int(QDialog::Rejected));
-    QCOMPARE(labelText(context->coChairDialog(), "lb_detail"), QStringLiteral("主持人已收回了您的联席主持人权限"));
+    QCOMPARE(labelTextCoChairDialog(context->coChairDialog(), "lb_detail"), QStringLiteral("主持人已收回了您的联席主持人权限"));
 }
 
 void tst_CoChairDialog::dragsWithAnyButton_data()
