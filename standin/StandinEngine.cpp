@@ -45,6 +45,7 @@ StandinEngine::StandinEngine()
     _statistics.rxBandwidthKbps = 2048;
     _statistics.txBandwidthKbps = 1024;
     _statistics.encryptionName = "none";
+    _service.setLog([this](const char *line) { _writeLog(line); });
 }
 
 StandinEngine::~StandinEngine()

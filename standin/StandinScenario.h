@@ -260,6 +260,8 @@ struct StandinScenario
     int32_t remoteVideoCount = 9; ///< the device configuration's remote video count
     bool callRecovery = false;    ///< the device configuration allows rejoining after an abnormal end
     bool largeMeeting = false;    ///< the client configuration's large-meeting flag
+    std::vector<std::string> virtualBgUrls; ///< the client configuration's background picture URLs
+    bool virtualBgDefault = true;          ///< the configuration asks for the client's built-in pictures
     // The home window's notices (StandinScenarioHomeNotices.cpp)
     std::vector<StandinPushedNotice> notices;
     StandinNearExpired nearExpiredRecordings;
