@@ -99,6 +99,7 @@ ZeAIVideoManager::ZeAIVideoManager()
     ZeResourceManager::registerResource(QStringLiteral("ZeVirtualBackground.rcc"));
     ZeResourceManager::registerResource(QStringLiteral("ZeMeetingkit.rcc"));
     qRegisterMetaType<AIItem>("AIItem");
+    qRegisterMetaType<ZeAIVideoManager::FailReason>("ZeAIVideoManager::FailReason");
     qRegisterMetaType<QList<AIItem>>("QList<AIItem>");
     qRegisterMetaType<QList<QString>>("QList<QString>");
     qRegisterMetaType<OrvaSDK::ZeClientConfigResult>("ZeClientConfigResult");

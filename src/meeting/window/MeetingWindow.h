@@ -7,6 +7,7 @@
 #include "RecordViewHandler.h"
 #include "SystemWidgetHookDelegate.h"
 #include "ZeAbsLayoutWindow.h"
+#include "ZeAIVideoSetting.h"
 #include "ZeToolBarControllerDelegate.h"
 #include "ZeWindowController.h"
 
@@ -150,7 +151,14 @@ public:
     const QSoundEffect *soundPlayer() const { return _ringPlayer; }
     // -- call states, leaving, participants, host and mute: end
 
+    // -- AI video effects: begin
+    /// The effects panel, once the user opened it (MeetingWindowEffects.cpp).
+    ZeAIVideoSetting *aiVideoWidget() const { return _aiVideoWidget; }
+    // -- AI video effects: end
+
 public Q_SLOTS:
+    /// Opens the effects panel, made on first use: the "more" menu's virtual-background entry.
+    void onPopAiVideoWidget();
     void showMinimized() override;
     void showMaximized() override;
     void showNormal() override;
@@ -229,6 +237,8 @@ protected:
 private:
     // Construction (MeetingWindow.cpp)
     void _makeConnections();
+    // The effects panel (MeetingWindowEffects.cpp)
+    void _deleteAiVideoWidget();
     static void _unsubscribeNamedEvents(QObject *window);
 
     // Frame, window states, geometry, screens, minimising (MeetingWindowFrame.cpp)
@@ -449,4 +459,8 @@ private:
     OrvaSDK::ZeCloudRecordState _cloudRecordState = OrvaSDK::ZeCloudRecordState_Idle;
     QString _lastRecordAction;        // re-applied to a share toolbar made later
     // -- call states, leaving, participants, host and mute: end
+
+    // -- AI video effects: begin
+    QPointer<ZeAIVideoSetting> _aiVideoWidget; // no parent; deleted with the window
+    // -- AI video effects: end
 };
