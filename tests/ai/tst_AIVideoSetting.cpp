@@ -255,8 +255,8 @@ void tst_AIVideoSetting::tilePainting()
     QWidget parent;
     VirtualBackgroundItem tile(QSize(112, 63), QPoint(4, 4), &parent, true);
     const QImage image = paintTile(tile, item, hovered);
-    // The frame runs along the tile's edge, 4 px in; the tile's own area starts 2 px further in.
-    const QColor edge = image.pixelColor(image.width() / 2, 5);
+    // The frame runs along the tile's edge, 4 px in (the tile's white outline covers its inner half).
+    const QColor edge = image.pixelColor(image.width() / 2, 4);
     if (frame.isValid())
         QVERIFY2(near(edge, frame), qPrintable(edge.name()));
     else
@@ -516,7 +516,7 @@ void tst_AIVideoSetting::homeMirroring()
     QTRY_VERIFY(effects->previewCell() && effects->previewCell()->isVisible());
     ZeWidgetShot::saveFromScreen(panel.get(), QStringLiteral("ai_home_mirror_off"));
 
-    QTest::mouseClick(effects->form()->cbVideoFlip, Qt::LeftButton);
+    effects->form()->cbVideoFlip->click();
     _engine.settle();
     QVERIFY(ZeCache::instance()->getBool(ZeCacheKey::videoMirror(), false));
     QVERIFY(!effects->form()->flipContainer->isHidden());
@@ -536,7 +536,7 @@ void tst_AIVideoSetting::homeMirroring()
 
     // Mirroring off: the switch hides and the engine's flip goes off.
     panel->show();
-    QTest::mouseClick(effects->form()->cbVideoFlip, Qt::LeftButton);
+    effects->form()->cbVideoFlip->click();
     _engine.settle();
     QVERIFY(effects->form()->flipContainer->isHidden());
     QCOMPARE(_engine.last(kSlotLocalPreviewFlip).value(QStringLiteral("flip")).toBool(), false);
