@@ -10,6 +10,8 @@
 
 include_guard(GLOBAL)
 
+set(ZE_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/support)
+
 function(_ze_check_layer target layer)
     foreach(dep IN LISTS ARGN)
         if(dep MATCHES "^ze::")
@@ -86,6 +88,12 @@ endfunction()
 
 set(ZE_TEST_TIMEOUT_FACTOR 3 CACHE STRING "How many times its nominal timeout a test may run before it counts as hung")
 
+# Tests written with ZE_TEST_MAIN share one program per folder, `ze_tests_<folder>` (slashes
+# become `_`), compiled in unity batches like the libraries: a test program's headers then cost one
+# parse per batch instead of one per test, and the folder links once. CTest still runs every test
+# in a process of its own (`ze_tests_<folder> <test>`). `<name>` is an interface target carrying
+# the test's libraries, so `target_include_directories(<name> INTERFACE ...)` and friends reach the
+# program. A test with a main of its own (no ZE_TEST_MAIN) stays a program `<name>` by itself.
 function(ze_add_test name)
     cmake_parse_arguments(Z "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
     if(NOT Z_TIMEOUT)
@@ -94,10 +102,37 @@ function(ze_add_test name)
     # A timeout is there to end a hung test, not to measure one: the figures above are what each
     # test needs on an idle machine, and a small runner or a loaded one is several times slower.
     math(EXPR Z_TIMEOUT "${Z_TIMEOUT} * ${ZE_TEST_TIMEOUT_FACTOR}")
-    add_executable(${name} ${Z_SOURCES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ze::test_support Qt5::Test ${Z_LIBS})
-    add_test(NAME ${name} COMMAND ${name})
+    set(registered FALSE)
+    foreach(source IN LISTS Z_SOURCES)
+        if(source MATCHES "\\.cpp$")
+            file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/${source}" main REGEX "^ZE_TEST_MAIN\\(")
+            if(main)
+                set(registered TRUE)
+            endif()
+        endif()
+    endforeach()
+    if(registered)
+        file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+        string(REPLACE "/" "_" folder "${folder}")
+        set(program ze_tests_${folder})
+        if(NOT TARGET ${program})
+            add_executable(${program} ${ZE_TEST_SUPPORT_DIR}/ZeTestProgramMain.cpp)
+            set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+            target_link_libraries(${program} PRIVATE ze::test_support Qt5::Test)
+        endif()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${Z_LIBS})
+        target_sources(${program} PRIVATE ${Z_SOURCES})
+        # The libraries go to the program directly as well: an object library (the resource tree)
+        # brings its objects only to a target that links it itself.
+        target_link_libraries(${program} PRIVATE ${name} ${Z_LIBS})
+        add_test(NAME ${name} COMMAND ${program} ${name})
+    else()
+        add_executable(${name} ${Z_SOURCES})
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+        target_link_libraries(${name} PRIVATE ze::test_support Qt5::Test ${Z_LIBS})
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${Z_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/lib;ZE_TEST_BUILD_DIR=${CMAKE_BINARY_DIR};ZE_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};${Z_ENV}")

@@ -59,13 +59,13 @@ ChildResult runChild(const QString &option, const QMap<QString, QString> &enviro
     return result;
 }
 
-const QString kChildOption = QStringLiteral("--ze-observer-child=");
+const QString kChildOptionZeApplicationObserver = QStringLiteral("--ze-observer-child=");
 
-QString childMode()
+QString childModeZeApplicationObserver()
 {
     for (const QString &arg : QCoreApplication::arguments()) {
-        if (arg.startsWith(kChildOption))
-            return arg.mid(kChildOption.size());
+        if (arg.startsWith(kChildOptionZeApplicationObserver))
+            return arg.mid(kChildOptionZeApplicationObserver.size());
     }
     return QString();
 }
@@ -135,7 +135,7 @@ class tst_ZeApplicationObserver : public QObject
 public:
     tst_ZeApplicationObserver()
     {
-        const QString mode = childMode();
+        const QString mode = childModeZeApplicationObserver();
         if (mode == QLatin1String("locale"))
             std::_Exit(localeChild());
         if (mode.startsWith(QLatin1String("exit-")))
@@ -257,7 +257,7 @@ void tst_ZeApplicationObserver::startsInTheSystemLanguage()
     QFETCH(QString, language);
     QTemporaryDir dir; // holds the child's private home
     QVERIFY(dir.isValid());
-    const ChildResult child = runChild(kChildOption + QStringLiteral("locale"),
+    const ChildResult child = runChild(kChildOptionZeApplicationObserver + QStringLiteral("locale"),
                                        {{"LC_ALL", locale}, {"ZE_TEST_EXPECTED", language}, {"TMPDIR", dir.path()}});
     QVERIFY2(child.finished && child.status == QProcess::NormalExit && child.code == 0, child.output.constData());
 }
@@ -355,7 +355,7 @@ void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown()
     QVERIFY(dir.isValid());
     const QString markerPath = dir.filePath(QStringLiteral("marker"));
     // The child's private home goes inside this folder, so an ended child leaves nothing behind.
-    const ChildResult child = runChild(kChildOption + QStringLiteral("exit-") + shutdown,
+    const ChildResult child = runChild(kChildOptionZeApplicationObserver + QStringLiteral("exit-") + shutdown,
                                        {{"ZE_TEST_MARKER", markerPath}, {"TMPDIR", dir.path()}});
     QVERIFY2(child.finished, child.output.constData());
     QCOMPARE(child.status, QProcess::NormalExit);

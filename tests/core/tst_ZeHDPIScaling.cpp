@@ -63,7 +63,7 @@ private:
     QWidget _owner;
 };
 
-const QString kChildOption = QStringLiteral("--ze-composition-child=");
+const QString kChildOptionZeHDPIScaling = QStringLiteral("--ze-composition-child=");
 
 // Runs in a child on a private X server, so that taking the compositing selection cannot disturb
 // other tests sharing the test display. "plain": every screen at ratio 1; "scaled": the screen is
@@ -111,8 +111,8 @@ public:
     tst_ZeHDPIScaling()
     {
         for (const QString &arg : QCoreApplication::arguments()) {
-            if (arg.startsWith(kChildOption))
-                compositionChild(arg.mid(kChildOption.size()));
+            if (arg.startsWith(kChildOptionZeHDPIScaling))
+                compositionChild(arg.mid(kChildOptionZeHDPIScaling.size()));
         }
     }
 
@@ -265,7 +265,7 @@ void tst_ZeHDPIScaling::compositionFollowsTheCompositingManager()
     env.remove(QStringLiteral("XAUTHORITY"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {kChildOption + mode});
+    child.start(QCoreApplication::applicationFilePath(), {kChildOptionZeHDPIScaling + mode});
     const bool finished = child.waitForFinished(30000);
     const QByteArray output = child.readAll();
     server.terminate();

@@ -20,16 +20,16 @@
 
 namespace {
 
-QStringList g_log;
+QStringList g_logZeTcpHelper;
 
-void captureLine(const char *line)
+void captureLineZeTcpHelper(const char *line)
 {
-    g_log << QString::fromUtf8(line);
+    g_logZeTcpHelper << QString::fromUtf8(line);
 }
 
 bool logContains(const QString &part)
 {
-    for (const QString &line : qAsConst(g_log)) {
+    for (const QString &line : qAsConst(g_logZeTcpHelper)) {
         if (line.contains(part))
             return true;
     }
@@ -74,12 +74,12 @@ private:
 
 void tst_ZeTcpHelper::initTestCase()
 {
-    ZeLogSink::install(&captureLine);
+    ZeLogSink::install(&captureLineZeTcpHelper);
 }
 
 void tst_ZeTcpHelper::init()
 {
-    g_log.clear();
+    g_logZeTcpHelper.clear();
     _owner = std::make_unique<QObject>();
     _helper = new ZeTcpHelper(_owner.get());
     QSignalSpy states(_helper, &ZeTcpHelper::stateChanged);

@@ -6,11 +6,11 @@
 
 namespace {
 
-QStringList g_log;
+QStringList g_logZeTcpMessageFramer;
 
-void captureLine(const char *line)
+void captureLineZeTcpMessageFramer(const char *line)
 {
-    g_log << QString::fromUtf8(line);
+    g_logZeTcpMessageFramer << QString::fromUtf8(line);
 }
 
 // Feeds the stream in pieces of `piece` bytes (0: all at once) and returns every message.
@@ -60,12 +60,12 @@ private Q_SLOTS:
 
 void tst_ZeTcpMessageFramer::initTestCase()
 {
-    ZeLogSink::install(&captureLine);
+    ZeLogSink::install(&captureLineZeTcpMessageFramer);
 }
 
 void tst_ZeTcpMessageFramer::init()
 {
-    g_log.clear();
+    g_logZeTcpMessageFramer.clear();
 }
 
 void tst_ZeTcpMessageFramer::framesTheSameHoweverSplit_data()
@@ -133,8 +133,8 @@ void tst_ZeTcpMessageFramer::dropsAnEndlessValueWhole()
     }
     QCOMPARE(messages, QList<QByteArray>{R"({"ok":1})"});
     QCOMPARE(framer.pendingBytes(), 0);
-    QVERIFY(g_log.filter(QStringLiteral("without a message end")).size() == 1);
-    QVERIFY(g_log.filter(QStringLiteral("more bytes of the dropped message")).size() == 1);
+    QVERIFY(g_logZeTcpMessageFramer.filter(QStringLiteral("without a message end")).size() == 1);
+    QVERIFY(g_logZeTcpMessageFramer.filter(QStringLiteral("more bytes of the dropped message")).size() == 1);
 }
 
 void tst_ZeTcpMessageFramer::costGrowsWithTheStream_data()

@@ -9,11 +9,11 @@
 
 namespace {
 
-QStringList g_lines;
+QStringList g_linesZeCloudConfigModel;
 
-void captureLine(const char *line)
+void captureLineZeCloudConfigModel(const char *line)
 {
-    g_lines.append(QString::fromUtf8(line));
+    g_linesZeCloudConfigModel.append(QString::fromUtf8(line));
 }
 
 using Table = QMap<QString, QString>;
@@ -45,7 +45,7 @@ private:
 void tst_ZeCloudConfigModel::init()
 {
     _packType = ZeApp::_packType;
-    g_lines.clear();
+    g_linesZeCloudConfigModel.clear();
 }
 
 void tst_ZeCloudConfigModel::cleanup()
@@ -206,9 +206,9 @@ void tst_ZeCloudConfigModel::reloadingDefaultsResetsAndReports()
 void tst_ZeCloudConfigModel::mergeWritesOneLogLine()
 {
     ZeCloudConfigModel model;
-    ZeLogSink::install(&captureLine);
+    ZeLogSink::install(&captureLineZeCloudConfigModel);
     model.setData({{"ck", "brand"}, {"WindowsAddress", "https://dl.test/pkg"}, {"showAppUpgrade", "false"}});
-    QCOMPARE(g_lines, QStringList{"UI setData, show appUpgrade:false, windows upgrade:true, ck:brand, "
+    QCOMPARE(g_linesZeCloudConfigModel, QStringList{"UI setData, show appUpgrade:false, windows upgrade:true, ck:brand, "
                                   "address:https://dl.test/pkg"});
 }
 

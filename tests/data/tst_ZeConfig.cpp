@@ -14,7 +14,7 @@ namespace {
 
 using PathFunction = QString (*)();
 
-int mode(const QString &path)
+int modeZeConfig(const QString &path)
 {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
@@ -117,8 +117,8 @@ void tst_ZeConfig::folders()
     const QString path = functions.value(function)();
     QCOMPARE(path, ZeConfig::appDataDirectory() + QLatin1Char('/') + relative);
     QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(mode(path), 0700);
-    QCOMPARE(mode(ZeConfig::appDataDirectory()), 0700);
+    QCOMPARE(modeZeConfig(path), 0700);
+    QCOMPARE(modeZeConfig(ZeConfig::appDataDirectory()), 0700);
     QCOMPARE(functions.value(function)(), path); // a second call finds it
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-ZeCallRecord record(const QString &name, const QString &number, bool ownRoom = false)
+ZeCallRecord recordCallRecordItem(const QString &name, const QString &number, bool ownRoom = false)
 {
     ZeCallRecord result;
     result.displayName = name;
@@ -56,9 +56,9 @@ private:
 void tst_CallRecordItem::init()
 {
     _model.clear();
-    for (const ZeCallRecord &row : {record(QStringLiteral("Demo User's room"), QStringLiteral("6000001"), true),
-                                    record(QStringLiteral("张三"), QStringLiteral("8000123")),
-                                    record(QStringLiteral("Li Si"), QStringLiteral("13800000001"))}) {
+    for (const ZeCallRecord &row : {recordCallRecordItem(QStringLiteral("Demo User's room"), QStringLiteral("6000001"), true),
+                                    recordCallRecordItem(QStringLiteral("张三"), QStringLiteral("8000123")),
+                                    recordCallRecordItem(QStringLiteral("Li Si"), QStringLiteral("13800000001"))}) {
         auto *item = new QStandardItem(row.displayName + row.number);
         item->setData(QVariant::fromValue(row), CallRecordItem::RecordRole);
         _model.appendRow(item);
@@ -139,7 +139,7 @@ void tst_CallRecordItem::searchHitColours()
     QFETCH(QList<QColor>, colours);
     _delegate->searchText(search);
     TextRecorder recorder;
-    _paint(recorder, record(QStringLiteral("Li Si"), QStringLiteral("13800000001")), false);
+    _paint(recorder, recordCallRecordItem(QStringLiteral("Li Si"), QStringLiteral("13800000001")), false);
     for (int i = 0; i < texts.size(); ++i) {
         const TextRecorder::Piece *piece = recorder.find(texts.at(i));
         QVERIFY2(piece, qPrintable(texts.at(i)));
@@ -154,19 +154,19 @@ void tst_CallRecordItem::searchHitColours()
 void tst_CallRecordItem::ownRoomRowHasNoTimeAndAnEnterButton()
 {
     TextRecorder own;
-    _paint(own, record(QStringLiteral("Demo User's room"), QStringLiteral("6000001"), true), true);
+    _paint(own, recordCallRecordItem(QStringLiteral("Demo User's room"), QStringLiteral("6000001"), true), true);
     QVERIFY(own.find(QStringLiteral("进入")));
     QVERIFY(!own.find(QStringLiteral("呼叫")));
     QVERIFY(!own.find(QStringLiteral("09:30")));
 
     TextRecorder other;
-    _paint(other, record(QStringLiteral("Li Si"), QStringLiteral("13800000001")), true);
+    _paint(other, recordCallRecordItem(QStringLiteral("Li Si"), QStringLiteral("13800000001")), true);
     QVERIFY(other.find(QStringLiteral("呼叫")));
     QCOMPARE(other.find(QStringLiteral("呼叫"))->colour, QColor(Qt::white));
     QVERIFY(other.find(QStringLiteral("09:30")));
 
     TextRecorder idle;
-    _paint(idle, record(QStringLiteral("Li Si"), QStringLiteral("13800000001")), false);
+    _paint(idle, recordCallRecordItem(QStringLiteral("Li Si"), QStringLiteral("13800000001")), false);
     QVERIFY(!idle.find(QStringLiteral("呼叫")));
 }
 
@@ -198,7 +198,7 @@ void tst_CallRecordItem::gestures()
     QFETCH(QString, signals);
     QStandardItemModel model;
     auto *item = new QStandardItem;
-    item->setData(QVariant::fromValue(record(QStringLiteral("x"), QStringLiteral("1"), ownRoom)),
+    item->setData(QVariant::fromValue(recordCallRecordItem(QStringLiteral("x"), QStringLiteral("1"), ownRoom)),
                   CallRecordItem::RecordRole);
     model.appendRow(item);
     QStyleOptionViewItem option;

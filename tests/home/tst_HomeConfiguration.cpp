@@ -39,7 +39,7 @@ public:
 };
 
 // Delivers cloud values as the engine's cloud configuration does.
-void setCloud(const QMap<QString, QString> &values)
+void setCloudHomeConfiguration(const QMap<QString, QString> &values)
 {
     QJsonObject group;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -134,7 +134,7 @@ void tst_HomeConfiguration::init()
     for (const QString &key : kWatchedKeys)
         on.insert(key, QStringLiteral("true"));
     on.insert(QStringLiteral("priorityCloudControlConfig"), QStringLiteral("false"));
-    setCloud(on);
+    setCloudHomeConfiguration(on);
     _home = new HomeWidget(nullptr);
     _home->show();
     QVERIFY(QTest::qWaitForWindowExposed(_home));
@@ -165,7 +165,7 @@ void tst_HomeConfiguration::followsItsThirteenKeys()
     for (const QString &key : kWatchedKeys)
         changed.insert(key, QStringLiteral("false"));
     changed.insert(QStringLiteral("showChat"), QStringLiteral("false"));
-    setCloud(changed);
+    setCloudHomeConfiguration(changed);
     QCOMPARE(home.delivered.size(), 1);
     QStringList keys = home.delivered.first().keys();
     QStringList expected = kWatchedKeys;
@@ -207,24 +207,24 @@ void tst_HomeConfiguration::cloudKeysShowAndHideEntries()
     QFETCH(QString, entry);
     QFETCH(bool, priority);
     QFETCH(bool, follows);
-    setCloud({{QStringLiteral("priorityCloudControlConfig"), priority ? "true" : "false"}});
+    setCloudHomeConfiguration({{QStringLiteral("priorityCloudControlConfig"), priority ? "true" : "false"}});
     QCOMPARE(ZeCloudConfigPresenter::shareInstance()->isPriorityCloudControlConfig(), priority);
     const QByteArray name = entry.toLatin1();
     QVERIFY(_shown(name.constData()));
     // Only "true" is on: other spellings switch the entry off.
-    setCloud({{key, QStringLiteral("True")}});
+    setCloudHomeConfiguration({{key, QStringLiteral("True")}});
     QCOMPARE(_shown(name.constData()), !follows);
-    setCloud({{key, QStringLiteral("true")}});
+    setCloudHomeConfiguration({{key, QStringLiteral("true")}});
     QVERIFY(_shown(name.constData()));
 }
 
 void tst_HomeConfiguration::shareScreenNeedsBothKeys()
 {
-    setCloud({{QStringLiteral("showContentOnly"), "true"}, {QStringLiteral("showShareConfig"), "false"}});
+    setCloudHomeConfiguration({{QStringLiteral("showContentOnly"), "true"}, {QStringLiteral("showShareConfig"), "false"}});
     QVERIFY(!_shown("ckbt_conf_sharescreen"));
-    setCloud({{QStringLiteral("showShareConfig"), "true"}});
+    setCloudHomeConfiguration({{QStringLiteral("showShareConfig"), "true"}});
     QVERIFY(_shown("ckbt_conf_sharescreen"));
-    setCloud({{QStringLiteral("showContentOnly"), "false"}});
+    setCloudHomeConfiguration({{QStringLiteral("showContentOnly"), "false"}});
     QVERIFY(!_shown("ckbt_conf_sharescreen"));
 }
 
@@ -243,7 +243,7 @@ void tst_HomeConfiguration::clientConfigurationBySignal()
     QFETCH(bool, priority);
     QFETCH(int, code);
     QFETCH(bool, applied);
-    setCloud({{QStringLiteral("priorityCloudControlConfig"), priority ? "true" : "false"}});
+    setCloudHomeConfiguration({{QStringLiteral("priorityCloudControlConfig"), priority ? "true" : "false"}});
     _home->onSigClientConfigResult(clientConfig(false, code));
     for (const char *entry : {"ckbt_conf_sponsor", "ckbt_conf_host", "ckbt_conf_join", "ckbt_conf_me", "widget_3"})
         QVERIFY2(_shown(entry) == !applied, entry);
@@ -284,7 +284,7 @@ void tst_HomeConfiguration::nameLock()
 
 void tst_HomeConfiguration::namedEventIgnoresCodeAndPriority()
 {
-    setCloud({{QStringLiteral("priorityCloudControlConfig"), "true"}});
+    setCloudHomeConfiguration({{QStringLiteral("priorityCloudControlConfig"), "true"}});
     _home->on_sigClientConfigResult(clientConfig(false, 3));
     QVERIFY(!_shown("ckbt_conf_sponsor"));
     QVERIFY(!_shown("ckbt_conf_host"));
@@ -295,7 +295,7 @@ void tst_HomeConfiguration::namedEventIgnoresCodeAndPriority()
 
 void tst_HomeConfiguration::trainingEntryNeedsTheCourseAndTheCloud()
 {
-    setCloud({{QStringLiteral("showMineCourse"), "true"}});
+    setCloudHomeConfiguration({{QStringLiteral("showMineCourse"), "true"}});
     QVERIFY(!_shown("ckbt_conf_edu"));
     _home->onSigClientConfigResult(clientConfig(true, 0, 0));
     QVERIFY(!_shown("ckbt_conf_edu"));
@@ -304,9 +304,9 @@ void tst_HomeConfiguration::trainingEntryNeedsTheCourseAndTheCloud()
     QVERIFY(_shown("ckbt_conf_edu"));
     QCOMPARE(_home->trainingUrl(), QStringLiteral("https://learn.vemora.test/c"));
     // With the cloud's priority the cloud key decides, still only with the course allowed.
-    setCloud({{QStringLiteral("priorityCloudControlConfig"), "true"}, {QStringLiteral("showMineCourse"), "false"}});
+    setCloudHomeConfiguration({{QStringLiteral("priorityCloudControlConfig"), "true"}, {QStringLiteral("showMineCourse"), "false"}});
     QVERIFY(!_shown("ckbt_conf_edu"));
-    setCloud({{QStringLiteral("showMineCourse"), "true"}});
+    setCloudHomeConfiguration({{QStringLiteral("showMineCourse"), "true"}});
     QVERIFY(_shown("ckbt_conf_edu"));
     // A result without a course entry changes nothing.
     _home->onSigClientConfigResult(clientConfig(true, 0));
@@ -317,7 +317,7 @@ void tst_HomeConfiguration::trainingLinkOpensOnlyHttps()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    setCloud({{QStringLiteral("showMineCourse"), "true"}});
+    setCloudHomeConfiguration({{QStringLiteral("showMineCourse"), "true"}});
     _home->onSigClientConfigResult(clientConfig(true, 0, 1, "https://learn.vemora.test/c"));
     QTest::mouseClick(_home->form()->ckbt_conf_edu, Qt::LeftButton);
     QTRY_COMPARE(catcher.opened.size(), 1);

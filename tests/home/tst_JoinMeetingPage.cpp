@@ -33,7 +33,7 @@ using namespace OrvaSDK;
 
 namespace {
 
-ZeCallRecord record(const QString &name, const QString &number)
+ZeCallRecord recordJoinMeetingPage(const QString &name, const QString &number)
 {
     ZeCallRecord result;
     result.displayName = name;
@@ -42,7 +42,7 @@ ZeCallRecord record(const QString &name, const QString &number)
     return result;
 }
 
-void setCloud(const QString &key, const QString &value)
+void setCloudJoinMeetingPage(const QString &key, const QString &value)
 {
     const QByteArray json =
         QJsonDocument(QJsonObject{{"meeting", QJsonObject{{key, value}}}}).toJson(QJsonDocument::Compact);
@@ -115,7 +115,7 @@ void tst_JoinMeetingPage::init()
     cache->set(false, ZeCacheKey::cameraMuteDefault());
     cache->set(false, ZeCacheKey::micMuteDefault());
     cache->set(true, ZeCacheKey::cameraMicSettingDisplayed());
-    setCloud(QStringLiteral("showService188"), QStringLiteral("false"));
+    setCloudJoinMeetingPage(QStringLiteral("showService188"), QStringLiteral("false"));
     _page = std::make_unique<JoinMeetingPage>(nullptr);
     _page->resize(954, 692);
     _page->show();
@@ -206,11 +206,11 @@ void tst_JoinMeetingPage::joinFromTheField()
 
 void tst_JoinMeetingPage::ownRoomFirstAndOnce()
 {
-    _feed({record(QStringLiteral("Alice"), QStringLiteral("111")),
-           record(QStringLiteral("Demo User's room"), QStringLiteral("6000001")),
-           record(QStringLiteral("Bob"), QStringLiteral("222")),
-           record(QStringLiteral("Demo User's room again"), QStringLiteral("6000001")),
-           record(QStringLiteral("Alice"), QStringLiteral("111"))});
+    _feed({recordJoinMeetingPage(QStringLiteral("Alice"), QStringLiteral("111")),
+           recordJoinMeetingPage(QStringLiteral("Demo User's room"), QStringLiteral("6000001")),
+           recordJoinMeetingPage(QStringLiteral("Bob"), QStringLiteral("222")),
+           recordJoinMeetingPage(QStringLiteral("Demo User's room again"), QStringLiteral("6000001")),
+           recordJoinMeetingPage(QStringLiteral("Alice"), QStringLiteral("111"))});
     QCOMPARE(_numbers(), (QStringList{"6000001", "111", "222", "111"}));
     // The last of the own room's records stays.
     QCOMPARE(_view()->model()->index(0, 0).data().toString(), QStringLiteral("Demo User's room again6000001"));
@@ -218,7 +218,7 @@ void tst_JoinMeetingPage::ownRoomFirstAndOnce()
 
 void tst_JoinMeetingPage::ownRoomMadeWhenTheHistoryLacksIt()
 {
-    _feed({record(QStringLiteral("Alice"), QStringLiteral("111"))});
+    _feed({recordJoinMeetingPage(QStringLiteral("Alice"), QStringLiteral("111"))});
     _page->userMeetingNumber(QStringLiteral("6000001"));
     QCOMPARE(_numbers(), (QStringList{"6000001", "111"}));
     const ZeCallRecord own = _view()->model()->index(0, 0).data(CallRecordItem::RecordRole).value<ZeCallRecord>();
@@ -235,12 +235,12 @@ void tst_JoinMeetingPage::ownRoomMadeWhenTheHistoryLacksIt()
 void tst_JoinMeetingPage::serviceNumberLeftOut()
 {
     const QString service = ZeConfig::preSaleCustomerService();
-    const QList<ZeCallRecord> history{record(QStringLiteral("Experience"), service),
-                                      record(QStringLiteral("Alice"), QStringLiteral("111"))};
+    const QList<ZeCallRecord> history{recordJoinMeetingPage(QStringLiteral("Experience"), service),
+                                      recordJoinMeetingPage(QStringLiteral("Alice"), QStringLiteral("111"))};
     _feed(history);
     QCOMPARE(_numbers(), (QStringList{service, "111"}));
     // A change of the key removes the row at once.
-    setCloud(QStringLiteral("showService188"), QStringLiteral("true"));
+    setCloudJoinMeetingPage(QStringLiteral("showService188"), QStringLiteral("true"));
     QCOMPARE(ZeCloudConfigPresenter::shareInstance()->getValue(QStringLiteral("showService188")),
              QStringLiteral("true"));
     QCOMPARE(_numbers(), (QStringList{"111"}));
@@ -265,10 +265,10 @@ void tst_JoinMeetingPage::filterMatchesTheTypedTextAsItIs()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, shown);
-    _feed({record(QStringLiteral("Alice"), QStringLiteral("812")),
-           record(QStringLiteral("Room 12"), QStringLiteral("555")),
-           record(QStringLiteral("Star"), QStringLiteral("*99")), record(QStringLiteral("Dot"), QStringLiteral("1.2")),
-           record(QStringLiteral("Bob"), QStringLiteral("777"))});
+    _feed({recordJoinMeetingPage(QStringLiteral("Alice"), QStringLiteral("812")),
+           recordJoinMeetingPage(QStringLiteral("Room 12"), QStringLiteral("555")),
+           recordJoinMeetingPage(QStringLiteral("Star"), QStringLiteral("*99")), recordJoinMeetingPage(QStringLiteral("Dot"), QStringLiteral("1.2")),
+           recordJoinMeetingPage(QStringLiteral("Bob"), QStringLiteral("777"))});
     QTest::keyClicks(_field(), typed);
     QCOMPARE(_numbers(), shown);
 }
@@ -276,11 +276,11 @@ void tst_JoinMeetingPage::filterMatchesTheTypedTextAsItIs()
 void tst_JoinMeetingPage::newHistoryShowsAllRowsAgain()
 {
     _feed(
-        {record(QStringLiteral("Alice"), QStringLiteral("812")), record(QStringLiteral("Bob"), QStringLiteral("777"))});
+        {recordJoinMeetingPage(QStringLiteral("Alice"), QStringLiteral("812")), recordJoinMeetingPage(QStringLiteral("Bob"), QStringLiteral("777"))});
     QTest::keyClicks(_field(), QStringLiteral("81"));
     QCOMPARE(_numbers(), QStringList{"812"});
     _feed(
-        {record(QStringLiteral("Alice"), QStringLiteral("812")), record(QStringLiteral("Bob"), QStringLiteral("777"))});
+        {recordJoinMeetingPage(QStringLiteral("Alice"), QStringLiteral("812")), recordJoinMeetingPage(QStringLiteral("Bob"), QStringLiteral("777"))});
     QCOMPARE(_numbers(), (QStringList{"812", "777"}));
     QCOMPARE(_field()->text(), QStringLiteral("81"));
 }
@@ -288,7 +288,7 @@ void tst_JoinMeetingPage::newHistoryShowsAllRowsAgain()
 void tst_JoinMeetingPage::rowsPickAndJoin()
 {
     _feed(
-        {record(QStringLiteral("Alice"), QStringLiteral("812")), record(QStringLiteral("Bob"), QStringLiteral("777"))});
+        {recordJoinMeetingPage(QStringLiteral("Alice"), QStringLiteral("812")), recordJoinMeetingPage(QStringLiteral("Bob"), QStringLiteral("777"))});
     QSignalSpy starts(_page.get(), &JoinMeetingPage::sigMeetingStart);
     // A click on the row picks it: the number goes into the field, the list is not filtered.
     _clickRow(1, false);
@@ -411,7 +411,7 @@ void tst_JoinMeetingPage::promptNotOfferedWhenDefaultsSetOrSwitchesMatch()
 void tst_JoinMeetingPage::promptFromARowJoinsWithTheRow()
 {
     ZeCache::instance()->set(false, ZeCacheKey::cameraMicSettingDisplayed());
-    _feed({record(QStringLiteral("Alice"), QStringLiteral("812"))});
+    _feed({recordJoinMeetingPage(QStringLiteral("Alice"), QStringLiteral("812"))});
     QSignalSpy starts(_page.get(), &JoinMeetingPage::sigMeetingStart);
     _box("cb_mic")->setChecked(true);
     _clickRow(0, true);

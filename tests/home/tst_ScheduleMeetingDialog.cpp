@@ -38,7 +38,7 @@ ZeScheduleMeetingInfo meeting(const char *id, const QString &from, const QString
 }
 
 // Runs `action` once the modal reminder is on the screen.
-void whenShown(QWidget *dialog, const std::function<void()> &action)
+void whenShownScheduleMeetingDialog(QWidget *dialog, const std::function<void()> &action)
 {
     auto *poll = new QTimer(dialog);
     QObject::connect(poll, &QTimer::timeout, dialog, [poll, dialog, action] {
@@ -92,7 +92,7 @@ void tst_ScheduleMeetingDialog::labels()
              QStringLiteral("周会 Weekly product review"));
     QCOMPARE(reminder->findChild<QLabel *>(QStringLiteral("host_label"))->text(), QStringLiteral("发起人:Alice Wang"));
     QCOMPARE(reminder->windowTitle(), QStringLiteral("会议提醒"));
-    whenShown(reminder, [reminder] {
+    whenShownScheduleMeetingDialog(reminder, [reminder] {
         ZeWidgetShot::saveFromScreen(reminder->window(), QStringLiteral("schedule_reminder"));
         reminder->closeDialog();
     });
@@ -200,7 +200,7 @@ void tst_ScheduleMeetingDialog::detailsWindowAndRefresh()
     _session.settle();
     const int logs = _session.requests(kLogSlot);
     QString line;
-    whenShown(reminder, [this, reminder, &line] {
+    whenShownScheduleMeetingDialog(reminder, [this, reminder, &line] {
         QTest::mouseClick(reminder->findChild<QPushButton *>(QStringLiteral("detail_button")), Qt::LeftButton);
         // The engine log's last line is the reminder's, written as the click's last step.
         line = _session.lastArguments(kLogSlot).value("line").toString();
@@ -243,7 +243,7 @@ void tst_ScheduleMeetingDialog::closingForGood()
     auto *reminder = new ScheduleMeetingDialog(meeting("s-1", "2024-03-01 10:30", "2024-03-01 12:30"), nullptr);
     QPointer<ScheduleMeetingDialog> guard = reminder;
     QSignalSpy closed(reminder, &ScheduleMeetingDialog::sigScheduleDialogClose);
-    whenShown(reminder, [reminder] {
+    whenShownScheduleMeetingDialog(reminder, [reminder] {
         QTest::mouseClick(reminder->findChild<QPushButton *>(QStringLiteral("close_button")), Qt::LeftButton);
     });
     reminder->showParentWidget(nullptr);

@@ -23,7 +23,7 @@
 
 namespace {
 
-ZeCallRecord record(const QString &name, const QString &number)
+ZeCallRecord recordShareScreenPage(const QString &name, const QString &number)
 {
     ZeCallRecord result;
     result.displayName = name;
@@ -108,10 +108,10 @@ void tst_ShareScreenPage::_feedHistory()
     QMetaObject::invokeMethod(
         _page, "onCallHistoryCallback",
         Q_ARG(QList<ZeCallRecord>,
-              (QList<ZeCallRecord>{record(QStringLiteral("Demo User's room"), QStringLiteral("6000001")),
-                                   record(QStringLiteral("张三8号"), QStringLiteral("123")),
-                                   record(QStringLiteral("Li Si"), QStringLiteral("8000001")),
-                                   record(QStringLiteral("Wang"), QStringLiteral("5555"))})));
+              (QList<ZeCallRecord>{recordShareScreenPage(QStringLiteral("Demo User's room"), QStringLiteral("6000001")),
+                                   recordShareScreenPage(QStringLiteral("张三8号"), QStringLiteral("123")),
+                                   recordShareScreenPage(QStringLiteral("Li Si"), QStringLiteral("8000001")),
+                                   recordShareScreenPage(QStringLiteral("Wang"), QStringLiteral("5555"))})));
 }
 
 void tst_ShareScreenPage::startThenRefusal_data()
@@ -227,9 +227,9 @@ void tst_ShareScreenPage::arrowListsTheOwnRoomFirstOnce()
 
     QMetaObject::invokeMethod(
         _page, "onCallHistoryCallback",
-        Q_ARG(QList<ZeCallRecord>, (QList<ZeCallRecord>{record(QStringLiteral("a"), QStringLiteral("8000001")),
-                                                        record(QStringLiteral("room"), own),
-                                                        record(QStringLiteral("b"), QStringLiteral("8000002"))})));
+        Q_ARG(QList<ZeCallRecord>, (QList<ZeCallRecord>{recordShareScreenPage(QStringLiteral("a"), QStringLiteral("8000001")),
+                                                        recordShareScreenPage(QStringLiteral("room"), own),
+                                                        recordShareScreenPage(QStringLiteral("b"), QStringLiteral("8000002"))})));
     QTest::mouseClick(arrow, Qt::LeftButton);
     QTRY_VERIFY(_list());
     QCOMPARE(rows(_list()), (QStringList{own, "8000001", "8000002"}));

@@ -70,7 +70,7 @@ OrvaSDK::ZeCloudConfigResult cloudResult(const QByteArray &json)
     return result;
 }
 
-void setCloud(const QByteArray &membersJson)
+void setCloudStartMeetingPage(const QByteArray &membersJson)
 {
     ZeCloudConfigPresenter::shareInstance()->onCloudConfigResult(cloudResult("{\"g\":{" + membersJson + "}}"));
 }
@@ -90,7 +90,7 @@ void setCachedRoomPassword(const char *password)
     OrvaSdkAdaptor::getInstance()->onMeetingRoomConfigResult(room);
 }
 
-template <typename T> T *child(QWidget *parent, const char *name)
+template <typename T> T *childStartMeetingPage(QWidget *parent, const char *name)
 {
     T *widget = parent->findChild<T *>(QLatin1String(name));
     Q_ASSERT(widget);
@@ -145,7 +145,7 @@ void tst_StartMeetingPage::initTestCase()
 
 void tst_StartMeetingPage::init()
 {
-    setCloud(kCloudDefaults);
+    setCloudStartMeetingPage(kCloudDefaults);
     QCOMPARE(ZeCloudConfigPresenter::shareInstance()->getValue(QStringLiteral("priorityCloudControlConfig")),
              QStringLiteral("false"));
     ZeCache::instance()->remove(ZeCacheKey::uiconfigStartMeetingInvite());
@@ -185,22 +185,22 @@ void tst_StartMeetingPage::loadsUntilTheNumberComes()
     QCOMPARE(loader->movie()->state(), QMovie::Running);
     QPointer<QLabel> watched(loader);
 
-    auto *start = child<QPushButton>(_page, "bt_start_meeting");
-    auto *copyLink = child<QPushButton>(_page, "bt_copy_join");
-    auto *copyText = child<QPushButton>(_page, "bt_copy_text");
+    auto *start = childStartMeetingPage<QPushButton>(_page, "bt_start_meeting");
+    auto *copyLink = childStartMeetingPage<QPushButton>(_page, "bt_copy_join");
+    auto *copyText = childStartMeetingPage<QPushButton>(_page, "bt_copy_text");
     QVERIFY(!start->isEnabled() && !copyLink->isEnabled() && !copyText->isEnabled());
-    QVERIFY(child<QPushButton>(_page, "shareByWechatBtn")->isEnabled());
+    QVERIFY(childStartMeetingPage<QPushButton>(_page, "shareByWechatBtn")->isEnabled());
     QSignalSpy started(_page, &StartMeetingPage::sigMeetingStart);
     QTest::mouseClick(start, Qt::LeftButton);
     QCOMPARE(started.count(), 0);
 
     _page->setMeetingNum(QStringLiteral("6000001"));
     QVERIFY(start->isEnabled() && copyLink->isEnabled() && copyText->isEnabled());
-    QCOMPARE(child<QLabel>(_page, "tv_meeting_number")->text(), QStringLiteral("6000001"));
+    QCOMPARE(childStartMeetingPage<QLabel>(_page, "tv_meeting_number")->text(), QStringLiteral("6000001"));
     QTRY_VERIFY(watched.isNull());
 
     _page->setMeetingNum(QStringLiteral("6000002"));
-    QCOMPARE(child<QLabel>(_page, "tv_meeting_number")->text(), QStringLiteral("6000002"));
+    QCOMPARE(childStartMeetingPage<QLabel>(_page, "tv_meeting_number")->text(), QStringLiteral("6000002"));
     QVERIFY(start->isEnabled());
 }
 
@@ -209,7 +209,7 @@ void tst_StartMeetingPage::startEmitsTheShownNumberWithMuteDefaults()
     ZeCache::instance()->set(false, ZeCacheKey::useMicCameraMuteDefault());
     _page->setMeetingNum(QStringLiteral("6000001"));
     QSignalSpy started(_page, &StartMeetingPage::sigMeetingStart);
-    QTest::mouseClick(child<QPushButton>(_page, "bt_start_meeting"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "bt_start_meeting"), Qt::LeftButton);
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.at(0).at(0).toString(), QStringLiteral("6000001"));
     QVERIFY(ZeCache::instance()->getBool(ZeCacheKey::useMicCameraMuteDefault(), false));
@@ -236,11 +236,11 @@ void tst_StartMeetingPage::shareLinkDropsTheTrackingTail()
     _page->setConfConfig(QStringLiteral("Demo User"), QString(), joinLink, QStringLiteral("6000001"), QString(),
                          QString(), QString(), QString());
     _page->setMeetingNum(QStringLiteral("6000001"));
-    QTest::mouseClick(child<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
     auto *dialog = _window->findChild<ConfJoinLinkDialog *>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
-    QCOMPARE(child<QLabel>(dialog, "lb_link")->text(),
+    QCOMPARE(childStartMeetingPage<QLabel>(dialog, "lb_link")->text(),
              OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(shareLink, false));
 }
 
@@ -254,14 +254,14 @@ void tst_StartMeetingPage::eachLinkCopyIsReportedOnce()
     ConfJoinLinkDialog *first = nullptr;
     for (int round = 1; round <= 3; ++round) {
         QApplication::clipboard()->clear();
-        QTest::mouseClick(child<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
+        QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
         auto *dialog = _window->findChild<ConfJoinLinkDialog *>();
         QVERIFY(dialog);
         if (!first)
             first = dialog;
         QCOMPARE(dialog, first); // made once, reused
         QTRY_VERIFY(dialog->isVisible());
-        QTest::mouseClick(child<QPushButton>(dialog, "bt_copy"), Qt::LeftButton);
+        QTest::mouseClick(childStartMeetingPage<QPushButton>(dialog, "bt_copy"), Qt::LeftButton);
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(copied.count(), round);
         QCOMPARE(copied.last().at(0).toString(), OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(link, false));
@@ -271,7 +271,7 @@ void tst_StartMeetingPage::eachLinkCopyIsReportedOnce()
 
 void tst_StartMeetingPage::passwordLabelFollowsTheCachedRoom()
 {
-    auto *label = child<QLabel>(_page, "lb_password");
+    auto *label = childStartMeetingPage<QLabel>(_page, "lb_password");
     // The room data handed over carries a password, but the cached room has none: the cache wins.
     _page->setConfConfig(QStringLiteral("Demo User"), QString(), QString(), QStringLiteral("6000001"),
                          QStringLiteral("1234"), QString(), QString(), QString());
@@ -306,32 +306,32 @@ void tst_StartMeetingPage::inviteSwitches()
     QFETCH(QByteArray, cloud);
     QFETCH(bool, inviteShown);
     QFETCH(bool, copyLinkShown);
-    auto *invite = child<QWidget>(_page, "inviteView");
-    auto *copyLink = child<QPushButton>(_page, "bt_copy_join");
-    auto *copyText = child<QPushButton>(_page, "bt_copy_text");
-    auto *wechat = child<QPushButton>(_page, "shareByWechatBtn");
+    auto *invite = childStartMeetingPage<QWidget>(_page, "inviteView");
+    auto *copyLink = childStartMeetingPage<QPushButton>(_page, "bt_copy_join");
+    auto *copyText = childStartMeetingPage<QPushButton>(_page, "bt_copy_text");
+    auto *wechat = childStartMeetingPage<QPushButton>(_page, "shareByWechatBtn");
     const bool wechatShown = wechat->isVisible();
 
-    setCloud(R"("priorityCloudControlConfig":"true",)" + cloud);
+    setCloudStartMeetingPage(R"("priorityCloudControlConfig":"true",)" + cloud);
     QCOMPARE(invite->isVisible(), inviteShown);
     QCOMPARE(copyLink->isVisibleTo(invite), copyLinkShown);
     QVERIFY(copyText->isVisibleTo(invite));
     QCOMPARE(wechat->isVisibleTo(invite), wechatShown);
 
     // Without cloud priority the same keys change nothing.
-    setCloud(kCloudDefaults);
+    setCloudStartMeetingPage(kCloudDefaults);
     _window.reset();
     _makePage();
-    invite = child<QWidget>(_page, "inviteView");
-    setCloud(cloud);
+    invite = childStartMeetingPage<QWidget>(_page, "inviteView");
+    setCloudStartMeetingPage(cloud);
     QVERIFY(invite->isVisible());
-    QVERIFY(child<QPushButton>(_page, "bt_copy_join")->isVisible());
+    QVERIFY(childStartMeetingPage<QPushButton>(_page, "bt_copy_join")->isVisible());
 }
 
 void tst_StartMeetingPage::storedSwitchesApplyWithoutCloudPriority()
 {
-    auto *invite = child<QWidget>(_page, "inviteView");
-    auto *wechat = child<QPushButton>(_page, "shareByWechatBtn");
+    auto *invite = childStartMeetingPage<QWidget>(_page, "inviteView");
+    auto *wechat = childStartMeetingPage<QPushButton>(_page, "shareByWechatBtn");
     QVERIFY(invite->isVisible());
     QVERIFY(wechat->isVisible());
 
@@ -348,15 +348,15 @@ void tst_StartMeetingPage::storedSwitchesApplyWithoutCloudPriority()
     // A page made now takes the stored switches at once.
     _window.reset();
     _makePage();
-    QVERIFY(!child<QWidget>(_page, "inviteView")->isVisible());
+    QVERIFY(!childStartMeetingPage<QWidget>(_page, "inviteView")->isVisible());
 
     // With cloud priority the stored switches are not consulted.
-    setCloud(R"("priorityCloudControlConfig":"true")");
+    setCloudStartMeetingPage(R"("priorityCloudControlConfig":"true")");
     _window.reset();
     _makePage();
-    QVERIFY(child<QWidget>(_page, "inviteView")->isVisible());
+    QVERIFY(childStartMeetingPage<QWidget>(_page, "inviteView")->isVisible());
     _page->onRefreshUIConfigs();
-    QVERIFY(child<QWidget>(_page, "inviteView")->isVisible());
+    QVERIFY(childStartMeetingPage<QWidget>(_page, "inviteView")->isVisible());
 }
 
 void tst_StartMeetingPage::roomUpdateRequestsTheConfigurationOnlyWhenShown_data()
@@ -410,7 +410,7 @@ void tst_StartMeetingPage::invitationText()
     QFETCH(QByteArray, setting);
     QFETCH(QByteArray, cachedPassword);
     QFETCH(QString, text);
-    setCloud(R"("joinMeetingSetting":")" + setting + "\"");
+    setCloudStartMeetingPage(R"("joinMeetingSetting":")" + setting + "\"");
     setCachedRoomPassword(cachedPassword.constData());
     // The page hands the dialog the cached password, not the one it was given.
     _page->setConfConfig(QStringLiteral("Demo User"), QString(),
@@ -419,13 +419,13 @@ void tst_StartMeetingPage::invitationText()
                          QStringLiteral("+861058002"));
     _page->setMeetingNum(QStringLiteral("6000001"));
     QSignalSpy copied(_page, &StartMeetingPage::sigJoinText);
-    QTest::mouseClick(child<QPushButton>(_page, "bt_copy_text"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "bt_copy_text"), Qt::LeftButton);
     auto *dialog = _window->findChild<ConfJoinTextDialog *>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
-    QCOMPARE(child<QLabel>(dialog, "lb_22")->isVisible(), setting.contains("OrvaInvite") && !cachedPassword.isEmpty());
-    QCOMPARE(child<QLabel>(dialog, "lb_pstn")->isVisible(), setting.contains("PhoneInvite"));
-    QTest::mouseClick(child<QPushButton>(dialog, "bt_copy"), Qt::LeftButton);
+    QCOMPARE(childStartMeetingPage<QLabel>(dialog, "lb_22")->isVisible(), setting.contains("OrvaInvite") && !cachedPassword.isEmpty());
+    QCOMPARE(childStartMeetingPage<QLabel>(dialog, "lb_pstn")->isVisible(), setting.contains("PhoneInvite"));
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(dialog, "bt_copy"), Qt::LeftButton);
     QCOMPARE(copied.count(), 1);
     QTRY_VERIFY(!dialog->isVisible());
     QCOMPARE(QApplication::clipboard()->text(), text);
@@ -434,9 +434,9 @@ void tst_StartMeetingPage::invitationText()
 void tst_StartMeetingPage::closeDialogMakesFreshDialogs()
 {
     _page->setMeetingNum(QStringLiteral("6000001"));
-    QTest::mouseClick(child<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(_page, "bt_copy_text"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(_page, "shareByWechatBtn"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "bt_copy_text"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "shareByWechatBtn"), Qt::LeftButton);
     QPointer<ConfJoinLinkDialog> link = _window->findChild<ConfJoinLinkDialog *>();
     QPointer<ConfJoinTextDialog> text = _window->findChild<ConfJoinTextDialog *>();
     QPointer<ConfJoinWechatDialog> qr = _window->findChild<ConfJoinWechatDialog *>();
@@ -445,7 +445,7 @@ void tst_StartMeetingPage::closeDialogMakesFreshDialogs()
     QTRY_VERIFY(link.isNull() && text.isNull() && qr.isNull());
 
     QSignalSpy copied(_page, &StartMeetingPage::sigJoinLink);
-    QTest::mouseClick(child<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
     link = _window->findChild<ConfJoinLinkDialog *>();
     QVERIFY(link);
     link->onCopyClicked();
@@ -492,11 +492,11 @@ void tst_StartMeetingPage::qrDialogShowsTheCurrentLink()
 
     _page->setConfConfig(QStringLiteral("Demo User"), QString(), QStringLiteral("https://m.vemora.test/j/6000001"),
                          QStringLiteral("6000001"), QString(), QString(), QString(), QString());
-    QTest::mouseClick(child<QPushButton>(_page, "shareByWechatBtn"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "shareByWechatBtn"), Qt::LeftButton);
     auto *dialog = _window->findChild<ConfJoinWechatDialog *>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
-    auto *label = child<QLabel>(dialog, "label_2");
+    auto *label = childStartMeetingPage<QLabel>(dialog, "label_2");
     QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(120, 120));
     QCOMPARE(decodeQr(label->pixmap(Qt::ReturnByValue).toImage()),
              OrvaSdkAdaptor::getInstance()
@@ -504,11 +504,11 @@ void tst_StartMeetingPage::qrDialogShowsTheCurrentLink()
                  .toUtf8());
 
     // Closed with its button, it is kept and shows the next link.
-    QTest::mouseClick(child<QPushButton>(dialog, "bt_close"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(dialog, "bt_close"), Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
     _page->setConfConfig(QStringLiteral("Demo User"), QString(), QStringLiteral("https://m.vemora.test/j/6000002"),
                          QStringLiteral("6000002"), QString(), QString(), QString(), QString());
-    QTest::mouseClick(child<QPushButton>(_page, "shareByWechatBtn"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "shareByWechatBtn"), Qt::LeftButton);
     QCOMPARE(_window->findChild<ConfJoinWechatDialog *>(), dialog);
     QTRY_VERIFY(dialog->isVisible());
     QVERIFY(decodeQr(label->pixmap(Qt::ReturnByValue).toImage()).contains("6000002"));
@@ -523,22 +523,22 @@ void tst_StartMeetingPage::languageChangeKeepsTheRoomData()
     setCachedRoomPassword("1234");
     _page->setConfConfig(QStringLiteral("Demo User"), QString(), QStringLiteral("https://m.vemora.test/j/6000001"),
                          QStringLiteral("6000001"), QString(), QString(), QString(), QString());
-    QTest::mouseClick(child<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
     auto *linkDialog = _window->findChild<ConfJoinLinkDialog *>();
     QVERIFY(linkDialog);
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
     QVERIFY(QCoreApplication::installTranslator(&english));
-    QTRY_COMPARE(child<QLabel>(_page, "tv_title")->text(), QStringLiteral("Instant Meeting"));
-    QCOMPARE(child<QLabel>(_page, "tv_meeting_number")->text(), QStringLiteral("6000001"));
-    QCOMPARE(child<QLabel>(_page, "lb_password")->text(), QStringLiteral("A meeting password has been set"));
-    QCOMPARE(child<QPushButton>(_page, "bt_start_meeting")->text(), QStringLiteral("Start a Meeting"));
-    QTRY_COMPARE(child<QLabel>(linkDialog, "lb_title")->text(), QStringLiteral("Link invitation"));
-    QVERIFY(child<QLabel>(linkDialog, "lb_link")->text().startsWith(QLatin1String("https://m.vemora.test/j/6000001")));
+    QTRY_COMPARE(childStartMeetingPage<QLabel>(_page, "tv_title")->text(), QStringLiteral("Instant Meeting"));
+    QCOMPARE(childStartMeetingPage<QLabel>(_page, "tv_meeting_number")->text(), QStringLiteral("6000001"));
+    QCOMPARE(childStartMeetingPage<QLabel>(_page, "lb_password")->text(), QStringLiteral("A meeting password has been set"));
+    QCOMPARE(childStartMeetingPage<QPushButton>(_page, "bt_start_meeting")->text(), QStringLiteral("Start a Meeting"));
+    QTRY_COMPARE(childStartMeetingPage<QLabel>(linkDialog, "lb_title")->text(), QStringLiteral("Link invitation"));
+    QVERIFY(childStartMeetingPage<QLabel>(linkDialog, "lb_link")->text().startsWith(QLatin1String("https://m.vemora.test/j/6000001")));
     linkDialog->close();
     ZeWidgetShot::save(_page, QStringLiteral("StartMeetingPage-en_US"));
     for (const char *button : {"bt_copy_text", "shareByWechatBtn"}) {
-        QTest::mouseClick(child<QPushButton>(_page, button), Qt::LeftButton);
+        QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, button), Qt::LeftButton);
         for (QDialog *dialog : _window->findChildren<QDialog *>()) {
             if (dialog->isVisible()) {
                 QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -548,7 +548,7 @@ void tst_StartMeetingPage::languageChangeKeepsTheRoomData()
         }
     }
     QCoreApplication::removeTranslator(&english);
-    QTRY_COMPARE(child<QLabel>(_page, "tv_title")->text(), QStringLiteral("发起会议"));
+    QTRY_COMPARE(childStartMeetingPage<QLabel>(_page, "tv_title")->text(), QStringLiteral("发起会议"));
 }
 
 void tst_StartMeetingPage::shots()
@@ -568,7 +568,7 @@ void tst_StartMeetingPage::shots()
                                                              {"bt_copy_text", "ConfJoinTextDialog"},
                                                              {"shareByWechatBtn", "ConfJoinWechatDialog"}};
     for (const auto &entry : dialogs) {
-        QTest::mouseClick(child<QPushButton>(_page, entry.first), Qt::LeftButton);
+        QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, entry.first), Qt::LeftButton);
         QWidget *dialog = nullptr;
         for (QWidget *candidate : _window->findChildren<QDialog *>())
             if (QLatin1String(candidate->metaObject()->className()) == QLatin1String(entry.second))

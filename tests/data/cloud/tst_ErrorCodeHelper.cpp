@@ -14,7 +14,7 @@ namespace {
 
 QStringList g_lines;
 
-void captureLine(const char *line)
+void captureLineErrorCodeHelper(const char *line)
 {
     g_lines.append(QString::fromUtf8(line));
 }
@@ -66,7 +66,7 @@ void tst_ErrorCodeHelper::init()
 {
     ErrorCodeHelper::instance()->initErrorCode(QString()); // back to the built-in table
     g_lines.clear();
-    ZeLogSink::install(&captureLine);
+    ZeLogSink::install(&captureLineErrorCodeHelper);
 }
 
 void tst_ErrorCodeHelper::cleanup()

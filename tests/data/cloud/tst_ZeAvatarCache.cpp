@@ -21,11 +21,11 @@ namespace {
 constexpr int kQueryParticipantSlot = 55;
 constexpr int kDownloadSlot = 185;
 
-QStringList g_lines;
+QStringList g_linesZeAvatarCache;
 
-void captureLine(const char *line)
+void captureLineZeAvatarCache(const char *line)
 {
-    g_lines.append(QString::fromUtf8(line));
+    g_linesZeAvatarCache.append(QString::fromUtf8(line));
 }
 
 QString digest(const QString &url)
@@ -137,8 +137,8 @@ void tst_ZeAvatarCache::initTestCase()
 
 void tst_ZeAvatarCache::init()
 {
-    g_lines.clear();
-    ZeLogSink::install(&captureLine);
+    g_linesZeAvatarCache.clear();
+    ZeLogSink::install(&captureLineZeAvatarCache);
 }
 
 void tst_ZeAvatarCache::cleanup()
@@ -190,7 +190,7 @@ void tst_ZeAvatarCache::participantIsAskedOnce()
 
     cache->cache(QString());
     QCOMPARE(_standin.requestCount(kQueryParticipantSlot), before + 1);
-    QCOMPARE(g_lines, (QStringList{"UI cache =====> reqCount=1", "UI cache callUri is Empty"}));
+    QCOMPARE(g_linesZeAvatarCache, (QStringList{"UI cache =====> reqCount=1", "UI cache callUri is Empty"}));
 }
 
 void tst_ZeAvatarCache::participantResults()
@@ -211,7 +211,7 @@ void tst_ZeAvatarCache::participantResults()
     cache->onGetParticipantInfoResult(participant("dave@H323", "https://a.test/deviceavatars/h323.png"));
     QCOMPARE(finished.count(), 2);
     QCOMPARE(cache->retrieve("dave@H323"), QString(":/res/meeting/meeting_avatar_323.png"));
-    QCOMPARE(g_lines, (QStringList{"UI onGetParticipantInfoResult =====> rspCount=1",
+    QCOMPARE(g_linesZeAvatarCache, (QStringList{"UI onGetParticipantInfoResult =====> rspCount=1",
                                    "UI onGetParticipantInfoResult =====> rspCount=2", "UI cache =====> reqCount=1"}));
 }
 
@@ -289,7 +289,7 @@ void tst_ZeAvatarCache::failedDownloadIsNotRetried()
     QVERIFY(_standin.waitForRequest(kDownloadSlot, before + 1, 5000));
     _deliverQueued();
     QCOMPARE(finished.count(), 0);
-    QVERIFY(g_lines.contains("UI onDownloadResult download failed, status=3, url=" + url));
+    QVERIFY(g_linesZeAvatarCache.contains("UI onDownloadResult download failed, status=3, url=" + url));
 
     cache->cacheFromAvatarURL(url);
     _deliverQueued();
@@ -309,7 +309,7 @@ void tst_ZeAvatarCache::fileFromAnEarlierRunIsTaken()
     ZeAvatarCache::instance()->cacheFromAvatarURL(url);
     _deliverQueued();
     QCOMPARE(_standin.requestCount(kDownloadSlot), before);
-    QCOMPARE(g_lines, QStringList{"UI CallHistory: cacheFromAvatarURL already in cache: " + digest(url)});
+    QCOMPARE(g_linesZeAvatarCache, QStringList{"UI CallHistory: cacheFromAvatarURL already in cache: " + digest(url)});
     QCOMPARE(ZeAvatarCache::instance()->getAvatar(callRecord("1", "SOFT", url)).size(), QSize(5, 5));
 
     // A file that does not decode gives the default picture.
@@ -328,7 +328,7 @@ void tst_ZeAvatarCache::invalidAndForeignDownloads()
     const int before = _standin.requestCount(kDownloadSlot);
     cache->cacheFromAvatarURL(QString());
     cache->cacheFromAvatarURL(QStringLiteral("http://[::1"));
-    QCOMPARE(g_lines, QStringList{"UI CallHistory: cacheFromAvatarURL url is invalid, url=http://[::1"});
+    QCOMPARE(g_linesZeAvatarCache, QStringList{"UI CallHistory: cacheFromAvatarURL url is invalid, url=http://[::1"});
     _deliverQueued();
     QCOMPARE(_standin.requestCount(kDownloadSlot), before);
 
@@ -351,9 +351,9 @@ void tst_ZeAvatarCache::serviceNumbersKeepTheirPicture()
     }
     ZeAvatarCache *cache = ZeAvatarCache::instance();
     cache->cacheFromAvatarURL(url);
-    g_lines.clear();
+    g_linesZeAvatarCache.clear();
     QVERIFY(cache->getAvatar(callRecord(ZeConfig::afterSaleCustomerService(), "SOFT", url)).size() != QSize(3, 3));
-    QCOMPARE(g_lines, QStringList{"UI getAvatar avatarUrl is Empty model.meetingNumber "
+    QCOMPARE(g_linesZeAvatarCache, QStringList{"UI getAvatar avatarUrl is Empty model.meetingNumber "
                                   + ZeConfig::afterSaleCustomerService()});
     QCOMPARE(cache->getAvatar(callRecord("2", "SOFT", QString())), softDefault());
 }

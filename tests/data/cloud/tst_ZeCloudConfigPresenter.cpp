@@ -21,11 +21,11 @@ constexpr int kGetCloudConfigSlot = 214;
 
 using Table = QMap<QString, QString>;
 
-QStringList g_lines;
+QStringList g_linesZeCloudConfigPresenter;
 
-void captureLine(const char *line)
+void captureLineZeCloudConfigPresenter(const char *line)
 {
-    g_lines.append(QString::fromUtf8(line));
+    g_linesZeCloudConfigPresenter.append(QString::fromUtf8(line));
 }
 
 ZeCloudConfigPresenter *presenter();
@@ -115,8 +115,8 @@ void tst_ZeCloudConfigPresenter::initTestCase()
 
 void tst_ZeCloudConfigPresenter::init()
 {
-    g_lines.clear();
-    ZeLogSink::install(&captureLine);
+    g_linesZeCloudConfigPresenter.clear();
+    ZeLogSink::install(&captureLineZeCloudConfigPresenter);
 }
 
 void tst_ZeCloudConfigPresenter::cleanup()
@@ -189,7 +189,7 @@ void tst_ZeCloudConfigPresenter::overrideFile()
 
     _writeOverride(json);
     presenter()->loadLocalJson();
-    QCOMPARE(g_lines.value(0), "UI loadLocalJson  " + QDir::cleanPath(_workDir.path() + "/all_config.json"));
+    QCOMPARE(g_linesZeCloudConfigPresenter.value(0), "UI loadLocalJson  " + QDir::cleanPath(_workDir.path() + "/all_config.json"));
     for (auto it = taken.cbegin(); it != taken.cend(); ++it)
         QCOMPARE(presenter()->getValue(it.key()), it.value());
     for (auto it = notTaken.cbegin(); it != notTaken.cend(); ++it)
@@ -201,7 +201,7 @@ void tst_ZeCloudConfigPresenter::overrideFileMissing()
     QVERIFY(!presenter()->hasLocalJson());
     const QString before = presenter()->getValue("showChat");
     presenter()->loadLocalJson();
-    QCOMPARE(g_lines.size(), 1); // only the path
+    QCOMPARE(g_linesZeCloudConfigPresenter.size(), 1); // only the path
     QCOMPARE(presenter()->getValue("showChat"), before);
 }
 
@@ -250,14 +250,14 @@ void tst_ZeCloudConfigPresenter::failedEngineResultIsDropped()
     presenter()->onCloudConfigResult(cloudResult(R"({"g":{"showChat":"nope"}})", 1));
     QVERIFY(presenter()->getValue("showChat") != QLatin1String("nope"));
     QCOMPARE(subscriber.calls.size(), 1); // only the call of subscript
-    QCOMPARE(g_lines, QStringList());
+    QCOMPARE(g_linesZeCloudConfigPresenter, QStringList());
     presenter()->unSubscript(&subscriber);
 }
 
 void tst_ZeCloudConfigPresenter::engineResultThatIsNotJsonStillMerges()
 {
     presenter()->onCloudConfigResult(cloudResult(R"({"g":{"showFecc":"","ck":"brand-7","WindowsAddress":"w"}})"));
-    QCOMPARE(g_lines.value(0), QString("UI onCloudConfigResult, show appUpgrade:, windows upgrade:, ck:brand-7, "
+    QCOMPARE(g_linesZeCloudConfigPresenter.value(0), QString("UI onCloudConfigResult, show appUpgrade:, windows upgrade:, ck:brand-7, "
                                        "address:w"));
     QCOMPARE(presenter()->getValue("showFecc"), QString());
 

@@ -69,7 +69,7 @@ void removeDatabase()
 }
 
 template <class T = QWidget>
-T *child(QWidget &window, const char *name)
+T *childLoginAccountStore(QWidget &window, const char *name)
 {
     return window.findChild<T *>(QLatin1String(name));
 }
@@ -133,7 +133,7 @@ void tst_LoginAccountStore::damagedDatabaseIsRefusedNotFatal()
     QVERIFY(!LoginAccountStore::remove(QStringLiteral("a@vemora.test")));
     // The window builds with an empty drop-down.
     LoginWindow window(LoginWindow::CreatType_Logout);
-    QCOMPARE(child<QComboBox>(window, "tv_account")->count(), 0);
+    QCOMPARE(childLoginAccountStore<QComboBox>(window, "tv_account")->count(), 0);
 }
 
 void tst_LoginAccountStore::newestSavedComesFirst()
@@ -221,18 +221,18 @@ void tst_LoginAccountStore::accountFieldRules()
     // No account remembered: the first edit ticks both boxes.
     {
         LoginWindow window(LoginWindow::CreatType_Logout);
-        auto *remember = child<QCheckBox>(window, "cb_remember_password");
-        auto *autoLogin = child<QCheckBox>(window, "cb_auto_login");
+        auto *remember = childLoginAccountStore<QCheckBox>(window, "cb_remember_password");
+        auto *autoLogin = childLoginAccountStore<QCheckBox>(window, "cb_auto_login");
         QVERIFY(!remember->isChecked() && !autoLogin->isChecked());
-        child<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("n"));
+        childLoginAccountStore<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("n"));
         QVERIFY(remember->isChecked() && autoLogin->isChecked());
     }
     QVERIFY(LoginAccountStore::save(QStringLiteral("kept@vemora.test"), QStringLiteral("Kept@1234")));
     QVERIFY(LoginAccountStore::save(QStringLiteral("bare@vemora.test"), QString()));
     LoginWindow window(LoginWindow::CreatType_Logout);
-    auto *account = child<QComboBox>(window, "tv_account");
-    auto *password = child<QLineEdit>(window, "tv_password");
-    auto *login = child<QPushButton>(window, "bt_login");
+    auto *account = childLoginAccountStore<QComboBox>(window, "tv_account");
+    auto *password = childLoginAccountStore<QLineEdit>(window, "tv_password");
+    auto *login = childLoginAccountStore<QPushButton>(window, "bt_login");
     struct Step
     {
         const char *typed;
@@ -263,9 +263,9 @@ void tst_LoginAccountStore::pickedAccountFillsThePassword()
     QVERIFY(LoginAccountStore::save(QStringLiteral("bare@vemora.test"), QString()));
     QVERIFY(LoginAccountStore::save(QStringLiteral("kept@vemora.test"), QStringLiteral("Kept@1234")));
     LoginWindow window(LoginWindow::CreatType_Logout);
-    auto *account = child<QComboBox>(window, "tv_account");
-    auto *password = child<QLineEdit>(window, "tv_password");
-    auto *remember = child<QCheckBox>(window, "cb_remember_password");
+    auto *account = childLoginAccountStore<QComboBox>(window, "tv_account");
+    auto *password = childLoginAccountStore<QLineEdit>(window, "tv_password");
+    auto *remember = childLoginAccountStore<QCheckBox>(window, "cb_remember_password");
     // The newest account is current after the build, with its password.
     QCOMPARE(account->currentText(), QStringLiteral("kept@vemora.test"));
     QCOMPARE(password->text(), QStringLiteral("Kept@1234"));
@@ -286,7 +286,7 @@ void tst_LoginAccountStore::deleteIconForgetsTheAccount()
     LoginWindow window(LoginWindow::CreatType_Logout);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *account = child<QComboBox>(window, "tv_account");
+    auto *account = childLoginAccountStore<QComboBox>(window, "tv_account");
     account->showPopup();
     auto *view = qobject_cast<QListView *>(account->view());
     QTRY_VERIFY(view->isVisible());
@@ -325,13 +325,13 @@ void tst_LoginAccountStore::automaticLoginRecord()
     if (!stored.isEmpty())
         ZeCache::instance()->set(stored, ZeCacheKey::autoLoginStatus());
     LoginWindow window(static_cast<LoginWindow::CreatType>(kind));
-    QCOMPARE(child<QCheckBox>(window, "cb_auto_login")->isChecked(), ticked);
+    QCOMPARE(childLoginAccountStore<QCheckBox>(window, "cb_auto_login")->isChecked(), ticked);
     QTimer *autoTimer = nullptr;
     for (QTimer *t : window.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
         autoTimer = (t->isActive() && t->interval() == 500) ? t : autoTimer;
     QCOMPARE(autoTimer != nullptr, timerStarted);
     if (timerStarted)
-        QVERIFY(!child(window, "bt_login")->isEnabled());
+        QVERIFY(!childLoginAccountStore(window, "bt_login")->isEnabled());
 
     window.updateAutoLoginToDB(true);
     QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::autoLoginStatus()), QStringLiteral("TRUE"));
@@ -343,7 +343,7 @@ void tst_LoginAccountStore::automaticLoginWithoutAccount()
 {
     ZeCache::instance()->set(QStringLiteral("TRUE"), ZeCacheKey::autoLoginStatus());
     LoginWindow window(LoginWindow::CreatType_Start);
-    auto *login = child<QPushButton>(window, "bt_login");
+    auto *login = childLoginAccountStore<QPushButton>(window, "bt_login");
     QVERIFY(!login->isEnabled());
     // The timer fires, finds nothing to sign in with and stops; the button stays off until typing.
     QTimer *autoTimer = nullptr;
@@ -352,10 +352,10 @@ void tst_LoginAccountStore::automaticLoginWithoutAccount()
     QVERIFY(autoTimer);
     QMetaObject::invokeMethod(autoTimer, "timeout", Qt::DirectConnection);
     QVERIFY(!autoTimer->isActive());
-    QCOMPARE(child<QWidget>(window, "stackedWidget")->property("currentIndex").toInt(), 0);
+    QCOMPARE(childLoginAccountStore<QWidget>(window, "stackedWidget")->property("currentIndex").toInt(), 0);
     QVERIFY(!login->isEnabled());
-    child<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("a@vemora.test"));
-    child<QLineEdit>(window, "tv_password")->setText(QStringLiteral("x"));
+    childLoginAccountStore<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("a@vemora.test"));
+    childLoginAccountStore<QLineEdit>(window, "tv_password")->setText(QStringLiteral("x"));
     QVERIFY(login->isEnabled());
 }
 

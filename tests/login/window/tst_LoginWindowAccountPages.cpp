@@ -40,11 +40,11 @@ using namespace OrvaSDK;
 namespace {
 
 constexpr int kRegisterSlot = 21;
-constexpr int kSendCodeSlot = 27;
+constexpr int kSendCodeSlotLoginWindowAccountPages = 27;
 constexpr int kCheckCodeSlot = 28;
 constexpr int kResetSlot = 29;
 
-template <class T = QWidget> T *child(QWidget &w, const char *name)
+template <class T = QWidget> T *childLoginWindowAccountPages(QWidget &w, const char *name)
 {
     T *found = w.findChild<T *>(QLatin1String(name));
     if (!found)
@@ -52,12 +52,12 @@ template <class T = QWidget> T *child(QWidget &w, const char *name)
     return found;
 }
 
-QString plain(QLabel *label)
+QString plainLoginWindowAccountPages(QLabel *label)
 {
     return label->text().remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
 }
 
-QString unspaced(QString text)
+QString unspacedLoginWindowAccountPages(QString text)
 {
     return text.remove(QLatin1Char(' '));
 }
@@ -167,7 +167,7 @@ void tst_LoginWindowAccountPages::init()
 
 void tst_LoginWindowAccountPages::cleanup()
 {
-    for (int slot : {kSendCodeSlot, kRegisterSlot})
+    for (int slot : {kSendCodeSlotLoginWindowAccountPages, kRegisterSlot})
         _standin.clearAnswer(slot);
     delete _window.data();
     QList<QPointer<HomeWidget>> homes;
@@ -203,7 +203,7 @@ LoginWindow *tst_LoginWindowAccountPages::_newWindow()
 
 void tst_LoginWindowAccountPages::_answerSendWith(int code)
 {
-    _standin.setAnswer(kSendCodeSlot, 0, [code](IOrvaSDKCallbacks *callbacks) {
+    _standin.setAnswer(kSendCodeSlotLoginWindowAccountPages, 0, [code](IOrvaSDKCallbacks *callbacks) {
         ZeBaseResult result;
         result.code = code;
         callbacks->onSendVerifyCodeShortMessageResult(result);
@@ -218,11 +218,11 @@ void tst_LoginWindowAccountPages::_shot(LoginWindow &window, const QString &name
 
 void tst_LoginWindowAccountPages::_toRecoveryCodePage(LoginWindow &window, const QString &account, bool email)
 {
-    child<QToolButton>(window, "bt_forgetCode")->click();
+    childLoginWindowAccountPages<QToolButton>(window, "bt_forgetCode")->click();
     window.hideEmailFindCodePage(!email);
-    child<QLineEdit>(window, "phoneNum")->setText(account);
-    child<QPushButton>(window, "bt_next")->click();
-    QTRY_COMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 4);
+    childLoginWindowAccountPages<QLineEdit>(window, "phoneNum")->setText(account);
+    childLoginWindowAccountPages<QPushButton>(window, "bt_next")->click();
+    QTRY_COMPARE(childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget")->currentIndex(), 4);
     // Tests drive the resend countdown themselves.
     window.findChild<QTimer *>(QStringLiteral("findPasswordTimer"))->stop();
     // The enterprise's answer to the page's question arrives before the test goes on.
@@ -256,25 +256,25 @@ void tst_LoginWindowAccountPages::recoveryRefusesBadAccounts()
     QFETCH(QString, typed);
     QFETCH(QString, text);
     LoginWindow &window = *_newWindow();
-    child<QToolButton>(window, "bt_forgetCode")->click();
+    childLoginWindowAccountPages<QToolButton>(window, "bt_forgetCode")->click();
     window.hideEmailFindCodePage(!email);
-    QCOMPARE(child<QLabel>(window, "label_findCode")->text(),
+    QCOMPARE(childLoginWindowAccountPages<QLabel>(window, "label_findCode")->text(),
              email ? QStringLiteral("邮箱号找回密码") : QStringLiteral("手机号找回密码"));
-    QCOMPARE(child<QWidget>(window, "widget_11")->isHidden(), email);
-    child<QLineEdit>(window, "phoneNum")->setText(typed);
-    const int before = _standin.requestCount(kSendCodeSlot);
-    child<QPushButton>(window, "bt_next")->click();
-    auto *line = child<QLabel>(window, "label_phoneNum");
+    QCOMPARE(childLoginWindowAccountPages<QWidget>(window, "widget_11")->isHidden(), email);
+    childLoginWindowAccountPages<QLineEdit>(window, "phoneNum")->setText(typed);
+    const int before = _standin.requestCount(kSendCodeSlotLoginWindowAccountPages);
+    childLoginWindowAccountPages<QPushButton>(window, "bt_next")->click();
+    auto *line = childLoginWindowAccountPages<QLabel>(window, "label_phoneNum");
     QVERIFY(!line->isHidden());
-    QCOMPARE(plain(line), unspaced(text));
+    QCOMPARE(plainLoginWindowAccountPages(line), unspacedLoginWindowAccountPages(text));
     QVERIFY(line->styleSheet().contains(QLatin1String("rgb(239, 41, 41)")));
-    QCOMPARE(_standin.requestCount(kSendCodeSlot), before);
-    QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 3);
+    QCOMPARE(_standin.requestCount(kSendCodeSlotLoginWindowAccountPages), before);
+    QCOMPARE(childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget")->currentIndex(), 3);
     if (!email)
         _shot(window, QStringLiteral("LoginWindow-page3"));
     // Back leaves e-mail mode first, and the login page from phone mode.
-    child<QPushButton>(window, "bt_back_2")->click();
-    QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), email ? 3 : 0);
+    childLoginWindowAccountPages<QPushButton>(window, "bt_back_2")->click();
+    QCOMPARE(childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget")->currentIndex(), email ? 3 : 0);
 }
 
 void tst_LoginWindowAccountPages::recoveryNotice_data()
@@ -309,15 +309,15 @@ void tst_LoginWindowAccountPages::recoveryNotice()
     _answerSendWith(0);
     const int asked = _standin.requestCount(33);
     _toRecoveryCodePage(window, account, email);
-    const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlot)).object();
+    const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlotLoginWindowAccountPages)).object();
     QCOMPARE(args.value("phone").toString(), sent);
     QCOMPARE(args.value("type").toInt(), 1);
     QCOMPARE(args.value("channel").toInt(), channel);
-    QCOMPARE(child<QLabel>(window, "label_notice")->text(), notice);
+    QCOMPARE(childLoginWindowAccountPages<QLabel>(window, "label_notice")->text(), notice);
     // The enterprise's rule is asked for the account as typed.
     QVERIFY(_standin.waitForRequest(33, asked + 1, 5000));
     QCOMPARE(QJsonDocument::fromJson(_standin.lastArguments(33)).object().value("account").toString(), account);
-    QCOMPARE(child<QLineEdit>(window, "lineEdit_newCode")->echoMode(), QLineEdit::Password);
+    QCOMPARE(childLoginWindowAccountPages<QLineEdit>(window, "lineEdit_newCode")->echoMode(), QLineEdit::Password);
     if (!email)
         _shot(window, QStringLiteral("LoginWindow-page4"));
 }
@@ -325,34 +325,34 @@ void tst_LoginWindowAccountPages::recoveryNotice()
 void tst_LoginWindowAccountPages::recoveryNextDuringTheCountdown()
 {
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
+    auto *pages = childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget");
     _toRecoveryCodePage(window, QStringLiteral("13800000000"), false);
-    const int sent = _standin.requestCount(kSendCodeSlot);
-    child<QPushButton>(window, "bt_back_3")->click();
+    const int sent = _standin.requestCount(kSendCodeSlotLoginWindowAccountPages);
+    childLoginWindowAccountPages<QPushButton>(window, "bt_back_3")->click();
     QCOMPARE(pages->currentIndex(), 3);
     // The same account while its code is fresh goes on without a new code.
-    child<QPushButton>(window, "bt_next")->click();
+    childLoginWindowAccountPages<QPushButton>(window, "bt_next")->click();
     QCOMPARE(pages->currentIndex(), 4);
-    QCOMPARE(_standin.requestCount(kSendCodeSlot), sent);
+    QCOMPARE(_standin.requestCount(kSendCodeSlotLoginWindowAccountPages), sent);
     // Another account asks again, countdown or not.
-    child<QPushButton>(window, "bt_back_3")->click();
-    child<QLineEdit>(window, "phoneNum")->setText(QStringLiteral("13800000001"));
-    child<QPushButton>(window, "bt_next")->click();
-    QVERIFY(_standin.waitForRequest(kSendCodeSlot, sent + 1, 5000));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_back_3")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "phoneNum")->setText(QStringLiteral("13800000001"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_next")->click();
+    QVERIFY(_standin.waitForRequest(kSendCodeSlotLoginWindowAccountPages, sent + 1, 5000));
     // Once the countdown has run out, the same account asks again too.
     QTRY_COMPARE(pages->currentIndex(), 4);
     for (int i = 0; i < 60; ++i)
         window.onTimerEvent();
-    child<QPushButton>(window, "bt_back_3")->click();
-    child<QPushButton>(window, "bt_next")->click();
-    QVERIFY(_standin.waitForRequest(kSendCodeSlot, sent + 2, 5000));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_back_3")->click();
+    childLoginWindowAccountPages<QPushButton>(window, "bt_next")->click();
+    QVERIFY(_standin.waitForRequest(kSendCodeSlotLoginWindowAccountPages, sent + 2, 5000));
 }
 
 void tst_LoginWindowAccountPages::resendCountdown()
 {
     LoginWindow &window = *_newWindow();
     _toRecoveryCodePage(window, QStringLiteral("13800000000"), false);
-    auto *resend = child<QToolButton>(window, "bt_resend");
+    auto *resend = childLoginWindowAccountPages<QToolButton>(window, "bt_resend");
     for (int left = 59 - _ticksDone(resend->text()); left >= 0; --left) {
         window.onTimerEvent();
         QCOMPARE(resend->text(), QString::number(left) + QStringLiteral("s后重新发送"));
@@ -362,10 +362,10 @@ void tst_LoginWindowAccountPages::resendCountdown()
     QCOMPARE(resend->text(), QStringLiteral("重新发送"));
     QVERIFY(resend->isEnabled());
     // A resend starts again from 60 with the account of the first request.
-    const int sent = _standin.requestCount(kSendCodeSlot);
+    const int sent = _standin.requestCount(kSendCodeSlotLoginWindowAccountPages);
     resend->click();
-    QVERIFY(_standin.waitForRequest(kSendCodeSlot, sent + 1, 5000));
-    QCOMPARE(QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlot)).object().value("phone").toString(),
+    QVERIFY(_standin.waitForRequest(kSendCodeSlotLoginWindowAccountPages, sent + 1, 5000));
+    QCOMPARE(QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlotLoginWindowAccountPages)).object().value("phone").toString(),
              QStringLiteral("+86-13800000000"));
     window.onTimerEvent();
     QCOMPARE(resend->text(), QStringLiteral("59s后重新发送"));
@@ -378,14 +378,14 @@ void tst_LoginWindowAccountPages::failedResendStaysOnItsPage()
     for (int i = 0; i < 61; ++i)
         window.onTimerEvent();
     _answerSendWith(1000016);
-    child<QToolButton>(window, "bt_resend")->click();
-    const QString description = unspaced(ErrorCodeHelper::instance()->apiResponseDescription(1000016));
-    QTRY_COMPARE(plain(child<QLabel>(window, "label_NewPasswordErr")), description);
-    QVERIFY(plain(child<QLabel>(window, "lb_verify_error")) != description);
-    QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 4);
+    childLoginWindowAccountPages<QToolButton>(window, "bt_resend")->click();
+    const QString description = unspacedLoginWindowAccountPages(ErrorCodeHelper::instance()->apiResponseDescription(1000016));
+    QTRY_COMPARE(plainLoginWindowAccountPages(childLoginWindowAccountPages<QLabel>(window, "label_NewPasswordErr")), description);
+    QVERIFY(plainLoginWindowAccountPages(childLoginWindowAccountPages<QLabel>(window, "lb_verify_error")) != description);
+    QCOMPARE(childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget")->currentIndex(), 4);
     // The button comes back at the next tick.
     window.onTimerEvent();
-    QVERIFY(child<QToolButton>(window, "bt_resend")->isEnabled());
+    QVERIFY(childLoginWindowAccountPages<QToolButton>(window, "bt_resend")->isEnabled());
 }
 
 void tst_LoginWindowAccountPages::codeLength_data()
@@ -403,10 +403,10 @@ void tst_LoginWindowAccountPages::codeLength()
     QFETCH(bool, sent);
     LoginWindow &window = *_newWindow();
     _toRecoveryCodePage(window, QStringLiteral("13800000000"), false);
-    child<QLineEdit>(window, "lineEdit_verificationCode")->setText(code);
-    child<QLineEdit>(window, "lineEdit_newCode")->setText(QStringLiteral("Newpass12"));
+    childLoginWindowAccountPages<QLineEdit>(window, "lineEdit_verificationCode")->setText(code);
+    childLoginWindowAccountPages<QLineEdit>(window, "lineEdit_newCode")->setText(QStringLiteral("Newpass12"));
     const int before = _standin.requestCount(kResetSlot);
-    child<QPushButton>(window, "bt_finish")->click();
+    childLoginWindowAccountPages<QPushButton>(window, "bt_finish")->click();
     if (sent) {
         QVERIFY(_standin.waitForRequest(kResetSlot, before + 1, 5000));
         const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kResetSlot)).object();
@@ -447,21 +447,21 @@ void tst_LoginWindowAccountPages::signUpRule()
     _toRecoveryCodePage(window, QStringLiteral("13800000000"), false);
     OrvaSdkAdaptor::getInstance()->userInfo.accountFlag13 = strong;
     Q_EMIT window.sigPasswordSecurityDidChanged();
-    QCOMPARE(child<QLineEdit>(window, "lineEdit_newCode")->placeholderText(),
+    QCOMPARE(childLoginWindowAccountPages<QLineEdit>(window, "lineEdit_newCode")->placeholderText(),
              strong ? QStringLiteral("8-16位数字、大小写字母和字符组成")
                     : QStringLiteral("密码由8~16位数字、大小写字母组成"));
-    child<QLineEdit>(window, "lineEdit_verificationCode")->setText(QStringLiteral("12345"));
-    child<QLineEdit>(window, "lineEdit_newCode")->setText(password);
+    childLoginWindowAccountPages<QLineEdit>(window, "lineEdit_verificationCode")->setText(QStringLiteral("12345"));
+    childLoginWindowAccountPages<QLineEdit>(window, "lineEdit_newCode")->setText(password);
     const int before = _standin.requestCount(kResetSlot);
-    child<QPushButton>(window, "bt_finish")->click();
-    auto *error = child<QLabel>(window, "label_NewPasswordErr");
+    childLoginWindowAccountPages<QPushButton>(window, "bt_finish")->click();
+    auto *error = childLoginWindowAccountPages<QLabel>(window, "label_NewPasswordErr");
     // With a five-character code a passing password gets the code toast, a failing one the rule.
     QCOMPARE(_standin.requestCount(kResetSlot), before);
     if (passes) {
         QVERIFY(error->text().isEmpty());
         QCOMPARE(toastText(), QStringLiteral("验证码不正确，请检查后重新输入"));
     } else {
-        QCOMPARE(plain(error), unspaced(strong ? QStringLiteral("8-16位数字、大小写字母和字符组成")
+        QCOMPARE(plainLoginWindowAccountPages(error), unspacedLoginWindowAccountPages(strong ? QStringLiteral("8-16位数字、大小写字母和字符组成")
                                                : QStringLiteral("密码由8~16位数字、大小写字母组成")));
     }
 }
@@ -470,25 +470,25 @@ void tst_LoginWindowAccountPages::resetSignsInWithTheNewPassword()
 {
     LoginWindow &window = *_newWindow();
     _toRecoveryCodePage(window, QStringLiteral("13800000000"), false);
-    child<QLineEdit>(window, "lineEdit_verificationCode")->setText(QStringLiteral("000000"));
-    child<QLineEdit>(window, "lineEdit_newCode")->setText(QStringLiteral("Fresh2025x"));
-    child<QPushButton>(window, "bt_finish")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "lineEdit_verificationCode")->setText(QStringLiteral("000000"));
+    childLoginWindowAccountPages<QLineEdit>(window, "lineEdit_newCode")->setText(QStringLiteral("Fresh2025x"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_finish")->click();
     // A wrong code is the service's refusal, told as a toast.
     QTRY_COMPARE(toastText(), ErrorCodeHelper::instance()->apiResponseDescription(2034));
-    child<QLineEdit>(window, "lineEdit_verificationCode")->setText(QStringLiteral("123456"));
-    child<QPushButton>(window, "bt_finish")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "lineEdit_verificationCode")->setText(QStringLiteral("123456"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_finish")->click();
     QTRY_COMPARE(OrvaSdkAdaptor::getInstance()->userInfo.displayName, QStringLiteral("Demo User"));
     QTRY_VERIFY_WITH_TIMEOUT(_window.isNull(), 10000);
     cleanup();
 
     // The new password signs in; the old one no longer does.
     LoginWindow &again = *_newWindow();
-    child<QComboBox>(again, "tv_account")->setEditText(QStringLiteral("demo@vemora.test"));
-    child<QLineEdit>(again, "tv_password")->setText(QStringLiteral("Demo@2024"));
-    child<QPushButton>(again, "bt_login")->click();
-    QTRY_VERIFY(!child<QLabel>(again, "label_login_error")->isHidden());
-    child<QLineEdit>(again, "tv_password")->setText(QStringLiteral("Fresh2025x"));
-    child<QPushButton>(again, "bt_login")->click();
+    childLoginWindowAccountPages<QComboBox>(again, "tv_account")->setEditText(QStringLiteral("demo@vemora.test"));
+    childLoginWindowAccountPages<QLineEdit>(again, "tv_password")->setText(QStringLiteral("Demo@2024"));
+    childLoginWindowAccountPages<QPushButton>(again, "bt_login")->click();
+    QTRY_VERIFY(!childLoginWindowAccountPages<QLabel>(again, "label_login_error")->isHidden());
+    childLoginWindowAccountPages<QLineEdit>(again, "tv_password")->setText(QStringLiteral("Fresh2025x"));
+    childLoginWindowAccountPages<QPushButton>(again, "bt_login")->click();
     QTRY_VERIFY_WITH_TIMEOUT(_window.isNull(), 10000);
     QCOMPARE(OrvaSdkAdaptor::getInstance()->userInfo.displayName, QStringLiteral("Demo User"));
 }
@@ -496,22 +496,22 @@ void tst_LoginWindowAccountPages::resetSignsInWithTheNewPassword()
 void tst_LoginWindowAccountPages::registrationRoad()
 {
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
-    child<QPushButton>(window, "bt_register")->click();
+    auto *pages = childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget");
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register")->click();
     QCOMPARE(pages->currentIndex(), 5);
-    QCOMPARE(child<QLineEdit>(window, "le_register1_countrycode")->text(), QStringLiteral("+86"));
+    QCOMPARE(childLoginWindowAccountPages<QLineEdit>(window, "le_register1_countrycode")->text(), QStringLiteral("+86"));
     _shot(window, QStringLiteral("LoginWindow-page5"));
-    child<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13900000077"));
-    child<QPushButton>(window, "bt_register1_next")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13900000077"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register1_next")->click();
     QTRY_COMPARE(pages->currentIndex(), 6);
-    QCOMPARE(child<QLabel>(window, "lb_register2_notice")->text(), QStringLiteral("已向+86-13900000077发送验证码短信"));
-    QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlot)).object();
+    QCOMPARE(childLoginWindowAccountPages<QLabel>(window, "lb_register2_notice")->text(), QStringLiteral("已向+86-13900000077发送验证码短信"));
+    QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlotLoginWindowAccountPages)).object();
     QCOMPARE(args.value("phone").toString(), QStringLiteral("+86-13900000077"));
     QCOMPARE(args.value("type").toInt(), 2);
     auto *timer = window.findChild<QTimer *>(QStringLiteral("registerTimer"));
     QVERIFY(timer->isActive());
     timer->stop();
-    auto *resend = child<QPushButton>(window, "bt_register2_resend");
+    auto *resend = childLoginWindowAccountPages<QPushButton>(window, "bt_register2_resend");
     const int done = _ticksDone(resend->text());
     window.onTimerEvent();
     QCOMPARE(resend->text(), QString::number(59 - done) + QStringLiteral("s后重新发送"));
@@ -519,23 +519,23 @@ void tst_LoginWindowAccountPages::registrationRoad()
     _shot(window, QStringLiteral("LoginWindow-page6"));
 
     // A wrong code stays on page 6 with the service's description.
-    auto *code = child<QLineEdit>(window, "le_register2_verificationcode");
+    auto *code = childLoginWindowAccountPages<QLineEdit>(window, "le_register2_verificationcode");
     code->setText(QStringLiteral("111111"));
-    child<QPushButton>(window, "bt_register2_next")->click();
-    QTRY_COMPARE(plain(child<QLabel>(window, "lb_register2__warning")),
-                 unspaced(ErrorCodeHelper::instance()->apiResponseDescription(2034)));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register2_next")->click();
+    QTRY_COMPARE(plainLoginWindowAccountPages(childLoginWindowAccountPages<QLabel>(window, "lb_register2__warning")),
+                 unspacedLoginWindowAccountPages(ErrorCodeHelper::instance()->apiResponseDescription(2034)));
     code->setText(QStringLiteral("246810"));
-    child<QPushButton>(window, "bt_register2_next")->click();
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register2_next")->click();
     QTRY_COMPARE(pages->currentIndex(), 7);
     args = QJsonDocument::fromJson(_standin.lastArguments(kCheckCodeSlot)).object();
     QCOMPARE(args.value("account").toString(), QStringLiteral("+86-13900000077"));
     _shot(window, QStringLiteral("LoginWindow-page7"));
 
-    child<QLineEdit>(window, "le_register3_name")->setText(QStringLiteral("Rita Reg"));
-    child<QLineEdit>(window, "le_register3_code")->setText(QStringLiteral("Regist3r"));
-    child<QLineEdit>(window, "le_register3_email")->setText(QStringLiteral("rita@vemora.test"));
-    child<QPushButton>(window, "bt_register3_finish")->click();
-    QVERIFY(!child<QPushButton>(window, "bt_register3_finish")->isEnabled());
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register3_name")->setText(QStringLiteral("Rita Reg"));
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register3_code")->setText(QStringLiteral("Regist3r"));
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register3_email")->setText(QStringLiteral("rita@vemora.test"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register3_finish")->click();
+    QVERIFY(!childLoginWindowAccountPages<QPushButton>(window, "bt_register3_finish")->isEnabled());
     QTRY_COMPARE(OrvaSdkAdaptor::getInstance()->userInfo.displayName, QStringLiteral("Rita Reg"));
     args = QJsonDocument::fromJson(_standin.lastArguments(kRegisterSlot)).object();
     QCOMPARE(args.value("text1").toString(), QStringLiteral("rita@vemora.test"));
@@ -547,15 +547,15 @@ void tst_LoginWindowAccountPages::registrationRoad()
 void tst_LoginWindowAccountPages::registrationRefusals()
 {
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
-    child<QPushButton>(window, "bt_register")->click();
-    child<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13900000078"));
-    child<QPushButton>(window, "bt_register1_next")->click();
+    auto *pages = childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget");
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13900000078"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register1_next")->click();
     QTRY_COMPARE(pages->currentIndex(), 6);
-    child<QLineEdit>(window, "le_register2_verificationcode")->setText(QStringLiteral("246810"));
-    child<QPushButton>(window, "bt_register2_next")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register2_verificationcode")->setText(QStringLiteral("246810"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register2_next")->click();
     QTRY_COMPARE(pages->currentIndex(), 7);
-    auto *warning = child<QLabel>(window, "bt_register3_warning");
+    auto *warning = childLoginWindowAccountPages<QLabel>(window, "bt_register3_warning");
     const int before = _standin.requestCount(kRegisterSlot);
     struct Case
     {
@@ -565,21 +565,21 @@ void tst_LoginWindowAccountPages::registrationRefusals()
     };
     const Case cases[] = {{"weakpass", "", "密码由8-16位数字、大小写字母组成"}, {"Regist3r", "rita@", "邮件格式错误"}};
     for (const Case &c : cases) {
-        child<QLineEdit>(window, "le_register3_code")->setText(QLatin1String(c.password));
-        child<QLineEdit>(window, "le_register3_email")->setText(QLatin1String(c.email));
-        child<QPushButton>(window, "bt_register3_finish")->click();
-        QCOMPARE(plain(warning), QString::fromUtf8(c.text));
-        QVERIFY(child<QPushButton>(window, "bt_register3_finish")->isEnabled());
+        childLoginWindowAccountPages<QLineEdit>(window, "le_register3_code")->setText(QLatin1String(c.password));
+        childLoginWindowAccountPages<QLineEdit>(window, "le_register3_email")->setText(QLatin1String(c.email));
+        childLoginWindowAccountPages<QPushButton>(window, "bt_register3_finish")->click();
+        QCOMPARE(plainLoginWindowAccountPages(warning), QString::fromUtf8(c.text));
+        QVERIFY(childLoginWindowAccountPages<QPushButton>(window, "bt_register3_finish")->isEnabled());
     }
     QCOMPARE(_standin.requestCount(kRegisterSlot), before);
     // Back goes 7 -> 6 -> 5; leaving page 6 stops its countdown.
-    child<QPushButton>(window, "bt_register3_back")->click();
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register3_back")->click();
     QCOMPARE(pages->currentIndex(), 6);
-    child<QPushButton>(window, "bt_register2_back")->click();
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register2_back")->click();
     QCOMPARE(pages->currentIndex(), 5);
     QVERIFY(!window.findChild<QTimer *>(QStringLiteral("registerTimer"))->isActive());
 
-    QCOMPARE(child<QPushButton>(window, "bt_register2_resend")->text(), QStringLiteral("发送"));
+    QCOMPARE(childLoginWindowAccountPages<QPushButton>(window, "bt_register2_resend")->text(), QStringLiteral("发送"));
 }
 
 void tst_LoginWindowAccountPages::registrationFailureToast_data()
@@ -596,13 +596,13 @@ void tst_LoginWindowAccountPages::registrationFailureToast()
     QFETCH(bool, showMessage);
     QFETCH(QString, text);
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
-    child<QPushButton>(window, "bt_register")->click();
-    child<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13900000079"));
-    child<QPushButton>(window, "bt_register1_next")->click();
+    auto *pages = childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget");
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13900000079"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register1_next")->click();
     QTRY_COMPARE(pages->currentIndex(), 6);
-    child<QLineEdit>(window, "le_register2_verificationcode")->setText(QStringLiteral("246810"));
-    child<QPushButton>(window, "bt_register2_next")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register2_verificationcode")->setText(QStringLiteral("246810"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register2_next")->click();
     QTRY_COMPARE(pages->currentIndex(), 7);
     _standin.setAnswer(kRegisterSlot, 0, [showMessage](IOrvaSDKCallbacks *callbacks) {
         ZeNewRegisterResult result;
@@ -611,8 +611,8 @@ void tst_LoginWindowAccountPages::registrationFailureToast()
         result.showMessage = showMessage;
         callbacks->onRegisterNewUserError(result);
     });
-    child<QLineEdit>(window, "le_register3_code")->setText(QStringLiteral("Regist3r"));
-    auto *finish = child<QPushButton>(window, "bt_register3_finish");
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register3_code")->setText(QStringLiteral("Regist3r"));
+    auto *finish = childLoginWindowAccountPages<QPushButton>(window, "bt_register3_finish");
     finish->click();
     QVERIFY(!finish->isEnabled());
     QTRY_VERIFY(finish->isEnabled());
@@ -623,17 +623,17 @@ void tst_LoginWindowAccountPages::registrationFailureToast()
 void tst_LoginWindowAccountPages::takenPhoneStaysOnPageFive()
 {
     LoginWindow &window = *_newWindow();
-    child<QPushButton>(window, "bt_register")->click();
-    child<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13800000000"));
-    child<QPushButton>(window, "bt_register1_next")->click();
-    auto *info = child<QLabel>(window, "label_register1_info");
-    QTRY_COMPARE(plain(info), unspaced(ErrorCodeHelper::instance()->apiResponseDescription(2032)));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13800000000"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register1_next")->click();
+    auto *info = childLoginWindowAccountPages<QLabel>(window, "label_register1_info");
+    QTRY_COMPARE(plainLoginWindowAccountPages(info), unspacedLoginWindowAccountPages(ErrorCodeHelper::instance()->apiResponseDescription(2032)));
     QVERIFY(!info->isHidden());
-    QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 5);
+    QCOMPARE(childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget")->currentIndex(), 5);
     // Back clears the page.
-    child<QPushButton>(window, "bt_register1_back")->click();
-    QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 0);
-    QVERIFY(child<QLineEdit>(window, "le_register1_phonenum")->text().isEmpty());
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register1_back")->click();
+    QCOMPARE(childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget")->currentIndex(), 0);
+    QVERIFY(childLoginWindowAccountPages<QLineEdit>(window, "le_register1_phonenum")->text().isEmpty());
     QVERIFY(info->isHidden());
 }
 
@@ -676,7 +676,7 @@ void tst_LoginWindowAccountPages::nameFilter_data()
     QTest::newRow("join page, emoji") << "tv_display_name"
                                       << ""
                                       << "Ann" + smile << "Ann" << true;
-    QTest::newRow("join page, plain") << "tv_display_name"
+    QTest::newRow("join page, plainLoginWindowAccountPages") << "tv_display_name"
                                       << ""
                                       << "Ann Lee"
                                       << "Ann Lee" << false;
@@ -691,14 +691,14 @@ void tst_LoginWindowAccountPages::nameFilter()
     QFETCH(bool, message);
     LoginWindow &window = *_newWindow();
     window.onDefaultServerConfigRecvdata(serverList);
-    auto *edit = child<QLineEdit>(window, qPrintable(field));
+    auto *edit = childLoginWindowAccountPages<QLineEdit>(window, qPrintable(field));
     QLabel *line = nullptr;
     if (field == QLatin1String("tv_display_name")) {
-        line = child<QLabel>(window, "lb_joinmeeting_error");
-        child<QLineEdit>(window, "tv_meeting_number")->setText(QStringLiteral("8000001"));
+        line = childLoginWindowAccountPages<QLabel>(window, "lb_joinmeeting_error");
+        childLoginWindowAccountPages<QLineEdit>(window, "tv_meeting_number")->setText(QStringLiteral("8000001"));
         edit->setText(typed);
     } else {
-        line = child<QLabel>(window, field == QLatin1String("le_register3_name") ? "bt_register3_warning"
+        line = childLoginWindowAccountPages<QLabel>(window, field == QLatin1String("le_register3_name") ? "bt_register3_warning"
                                                                                  : "lb_setupPersonalInfo_error");
         line->setText(QStringLiteral("old"));
         edit->setText(typed);
@@ -706,11 +706,11 @@ void tst_LoginWindowAccountPages::nameFilter()
     }
     QCOMPARE(edit->text(), result);
     if (message)
-        QCOMPARE(plain(line), QStringLiteral("不支持输入表情和特殊符号"));
+        QCOMPARE(plainLoginWindowAccountPages(line), QStringLiteral("不支持输入表情和特殊符号"));
     else if (field != QLatin1String("le_register3_name"))
         QVERIFY(line->text().isEmpty());
     if (field == QLatin1String("tv_display_name"))
-        QCOMPARE(child<QPushButton>(window, "bt_join_meeting_2")->isEnabled(), !result.isEmpty());
+        QCOMPARE(childLoginWindowAccountPages<QPushButton>(window, "bt_join_meeting_2")->isEnabled(), !result.isEmpty());
 }
 
 void tst_LoginWindowAccountPages::agreementLinks_data()
@@ -739,16 +739,16 @@ void tst_LoginWindowAccountPages::agreementLinks()
     LoginWindow &window = *_newWindow();
     window.initSetupPersonalInfo();
     for (const char *name : {"lb_register1_1", "lb_setupPersonalInfo_policy"}) {
-        auto *label = child<QLabel>(window, name);
+        auto *label = childLoginWindowAccountPages<QLabel>(window, name);
         QVERIFY(!label->openExternalLinks());
         QVERIFY(label->text().contains(QStringLiteral("href=\"%1\"").arg(service.toHtmlEscaped())));
         QVERIFY(label->text().contains(QStringLiteral("href=\"%1\"").arg(privacy.toHtmlEscaped())));
         const QString shown = visibleText(label).remove(QLatin1Char(' '));
         for (const QString &piece : pieces)
-            QVERIFY2(shown.contains(unspaced(piece)), qPrintable(piece + QLatin1String(" in ") + shown));
-        QCOMPARE(shown, unspaced(pieces.join(QString())));
+            QVERIFY2(shown.contains(unspacedLoginWindowAccountPages(piece)), qPrintable(piece + QLatin1String(" in ") + shown));
+        QCOMPARE(shown, unspacedLoginWindowAccountPages(pieces.join(QString())));
     }
-    auto *label = child<QLabel>(window, "lb_register1_1");
+    auto *label = childLoginWindowAccountPages<QLabel>(window, "lb_register1_1");
     Q_EMIT label->linkActivated(service);
     QCOMPARE(_browser.opened, QList<QUrl>{QUrl(service)});
     // Only https pages open; anything else is refused.
@@ -759,7 +759,7 @@ void tst_LoginWindowAccountPages::agreementLinks()
 
 void tst_LoginWindowAccountPages::agreementLineBreaker_data()
 {
-    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("plainLoginWindowAccountPages");
     QTest::addColumn<int>("textWidth");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("broken");
@@ -774,22 +774,22 @@ void tst_LoginWindowAccountPages::agreementLineBreaker_data()
 
 void tst_LoginWindowAccountPages::agreementLineBreaker()
 {
-    QFETCH(QString, plain);
+    QFETCH(QString, plainLoginWindowAccountPages);
     QFETCH(int, textWidth);
     QFETCH(int, width);
     QFETCH(QString, broken);
-    QCOMPARE(LoginWindow::breakAgreementPieces(plain, textWidth, width), broken);
+    QCOMPARE(LoginWindow::breakAgreementPieces(plainLoginWindowAccountPages, textWidth, width), broken);
 }
 
 void tst_LoginWindowAccountPages::pagesInEnglish()
 {
     ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), false);
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
-    child<QToolButton>(window, "bt_forgetCode")->click();
+    auto *pages = childLoginWindowAccountPages<QStackedWidget>(window, "stackedWidget");
+    childLoginWindowAccountPages<QToolButton>(window, "bt_forgetCode")->click();
     _shot(window, QStringLiteral("LoginWindow-page3-en_US"));
     _toRecoveryCodePage(window, QStringLiteral("13800000000"), false);
-    QCOMPARE(child<QLabel>(window, "label_notice")->text(), QStringLiteral("Sent SMS code to +86-13800000000  "));
+    QCOMPARE(childLoginWindowAccountPages<QLabel>(window, "label_notice")->text(), QStringLiteral("Sent SMS code to +86-13800000000  "));
     _shot(window, QStringLiteral("LoginWindow-page4-en_US"));
     for (int page : {5, 6, 7, 8, 9, 10}) {
         if (page == 10)
@@ -798,10 +798,10 @@ void tst_LoginWindowAccountPages::pagesInEnglish()
         _shot(window, QStringLiteral("LoginWindow-page%1-en_US").arg(page));
     }
     pages->setCurrentIndex(0);
-    child<QPushButton>(window, "bt_verify_login")->click();
-    child<QLineEdit>(window, "le_phone")->setText(QStringLiteral("13800000000"));
-    child<QPushButton>(window, "bt_send_verify_code")->click();
-    QCOMPARE(child<QPushButton>(window, "bt_send_verify_code")->text(), QStringLiteral("60S Resend"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_verify_login")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "le_phone")->setText(QStringLiteral("13800000000"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_send_verify_code")->click();
+    QCOMPARE(childLoginWindowAccountPages<QPushButton>(window, "bt_send_verify_code")->text(), QStringLiteral("60S Resend"));
     _shot(window, QStringLiteral("LoginWindow-sms-en_US"));
 }
 

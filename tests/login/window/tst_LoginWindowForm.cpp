@@ -17,7 +17,7 @@
 namespace {
 
 template <class T = QWidget>
-T *child(QWidget &window, const char *name)
+T *childLoginWindowForm(QWidget &window, const char *name)
 {
     T *w = window.findChild<T *>(QLatin1String(name));
     if (!w)
@@ -62,7 +62,7 @@ private Q_SLOTS:
 void tst_LoginWindowForm::pagesByIndex()
 {
     LoginWindow window(LoginWindow::CreatType_Start);
-    auto *stack = child<QStackedWidget>(window, "stackedWidget");
+    auto *stack = childLoginWindowForm<QStackedWidget>(window, "stackedWidget");
     const QStringList pages{"page_3",          "page_9",          "page_10",
                             "page_forgrtCode_1", "page_forgetCode_2", "page_register_1",
                             "page_register_2", "page_register_3", "page_twoStepVerify_Pwd",
@@ -70,7 +70,7 @@ void tst_LoginWindowForm::pagesByIndex()
     QCOMPARE(stack->count(), pages.size());
     for (int i = 0; i < pages.size(); ++i)
         QCOMPARE(stack->widget(i)->objectName(), pages.at(i));
-    auto *inner = child<QStackedWidget>(window, "account_verify_stackw");
+    auto *inner = childLoginWindowForm<QStackedWidget>(window, "account_verify_stackw");
     QCOMPARE(inner->count(), 2);
     QCOMPARE(inner->widget(0)->objectName(), QStringLiteral("page_account"));
     QCOMPARE(inner->widget(1)->objectName(), QStringLiteral("page_verify"));
@@ -86,24 +86,24 @@ void tst_LoginWindowForm::stateAfterBuild()
     // cannot be resized.
     QVERIFY(window.width() - 320 <= 2 && window.height() - 428 <= 2);
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(child(window, "trueWidget")->width(), 320);
-    QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 0);
-    QCOMPARE(child<QStackedWidget>(window, "account_verify_stackw")->currentIndex(), 0);
-    QVERIFY(child<QPushButton>(window, "bt_account_login")->isChecked());
-    QVERIFY(!child(window, "bt_login")->isEnabled());
+    QCOMPARE(childLoginWindowForm(window, "trueWidget")->width(), 320);
+    QCOMPARE(childLoginWindowForm<QStackedWidget>(window, "stackedWidget")->currentIndex(), 0);
+    QCOMPARE(childLoginWindowForm<QStackedWidget>(window, "account_verify_stackw")->currentIndex(), 0);
+    QVERIFY(childLoginWindowForm<QPushButton>(window, "bt_account_login")->isChecked());
+    QVERIFY(!childLoginWindowForm(window, "bt_login")->isEnabled());
     for (const char *hidden : {"lb_left_top_corner", "widget_19", "label_login_error", "lb_verify_error",
                                "wgt_privacy", "widget_24", "le_custom_name"})
-        QVERIFY2(child(window, hidden)->isHidden(), hidden);
+        QVERIFY2(childLoginWindowForm(window, hidden)->isHidden(), hidden);
     // The standard edition shows the SMS tab, the forgot link and the country code.
     for (const char *shown : {"bt_verify_login", "bt_forgetCode", "le_select_countryCode", "login_linelabel"})
-        QVERIFY2(!child(window, shown)->isHidden(), shown);
-    QVERIFY(child(window, "wgt_privacy")->sizePolicy().retainSizeWhenHidden());
-    QVERIFY(child(window, "bt_register")->sizePolicy().retainSizeWhenHidden());
+        QVERIFY2(!childLoginWindowForm(window, shown)->isHidden(), shown);
+    QVERIFY(childLoginWindowForm(window, "wgt_privacy")->sizePolicy().retainSizeWhenHidden());
+    QVERIFY(childLoginWindowForm(window, "bt_register")->sizePolicy().retainSizeWhenHidden());
 
-    auto *password = child<QLineEdit>(window, "tv_password");
+    auto *password = childLoginWindowForm<QLineEdit>(window, "tv_password");
     QCOMPARE(password->echoMode(), QLineEdit::Password);
     QCOMPARE(password->maxLength(), 32767);
-    auto *account = child<QComboBox>(window, "tv_account");
+    auto *account = childLoginWindowForm<QComboBox>(window, "tv_account");
     QVERIFY(account->isEditable());
     QCOMPARE(account->lineEdit()->metaObject()->className(), "BaseLineEdit");
     QCOMPARE(account->lineEdit()->placeholderText(), QStringLiteral("手机号/邮箱"));
@@ -121,7 +121,7 @@ void tst_LoginWindowForm::stateAfterBuild()
                           {"tv_meeting_number", "8000001", true}, {"tv_meeting_number", "80 00", false},
                           {"le_tsvc_captcha", "1234", true},   {"phoneNum", "+86", false}};
     for (const Case &c : cases) {
-        auto *edit = child<QLineEdit>(window, c.field);
+        auto *edit = childLoginWindowForm<QLineEdit>(window, c.field);
         QVERIFY2(edit->validator(), c.field);
         QString text = c.text;
         int pos = 0;
@@ -164,7 +164,7 @@ void tst_LoginWindowForm::englishTexts()
     QCoreApplication::installTranslator(&translator);
     LoginWindow window(LoginWindow::CreatType_Start);
     QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(textOf(child(window, qPrintable(widget))), english);
+    QCOMPARE(textOf(childLoginWindowForm(window, qPrintable(widget))), english);
 }
 
 void tst_LoginWindowForm::cloudSwitches_data()
@@ -186,14 +186,14 @@ void tst_LoginWindowForm::cloudSwitches()
     QFETCH(bool, accountTab);
     LoginWindow window(LoginWindow::CreatType_Start);
     window.onCloudConfigChanged({{QStringLiteral("allowLoginType"), value}});
-    QCOMPARE(!child(window, "bt_verify_login")->isHidden(), smsTab);
-    QCOMPARE(!child(window, "bt_account_login")->isHidden(), accountTab);
+    QCOMPARE(!childLoginWindowForm(window, "bt_verify_login")->isHidden(), smsTab);
+    QCOMPARE(!childLoginWindowForm(window, "bt_account_login")->isHidden(), accountTab);
 }
 
 void tst_LoginWindowForm::linkSeparatorFollowsBothLinks()
 {
     LoginWindow window(LoginWindow::CreatType_Start);
-    QWidget *line = child(window, "line_label");
+    QWidget *line = childLoginWindowForm(window, "line_label");
     struct Step
     {
         const char *key;
@@ -214,13 +214,13 @@ void tst_LoginWindowForm::licenseSwitchGatesTheAgreementButtons()
 {
     LoginWindow window(LoginWindow::CreatType_Start);
     window.onCloudConfigChanged({{QStringLiteral("showLicenseInfo"), QStringLiteral("true")}});
-    QVERIFY(!child(window, "wgt_privacy")->isHidden());
-    QVERIFY(!child(window, "bt_register1_next")->isEnabled());
-    QVERIFY(!child(window, "pushButton_setupPersonalInfo_ok")->isEnabled());
+    QVERIFY(!childLoginWindowForm(window, "wgt_privacy")->isHidden());
+    QVERIFY(!childLoginWindowForm(window, "bt_register1_next")->isEnabled());
+    QVERIFY(!childLoginWindowForm(window, "pushButton_setupPersonalInfo_ok")->isEnabled());
     window.onCloudConfigChanged({{QStringLiteral("showLicenseInfo"), QStringLiteral("TRUE")}});
-    QVERIFY(child(window, "wgt_privacy")->isHidden());
-    QVERIFY(child(window, "bt_register1_next")->isEnabled());
-    QVERIFY(child(window, "pushButton_setupPersonalInfo_ok")->isEnabled());
+    QVERIFY(childLoginWindowForm(window, "wgt_privacy")->isHidden());
+    QVERIFY(childLoginWindowForm(window, "bt_register1_next")->isEnabled());
+    QVERIFY(childLoginWindowForm(window, "pushButton_setupPersonalInfo_ok")->isEnabled());
 }
 
 void tst_LoginWindowForm::editionOverridesTheCloudAtStart()
@@ -235,12 +235,12 @@ void tst_LoginWindowForm::editionOverridesTheCloudAtStart()
              QStringLiteral("false"));
 
     LoginWindow window(LoginWindow::CreatType_Start);
-    QVERIFY(!child(window, "bt_forgetCode")->isHidden());
-    QVERIFY(!child(window, "bt_verify_login")->isHidden());
+    QVERIFY(!childLoginWindowForm(window, "bt_forgetCode")->isHidden());
+    QVERIFY(!childLoginWindowForm(window, "bt_verify_login")->isHidden());
     window.onCloudConfigChanged({{QStringLiteral("showLoginForgotPwd"), QStringLiteral("false")}});
-    QVERIFY(child(window, "bt_forgetCode")->isHidden());
+    QVERIFY(childLoginWindowForm(window, "bt_forgetCode")->isHidden());
     window.onCloudConfigChanged({{QStringLiteral("showLoginForgotPwd"), QStringLiteral("true")}});
-    QVERIFY(!child(window, "bt_forgetCode")->isHidden());
+    QVERIFY(!childLoginWindowForm(window, "bt_forgetCode")->isHidden());
 }
 
 void tst_LoginWindowForm::oneMenuAfterScreenChanges()
@@ -255,7 +255,7 @@ void tst_LoginWindowForm::oneMenuAfterScreenChanges()
         using LoginWindow::onScreenChanged;
     };
     Probe window;
-    auto *more = child<QPushButton>(window, "bt_more");
+    auto *more = childLoginWindowForm<QPushButton>(window, "bt_more");
     QVERIFY(more->menu());
     for (int i = 0; i < 3; ++i) {
         window.onLogicalDotsPerInchChanged();
@@ -273,13 +273,13 @@ void tst_LoginWindowForm::shots()
                                  {"allowRegisterAccount", "true"}});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *stack = child<QStackedWidget>(window, "stackedWidget");
+    auto *stack = childLoginWindowForm<QStackedWidget>(window, "stackedWidget");
     for (int page : {0, 1, 2}) {
         stack->setCurrentIndex(page);
         QVERIFY(!ZeWidgetShot::save(&window, QStringLiteral("LoginWindow_page%1").arg(page)).isEmpty());
     }
     stack->setCurrentIndex(0);
-    child<QStackedWidget>(window, "account_verify_stackw")->setCurrentIndex(1);
+    childLoginWindowForm<QStackedWidget>(window, "account_verify_stackw")->setCurrentIndex(1);
     QVERIFY(!ZeWidgetShot::save(&window, QStringLiteral("LoginWindow_page0_sms")).isEmpty());
 }
 

@@ -32,12 +32,12 @@ using namespace OrvaSDK;
 
 namespace {
 
-constexpr int kLoginSlot = 14;
+constexpr int kLoginSlotLoginWindowSms = 14;
 constexpr int kCodeLoginSlot = 15;
 constexpr int kSendCodeSlot = 27;
-constexpr int kRoomConfigSlot = 41;
+constexpr int kRoomConfigSlotLoginWindowSms = 41;
 
-template <class T = QWidget> T *child(QWidget &w, const char *name)
+template <class T = QWidget> T *childLoginWindowSms(QWidget &w, const char *name)
 {
     T *found = w.findChild<T *>(QLatin1String(name));
     if (!found)
@@ -127,7 +127,7 @@ void tst_LoginWindowSms::init()
 
 void tst_LoginWindowSms::cleanup()
 {
-    for (int slot : {kLoginSlot, kCodeLoginSlot, kSendCodeSlot})
+    for (int slot : {kLoginSlotLoginWindowSms, kCodeLoginSlot, kSendCodeSlot})
         _standin.clearAnswer(slot);
     delete _window.data();
     QList<QPointer<HomeWidget>> homes;
@@ -154,13 +154,13 @@ LoginWindow *tst_LoginWindowSms::_newWindow()
 
 void tst_LoginWindowSms::_toSmsTab(LoginWindow &window)
 {
-    child<QPushButton>(window, "bt_verify_login")->click();
+    childLoginWindowSms<QPushButton>(window, "bt_verify_login")->click();
 }
 
 void tst_LoginWindowSms::_sendCode(LoginWindow &window, const QString &phone)
 {
-    child<QLineEdit>(window, "le_phone")->setText(phone);
-    child<QPushButton>(window, "bt_send_verify_code")->click();
+    childLoginWindowSms<QLineEdit>(window, "le_phone")->setText(phone);
+    childLoginWindowSms<QPushButton>(window, "bt_send_verify_code")->click();
 }
 
 void tst_LoginWindowSms::_answerSendWith(int code)
@@ -230,12 +230,12 @@ void tst_LoginWindowSms::sendChecksTheNumber()
     QFETCH(QString, phone);
     QFETCH(QString, sent);
     LoginWindow &window = *_newWindow();
-    child<QComboBox>(window, "tv_account")->setEditText(account);
+    childLoginWindowSms<QComboBox>(window, "tv_account")->setEditText(account);
     _toSmsTab(window);
     const int before = _standin.requestCount(kSendCodeSlot);
     _sendCode(window, phone);
-    auto *line = child<QLabel>(window, "lb_verify_error");
-    auto *send = child<QPushButton>(window, "bt_send_verify_code");
+    auto *line = childLoginWindowSms<QLabel>(window, "lb_verify_error");
+    auto *send = childLoginWindowSms<QPushButton>(window, "bt_send_verify_code");
     if (sent.isEmpty()) {
         QCOMPARE(_standin.requestCount(kSendCodeSlot), before);
         QVERIFY(!line->isHidden());
@@ -262,7 +262,7 @@ void tst_LoginWindowSms::sendCountsDownSixtyTicks()
     LoginWindow &window = *_newWindow();
     _toSmsTab(window);
     _sendCode(window, QStringLiteral("13800000000"));
-    auto *send = child<QPushButton>(window, "bt_send_verify_code");
+    auto *send = childLoginWindowSms<QPushButton>(window, "bt_send_verify_code");
     auto *timer = window.findChild<QTimer *>(QStringLiteral("verifyCountdownTimer"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
@@ -283,19 +283,19 @@ void tst_LoginWindowSms::failedSendGivesTheButtonBack()
     _toSmsTab(window);
     _answerSendWith(1000016);
     _sendCode(window, QStringLiteral("13800000000"));
-    auto *send = child<QPushButton>(window, "bt_send_verify_code");
-    auto *line = child<QLabel>(window, "lb_verify_error");
+    auto *send = childLoginWindowSms<QPushButton>(window, "bt_send_verify_code");
+    auto *line = childLoginWindowSms<QLabel>(window, "lb_verify_error");
     const QString description = ErrorCodeHelper::instance()->apiResponseDescription(1000016);
     QTRY_COMPARE(plain(line), unspaced(description));
     QVERIFY(send->isEnabled());
     QCOMPARE(send->text(), QStringLiteral("发送验证码"));
     QVERIFY(!window.findChild<QTimer *>(QStringLiteral("verifyCountdownTimer"))->isActive());
     // A code sign-in after a failed send is refused before anything is sent.
-    child<QLineEdit>(window, "le_verify")->setText(QStringLiteral("123456"));
+    childLoginWindowSms<QLineEdit>(window, "le_verify")->setText(QStringLiteral("123456"));
     const int before = _standin.requestCount(kCodeLoginSlot);
     window.onLoginClicked();
     QCOMPARE(_standin.requestCount(kCodeLoginSlot), before);
-    QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 0);
+    QCOMPARE(childLoginWindowSms<QStackedWidget>(window, "stackedWidget")->currentIndex(), 0);
 }
 
 void tst_LoginWindowSms::successTextGoesAfterTwoSeconds()
@@ -306,7 +306,7 @@ void tst_LoginWindowSms::successTextGoesAfterTwoSeconds()
     auto *message = window.findChild<QTimer *>(QStringLiteral("verifyMessageTimer"));
     QTRY_VERIFY(message->isActive());
     QCOMPARE(message->interval(), 2000);
-    auto *line = child<QLabel>(window, "lb_verify_error");
+    auto *line = childLoginWindowSms<QLabel>(window, "lb_verify_error");
     QVERIFY(!line->isHidden());
     const int height = line->height();
     message->stop();
@@ -337,47 +337,47 @@ void tst_LoginWindowSms::resultGoesToThePendingFlowOnly()
     QFETCH(QString, flow);
     QFETCH(QString, line);
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
+    auto *pages = childLoginWindowSms<QStackedWidget>(window, "stackedWidget");
     const char *lines[] = {"label_phoneNum", "label_register1_info", "lb_tsvc_error", "lb_verify_error"};
     for (const char *name : lines)
-        child<QLabel>(window, name)->clear();
+        childLoginWindowSms<QLabel>(window, name)->clear();
     if (flow == QLatin1String("two-step")) {
         // Bob's password alone asks for the second factor.
-        child<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("bob@vemora.test"));
-        child<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
-        child<QPushButton>(window, "bt_login")->click();
+        childLoginWindowSms<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("bob@vemora.test"));
+        childLoginWindowSms<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
+        childLoginWindowSms<QPushButton>(window, "bt_login")->click();
         QTRY_COMPARE(pages->currentIndex(), 9);
-        child<QLabel>(window, "lb_tsvc_error")->clear();
+        childLoginWindowSms<QLabel>(window, "lb_tsvc_error")->clear();
     }
     _answerSendWith(2036);
     if (flow == QLatin1String("recovery")) {
-        child<QToolButton>(window, "bt_forgetCode")->click();
-        child<QLineEdit>(window, "phoneNum")->setText(QStringLiteral("13800000000"));
-        child<QPushButton>(window, "bt_next")->click();
+        childLoginWindowSms<QToolButton>(window, "bt_forgetCode")->click();
+        childLoginWindowSms<QLineEdit>(window, "phoneNum")->setText(QStringLiteral("13800000000"));
+        childLoginWindowSms<QPushButton>(window, "bt_next")->click();
     } else if (flow == QLatin1String("registration")) {
-        child<QPushButton>(window, "join_resgister_btn")->click();
-        child<QCheckBox>(window, "checkBox")->click();
-        child<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13900000000"));
-        child<QPushButton>(window, "bt_register1_next")->click();
+        childLoginWindowSms<QPushButton>(window, "join_resgister_btn")->click();
+        childLoginWindowSms<QCheckBox>(window, "checkBox")->click();
+        childLoginWindowSms<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13900000000"));
+        childLoginWindowSms<QPushButton>(window, "bt_register1_next")->click();
     } else if (flow == QLatin1String("two-step")) {
-        child<QToolButton>(window, "bt_tsvc_getCaptcha")->click();
+        childLoginWindowSms<QToolButton>(window, "bt_tsvc_getCaptcha")->click();
     } else {
         _toSmsTab(window);
         _sendCode(window, QStringLiteral("13800000000"));
     }
     const QString description = unspaced(ErrorCodeHelper::instance()->apiResponseDescription(2036));
-    QTRY_COMPARE(plain(child<QLabel>(window, qPrintable(line))), description);
+    QTRY_COMPARE(plain(childLoginWindowSms<QLabel>(window, qPrintable(line))), description);
     for (const char *name : lines) {
         if (line != QLatin1String(name))
-            QVERIFY2(plain(child<QLabel>(window, name)) != description, name);
+            QVERIFY2(plain(childLoginWindowSms<QLabel>(window, name)) != description, name);
     }
     // Whatever flow it belonged to, a result arrived: the SMS sub-page's login button follows the
     // next edit of its fields.
     pages->setCurrentIndex(0);
     _toSmsTab(window);
-    child<QLineEdit>(window, "le_verify")->setText(QStringLiteral("123456"));
-    child<QLineEdit>(window, "le_phone")->setText(QStringLiteral("13800000000"));
-    QVERIFY(child<QPushButton>(window, "bt_login")->isEnabled());
+    childLoginWindowSms<QLineEdit>(window, "le_verify")->setText(QStringLiteral("123456"));
+    childLoginWindowSms<QLineEdit>(window, "le_phone")->setText(QStringLiteral("13800000000"));
+    QVERIFY(childLoginWindowSms<QPushButton>(window, "bt_login")->isEnabled());
 }
 
 void tst_LoginWindowSms::loginButtonRules_data()
@@ -429,8 +429,8 @@ void tst_LoginWindowSms::loginButtonRules()
         _sendCode(window, QStringLiteral("13800000000"));
         QTRY_VERIFY(window.findChild<QTimer *>(QStringLiteral("verifyMessageTimer"))->isActive());
     }
-    auto *phoneField = child<QLineEdit>(window, "le_phone");
-    auto *codeField = child<QLineEdit>(window, "le_verify");
+    auto *phoneField = childLoginWindowSms<QLineEdit>(window, "le_phone");
+    auto *codeField = childLoginWindowSms<QLineEdit>(window, "le_verify");
     // Put both texts in place, then make the named field's edit the last one.
     phoneField->setText(phone + QLatin1Char('0'));
     codeField->setText(code + QLatin1Char('0'));
@@ -441,25 +441,25 @@ void tst_LoginWindowSms::loginButtonRules()
         phoneField->setText(phone);
     } else if (edited == QLatin1String("name")) {
         // The edition hides the custom name; its edit never enables the button by itself.
-        child<QPushButton>(window, "bt_login")->setEnabled(false);
-        child<QLineEdit>(window, "le_custom_name")->setText(QStringLiteral("Name"));
+        childLoginWindowSms<QPushButton>(window, "bt_login")->setEnabled(false);
+        childLoginWindowSms<QLineEdit>(window, "le_custom_name")->setText(QStringLiteral("Name"));
     }
-    QCOMPARE(child<QPushButton>(window, "bt_login")->isEnabled(), enabled);
+    QCOMPARE(childLoginWindowSms<QPushButton>(window, "bt_login")->isEnabled(), enabled);
 }
 
 void tst_LoginWindowSms::loginButtonAfterSwitchingTabs()
 {
     LoginWindow &window = *_newWindow();
-    auto *login = child<QPushButton>(window, "bt_login");
+    auto *login = childLoginWindowSms<QPushButton>(window, "bt_login");
     _toSmsTab(window);
-    child<QLineEdit>(window, "le_verify")->setText(QStringLiteral("123456"));
-    child<QLineEdit>(window, "le_phone")->setText(QStringLiteral("13800000000"));
-    child<QPushButton>(window, "bt_account_login")->click();
+    childLoginWindowSms<QLineEdit>(window, "le_verify")->setText(QStringLiteral("123456"));
+    childLoginWindowSms<QLineEdit>(window, "le_phone")->setText(QStringLiteral("13800000000"));
+    childLoginWindowSms<QPushButton>(window, "bt_account_login")->click();
     _toSmsTab(window);
     QVERIFY(!login->isEnabled()); // no code result yet
-    child<QPushButton>(window, "bt_send_verify_code")->click();
+    childLoginWindowSms<QPushButton>(window, "bt_send_verify_code")->click();
     QTRY_VERIFY(window.findChild<QTimer *>(QStringLiteral("verifyMessageTimer"))->isActive());
-    child<QPushButton>(window, "bt_account_login")->click();
+    childLoginWindowSms<QPushButton>(window, "bt_account_login")->click();
     QVERIFY(!login->isEnabled()); // the account page has no account and password
     _toSmsTab(window);
     QVERIFY(login->isEnabled());
@@ -503,17 +503,17 @@ void tst_LoginWindowSms::prefillFromTheAccount()
     QFETCH(QString, country);
     QFETCH(QString, prefix);
     LoginWindow &window = *_newWindow();
-    auto *phoneField = child<QLineEdit>(window, "le_phone");
-    auto *accountBox = child<QComboBox>(window, "tv_account");
+    auto *phoneField = childLoginWindowSms<QLineEdit>(window, "le_phone");
+    auto *accountBox = childLoginWindowSms<QComboBox>(window, "tv_account");
     // A country code of before: the account "+1-5" read once on the SMS sub-page.
     accountBox->setEditText(QStringLiteral("1-5"));
     _toSmsTab(window);
-    child<QPushButton>(window, "bt_account_login")->click();
+    childLoginWindowSms<QPushButton>(window, "bt_account_login")->click();
     phoneField->setText(QStringLiteral("999"));
     accountBox->setEditText(account);
     _toSmsTab(window);
     QCOMPARE(phoneField->text(), phone);
-    QCOMPARE(child<QLineEdit>(window, "le_select_countryCode")->text(), country);
+    QCOMPARE(childLoginWindowSms<QLineEdit>(window, "le_select_countryCode")->text(), country);
     QCOMPARE(window.getAreacodeString(), prefix);
 }
 
@@ -562,80 +562,80 @@ void tst_LoginWindowSms::twoStepPageFromTheRecord()
     QFETCH(QString, number);
     QFETCH(QString, prefix);
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
+    auto *pages = childLoginWindowSms<QStackedWidget>(window, "stackedWidget");
     if (smsTab) {
         _answerLoginWith(kCodeLoginSlot, 2043, record);
         _toSmsTab(window);
         _sendCode(window, QStringLiteral("13800000002"));
         QTRY_VERIFY(window.findChild<QTimer *>(QStringLiteral("verifyMessageTimer"))->isActive());
-        child<QLineEdit>(window, "le_verify")->setText(QStringLiteral("112233"));
+        childLoginWindowSms<QLineEdit>(window, "le_verify")->setText(QStringLiteral("112233"));
     } else {
-        _answerLoginWith(kLoginSlot, 2043, record);
-        child<QComboBox>(window, "tv_account")->setEditText(account);
-        child<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
+        _answerLoginWith(kLoginSlotLoginWindowSms, 2043, record);
+        childLoginWindowSms<QComboBox>(window, "tv_account")->setEditText(account);
+        childLoginWindowSms<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
     }
-    child<QPushButton>(window, "bt_login")->click();
+    childLoginWindowSms<QPushButton>(window, "bt_login")->click();
     QTRY_COMPARE(pages->currentIndex(), page);
     const char *prefixOfPage = page == 9 ? "le_tsvc_" : "le_tsvp_";
-    auto *countryField = child<QLineEdit>(window, qPrintable(prefixOfPage + QStringLiteral("countryCode")));
+    auto *countryField = childLoginWindowSms<QLineEdit>(window, qPrintable(prefixOfPage + QStringLiteral("countryCode")));
     QCOMPARE(countryField->text(), country);
     QVERIFY(!countryField->isEnabled());
-    QCOMPARE(child<QLineEdit>(window, qPrintable(prefixOfPage + QStringLiteral("account")))->text(), number);
+    QCOMPARE(childLoginWindowSms<QLineEdit>(window, qPrintable(prefixOfPage + QStringLiteral("account")))->text(), number);
     QCOMPARE(window.getAreacodeString(), prefix);
-    QVERIFY(child<QLabel>(window, "lb_tsvc_error")->isHidden());
-    QVERIFY(child<QLabel>(window, "lb_tsvp_error")->isHidden());
+    QVERIFY(childLoginWindowSms<QLabel>(window, "lb_tsvc_error")->isHidden());
+    QVERIFY(childLoginWindowSms<QLabel>(window, "lb_tsvp_error")->isHidden());
 }
 
 void tst_LoginWindowSms::twoStepRefusesEmptyInput()
 {
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
+    auto *pages = childLoginWindowSms<QStackedWidget>(window, "stackedWidget");
     // Page 9 with an e-mail account and a record without number: no account to send to.
-    _answerLoginWith(kLoginSlot, 2043, QStringLiteral("{}"));
-    child<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("bob@vemora.test"));
-    child<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
-    child<QPushButton>(window, "bt_login")->click();
+    _answerLoginWith(kLoginSlotLoginWindowSms, 2043, QStringLiteral("{}"));
+    childLoginWindowSms<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("bob@vemora.test"));
+    childLoginWindowSms<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
+    childLoginWindowSms<QPushButton>(window, "bt_login")->click();
     QTRY_COMPARE(pages->currentIndex(), 9);
     const int codeLogins = _standin.requestCount(kCodeLoginSlot);
     const int sends = _standin.requestCount(kSendCodeSlot);
-    child<QToolButton>(window, "bt_tsvc_getCaptcha")->click();
+    childLoginWindowSms<QToolButton>(window, "bt_tsvc_getCaptcha")->click();
     QCOMPARE(_standin.requestCount(kSendCodeSlot), sends);
-    child<QPushButton>(window, "bt_tsvc_login")->click();
-    QCOMPARE(plain(child<QLabel>(window, "lb_tsvc_error")), QStringLiteral("请输入手机号"));
-    child<QLineEdit>(window, "le_tsvc_account")->setText(QStringLiteral("13800000002"));
-    child<QPushButton>(window, "bt_tsvc_login")->click();
-    QCOMPARE(plain(child<QLabel>(window, "lb_tsvc_error")), QStringLiteral("请输入验证码"));
+    childLoginWindowSms<QPushButton>(window, "bt_tsvc_login")->click();
+    QCOMPARE(plain(childLoginWindowSms<QLabel>(window, "lb_tsvc_error")), QStringLiteral("请输入手机号"));
+    childLoginWindowSms<QLineEdit>(window, "le_tsvc_account")->setText(QStringLiteral("13800000002"));
+    childLoginWindowSms<QPushButton>(window, "bt_tsvc_login")->click();
+    QCOMPARE(plain(childLoginWindowSms<QLabel>(window, "lb_tsvc_error")), QStringLiteral("请输入验证码"));
     QCOMPARE(_standin.requestCount(kCodeLoginSlot), codeLogins);
     _shot(window, QStringLiteral("LoginWindow-page9"));
 
     // Page 8 without a password.
     pages->setCurrentIndex(8);
-    const int logins = _standin.requestCount(kLoginSlot);
-    child<QPushButton>(window, "bt_tsvp_login")->click();
-    QCOMPARE(plain(child<QLabel>(window, "lb_tsvp_error")), QStringLiteral("请输入密码"));
-    QCOMPARE(_standin.requestCount(kLoginSlot), logins);
+    const int logins = _standin.requestCount(kLoginSlotLoginWindowSms);
+    childLoginWindowSms<QPushButton>(window, "bt_tsvp_login")->click();
+    QCOMPARE(plain(childLoginWindowSms<QLabel>(window, "lb_tsvp_error")), QStringLiteral("请输入密码"));
+    QCOMPARE(_standin.requestCount(kLoginSlotLoginWindowSms), logins);
 }
 
 void tst_LoginWindowSms::twoStepCodePageSendsAFiveDigitCode()
 {
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
-    child<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("bob@vemora.test"));
-    child<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
-    child<QPushButton>(window, "bt_login")->click();
+    auto *pages = childLoginWindowSms<QStackedWidget>(window, "stackedWidget");
+    childLoginWindowSms<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("bob@vemora.test"));
+    childLoginWindowSms<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
+    childLoginWindowSms<QPushButton>(window, "bt_login")->click();
     QTRY_COMPARE(pages->currentIndex(), 9);
-    auto *captcha = child<QLineEdit>(window, "le_tsvc_captcha");
+    auto *captcha = childLoginWindowSms<QLineEdit>(window, "le_tsvc_captcha");
     captcha->setFocus();
     QTest::keyClicks(captcha, QStringLiteral("12345"));
     QCOMPARE(captcha->text(), QStringLiteral("12345"));
     const int before = _standin.requestCount(kCodeLoginSlot);
-    child<QPushButton>(window, "bt_tsvc_login")->click();
+    childLoginWindowSms<QPushButton>(window, "bt_tsvc_login")->click();
     QVERIFY(_standin.waitForRequest(kCodeLoginSlot, before + 1, 5000));
     const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kCodeLoginSlot)).object();
     QCOMPARE(args.value("account").toString(), QStringLiteral("+86-13800000002"));
     QCOMPARE(args.value("code").toString(), QStringLiteral("12345"));
     // The wrong code fails on page 9 with its description.
-    auto *error = child<QLabel>(window, "lb_tsvc_error");
+    auto *error = childLoginWindowSms<QLabel>(window, "lb_tsvc_error");
     QTRY_COMPARE(plain(error), unspaced(ErrorCodeHelper::instance()->apiResponseDescription(4103)));
     QVERIFY(!error->isHidden());
     QCOMPARE(pages->currentIndex(), 9);
@@ -645,18 +645,18 @@ void tst_LoginWindowSms::twoStepPasswordPageKeepsItsInput()
 {
     // A wrong password fails on page 8 and keeps what was typed.
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
+    auto *pages = childLoginWindowSms<QStackedWidget>(window, "stackedWidget");
     _toSmsTab(window);
     _sendCode(window, QStringLiteral("13800000002"));
     QTRY_VERIFY(window.findChild<QTimer *>(QStringLiteral("verifyMessageTimer"))->isActive());
-    child<QLineEdit>(window, "le_verify")->setText(QStringLiteral("112233"));
-    child<QPushButton>(window, "bt_login")->click();
+    childLoginWindowSms<QLineEdit>(window, "le_verify")->setText(QStringLiteral("112233"));
+    childLoginWindowSms<QPushButton>(window, "bt_login")->click();
     QTRY_COMPARE(pages->currentIndex(), 8);
-    auto *password = child<QLineEdit>(window, "le_tsvp_pwd");
+    auto *password = childLoginWindowSms<QLineEdit>(window, "le_tsvp_pwd");
     password->setText(QStringLiteral("Wrong@2024"));
-    child<QPushButton>(window, "bt_tsvp_login")->click();
+    childLoginWindowSms<QPushButton>(window, "bt_tsvp_login")->click();
     QCOMPARE(OrvaSdkAdaptor::getInstance()->getLoginType(), OrvaSdkAdaptor::LoginTypeVerifyCode);
-    auto *pwdError = child<QLabel>(window, "lb_tsvp_error");
+    auto *pwdError = childLoginWindowSms<QLabel>(window, "lb_tsvp_error");
     QTRY_COMPARE(plain(pwdError), unspaced(ErrorCodeHelper::instance()->apiResponseDescription(4104)));
     QCOMPARE(pages->currentIndex(), 8);
     QCOMPARE(password->text(), QStringLiteral("Wrong@2024"));
@@ -666,18 +666,18 @@ void tst_LoginWindowSms::twoStepPasswordPageKeepsItsInput()
 void tst_LoginWindowSms::twoStepCountdownSurvivesAFailure()
 {
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
-    child<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("bob@vemora.test"));
-    child<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
-    child<QPushButton>(window, "bt_login")->click();
+    auto *pages = childLoginWindowSms<QStackedWidget>(window, "stackedWidget");
+    childLoginWindowSms<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("bob@vemora.test"));
+    childLoginWindowSms<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
+    childLoginWindowSms<QPushButton>(window, "bt_login")->click();
     QTRY_COMPARE(pages->currentIndex(), 9);
     _answerSendWith(1000016);
-    auto *send = child<QToolButton>(window, "bt_tsvc_getCaptcha");
+    auto *send = childLoginWindowSms<QToolButton>(window, "bt_tsvc_getCaptcha");
     send->click();
     const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlot)).object();
     QCOMPARE(args.value("phone").toString(), QStringLiteral("+86-13800000002"));
     QCOMPARE(args.value("type").toInt(), 0);
-    QTRY_COMPARE(plain(child<QLabel>(window, "lb_tsvc_error")),
+    QTRY_COMPARE(plain(childLoginWindowSms<QLabel>(window, "lb_tsvc_error")),
                  unspaced(ErrorCodeHelper::instance()->apiResponseDescription(1000016)));
     // The failure leaves the countdown running (a real tick may have come meanwhile).
     auto *timer = window.findChild<QTimer *>(QStringLiteral("twoStepCountdownTimer"));
@@ -700,16 +700,16 @@ void tst_LoginWindowSms::twoStepCountdownSurvivesAFailure()
 void tst_LoginWindowSms::bobSignsInFromTheAccountTab()
 {
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
-    child<QCheckBox>(window, "cb_remember_password")->setChecked(true);
-    child<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("bob@vemora.test"));
-    child<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
-    child<QPushButton>(window, "bt_login")->click();
+    auto *pages = childLoginWindowSms<QStackedWidget>(window, "stackedWidget");
+    childLoginWindowSms<QCheckBox>(window, "cb_remember_password")->setChecked(true);
+    childLoginWindowSms<QComboBox>(window, "tv_account")->setEditText(QStringLiteral("bob@vemora.test"));
+    childLoginWindowSms<QLineEdit>(window, "tv_password")->setText(QStringLiteral("Bob@2024"));
+    childLoginWindowSms<QPushButton>(window, "bt_login")->click();
     QTRY_COMPARE(pages->currentIndex(), 9);
-    child<QToolButton>(window, "bt_tsvc_getCaptcha")->click();
-    QTRY_COMPARE(plain(child<QLabel>(window, "lb_tsvc_error")), QStringLiteral("验证码已发送"));
-    child<QLineEdit>(window, "le_tsvc_captcha")->setText(QStringLiteral("112233"));
-    child<QPushButton>(window, "bt_tsvc_login")->click();
+    childLoginWindowSms<QToolButton>(window, "bt_tsvc_getCaptcha")->click();
+    QTRY_COMPARE(plain(childLoginWindowSms<QLabel>(window, "lb_tsvc_error")), QStringLiteral("验证码已发送"));
+    childLoginWindowSms<QLineEdit>(window, "le_tsvc_captcha")->setText(QStringLiteral("112233"));
+    childLoginWindowSms<QPushButton>(window, "bt_tsvc_login")->click();
     QTRY_COMPARE(OrvaSdkAdaptor::getInstance()->userInfo.displayName, QStringLiteral("Bob Li"));
     // The password sign-in began it: its account and password are remembered.
     QTRY_COMPARE(LoginAccountStore::load(), (QList<LoginAccountStore::Entry>{{"bob@vemora.test", "Bob@2024"}}));
@@ -719,16 +719,16 @@ void tst_LoginWindowSms::bobSignsInFromTheAccountTab()
 void tst_LoginWindowSms::bobSignsInFromTheSmsTab()
 {
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
+    auto *pages = childLoginWindowSms<QStackedWidget>(window, "stackedWidget");
     _toSmsTab(window);
     _sendCode(window, QStringLiteral("13800000002"));
     QTRY_VERIFY(window.findChild<QTimer *>(QStringLiteral("verifyMessageTimer"))->isActive());
-    child<QLineEdit>(window, "le_verify")->setText(QStringLiteral("112233"));
-    child<QPushButton>(window, "bt_login")->click();
+    childLoginWindowSms<QLineEdit>(window, "le_verify")->setText(QStringLiteral("112233"));
+    childLoginWindowSms<QPushButton>(window, "bt_login")->click();
     QTRY_COMPARE(pages->currentIndex(), 8);
-    QCOMPARE(child<QLineEdit>(window, "le_tsvp_account")->text(), QStringLiteral("13800000002"));
-    child<QLineEdit>(window, "le_tsvp_pwd")->setText(QStringLiteral("Bob@2024"));
-    child<QPushButton>(window, "bt_tsvp_login")->click();
+    QCOMPARE(childLoginWindowSms<QLineEdit>(window, "le_tsvp_account")->text(), QStringLiteral("13800000002"));
+    childLoginWindowSms<QLineEdit>(window, "le_tsvp_pwd")->setText(QStringLiteral("Bob@2024"));
+    childLoginWindowSms<QPushButton>(window, "bt_tsvp_login")->click();
     QTRY_COMPARE(OrvaSdkAdaptor::getInstance()->userInfo.displayName, QStringLiteral("Bob Li"));
     QTRY_COMPARE(ZeCache::instance()->getString(ZeCacheKey::autoLoginStatus()), QStringLiteral("FALSE"));
     QVERIFY(LoginAccountStore::load().isEmpty());
@@ -738,31 +738,31 @@ void tst_LoginWindowSms::bobSignsInFromTheSmsTab()
 void tst_LoginWindowSms::newNumberSetsItsProfile()
 {
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
+    auto *pages = childLoginWindowSms<QStackedWidget>(window, "stackedWidget");
     _toSmsTab(window);
     _sendCode(window, QStringLiteral("13900000123"));
     QTRY_VERIFY(window.findChild<QTimer *>(QStringLiteral("verifyMessageTimer"))->isActive());
-    child<QLineEdit>(window, "le_verify")->setText(QStringLiteral("246810"));
-    child<QPushButton>(window, "bt_login")->click();
+    childLoginWindowSms<QLineEdit>(window, "le_verify")->setText(QStringLiteral("246810"));
+    childLoginWindowSms<QPushButton>(window, "bt_login")->click();
     QTRY_COMPARE(pages->currentIndex(), 10);
-    auto *name = child<QLineEdit>(window, "lineEdit_setupPersonalInfo_name");
-    auto *password = child<QLineEdit>(window, "lineEdit__setupPersonalInfo_pwd");
-    auto *error = child<QLabel>(window, "lb_setupPersonalInfo_error");
+    auto *name = childLoginWindowSms<QLineEdit>(window, "lineEdit_setupPersonalInfo_name");
+    auto *password = childLoginWindowSms<QLineEdit>(window, "lineEdit__setupPersonalInfo_pwd");
+    auto *error = childLoginWindowSms<QLabel>(window, "lb_setupPersonalInfo_error");
     QVERIFY(name->text().isEmpty() && password->text().isEmpty());
     QCOMPARE(password->echoMode(), QLineEdit::Password);
     _shot(window, QStringLiteral("LoginWindow-page10"));
 
-    child<QCheckBox>(window, "checkBox_2")->setChecked(true);
+    childLoginWindowSms<QCheckBox>(window, "checkBox_2")->setChecked(true);
     // A weak password is refused before anything is sent.
     const int before = _standin.requestCount(21);
     password->setText(QStringLiteral("abcdefgh"));
-    child<QPushButton>(window, "pushButton_setupPersonalInfo_ok")->click();
+    childLoginWindowSms<QPushButton>(window, "pushButton_setupPersonalInfo_ok")->click();
     QCOMPARE(plain(error), QStringLiteral("密码由8-16位数字、大小写字母组成"));
     QCOMPARE(_standin.requestCount(21), before);
 
     name->setText(QStringLiteral("New Number"));
     password->setText(QStringLiteral("Abcdefg1"));
-    child<QPushButton>(window, "pushButton_setupPersonalInfo_ok")->click();
+    childLoginWindowSms<QPushButton>(window, "pushButton_setupPersonalInfo_ok")->click();
     QVERIFY(_standin.waitForRequest(21, before + 1, 5000));
     const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(21)).object();
     QCOMPARE(args.value("text1").toString(), QString());
@@ -777,21 +777,21 @@ void tst_LoginWindowSms::newNumberSetsItsProfile()
 void tst_LoginWindowSms::profileBackClearsPhoneAndCode()
 {
     LoginWindow &window = *_newWindow();
-    auto *pages = child<QStackedWidget>(window, "stackedWidget");
+    auto *pages = childLoginWindowSms<QStackedWidget>(window, "stackedWidget");
     _toSmsTab(window);
     _sendCode(window, QStringLiteral("13900000124"));
     QTRY_VERIFY(window.findChild<QTimer *>(QStringLiteral("verifyMessageTimer"))->isActive());
-    child<QLineEdit>(window, "le_verify")->setText(QStringLiteral("246810"));
-    child<QPushButton>(window, "bt_login")->click();
+    childLoginWindowSms<QLineEdit>(window, "le_verify")->setText(QStringLiteral("246810"));
+    childLoginWindowSms<QPushButton>(window, "bt_login")->click();
     QTRY_COMPARE(pages->currentIndex(), 10);
-    child<QPushButton>(window, "button_setupPersonalInfo_back")->click();
+    childLoginWindowSms<QPushButton>(window, "button_setupPersonalInfo_back")->click();
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(child<QStackedWidget>(window, "account_verify_stackw")->currentIndex(), 1);
-    QVERIFY(child<QLineEdit>(window, "le_phone")->text().isEmpty());
-    QVERIFY(child<QLineEdit>(window, "le_verify")->text().isEmpty());
-    QVERIFY(child<QLabel>(window, "lb_verify_error")->text().isEmpty());
+    QCOMPARE(childLoginWindowSms<QStackedWidget>(window, "account_verify_stackw")->currentIndex(), 1);
+    QVERIFY(childLoginWindowSms<QLineEdit>(window, "le_phone")->text().isEmpty());
+    QVERIFY(childLoginWindowSms<QLineEdit>(window, "le_verify")->text().isEmpty());
+    QVERIFY(childLoginWindowSms<QLabel>(window, "lb_verify_error")->text().isEmpty());
     // The running send countdown ends at its next tick.
-    auto *send = child<QPushButton>(window, "bt_send_verify_code");
+    auto *send = childLoginWindowSms<QPushButton>(window, "bt_send_verify_code");
     QVERIFY(!send->isEnabled());
     window.onVerifyCountdown();
     QVERIFY(send->isEnabled());
@@ -801,7 +801,7 @@ void tst_LoginWindowSms::chosenCountryServesEveryLaterRequest()
 {
     LoginWindow &window = *_newWindow();
     _toSmsTab(window);
-    auto *country = child<QLineEdit>(window, "le_select_countryCode");
+    auto *country = childLoginWindowSms<QLineEdit>(window, "le_select_countryCode");
     QTest::mouseClick(country, Qt::LeftButton);
     PhoneAreaSelect *picker = nullptr;
     for (PhoneAreaSelect *candidate : window.findChildren<PhoneAreaSelect *>()) {
@@ -816,12 +816,12 @@ void tst_LoginWindowSms::chosenCountryServesEveryLaterRequest()
     QVERIFY(picker->selectCallback);
     // A press outside the open picker (on the other tab, above it) closes it and does not reach
     // what was pressed.
-    QTest::mouseClick(child<QPushButton>(window, "bt_account_login"), Qt::LeftButton);
+    QTest::mouseClick(childLoginWindowSms<QPushButton>(window, "bt_account_login"), Qt::LeftButton);
     QVERIFY(!picker->isVisible());
-    QCOMPARE(child<QStackedWidget>(window, "account_verify_stackw")->currentIndex(), 1);
-    auto *send = child<QPushButton>(window, "bt_send_verify_code");
+    QCOMPARE(childLoginWindowSms<QStackedWidget>(window, "account_verify_stackw")->currentIndex(), 1);
+    auto *send = childLoginWindowSms<QPushButton>(window, "bt_send_verify_code");
     const int sends = _standin.requestCount(kSendCodeSlot);
-    child<QLineEdit>(window, "le_phone")->setText(QStringLiteral("7700900123"));
+    childLoginWindowSms<QLineEdit>(window, "le_phone")->setText(QStringLiteral("7700900123"));
 
     // A chosen code serves the SMS sub-page and the recovery page alike.
     picker->selectCallback(44, QStringLiteral("United Kingdom"));
@@ -830,9 +830,9 @@ void tst_LoginWindowSms::chosenCountryServesEveryLaterRequest()
     QVERIFY(_standin.waitForRequest(kSendCodeSlot, sends + 1, 5000));
     QCOMPARE(QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlot)).object().value("phone").toString(),
              QStringLiteral("+44-7700900123"));
-    child<QStackedWidget>(window, "stackedWidget")->setCurrentIndex(3);
-    child<QLineEdit>(window, "phoneNum")->setText(QStringLiteral("7700900123"));
-    child<QPushButton>(window, "bt_next")->click();
+    childLoginWindowSms<QStackedWidget>(window, "stackedWidget")->setCurrentIndex(3);
+    childLoginWindowSms<QLineEdit>(window, "phoneNum")->setText(QStringLiteral("7700900123"));
+    childLoginWindowSms<QPushButton>(window, "bt_next")->click();
     QVERIFY(_standin.waitForRequest(kSendCodeSlot, sends + 2, 5000));
     QCOMPARE(QJsonDocument::fromJson(_standin.lastArguments(kSendCodeSlot)).object().value("phone").toString(),
              QStringLiteral("+44-7700900123"));

@@ -23,7 +23,7 @@ namespace {
 constexpr int kChangePasswordSlot = 30;
 
 template <class T = QWidget>
-T *child(QWidget &w, const char *name)
+T *childPasswordDialogs(QWidget &w, const char *name)
 {
     T *found = w.findChild<T *>(QLatin1String(name));
     if (!found)
@@ -147,10 +147,10 @@ void tst_PasswordDialogs::simpleRule()
     QFETCH(QString, password);
     QFETCH(bool, passes);
     SimPlePasswordDialog dialog;
-    child<QLineEdit>(dialog, "le_cur")->setText(QStringLiteral("Demo@2024"));
-    child<QLineEdit>(dialog, "le_new")->setText(password);
-    child<QLineEdit>(dialog, "le_ver")->setText(password);
-    QCOMPARE(child(dialog, "bt_ok")->isEnabled(), passes);
+    childPasswordDialogs<QLineEdit>(dialog, "le_cur")->setText(QStringLiteral("Demo@2024"));
+    childPasswordDialogs<QLineEdit>(dialog, "le_new")->setText(password);
+    childPasswordDialogs<QLineEdit>(dialog, "le_ver")->setText(password);
+    QCOMPARE(childPasswordDialogs(dialog, "bt_ok")->isEnabled(), passes);
 }
 
 void tst_PasswordDialogs::fieldsEnableAndErrorLines_data()
@@ -166,14 +166,14 @@ void tst_PasswordDialogs::fieldsEnableAndErrorLines()
     std::unique_ptr<QDialog> dialog(simple ? static_cast<QDialog *>(new SimPlePasswordDialog)
                                            : static_cast<QDialog *>(new PassWordDialog));
     const Names &n = simple ? kSimple : kStrong;
-    auto *current = child<QLineEdit>(*dialog, n.current);
-    auto *fresh = child<QLineEdit>(*dialog, n.fresh);
-    auto *verify = child<QLineEdit>(*dialog, n.verify);
-    auto *ok = child<QPushButton>(*dialog, n.ok);
-    auto *freshError = child<QLabel>(*dialog, n.freshError);
-    auto *verifyError = child<QLabel>(*dialog, n.verifyError);
+    auto *current = childPasswordDialogs<QLineEdit>(*dialog, n.current);
+    auto *fresh = childPasswordDialogs<QLineEdit>(*dialog, n.fresh);
+    auto *verify = childPasswordDialogs<QLineEdit>(*dialog, n.verify);
+    auto *ok = childPasswordDialogs<QPushButton>(*dialog, n.ok);
+    auto *freshError = childPasswordDialogs<QLabel>(*dialog, n.freshError);
+    auto *verifyError = childPasswordDialogs<QLabel>(*dialog, n.verifyError);
     for (const char *line : {n.currentError, n.freshError, n.verifyError})
-        QVERIFY(child(*dialog, line)->isHidden());
+        QVERIFY(childPasswordDialogs(*dialog, line)->isHidden());
     QVERIFY(!ok->isEnabled());
 
     current->setText(QStringLiteral("whatever"));
@@ -215,12 +215,12 @@ void tst_PasswordDialogs::fieldsEnableAndErrorLines()
 void tst_PasswordDialogs::confirmSendsTheChange()
 {
     PassWordDialog dialog;
-    child<QLineEdit>(dialog, "mainCurPasswordEntry")->setText(QStringLiteral("Demo@2024"));
-    child<QLineEdit>(dialog, "mainNewPasswordEntry")->setText(QStringLiteral("Fresh@2025"));
-    child<QLineEdit>(dialog, "mainVerifyPasswordEntry")->setText(QStringLiteral("Fresh@2025"));
+    childPasswordDialogs<QLineEdit>(dialog, "mainCurPasswordEntry")->setText(QStringLiteral("Demo@2024"));
+    childPasswordDialogs<QLineEdit>(dialog, "mainNewPasswordEntry")->setText(QStringLiteral("Fresh@2025"));
+    childPasswordDialogs<QLineEdit>(dialog, "mainVerifyPasswordEntry")->setText(QStringLiteral("Fresh@2025"));
     const int before = _standin.requestCount(kChangePasswordSlot);
     QSignalSpy results(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigPasswordChange);
-    child<QPushButton>(dialog, "generalChangepwdOKButton")->click();
+    childPasswordDialogs<QPushButton>(dialog, "generalChangepwdOKButton")->click();
     QVERIFY(_standin.waitForRequest(kChangePasswordSlot, before + 1, 5000));
     QTRY_COMPARE(results.count(), 1);
     const QJsonObject args = _lastChange();
@@ -254,9 +254,9 @@ void tst_PasswordDialogs::resultTextsAndPairing()
     const Names &n = simple ? kSimple : kStrong;
     dialog->show();
     idle->show();
-    child<QLineEdit>(*dialog, n.current)->setText(QStringLiteral("Wrong@2024"));
-    child<QLineEdit>(*dialog, n.fresh)->setText(QStringLiteral("Fresh@2025"));
-    child<QLineEdit>(*dialog, n.verify)->setText(QStringLiteral("Fresh@2025"));
+    childPasswordDialogs<QLineEdit>(*dialog, n.current)->setText(QStringLiteral("Wrong@2024"));
+    childPasswordDialogs<QLineEdit>(*dialog, n.fresh)->setText(QStringLiteral("Fresh@2025"));
+    childPasswordDialogs<QLineEdit>(*dialog, n.verify)->setText(QStringLiteral("Fresh@2025"));
     // The service answers this request with a failure of the row's code.
     _standin.setAnswer(kChangePasswordSlot, 0, [code](OrvaSDK::IOrvaSDKCallbacks *callbacks) {
         OrvaSDK::ZeBaseResult result;
@@ -265,16 +265,16 @@ void tst_PasswordDialogs::resultTextsAndPairing()
     });
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     QSignalSpy results(bridge, &OrvaSdkAdaptor::sigPasswordChange);
-    child<QPushButton>(*dialog, n.ok)->click();
+    childPasswordDialogs<QPushButton>(*dialog, n.ok)->click();
     QTRY_COMPARE(results.count(), 1);
     _standin.clearAnswer(kChangePasswordSlot);
     QCoreApplication::processEvents();
-    auto *line = child<QLabel>(*dialog, n.currentError);
+    auto *line = childPasswordDialogs<QLabel>(*dialog, n.currentError);
     QTRY_VERIFY(!line->isHidden());
     QCOMPARE(line->text(), text);
     QVERIFY(dialog->isVisible());
     // The dialog that sent nothing ignores the answer.
-    QVERIFY(child(*idle, n.currentError)->isHidden());
+    QVERIFY(childPasswordDialogs(*idle, n.currentError)->isHidden());
     // A success for someone else's request closes neither.
     Q_EMIT bridge->sigPasswordChange(true, QStringLiteral("0"));
     QVERIFY(dialog->isVisible() && idle->isVisible());
@@ -289,10 +289,10 @@ void tst_PasswordDialogs::successUpdatesTheSignInPassword()
     });
     PassWordDialog dialog;
     dialog.show();
-    child<QLineEdit>(dialog, "mainCurPasswordEntry")->setText(QStringLiteral("Demo@2024"));
-    child<QLineEdit>(dialog, "mainNewPasswordEntry")->setText(QStringLiteral("Fresh@2025"));
-    child<QLineEdit>(dialog, "mainVerifyPasswordEntry")->setText(QStringLiteral("Fresh@2025"));
-    child<QPushButton>(dialog, "generalChangepwdOKButton")->click();
+    childPasswordDialogs<QLineEdit>(dialog, "mainCurPasswordEntry")->setText(QStringLiteral("Demo@2024"));
+    childPasswordDialogs<QLineEdit>(dialog, "mainNewPasswordEntry")->setText(QStringLiteral("Fresh@2025"));
+    childPasswordDialogs<QLineEdit>(dialog, "mainVerifyPasswordEntry")->setText(QStringLiteral("Fresh@2025"));
+    childPasswordDialogs<QPushButton>(dialog, "generalChangepwdOKButton")->click();
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(user().loginText2, QStringLiteral("Fresh@2025"));
@@ -301,10 +301,10 @@ void tst_PasswordDialogs::successUpdatesTheSignInPassword()
     LoginAccountStore::save(QStringLiteral("demo@vemora.test"), QString());
     SimPlePasswordDialog simple;
     simple.show();
-    child<QLineEdit>(simple, "le_cur")->setText(QStringLiteral("Fresh@2025"));
-    child<QLineEdit>(simple, "le_new")->setText(QStringLiteral("Third@2026"));
-    child<QLineEdit>(simple, "le_ver")->setText(QStringLiteral("Third@2026"));
-    child<QPushButton>(simple, "bt_ok")->click();
+    childPasswordDialogs<QLineEdit>(simple, "le_cur")->setText(QStringLiteral("Fresh@2025"));
+    childPasswordDialogs<QLineEdit>(simple, "le_new")->setText(QStringLiteral("Third@2026"));
+    childPasswordDialogs<QLineEdit>(simple, "le_ver")->setText(QStringLiteral("Third@2026"));
+    childPasswordDialogs<QPushButton>(simple, "bt_ok")->click();
     QTRY_VERIFY(!simple.isVisible());
     _standin.clearAnswer(kChangePasswordSlot);
     QCOMPARE(user().loginText2, QStringLiteral("Third@2026"));
@@ -327,12 +327,12 @@ void tst_PasswordDialogs::rePasswordTexts()
         user().clearLoginCacheOnExit = c.mustChange;
         RePasswordDialog dialog(QStringLiteral("a"), QStringLiteral("Old@2024"), QString(),
                                 RePasswordDialog::PasswordLogin, false);
-        QCOMPARE(child<QLabel>(dialog, "label_5")->text(), QString::fromUtf8(c.policyLine));
-        QCOMPARE(child<QLabel>(dialog, "label_2")->text(), QString::fromUtf8(c.reasonLine));
-        auto *fresh = child<QLineEdit>(dialog, "le_newPassword");
+        QCOMPARE(childPasswordDialogs<QLabel>(dialog, "label_5")->text(), QString::fromUtf8(c.policyLine));
+        QCOMPARE(childPasswordDialogs<QLabel>(dialog, "label_2")->text(), QString::fromUtf8(c.reasonLine));
+        auto *fresh = childPasswordDialogs<QLineEdit>(dialog, "le_newPassword");
         fresh->setText(QStringLiteral("weakweak"));
         QMetaObject::invokeMethod(fresh, "editingFinished");
-        QCOMPARE(child<QLabel>(dialog, "lb_err1")->text(),
+        QCOMPARE(childPasswordDialogs<QLabel>(dialog, "lb_err1")->text(),
                  c.strong ? QStringLiteral("密码必须由8-16位数字、大小写字母和字符组成")
                           : QStringLiteral("密码必须由8~16位数字、大小写字母组成"));
     }
@@ -362,10 +362,10 @@ void tst_PasswordDialogs::rePasswordRequestForms()
     user().clearLoginCacheOnExit = mustChange;
     RePasswordDialog dialog(QStringLiteral("newbie@vemora.test"), QStringLiteral("Old@2024"),
                             QStringLiteral("654321"), RePasswordDialog::LoginType(loginType), twoStep);
-    child<QLineEdit>(dialog, "le_newPassword")->setText(QStringLiteral("Fresh@2025"));
-    child<QLineEdit>(dialog, "le_checkPassword")->setText(QStringLiteral("Fresh@2025"));
+    childPasswordDialogs<QLineEdit>(dialog, "le_newPassword")->setText(QStringLiteral("Fresh@2025"));
+    childPasswordDialogs<QLineEdit>(dialog, "le_checkPassword")->setText(QStringLiteral("Fresh@2025"));
     const int before = _standin.requestCount(kChangePasswordSlot);
-    child<QPushButton>(dialog, "bt_ok")->click();
+    childPasswordDialogs<QPushButton>(dialog, "bt_ok")->click();
     QVERIFY(_standin.waitForRequest(kChangePasswordSlot, before + 1, 5000));
     const QJsonObject args = _lastChange();
     QCOMPARE(args.value("text1").toString(), QStringLiteral("newbie@vemora.test"));
@@ -380,11 +380,11 @@ void tst_PasswordDialogs::rePasswordChecksAndKeys()
                             RePasswordDialog::PasswordLogin, false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *fresh = child<QLineEdit>(dialog, "le_newPassword");
-    auto *check = child<QLineEdit>(dialog, "le_checkPassword");
-    auto *ok = child<QPushButton>(dialog, "bt_ok");
-    auto *err1 = child<QLabel>(dialog, "lb_err1");
-    auto *err2 = child<QLabel>(dialog, "lb_err2");
+    auto *fresh = childPasswordDialogs<QLineEdit>(dialog, "le_newPassword");
+    auto *check = childPasswordDialogs<QLineEdit>(dialog, "le_checkPassword");
+    auto *ok = childPasswordDialogs<QPushButton>(dialog, "bt_ok");
+    auto *err1 = childPasswordDialogs<QLabel>(dialog, "lb_err1");
+    auto *err2 = childPasswordDialogs<QLabel>(dialog, "lb_err2");
     QSignalSpy outcome(&dialog, &RePasswordDialog::sgPasswordChange);
 
     // Both fields hold the old password: enabled, but confirming names the sameness and sends nothing.
@@ -433,11 +433,11 @@ void tst_PasswordDialogs::rePasswordChecksAndKeys()
     QVERIFY(dialog.isVisible()); // a failure leaves the dialog as it was
 
     // Each eye switch changes only its own field.
-    child<QCheckBox>(dialog, "cb_newSwitch")->click();
+    childPasswordDialogs<QCheckBox>(dialog, "cb_newSwitch")->click();
     QCOMPARE(fresh->echoMode(), QLineEdit::Normal);
     QCOMPARE(check->echoMode(), QLineEdit::Password);
-    child<QCheckBox>(dialog, "cb_checkSwitch")->click();
-    child<QCheckBox>(dialog, "cb_newSwitch")->click();
+    childPasswordDialogs<QCheckBox>(dialog, "cb_checkSwitch")->click();
+    childPasswordDialogs<QCheckBox>(dialog, "cb_newSwitch")->click();
     QCOMPARE(fresh->echoMode(), QLineEdit::Password);
     QCOMPARE(check->echoMode(), QLineEdit::Normal);
 
@@ -460,7 +460,7 @@ void tst_PasswordDialogs::rePasswordCancel()
         RePasswordDialog dialog(QStringLiteral("a"), QStringLiteral("Old@2024"), QString(),
                                 RePasswordDialog::PasswordLogin, false);
         dialog.show();
-        child<QPushButton>(dialog, "bt_cancel")->click();
+        childPasswordDialogs<QPushButton>(dialog, "bt_cancel")->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         if (c.logsOut)
@@ -475,7 +475,7 @@ void tst_PasswordDialogs::rePasswordCancel()
                             false);
     dialog.show();
     // The close button must show its picture, not be an empty hot spot.
-    auto *closeButton = child<ImageButton>(dialog, "bt_close");
+    auto *closeButton = childPasswordDialogs<ImageButton>(dialog, "bt_close");
     QVERIFY(!closeButton->actualIconSize().isEmpty());
     QVERIFY(!closeButton->icon().isEmpty());
     closeButton->click();
@@ -488,8 +488,8 @@ void tst_PasswordDialogs::shots()
     PassWordDialog strong;
     strong.show();
     QVERIFY(QTest::qWaitForWindowExposed(&strong));
-    child<QLineEdit>(strong, "mainNewPasswordEntry")->setText(QStringLiteral("weak"));
-    QMetaObject::invokeMethod(child(strong, "mainNewPasswordEntry"), "editingFinished");
+    childPasswordDialogs<QLineEdit>(strong, "mainNewPasswordEntry")->setText(QStringLiteral("weak"));
+    QMetaObject::invokeMethod(childPasswordDialogs(strong, "mainNewPasswordEntry"), "editingFinished");
     QVERIFY(!ZeWidgetShot::save(&strong, QStringLiteral("PassWordDialog")).isEmpty());
     SimPlePasswordDialog simple;
     simple.show();

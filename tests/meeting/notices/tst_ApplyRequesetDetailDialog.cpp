@@ -37,7 +37,7 @@ QListWidget *list(const ApplyRequesetDetailDialog &dialog)
 }
 
 // The rows from the top: each row's name and time as shown.
-QStringList rows(const ApplyRequesetDetailDialog &dialog)
+QStringList rowsApplyRequesetDetailDialog(const ApplyRequesetDetailDialog &dialog)
 {
     QStringList texts;
     QListWidget *widget = list(dialog);
@@ -87,7 +87,7 @@ void tst_ApplyRequesetDetailDialog::sameRequesterTwiceGivesOneRow()
     dialog.updateApplyData(notice("u1", "张三", "1700000000000"));
     dialog.updateApplyData(notice("u1", "张三丰", "1700000600000"));
     QCOMPARE(dialog.getApplySpeakCount(), 1);
-    QCOMPARE(rows(dialog), QStringList{QStringLiteral("张三丰|") + hhmm(1700000600000)});
+    QCOMPARE(rowsApplyRequesetDetailDialog(dialog), QStringList{QStringLiteral("张三丰|") + hhmm(1700000600000)});
     QCOMPARE(dialog.getApplySpeakTitle(), QStringLiteral("张三丰"));
     QVERIFY(!dialog.isVisible());
 }
@@ -126,11 +126,11 @@ void tst_ApplyRequesetDetailDialog::orderByTimeThenId()
     dialog.updateApplyData(notice("a", "甲", "999"));
     dialog.updateApplyData(notice("x", "零", "not a number"));
     QStringList names;
-    for (const QString &text : rows(dialog))
+    for (const QString &text : rowsApplyRequesetDetailDialog(dialog))
         names << text.section(QLatin1Char('|'), 0, 0);
     QCOMPARE(names, (QStringList{"零", "甲", "乙", "丙", "末"}));
     // A time that is not a number shows the epoch.
-    QCOMPARE(rows(dialog).at(0), QStringLiteral("零|") + hhmm(0));
+    QCOMPARE(rowsApplyRequesetDetailDialog(dialog).at(0), QStringLiteral("零|") + hhmm(0));
     QCOMPARE(dialog.getApplySpeakCount(), 5);
 }
 

@@ -31,7 +31,7 @@ QWidget *row(const InoutReminderView &view, int index)
     return view.findChild<QWidget *>(QStringLiteral("widget_%1").arg(index));
 }
 
-QWidget *list(const InoutReminderView &view)
+QWidget *listInoutReminderView(const InoutReminderView &view)
 {
     return view.findChild<QWidget *>(QStringLiteral("widget_inout"));
 }
@@ -169,25 +169,25 @@ void tst_InoutReminderView::reminderWhileFolded()
     Host host;
     QSignalSpy toggled(host.view, &InoutReminderView::sigShowHideAction);
     host.view->loadInoutData(QStringLiteral("张三"), QStringLiteral("in"));
-    QVERIFY(list(*host.view)->isVisible());
+    QVERIFY(listInoutReminderView(*host.view)->isVisible());
     QCOMPARE(toggle(*host.view)->text(), QStringLiteral("隐藏"));
     QCOMPARE(toggle(*host.view)->size(), QSize(66, 32));
 
     QTest::mouseClick(toggle(*host.view), Qt::LeftButton);
     QCOMPARE(toggled.count(), 1);
     QCOMPARE(toggled.at(0).at(0).toBool(), false);
-    QVERIFY(!list(*host.view)->isVisible());
+    QVERIFY(!listInoutReminderView(*host.view)->isVisible());
     QCOMPARE(toggle(*host.view)->text(), QString());
     QCOMPARE(toggle(*host.view)->size(), QSize(26, 32));
 
     host.view->loadInoutData(QStringLiteral("李四"), QStringLiteral("out"));
     QCOMPARE(host.view->entries().size(), 2);
-    QVERIFY(!list(*host.view)->isVisible());
+    QVERIFY(!listInoutReminderView(*host.view)->isVisible());
     QVERIFY(host.view->hideTimer()->isActive());
 
     QTest::mouseClick(toggle(*host.view), Qt::LeftButton);
     QCOMPARE(toggled.at(1).at(0).toBool(), true);
-    QVERIFY(list(*host.view)->isVisible());
+    QVERIFY(listInoutReminderView(*host.view)->isVisible());
     QCOMPARE(visibleRows(*host.view), 2);
     QCOMPARE(shown(line(*host.view, 2)), QStringLiteral("李四") + kLeft);
 }

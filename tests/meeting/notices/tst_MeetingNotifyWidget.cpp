@@ -57,7 +57,7 @@ OrvaSDK::ZeWatermarkInfo watermarkInfo(const char *text, int kind)
     return info;
 }
 
-template <typename T> T *part(const QWidget *strip, const char *name)
+template <typename T> T *partMeetingNotifyWidget(const QWidget *strip, const char *name)
 {
     T *found = strip->findChild<T *>(QLatin1String(name));
     Q_ASSERT(found);
@@ -65,11 +65,11 @@ template <typename T> T *part(const QWidget *strip, const char *name)
 }
 
 // The meeting window's video area, covered by the strip as the window lays it out.
-struct Host
+struct HostMeetingNotifyWidget
 {
     QWidget window;
     MeetingNotifyWidget *strip;
-    explicit Host(bool cccLocked = false)
+    explicit HostMeetingNotifyWidget(bool cccLocked = false)
         : strip(new MeetingNotifyWidget(&window, cccLocked))
     {
         window.resize(960, 540);
@@ -85,7 +85,7 @@ struct Host
     QList<QWidget *> column() const
     {
         QList<QWidget *> widgets;
-        auto *layout = qobject_cast<QVBoxLayout *>(part<QWidget>(strip, "wgt_notice")->layout()->itemAt(0)->layout());
+        auto *layout = qobject_cast<QVBoxLayout *>(partMeetingNotifyWidget<QWidget>(strip, "wgt_notice")->layout()->itemAt(0)->layout());
         for (int i = 0; layout && i < layout->count(); ++i)
             widgets << layout->itemAt(i)->widget();
         return widgets;
@@ -167,7 +167,7 @@ void tst_MeetingNotifyWidget::itemsOfEachKind()
     QFETCH(QString, buttonText);
     QFETCH(bool, hasIcon);
 
-    Host host;
+    HostMeetingNotifyWidget host;
     host.strip->addNotify(Type(type));
     QWidget *item = host.strip->notifyItem(Type(type));
     QVERIFY(item);
@@ -192,7 +192,7 @@ void tst_MeetingNotifyWidget::itemsOfEachKind()
 
 void tst_MeetingNotifyWidget::secondAddKeepsOneItemAndClock()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     host.strip->addNotify(MeetingNotifyWidget::CloudRecordNotify);
     QWidget *first = host.strip->notifyItem(MeetingNotifyWidget::CloudRecordNotify);
     host.strip->onRecordStateChanged(OrvaSDK::ZeCloudRecordState(1));
@@ -212,7 +212,7 @@ void tst_MeetingNotifyWidget::secondAddKeepsOneItemAndClock()
 
 void tst_MeetingNotifyWidget::newItemsGoBelowAndKeepTheirPlaces()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     strip->addNotify(MeetingNotifyWidget::ListenForbiddenNotify);
     strip->addNotify(MeetingNotifyWidget::LocalRecordNotify);
@@ -235,7 +235,7 @@ void tst_MeetingNotifyWidget::newItemsGoBelowAndKeepTheirPlaces()
 
 void tst_MeetingNotifyWidget::columnHoldsAtMostNineItems()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     for (int type : {1, 2, 8, 16, 32, 64, 128})
         host.strip->addNotify(Type(type));
     QCOMPARE(host.strip->notifyCount(), 7);
@@ -256,7 +256,7 @@ void tst_MeetingNotifyWidget::columnHoldsAtMostNineItems()
 
 void tst_MeetingNotifyWidget::interactiveToolTakesEveryLook()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     const Type tool = MeetingNotifyWidget::InteractiveToolNotify;
     strip->addNotify(tool);
@@ -285,7 +285,7 @@ void tst_MeetingNotifyWidget::interactiveToolTakesEveryLook()
 
 void tst_MeetingNotifyWidget::updateChangesOnlyWhatIsGiven()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     const Type apply = MeetingNotifyWidget::ApplySpeakNotify;
     strip->updateNotify(apply, QStringLiteral("ignored"), QStringLiteral("ignored"), QString());
@@ -308,7 +308,7 @@ void tst_MeetingNotifyWidget::updateChangesOnlyWhatIsGiven()
 
 void tst_MeetingNotifyWidget::buttonItemsReportTheirKind()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     QSignalSpy clicked(host.strip, &MeetingNotifyWidget::sigNotifyBtnClicked);
     for (int type : {8, 16, 128})
         host.strip->addNotify(Type(type));
@@ -323,7 +323,7 @@ void tst_MeetingNotifyWidget::buttonItemsReportTheirKind()
 
 void tst_MeetingNotifyWidget::localClockTicksAndBlinks()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     QVERIFY(!strip->localRecordTimer()->isActive());
     strip->addNotify(MeetingNotifyWidget::LocalRecordNotify);
@@ -353,7 +353,7 @@ void tst_MeetingNotifyWidget::localClockTicksAndBlinks()
 
 void tst_MeetingNotifyWidget::cloudStatesDriveTheItem()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     auto state = [strip](int number) { strip->onRecordStateChanged(OrvaSDK::ZeCloudRecordState(number)); };
     auto label = [strip] { return labelOf(strip->notifyItem(MeetingNotifyWidget::CloudRecordNotify)); };
@@ -404,7 +404,7 @@ void tst_MeetingNotifyWidget::chairmanModeFollowsTheCloudSwitch()
     QFETCH(QString, value);
     QFETCH(bool, shown);
     setCloudValue(QStringLiteral("showChairmanMode"), value);
-    Host host;
+    HostMeetingNotifyWidget host;
     host.strip->onNotificationChanged(MeetingNotifyWidget::ChairmanNoticeMode, true, QString());
     QCOMPARE(host.strip->notifyItem(MeetingNotifyWidget::ChairmanModeNotify) != nullptr, shown);
     host.strip->onNotificationChanged(MeetingNotifyWidget::ChairmanNoticeMode, false, QString());
@@ -413,7 +413,7 @@ void tst_MeetingNotifyWidget::chairmanModeFollowsTheCloudSwitch()
 
 void tst_MeetingNotifyWidget::cloudChangeRemovesChairmanMode()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     host.strip->onNotificationChanged(MeetingNotifyWidget::ChairmanNoticeMode, true, QString());
     host.strip->addNotify(MeetingNotifyWidget::ListenForbiddenNotify);
     QVERIFY(host.strip->notifyItem(MeetingNotifyWidget::ChairmanModeNotify));
@@ -425,10 +425,10 @@ void tst_MeetingNotifyWidget::cloudChangeRemovesChairmanMode()
 void tst_MeetingNotifyWidget::pageButtonsAndTheCallCentreLock()
 {
     for (bool locked : {false, true}) {
-        Host host(locked);
+        HostMeetingNotifyWidget host(locked);
         MeetingNotifyWidget *strip = host.strip;
-        auto *next = part<QToolButton>(strip, "bt_next_page");
-        auto *pre = part<QToolButton>(strip, "bt_pre_page");
+        auto *next = partMeetingNotifyWidget<QToolButton>(strip, "bt_next_page");
+        auto *pre = partMeetingNotifyWidget<QToolButton>(strip, "bt_pre_page");
         // The layout hides both before it knows the pages.
         strip->onNextButton(false);
         strip->onPreButton(false);
@@ -457,7 +457,7 @@ void tst_MeetingNotifyWidget::pageButtonsAndTheCallCentreLock()
         strip->onNextButton(true);
         QVERIFY(!next->isVisible());
         strip->setPreHomeButton(true);
-        QVERIFY(part<QToolButton>(strip, "bt_pre_home")->isVisible());
+        QVERIFY(partMeetingNotifyWidget<QToolButton>(strip, "bt_pre_home")->isVisible());
         strip->setCCCLocked(false);
         strip->onNextButton(true);
         QVERIFY(next->isVisible());
@@ -466,7 +466,7 @@ void tst_MeetingNotifyWidget::pageButtonsAndTheCallCentreLock()
 
 void tst_MeetingNotifyWidget::pageButtonsReportClicks()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     strip->onNextButton(true);
     strip->onPreButton(true);
@@ -477,17 +477,17 @@ void tst_MeetingNotifyWidget::pageButtonsReportClicks()
     QSignalSpy pre(strip, &MeetingNotifyWidget::sigPrePageClicked);
     QSignalSpy home(strip, &MeetingNotifyWidget::sigPreHomeClicked);
     QSignalSpy share(strip, &MeetingNotifyWidget::sigContentShareClicked);
-    QTest::mouseClick(part<QToolButton>(strip, "bt_next_page"), Qt::LeftButton);
-    QTest::mouseClick(part<QToolButton>(strip, "bt_pre_page"), Qt::LeftButton);
-    QTest::mouseClick(part<QToolButton>(strip, "bt_pre_home"), Qt::LeftButton);
-    QTest::mouseClick(part<QPushButton>(strip, "share_button"), Qt::LeftButton);
+    QTest::mouseClick(partMeetingNotifyWidget<QToolButton>(strip, "bt_next_page"), Qt::LeftButton);
+    QTest::mouseClick(partMeetingNotifyWidget<QToolButton>(strip, "bt_pre_page"), Qt::LeftButton);
+    QTest::mouseClick(partMeetingNotifyWidget<QToolButton>(strip, "bt_pre_home"), Qt::LeftButton);
+    QTest::mouseClick(partMeetingNotifyWidget<QPushButton>(strip, "share_button"), Qt::LeftButton);
     QCOMPARE((QList<int>{next.count(), pre.count(), home.count(), share.count()}), (QList<int>{1, 1, 1, 1}));
 }
 
 void tst_MeetingNotifyWidget::nextButtonLooks()
 {
-    Host host;
-    auto *next = part<QToolButton>(host.strip, "bt_next_page");
+    HostMeetingNotifyWidget host;
+    auto *next = partMeetingNotifyWidget<QToolButton>(host.strip, "bt_next_page");
     host.strip->setNextButtontype(Qt::ToolButtonTextUnderIcon);
     host.strip->setNextButtonText(QStringLiteral("2/5"));
     QCOMPARE(next->size(), QSize(52, 68));
@@ -501,11 +501,11 @@ void tst_MeetingNotifyWidget::nextButtonLooks()
 
 void tst_MeetingNotifyWidget::sharePanelLooksAndLock()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
-    auto *button = part<QPushButton>(strip, "share_button");
-    auto *status = part<QLabel>(strip, "status_label");
-    auto *background = part<QLabel>(strip, "shareBackground");
+    auto *button = partMeetingNotifyWidget<QPushButton>(strip, "share_button");
+    auto *status = partMeetingNotifyWidget<QLabel>(strip, "status_label");
+    auto *background = partMeetingNotifyWidget<QLabel>(strip, "shareBackground");
     QVERIFY(!button->isVisible() && !status->isVisible() && !background->isVisible());
 
     strip->setShareStatus(true);
@@ -530,21 +530,21 @@ void tst_MeetingNotifyWidget::sharePanelLooksAndLock()
 
     // Hiding the panel keeps the page buttons where they are.
     strip->onNextButton(true);
-    QTRY_VERIFY(part<QToolButton>(strip, "bt_next_page")->isVisible());
-    const QPoint nextAt = part<QToolButton>(strip, "bt_next_page")->pos();
+    QTRY_VERIFY(partMeetingNotifyWidget<QToolButton>(strip, "bt_next_page")->isVisible());
+    const QPoint nextAt = partMeetingNotifyWidget<QToolButton>(strip, "bt_next_page")->pos();
     strip->setContentShareHidden(true);
     QVERIFY(!background->isVisible());
-    QVERIFY(!part<QWidget>(strip, "contentShare_widget")->isVisible());
+    QVERIFY(!partMeetingNotifyWidget<QWidget>(strip, "contentShare_widget")->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCOMPARE(part<QToolButton>(strip, "bt_next_page")->pos(), nextAt);
+    QCOMPARE(partMeetingNotifyWidget<QToolButton>(strip, "bt_next_page")->pos(), nextAt);
     strip->setContentShareHidden(false);
     QVERIFY(background->isVisible());
 }
 
 void tst_MeetingNotifyWidget::contentAndWhiteboardBothOnDisableShare()
 {
-    Host host;
-    auto *button = part<QPushButton>(host.strip, "share_button");
+    HostMeetingNotifyWidget host;
+    auto *button = partMeetingNotifyWidget<QPushButton>(host.strip, "share_button");
     host.strip->setShareStatus(true);
     host.strip->updateContentAndWhiteboardState(true, true);
     QVERIFY(!button->isEnabled());
@@ -557,7 +557,7 @@ void tst_MeetingNotifyWidget::contentAndWhiteboardBothOnDisableShare()
 
 void tst_MeetingNotifyWidget::watermarkFollowsItsSwitch()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     strip->setWatermark(watermarkInfo("tiled", 0), false);
     QVERIFY(!strip->watermark());
@@ -585,15 +585,15 @@ void tst_MeetingNotifyWidget::watermarkFollowsItsSwitch()
 
 void tst_MeetingNotifyWidget::watermarkRaisedKeepsButtonsAbove()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     strip->setWatermark(watermarkInfo("张三 8000001", 1), true);
     const QList<QWidget *> stack = strip->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     const int mark = stack.indexOf(strip->watermark());
     QVERIFY(mark >= 0);
-    QVERIFY(stack.indexOf(part<QLabel>(strip, "shareBackground")) < mark);
-    QVERIFY(stack.indexOf(part<QWidget>(strip, "widget_2")) > mark);
-    QVERIFY(stack.indexOf(part<QWidget>(strip, "wgt_notice")) > mark);
+    QVERIFY(stack.indexOf(partMeetingNotifyWidget<QLabel>(strip, "shareBackground")) < mark);
+    QVERIFY(stack.indexOf(partMeetingNotifyWidget<QWidget>(strip, "widget_2")) > mark);
+    QVERIFY(stack.indexOf(partMeetingNotifyWidget<QWidget>(strip, "wgt_notice")) > mark);
 
     // A button above the watermark still takes the click.
     strip->addNotify(MeetingNotifyWidget::ScreenLockedNotify);
@@ -609,14 +609,14 @@ void tst_MeetingNotifyWidget::watermarkRaisedKeepsButtonsAbove()
 
 void tst_MeetingNotifyWidget::remindersMadeOnFirstUse()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     strip->onNotificationChanged(MeetingNotifyWidget::ReminderMode, true, QString());
     QVERIFY(!strip->reminderView());
     strip->onInOutReminder(QStringLiteral("张三"), QStringLiteral("in"));
     InoutReminderView *view = strip->reminderView();
     QVERIFY(view);
-    QCOMPARE(view->parentWidget(), part<QWidget>(strip, "widget_3"));
+    QCOMPARE(view->parentWidget(), partMeetingNotifyWidget<QWidget>(strip, "widget_3"));
     QVERIFY(view->isVisible());
     QVERIFY(view->isExpanded());
     QCOMPARE(view->entries().size(), 1);
@@ -632,7 +632,7 @@ void tst_MeetingNotifyWidget::remindersMadeOnFirstUse()
 
 void tst_MeetingNotifyWidget::resetClearsTheMeeting()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     for (int type : {1, 2, 16, 64, 128})
         strip->addNotify(Type(type));
@@ -651,7 +651,7 @@ void tst_MeetingNotifyWidget::resetClearsTheMeeting()
     QVERIFY(!strip->localRecordTimer()->isActive());
     QVERIFY(!strip->cloudRecordTimer()->isActive());
     for (const char *name : {"bt_next_page", "bt_pre_page", "bt_pre_home"})
-        QVERIFY2(!part<QToolButton>(strip, name)->isVisible(), name);
+        QVERIFY2(!partMeetingNotifyWidget<QToolButton>(strip, name)->isVisible(), name);
     QVERIFY(!strip->reminderView());
     QTRY_VERIFY(view.isNull());
 
@@ -670,7 +670,7 @@ void tst_MeetingNotifyWidget::resetClearsTheMeeting()
 
 void tst_MeetingNotifyWidget::closedUntilShownOrActivated()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     QVERIFY(!strip->isClosed());
     strip->close();
@@ -695,7 +695,7 @@ void tst_MeetingNotifyWidget::destructionClearsTheCoverProperty()
 
 void tst_MeetingNotifyWidget::shot()
 {
-    Host host;
+    HostMeetingNotifyWidget host;
     MeetingNotifyWidget *strip = host.strip;
     strip->addNotify(MeetingNotifyWidget::LocalRecordNotify);
     strip->onRecordStateChanged(OrvaSDK::ZeCloudRecordState(1));

@@ -43,11 +43,11 @@ void expireTips(MeetingStateWidget &panel)
 }
 
 // A top-level window that hosts the panel, as the meeting window does.
-struct Host
+struct HostMeetingStateWidget
 {
     QWidget window;
     MeetingStateWidget *panel;
-    Host() : panel(new MeetingStateWidget(&window))
+    HostMeetingStateWidget() : panel(new MeetingStateWidget(&window))
     {
         window.resize(676, 613);
         panel->resize(676, 613);
@@ -120,7 +120,7 @@ void tst_MeetingStateWidget::stateSelectsPageAndTip()
     QFETCH(QString, tip);
     QFETCH(bool, confirmVisible);
 
-    Host host;
+    HostMeetingStateWidget host;
     MeetingStateWidget &panel = *host.panel;
     QVERIFY(!panel.isVisible()); // the panel starts hidden
     for (int state : states)
@@ -144,7 +144,7 @@ void tst_MeetingStateWidget::stateSelectsPageAndTip()
 
 void tst_MeetingStateWidget::tipGivesWayToConfirm()
 {
-    Host host;
+    HostMeetingStateWidget host;
     MeetingStateWidget &panel = *host.panel;
     panel.setMeetingState(MeetingStateWidget::Password);
     panel.setMeetingState(MeetingStateWidget::Password);
@@ -170,7 +170,7 @@ void tst_MeetingStateWidget::tipGivesWayToConfirm()
 
 void tst_MeetingStateWidget::typingHidesTheTip()
 {
-    Host host;
+    HostMeetingStateWidget host;
     MeetingStateWidget &panel = *host.panel;
     panel.setMeetingState(MeetingStateWidget::Password);
     panel.setMeetingState(MeetingStateWidget::Password);
@@ -207,7 +207,7 @@ void tst_MeetingStateWidget::confirmOnlyFromThePasswordPage()
     QFETCH(int, state);
     QFETCH(bool, byReturn);
     QFETCH(bool, sent);
-    Host host;
+    HostMeetingStateWidget host;
     MeetingStateWidget &panel = *host.panel;
     panel.setMeetingState(MeetingStateWidget::Password);
     auto *field = part<QLineEdit>(panel, "et_password");
@@ -244,7 +244,7 @@ void tst_MeetingStateWidget::confirmUnderWaylandLeavesThePage()
     const QByteArray display = qgetenv("WAYLAND_DISPLAY");
     qputenv("XDG_SESSION_TYPE", sessionType);
     qunsetenv("WAYLAND_DISPLAY");
-    Host host;
+    HostMeetingStateWidget host;
     MeetingStateWidget &panel = *host.panel;
     panel.setMeetingState(MeetingStateWidget::Password);
     int seenPage = -1;
@@ -257,7 +257,7 @@ void tst_MeetingStateWidget::confirmUnderWaylandLeavesThePage()
 
 void tst_MeetingStateWidget::passwordFieldTakesSixHiddenCharacters()
 {
-    Host host;
+    HostMeetingStateWidget host;
     host.panel->setMeetingState(MeetingStateWidget::Password);
     auto *field = part<QLineEdit>(*host.panel, "et_password");
     QTest::keyClicks(field, QStringLiteral("12345678"));
@@ -282,7 +282,7 @@ void tst_MeetingStateWidget::hangUpRemovesTheMeetingKeysFirst()
         cache->set(qint64(1700000000), ZeCacheKey::currentConfTimestamp());
         QVERIFY(cache->containsKey(ZeCacheKey::currentConfNumber()));
     }
-    Host host;
+    HostMeetingStateWidget host;
     MeetingStateWidget &panel = *host.panel;
     panel.setMeetingState(MeetingStateWidget::Outgoing);
     QStringList leftAtSignal{"not emitted"};
@@ -299,7 +299,7 @@ void tst_MeetingStateWidget::hangUpRemovesTheMeetingKeysFirst()
 
 void tst_MeetingStateWidget::inviteButtonsAreReported()
 {
-    Host host;
+    HostMeetingStateWidget host;
     MeetingStateWidget &panel = *host.panel;
     panel.setMeetingState(MeetingStateWidget::Incoming);
     QSignalSpy accepted(&panel, &MeetingStateWidget::sigInviateAccept);
@@ -330,7 +330,7 @@ void tst_MeetingStateWidget::ringShowsOnceTheAvatarHasLoaded()
     QFETCH(bool, incoming);
     QFETCH(QString, url);
     QFETCH(bool, shown);
-    Host host;
+    HostMeetingStateWidget host;
     MeetingStateWidget &panel = *host.panel;
     panel.setMeetingState(incoming ? MeetingStateWidget::Incoming : MeetingStateWidget::Outgoing);
     QVERIFY(QTest::qWaitForWindowExposed(&host.window));
@@ -361,7 +361,7 @@ void tst_MeetingStateWidget::ringShowsOnceTheAvatarHasLoaded()
 
 void tst_MeetingStateWidget::namesAreShownAsTyped()
 {
-    Host host;
+    HostMeetingStateWidget host;
     host.panel->setInviteName(QStringLiteral("<b>Bob</b> 邀请您加入会议"));
     auto *name = part<QLabel>(*host.panel, "tv_invite_name");
     QCOMPARE(name->textFormat(), Qt::PlainText);
@@ -371,7 +371,7 @@ void tst_MeetingStateWidget::namesAreShownAsTyped()
 
 void tst_MeetingStateWidget::pagesLookRight()
 {
-    Host host;
+    HostMeetingStateWidget host;
     MeetingStateWidget &panel = *host.panel;
     QString picture = QStringLiteral(":/res/meeting/contact_big.png");
     panel.setOnCallingAvatar(picture, QString());

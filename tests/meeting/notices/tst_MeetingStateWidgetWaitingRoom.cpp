@@ -34,7 +34,7 @@ constexpr int kInstantRoomSlot = 124;
 constexpr int kVideoMuteSlot = 131;
 constexpr int kMicMuteSlot = 132;
 
-template <typename T> T *part(const MeetingStateWidget &panel, const char *name)
+template <typename T> T *partMeetingStateWidgetWaitingRoom(const MeetingStateWidget &panel, const char *name)
 {
     T *found = panel.findChild<T *>(QLatin1String(name));
     Q_ASSERT(found);
@@ -43,7 +43,7 @@ template <typename T> T *part(const MeetingStateWidget &panel, const char *name)
 
 QString text(const MeetingStateWidget &panel, const char *label)
 {
-    return part<QLabel>(panel, label)->text();
+    return partMeetingStateWidgetWaitingRoom<QLabel>(panel, label)->text();
 }
 
 const QString kLongTopic = QStringLiteral("二零二六年第四季度全体产品与研发团队联合复盘及下一年度路线规划讨论会议"
@@ -177,7 +177,7 @@ void tst_MeetingStateWidgetWaitingRoom::informationMapFillsThePage()
     const int latestBefore = _standin.requestCount(kLatestMeetingSlot);
     const int instantBefore = _standin.requestCount(kInstantRoomSlot);
     _panel->setWaitInfoMap(info, false);
-    auto *topicLabel = part<QLabel>(*_panel, "lb_meeting_topic");
+    auto *topicLabel = partMeetingStateWidgetWaitingRoom<QLabel>(*_panel, "lb_meeting_topic");
     if (topic == QLatin1String("(cut)")) {
         QVERIFY(topicLabel->text().endsWith(QLatin1String("...")));
         QVERIFY(topicLabel->fontMetrics().horizontalAdvance(topicLabel->text()) <= 500);
@@ -191,7 +191,7 @@ void tst_MeetingStateWidgetWaitingRoom::informationMapFillsThePage()
     } else {
         QCOMPARE(text(*_panel, "lb_tips"), tip);
     }
-    QCOMPARE(part<QWidget>(*_panel, "wgt_time")->isVisible(), timeShown);
+    QCOMPARE(partMeetingStateWidgetWaitingRoom<QWidget>(*_panel, "wgt_time")->isVisible(), timeShown);
     QCOMPARE(text(*_panel, "lb_meeting_time"), time);
     QCOMPARE(_standin.requestCount(kLatestMeetingSlot), latestBefore + latestRequests);
     QCOMPARE(_standin.requestCount(kInstantRoomSlot), instantBefore + instantRequests);
@@ -204,9 +204,9 @@ void tst_MeetingStateWidgetWaitingRoom::informationMapFillsThePage()
     }
     // A later map without "Time" hides the block, whatever the label holds.
     _panel->setWaitInfoMap({{"Title", "周会"}}, true);
-    QVERIFY(!part<QWidget>(*_panel, "wgt_time")->isVisible());
-    QVERIFY(!part<QWidget>(*_panel, "audioMuteButton")->isVisible());
-    QVERIFY(!part<QWidget>(*_panel, "videoMuteButton")->isVisible());
+    QVERIFY(!partMeetingStateWidgetWaitingRoom<QWidget>(*_panel, "wgt_time")->isVisible());
+    QVERIFY(!partMeetingStateWidgetWaitingRoom<QWidget>(*_panel, "audioMuteButton")->isVisible());
+    QVERIFY(!partMeetingStateWidgetWaitingRoom<QWidget>(*_panel, "videoMuteButton")->isVisible());
 }
 
 void tst_MeetingStateWidgetWaitingRoom::engineAnswersCompleteThePage_data()
@@ -233,7 +233,7 @@ void tst_MeetingStateWidgetWaitingRoom::engineAnswersCompleteThePage()
     QFETCH(QString, expected);
 
     const char *labelName = latest ? "lb_meeting_time" : "lb_meeting_topic";
-    part<QLabel>(*_panel, labelName)->setText(QStringLiteral("before"));
+    partMeetingStateWidgetWaitingRoom<QLabel>(*_panel, labelName)->setText(QStringLiteral("before"));
     logLines().clear();
     captureLog();
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
@@ -265,8 +265,8 @@ void tst_MeetingStateWidgetWaitingRoom::buttonsToggleStoreAndTellTheEngine()
 {
     _panel->setWaitInfoMap({{"Title", "周会"}}, false);
     ZeCache *cache = ZeCache::instance();
-    auto *mic = part<ImageButton>(*_panel, "audioMuteButton");
-    auto *camera = part<ImageButton>(*_panel, "videoMuteButton");
+    auto *mic = partMeetingStateWidgetWaitingRoom<ImageButton>(*_panel, "audioMuteButton");
+    auto *camera = partMeetingStateWidgetWaitingRoom<ImageButton>(*_panel, "videoMuteButton");
     const int micBefore = _standin.requestCount(kMicMuteSlot);
 
     QTest::mouseClick(mic, Qt::LeftButton);
@@ -303,8 +303,8 @@ void tst_MeetingStateWidgetWaitingRoom::storedStateAndForcedCamera()
     cache->set(true, ZeCacheKey::audioMuteForWaitingRoom());
     cache->set(true, ZeCacheKey::videoMuteForWaitingRoom());
     _panel->configWithCallInfo();
-    auto *mic = part<ImageButton>(*_panel, "audioMuteButton");
-    auto *camera = part<ImageButton>(*_panel, "videoMuteButton");
+    auto *mic = partMeetingStateWidgetWaitingRoom<ImageButton>(*_panel, "audioMuteButton");
+    auto *camera = partMeetingStateWidgetWaitingRoom<ImageButton>(*_panel, "videoMuteButton");
     QVERIFY(mic->styleSheet().contains(QLatin1String("waitingroom_audio_mute_check.png")));
     QVERIFY(camera->styleSheet().contains(QLatin1String("waitingroom_video_mute_check.png")));
 
@@ -360,9 +360,9 @@ void tst_MeetingStateWidgetWaitingRoom::badgeShowsTheUnreadCount()
         const int width = QFontMetrics(font).horizontalAdvance(text) < 9 ? 16 : 23;
         QCOMPARE(badge->size(), QSize(width, 16));
     }
-    auto *chat = part<QWidget>(*_panel, "iMButton");
+    auto *chat = partMeetingStateWidgetWaitingRoom<QWidget>(*_panel, "iMButton");
     QVERIFY(chat->isVisible());
-    const QPoint corner = chat->mapTo(part<QWidget>(*_panel, "page_wait"), QPoint(0, 0));
+    const QPoint corner = chat->mapTo(partMeetingStateWidgetWaitingRoom<QWidget>(*_panel, "page_wait"), QPoint(0, 0));
     QCOMPARE(badge->pos(), QPoint(corner.x() + chat->width() - 19, corner.y() + 5));
     ZeWidgetShot::save(_panel, QStringLiteral("MeetingStateWidget_waiting_unread_%1").arg(unread));
 }
@@ -388,7 +388,7 @@ void tst_MeetingStateWidgetWaitingRoom::chatButtonFollowsAbilityAndPermission()
     IMManager::instance()->setUnreadCount(2);
     QTRY_VERIFY(_panel->unreadBadge()->isVisible());
     _setChat(ability, waiterChat, showChat);
-    auto *chat = part<QWidget>(*_panel, "iMButton");
+    auto *chat = partMeetingStateWidgetWaitingRoom<QWidget>(*_panel, "iMButton");
     QTRY_COMPARE(chat->isVisible(), button);
     // Without the ability or the permission the badge goes too.
     if (!ability || !waiterChat)
@@ -406,7 +406,7 @@ void tst_MeetingStateWidgetWaitingRoom::leaveButtonAndStyleSheet()
     _panel->configWithCallInfo();
     QVERIFY(_panel->styleSheet().contains(QLatin1String("#bt_leave_meeting")));
     QSignalSpy leave(_panel, &MeetingStateWidget::sigLeaveMeeting);
-    QTest::mouseClick(part<QPushButton>(*_panel, "bt_leave_meeting"), Qt::LeftButton);
+    QTest::mouseClick(partMeetingStateWidgetWaitingRoom<QPushButton>(*_panel, "bt_leave_meeting"), Qt::LeftButton);
     QCOMPARE(leave.size(), 1);
     QVERIFY(!ZeWidgetShot::save(_panel, QStringLiteral("MeetingStateWidget_waiting")).isEmpty());
 }

@@ -31,9 +31,9 @@ using Menu = RecordingSelectionMenu;
 
 namespace {
 
-constexpr int kStartCloudRecord = 160;
-constexpr int kStopCloudRecord = 161;
-constexpr int kStartLocalRecord = 162;
+constexpr int kStartCloudRecordRecordView = 160;
+constexpr int kStopCloudRecordRecordView = 161;
+constexpr int kStartLocalRecordRecordView = 162;
 constexpr int kStopLocalRecord = 163;
 
 // The window that hosts a view: the main meeting window or the share toolbar.
@@ -127,7 +127,7 @@ void tst_RecordView::initTestCase()
                                         + QStringLiteral("/bin/ZeMeetingkit.rcc")));
     QString error;
     QVERIFY2(VideoTestSupport::startEngine(_standin, &error), qPrintable(error));
-    for (int slot : {kStartCloudRecord, kStopCloudRecord, kStartLocalRecord, kStopLocalRecord})
+    for (int slot : {kStartCloudRecordRecordView, kStopCloudRecordRecordView, kStartLocalRecordRecordView, kStopLocalRecord})
         _standin.setAnswer(slot, 0, StandinCallback()); // requests only; states come from the tests
     OrvaSdkAdaptor::getInstance()->userInfo.clientConfig.customization.showRecording() = true;
 }
@@ -185,8 +185,8 @@ void tst_RecordView::leaving()
     if (own)
         _ownRecording();
     ActionLog log;
-    const int stopsBefore = _standin.requestCount(kStopCloudRecord);
-    const int startsBefore = _standin.requestCount(kStartCloudRecord);
+    const int stopsBefore = _standin.requestCount(kStopCloudRecordRecordView);
+    const int startsBefore = _standin.requestCount(kStartCloudRecordRecordView);
     bool asked = false;
     if (asks) {
         NoticeTestSupport::whenModal([&] {
@@ -200,8 +200,8 @@ void tst_RecordView::leaving()
     _view->handleRecordStateOnClosed(endForAll, participants, askEvenAlone, _host.get(), _host.get());
     QCOMPARE(asked, asks);
     _standin.flush();
-    QCOMPARE(_standin.requestCount(kStopCloudRecord) - stopsBefore, stops ? 1 : 0);
-    QCOMPARE(_standin.requestCount(kStartCloudRecord), startsBefore);
+    QCOMPARE(_standin.requestCount(kStopCloudRecordRecordView) - stopsBefore, stops ? 1 : 0);
+    QCOMPARE(_standin.requestCount(kStartCloudRecordRecordView), startsBefore);
     const QStringList expected =
         asks ? QStringList() : QStringList{QStringLiteral("realCloseMeeting %1").arg(text(endForAll))};
     QTRY_COMPARE(log.without(QStringLiteral("reset")), expected);
@@ -225,15 +225,15 @@ void tst_RecordView::leaveQuestionAnswers()
     // The engine already reported the recording as idle: the answer must still stop, not start.
     _model().setCloudRecordState(ZeCloudRecordState(0));
     ActionLog log;
-    const int stopsBefore = _standin.requestCount(kStopCloudRecord);
-    const int startsBefore = _standin.requestCount(kStartCloudRecord);
+    const int stopsBefore = _standin.requestCount(kStopCloudRecordRecordView);
+    const int startsBefore = _standin.requestCount(kStartCloudRecordRecordView);
     NoticeTestSupport::whenModal(
         [&] { NoticeTestSupport::press(NoticeTestSupport::buttonWithSign(_view->leaveDialog().data(), sign)); });
     _view->handleRecordStateOnClosed(false, 4, false, _host.get(), _host.get());
     QVERIFY(!_view->leaveDialog()->isVisible());
     _standin.flush();
-    QCOMPARE(_standin.requestCount(kStopCloudRecord) - stopsBefore, stops ? 1 : 0);
-    QCOMPARE(_standin.requestCount(kStartCloudRecord), startsBefore);
+    QCOMPARE(_standin.requestCount(kStopCloudRecordRecordView) - stopsBefore, stops ? 1 : 0);
+    QCOMPARE(_standin.requestCount(kStartCloudRecordRecordView), startsBefore);
     QuickApplication::publishEvent(ZEQUICKEVENT::sigSetMeetingwindowRecordAction.toLatin1(), Qt::AutoConnection,
                                    QStringLiteral("end"), true);
     QTRY_VERIFY(log.lines.contains(QStringLiteral("end true")));
@@ -298,10 +298,10 @@ void tst_RecordView::recordingActions_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<int>("slot");
-    QTest::newRow("start local") << int(StartLocalRecording) << kStartLocalRecord;
+    QTest::newRow("start local") << int(StartLocalRecording) << kStartLocalRecordRecordView;
     QTest::newRow("stop local") << int(StopLocalRecording) << kStopLocalRecord;
-    QTest::newRow("start cloud") << int(StartCloudRecording) << kStartCloudRecord;
-    QTest::newRow("stop cloud") << int(StopCloudRecording) << kStopCloudRecord;
+    QTest::newRow("start cloud") << int(StartCloudRecording) << kStartCloudRecordRecordView;
+    QTest::newRow("stop cloud") << int(StopCloudRecording) << kStopCloudRecordRecordView;
     QTest::newRow("unknown") << 7 << -1;
 }
 
@@ -310,7 +310,7 @@ void tst_RecordView::recordingActions()
     QFETCH(int, action);
     QFETCH(int, slot);
     QMap<int, int> before;
-    for (int s : {kStartCloudRecord, kStopCloudRecord, kStartLocalRecord, kStopLocalRecord})
+    for (int s : {kStartCloudRecordRecordView, kStopCloudRecordRecordView, kStartLocalRecordRecordView, kStopLocalRecord})
         before[s] = _standin.requestCount(s);
     QuickApplication::publishEvent(ZEQUICKEVENT::sigRecordingAction.toLatin1(), Qt::AutoConnection, action);
     // The action arrives through the event queue; a later event shows it has been handled.
@@ -325,9 +325,9 @@ void tst_RecordView::recordingActions()
 
 void tst_RecordView::recordClickTogglesOtherClicksHideMenu()
 {
-    const int starts = _standin.requestCount(kStartCloudRecord);
+    const int starts = _standin.requestCount(kStartCloudRecordRecordView);
     _view->onToolBarClickEvent(ZeToolBarButton::TypeRecord);
-    QCOMPARE(_standin.requestCount(kStartCloudRecord), starts + 1);
+    QCOMPARE(_standin.requestCount(kStartCloudRecordRecordView), starts + 1);
 
     ActionLog log;
     _view->showRecordingSelectionMenu(false);

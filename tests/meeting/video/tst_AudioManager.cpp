@@ -16,7 +16,7 @@ using OrvaSDK::ZeMediaDevInfo;
 namespace {
 
 constexpr OrvaSDK::ZeMediaDevType kMic = OrvaSDK::ZeMediaDevType_Microphone;
-constexpr OrvaSDK::ZeMediaDevType kSpeaker = OrvaSDK::ZeMediaDevType_Speaker;
+constexpr OrvaSDK::ZeMediaDevType kSpeakerAudioManager = OrvaSDK::ZeMediaDevType_Speaker;
 const QString kSystemDefault = QStringLiteral("System Default");
 const QStringList kAudioRequests{QStringLiteral("chooseDev"), QStringLiteral("startAudioCapture")};
 
@@ -83,8 +83,8 @@ void tst_AudioManager::firstStartStoresTheSystemDefault()
     AudioManager *audio = AudioManager::shareInstance();
     QCOMPARE(AudioManager::shareInstance(), audio);
     QCOMPARE(stored(kMic), kSystemDefault);
-    QCOMPARE(stored(kSpeaker), kSystemDefault);
-    QCOMPARE(shown(audio->getDevsList(kSpeaker)),
+    QCOMPARE(stored(kSpeakerAudioManager), kSystemDefault);
+    QCOMPARE(shown(audio->getDevsList(kSpeakerAudioManager)),
              QStringList({QStringLiteral("+System Default"), QStringLiteral("Built-in Speakers"),
                           QStringLiteral("Headphones")}));
     QCOMPARE(shown(audio->getDevsList(kMic)).first(), QStringLiteral("+System Default"));
@@ -136,14 +136,14 @@ void tst_AudioManager::startUp()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, requests);
     AudioManager *audio = AudioManager::shareInstance();
-    QVERIFY(_plug(kSpeaker, speakers));
+    QVERIFY(_plug(kSpeakerAudioManager, speakers));
     ZeCache::instance()->set(stored, ZeCacheKey::audioPlayName());
     _journal.mark();
     // The start-up rules once more, as a start with these stored names would run them.
     audio->_initDevsList();
-    QCOMPARE(::shown(audio->getDevsList(kSpeaker)), shown);
+    QCOMPARE(::shown(audio->getDevsList(kSpeakerAudioManager)), shown);
     QCOMPARE(_journal.since(kAudioRequests), requests);
-    QCOMPARE(::stored(kSpeaker), stored == QLatin1String("Headphones") && !speakers.join(QString()).contains(stored)
+    QCOMPARE(::stored(kSpeakerAudioManager), stored == QLatin1String("Headphones") && !speakers.join(QString()).contains(stored)
                                      ? kSystemDefault
                                      : stored);
 }
@@ -198,29 +198,29 @@ void tst_AudioManager::aBurstOfChangesRebuildsOnce()
     const int lists = _standin.requestCount(84);
     QTimer *last = nullptr;
     for (int i = 0; i < 5; ++i) {
-        QVERIFY(_standin.setDevices(int(kSpeaker), devicesJson({QStringLiteral("+spk-0=Built-in Speakers*"),
+        QVERIFY(_standin.setDevices(int(kSpeakerAudioManager), devicesJson({QStringLiteral("+spk-0=Built-in Speakers*"),
                                                                 QStringLiteral("spk-%1=Plugged %1").arg(i + 1)})));
         // Each notification replaces the running timer with a new one.
-        QTRY_VERIFY(audio->settleTimer(kSpeaker) && audio->settleTimer(kSpeaker) != last);
-        last = audio->settleTimer(kSpeaker);
+        QTRY_VERIFY(audio->settleTimer(kSpeakerAudioManager) && audio->settleTimer(kSpeakerAudioManager) != last);
+        last = audio->settleTimer(kSpeakerAudioManager);
     }
     QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 1, 5000);
-    QVERIFY(!audio->settleTimer(kSpeaker)->isActive());
+    QVERIFY(!audio->settleTimer(kSpeakerAudioManager)->isActive());
     QCOMPARE(_standin.requestCount(84), lists + 1);
-    QCOMPARE(shown(audio->getDevsList(kSpeaker)).last(), QStringLiteral("Plugged 5"));
+    QCOMPARE(shown(audio->getDevsList(kSpeakerAudioManager)).last(), QStringLiteral("Plugged 5"));
 }
 
 void tst_AudioManager::anAddedDeviceKeepsTheChoice()
 {
     AudioManager *audio = AudioManager::shareInstance();
-    QVERIFY(_plug(kSpeaker, {QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones")}));
-    audio->chooseDev(kSpeaker, 2);
-    QCOMPARE(stored(kSpeaker), QStringLiteral("Headphones"));
+    QVERIFY(_plug(kSpeakerAudioManager, {QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones")}));
+    audio->chooseDev(kSpeakerAudioManager, 2);
+    QCOMPARE(stored(kSpeakerAudioManager), QStringLiteral("Headphones"));
     QSignalSpy meeting(audio, &AudioManager::sigDeviceChangedForMeeting);
     _journal.mark();
-    QVERIFY(_plug(kSpeaker, {QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones"),
+    QVERIFY(_plug(kSpeakerAudioManager, {QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones"),
                              QStringLiteral("spk-2=Monitor Speakers")}));
-    QCOMPARE(shown(audio->getDevsList(kSpeaker)),
+    QCOMPARE(shown(audio->getDevsList(kSpeakerAudioManager)),
              QStringList({QStringLiteral("System Default"), QStringLiteral("Built-in Speakers"),
                           QStringLiteral("+Headphones"), QStringLiteral("Monitor Speakers")}));
     QCOMPARE(_journal.since(kAudioRequests), QStringList());
@@ -230,13 +230,13 @@ void tst_AudioManager::anAddedDeviceKeepsTheChoice()
 void tst_AudioManager::systemDefaultWithoutADefaultDevice()
 {
     AudioManager *audio = AudioManager::shareInstance();
-    QVERIFY(_plug(kSpeaker, {QStringLiteral("+spk-0=Built-in Speakers"), QStringLiteral("spk-1=Headphones")}));
-    audio->chooseDev(kSpeaker, 1);
+    QVERIFY(_plug(kSpeakerAudioManager, {QStringLiteral("+spk-0=Built-in Speakers"), QStringLiteral("spk-1=Headphones")}));
+    audio->chooseDev(kSpeakerAudioManager, 1);
     _journal.mark();
-    audio->chooseDev(kSpeaker, 0);
+    audio->chooseDev(kSpeakerAudioManager, 0);
     QCOMPARE(_journal.since(kAudioRequests), QStringList({QStringLiteral("chooseDev:2::0")}));
-    QCOMPARE(stored(kSpeaker), kSystemDefault);
-    QCOMPARE(shown(audio->getDevsList(kSpeaker)).first(), QStringLiteral("+System Default"));
+    QCOMPARE(stored(kSpeakerAudioManager), kSystemDefault);
+    QCOMPARE(shown(audio->getDevsList(kSpeakerAudioManager)).first(), QStringLiteral("+System Default"));
 
     // For microphones the choice is passed with the flag set and capture restarts.
     QVERIFY(_plug(kMic, {QStringLiteral("+mic-0=Built-in Microphone*"), QStringLiteral("mic-1=Headset Microphone")}));
@@ -253,34 +253,34 @@ void tst_AudioManager::systemDefaultWithoutADefaultDevice()
 void tst_AudioManager::choosingTheStoredEntryDoesNothing()
 {
     AudioManager *audio = AudioManager::shareInstance();
-    QVERIFY(_plug(kSpeaker, {QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones")}));
-    audio->chooseDev(kSpeaker, 2);
+    QVERIFY(_plug(kSpeakerAudioManager, {QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones")}));
+    audio->chooseDev(kSpeakerAudioManager, 2);
     ZeCache::instance()->set(QStringLiteral("Headphones"), ZeCacheKey::audioPlayName());
     _journal.mark();
-    audio->chooseDev(kSpeaker, 2);
+    audio->chooseDev(kSpeakerAudioManager, 2);
     QCOMPARE(_journal.since(kAudioRequests), QStringList());
 }
 
 void tst_AudioManager::badIndicesAndKindsAreIgnored()
 {
     AudioManager *audio = AudioManager::shareInstance();
-    const QStringList before = shown(audio->getDevsList(kSpeaker));
+    const QStringList before = shown(audio->getDevsList(kSpeakerAudioManager));
     _journal.mark();
-    audio->chooseDev(kSpeaker, -1);
-    audio->chooseDev(kSpeaker, before.size());
+    audio->chooseDev(kSpeakerAudioManager, -1);
+    audio->chooseDev(kSpeakerAudioManager, before.size());
     audio->chooseDev(OrvaSDK::ZeMediaDevType_Camera, 1);
     QCOMPARE(_journal.since(kAudioRequests), QStringList());
-    QCOMPARE(shown(audio->getDevsList(kSpeaker)), before);
+    QCOMPARE(shown(audio->getDevsList(kSpeakerAudioManager)), before);
     // A change of camera is not the audio service's.
     QVERIFY(_standin.setDevices(0, devicesJson({QStringLiteral("+cam=Camera")})));
     _standin.flush();
     QCoreApplication::processEvents();
     QVERIFY(!audio->settleTimer(OrvaSDK::ZeMediaDevType_Camera));
     // An engine list without devices changes nothing.
-    QVERIFY(_standin.setDevices(int(kSpeaker), "[]"));
-    QTRY_VERIFY(audio->settleTimer(kSpeaker) && audio->settleTimer(kSpeaker)->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!audio->settleTimer(kSpeaker)->isActive(), 5000);
-    QCOMPARE(shown(audio->getDevsList(kSpeaker)), before);
+    QVERIFY(_standin.setDevices(int(kSpeakerAudioManager), "[]"));
+    QTRY_VERIFY(audio->settleTimer(kSpeakerAudioManager) && audio->settleTimer(kSpeakerAudioManager)->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!audio->settleTimer(kSpeakerAudioManager)->isActive(), 5000);
+    QCOMPARE(shown(audio->getDevsList(kSpeakerAudioManager)), before);
     QVERIFY(!_standin.setDevices(7, "[]"));
     QVERIFY(!_standin.setDevices(1, "{not json"));
 }
@@ -290,10 +290,10 @@ void tst_AudioManager::theTwoKindsSettleApart()
     AudioManager *audio = AudioManager::shareInstance();
     QVERIFY(_plug(kMic, {QStringLiteral("+mic-0=Built-in Microphone*")}));
     audio->chooseDev(kMic, 0);
-    QVERIFY(_plug(kSpeaker, {QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones")}));
-    audio->chooseDev(kSpeaker, 2);
+    QVERIFY(_plug(kSpeakerAudioManager, {QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones")}));
+    audio->chooseDev(kSpeakerAudioManager, 2);
     QCOMPARE(shown(audio->getDevsList(kMic)).first(), QStringLiteral("+System Default"));
-    QCOMPARE(shown(audio->getDevsList(kSpeaker)).first(), QStringLiteral("System Default"));
+    QCOMPARE(shown(audio->getDevsList(kSpeakerAudioManager)).first(), QStringLiteral("System Default"));
 
     QList<int> kinds;
     connect(audio, &AudioManager::sigdeviceChanged, this,
@@ -302,7 +302,7 @@ void tst_AudioManager::theTwoKindsSettleApart()
                                                         QStringLiteral("mic-3=Webcam Microphone")})));
     QTRY_VERIFY(audio->settleTimer(kMic) && audio->settleTimer(kMic)->isActive());
     QVERIFY(_standin.setDevices(
-        int(kSpeaker), devicesJson({QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones"),
+        int(kSpeakerAudioManager), devicesJson({QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones"),
                                     QStringLiteral("spk-4=Webcam Speaker")})));
     // The speaker's notification does not restart the microphone's wait.
     QTRY_COMPARE_WITH_TIMEOUT(kinds.size(), 2, 6000);

@@ -55,7 +55,7 @@ void prime(FaceView &view, const OrvaSDK::ZeFace &face, FaceView::Level level, F
 
 constexpr int kLogSlot = 140;
 constexpr int kStartAIFaceSlot = 151;
-constexpr int kEnableEBSlot = 150;
+constexpr int kEnableEBSlotFaceRecognition = 150;
 
 QJsonObject lastRequest(const StandinTestClient &standin, int slot)
 {
@@ -467,7 +467,7 @@ void tst_FaceRecognition::managerRefusesUntilAuthorised()
     QSignalSpy eb(manager, &AIFaceManager::sigFaceEBChanged);
     const int logs = _standin.requestCount(kLogSlot);
     const int starts = _standin.requestCount(kStartAIFaceSlot);
-    const int switches = _standin.requestCount(kEnableEBSlot);
+    const int switches = _standin.requestCount(kEnableEBSlotFaceRecognition);
     manager->switchEB(false);
     QCOMPARE(lastRequest(_standin, kLogSlot).value(QStringLiteral("line")).toString(),
              QStringLiteral("Face => not auth for switchEB"));
@@ -476,7 +476,7 @@ void tst_FaceRecognition::managerRefusesUntilAuthorised()
              QStringLiteral("Face => not auth for startAIFace"));
     QCOMPARE(_standin.requestCount(kLogSlot), logs + 2);
     QCOMPARE(_standin.requestCount(kStartAIFaceSlot), starts);
-    QCOMPARE(_standin.requestCount(kEnableEBSlot), switches);
+    QCOMPARE(_standin.requestCount(kEnableEBSlotFaceRecognition), switches);
     QVERIFY(ZeCache::instance()->getBool(ZeCacheKey::faceDetectEnable(), false));
     QVERIFY(!manager->isDetectingFace());
     QCOMPARE(eb.count(), 0);
@@ -492,18 +492,18 @@ void tst_FaceRecognition::permissionReappliesTheSwitch()
             [&order](bool on) { order << QStringLiteral("eb %1").arg(on); });
     connect(manager, &AIFaceManager::sigFaceAuthChanged, &context,
             [&order](bool on) { order << QStringLiteral("auth %1").arg(on); });
-    const int switches = _standin.requestCount(kEnableEBSlot);
+    const int switches = _standin.requestCount(kEnableEBSlotFaceRecognition);
     manager->onCanUseFaceRecognition(true, QStringLiteral("Vemora Demo"));
     // The stored switch goes to the engine again before the permission is announced.
     QCOMPARE(order, QStringList({QStringLiteral("eb 1"), QStringLiteral("auth 1")}));
-    QCOMPARE(_standin.requestCount(kEnableEBSlot), switches + 1);
-    QCOMPARE(lastRequest(_standin, kEnableEBSlot).value(QStringLiteral("enable")).toBool(), true);
+    QCOMPARE(_standin.requestCount(kEnableEBSlotFaceRecognition), switches + 1);
+    QCOMPARE(lastRequest(_standin, kEnableEBSlotFaceRecognition).value(QStringLiteral("enable")).toBool(), true);
     QVERIFY(manager->getEnableEB());
     // Withdrawn: the switch is not touched, only the permission announced.
     order.clear();
     manager->onCanUseFaceRecognition(false, QString());
     QCOMPARE(order, QStringList({QStringLiteral("auth 0")}));
-    QCOMPARE(_standin.requestCount(kEnableEBSlot), switches + 1);
+    QCOMPARE(_standin.requestCount(kEnableEBSlotFaceRecognition), switches + 1);
     QVERIFY(ZeCache::instance()->getBool(ZeCacheKey::faceDetectEnable(), false));
 }
 

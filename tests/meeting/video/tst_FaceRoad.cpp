@@ -24,8 +24,8 @@
 namespace {
 
 constexpr int kGallery = 1;
-const QString kAlice = QStringLiteral("10002@vemora.test");
-const QString kBob = QStringLiteral("10003@vemora.test");
+const QString kAliceFaceRoad = QStringLiteral("10002@vemora.test");
+const QString kBobFaceRoad = QStringLiteral("10003@vemora.test");
 
 QString uriOf(VideoCell *cell)
 {
@@ -104,16 +104,16 @@ void tst_FaceRoad::detectionMarksTheFacesOfTheirOwnCells()
     faces->lfdChecked(true);
     QVERIFY(faces->isDetectingFace());
     // The first results of each cell only record mode and type; then every face has its frame.
-    QTRY_COMPARE_WITH_TIMEOUT(_marks().keys(), QStringList({kAlice, kBob}), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(_marks().keys(), QStringList({kAliceFaceRoad, kBobFaceRoad}), 8000);
     const QMap<QString, QList<FaceItem *>> marks = _marks();
-    for (const QString &uri : {kAlice, kBob}) {
+    for (const QString &uri : {kAliceFaceRoad, kBobFaceRoad}) {
         QCOMPARE(marks.value(uri).size(), 1);
         QVERIFY(qobject_cast<FaceScanItem *>(marks.value(uri).first()));
     }
-    QCOMPARE(marks.value(kAlice).first()->faceId(), 21);
-    QCOMPARE(marks.value(kBob).first()->faceId(), 22);
+    QCOMPARE(marks.value(kAliceFaceRoad).first()->faceId(), 21);
+    QCOMPARE(marks.value(kBobFaceRoad).first()->faceId(), 22);
     // The names come with the records, on the frames of their own cells.
-    auto *alice = qobject_cast<FaceScanItem *>(marks.value(kAlice).first());
+    auto *alice = qobject_cast<FaceScanItem *>(marks.value(kAliceFaceRoad).first());
     QTRY_VERIFY(alice->titleView() && alice->titleView()->isVisible());
     QCOMPARE(alice->titleView()->line(0)->text(), QStringLiteral("Alice Wang"));
     ZeWidgetShot::save(_window, QStringLiteral("FaceRoad-scan-frames"));
@@ -130,7 +130,7 @@ void tst_FaceRoad::nothingIsDrawnWhileTheWindowIsMinimised()
     QVERIFY(QTest::qWaitFor([&] { return results.count() >= 6; }, 8000));
     QVERIFY(_marks().isEmpty());
     layout->setMeetingwindowMin(false);
-    QTRY_COMPARE_WITH_TIMEOUT(_marks().keys(), QStringList({kAlice, kBob}), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(_marks().keys(), QStringList({kAliceFaceRoad, kBobFaceRoad}), 8000);
 }
 
 void tst_FaceRoad::nameplatesGoToTheFixedPlate()
@@ -146,7 +146,7 @@ void tst_FaceRoad::nameplatesGoToTheFixedPlate()
             for (VideoCell *cell : _window->area()->meetingLayout()->videoCells(true)) {
                 FaceView *view = cell->existingFaceView();
                 auto *found = view ? view->findChild<NameplateItem *>(QStringLiteral("nameplate")) : nullptr;
-                if (found && found->faceId() == 31 && found->isVisible() && uriOf(cell) == kAlice)
+                if (found && found->faceId() == 31 && found->isVisible() && uriOf(cell) == kAliceFaceRoad)
                     plate = found;
             }
             return plate != nullptr;
@@ -158,7 +158,7 @@ void tst_FaceRoad::nameplatesGoToTheFixedPlate()
     // Only Alice has a nameplate; no other cell got one.
     for (VideoCell *cell : _window->area()->meetingLayout()->videoCells(true)) {
         FaceView *view = cell->existingFaceView();
-        if (view && uriOf(cell) != kAlice)
+        if (view && uriOf(cell) != kAliceFaceRoad)
             QVERIFY(!view->findChild<NameplateItem *>(QStringLiteral("nameplate")));
     }
 }
@@ -166,7 +166,7 @@ void tst_FaceRoad::nameplatesGoToTheFixedPlate()
 void tst_FaceRoad::switchingDetectionOffClears()
 {
     AIFaceManager *faces = AIFaceManager::instance();
-    QTRY_VERIFY_WITH_TIMEOUT(!_marks().value(kAlice).isEmpty(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!_marks().value(kAliceFaceRoad).isEmpty(), 8000);
     faces->lfdChecked(false);
     QVERIFY(!faces->isDetectingFace());
     // Cleared at once, and the engine sends no more detection results.

@@ -18,8 +18,8 @@ using namespace LayoutTestSupport;
 
 namespace {
 
-const QString kAlice = QStringLiteral("alice@layout.example.test");
-const QString kBob = QStringLiteral("bob@layout.example.test");
+const QString kAliceMeetingLayout = QStringLiteral("alice@layout.example.test");
+const QString kBobMeetingLayout = QStringLiteral("bob@layout.example.test");
 const QString kChen = QStringLiteral("chen@layout.example.test");
 
 // A shown video area of 960 x 540 whose layout places pooled cells.
@@ -110,7 +110,7 @@ void tst_MeetingLayout::emptyListHandsEveryCellBack()
     Area area;
     QVERIFY(area.show());
     area.container.setLayoutMode(1, false);
-    area.container.setVideoStreamList(grid({remoteCell(0), remoteCell(1)}, {kAlice, kBob}));
+    area.container.setVideoStreamList(grid({remoteCell(0), remoteCell(1)}, {kAliceMeetingLayout, kBobMeetingLayout}));
     QCOMPARE(area.layout->count(), 2);
     QCOMPARE(remoteCell(0)->parentWidget(), &area.container);
     QVERIFY(remoteCell(0)->isVisible());
@@ -134,12 +134,12 @@ void tst_MeetingLayout::keptCellsStayAndOthersSwapIntoPlace()
     VideoCell *a = remoteCell(0);
     VideoCell *b = remoteCell(1);
     VideoCell *c = remoteCell(2);
-    area.container.setVideoStreamList(grid({a, b, c}, {kAlice, kBob, kChen}));
+    area.container.setVideoStreamList(grid({a, b, c}, {kAliceMeetingLayout, kBobMeetingLayout, kChen}));
     QCOMPARE(area.order(), QVector<VideoCell *>({a, b, c}));
     QLayoutItem *itemOfC = area.layout->itemAt(2);
 
     // The engine moves Chen to the front and drops Bob: Chen's item moves, Bob goes back.
-    area.container.setVideoStreamList(grid({c, a}, {kChen, kAlice}));
+    area.container.setVideoStreamList(grid({c, a}, {kChen, kAliceMeetingLayout}));
     QCOMPARE(area.order(), QVector<VideoCell *>({c, a}));
     QCOMPARE(area.layout->itemAt(0), itemOfC);
     QVERIFY(b->isRecycled());
@@ -151,7 +151,7 @@ void tst_MeetingLayout::keptCellsStayAndOthersSwapIntoPlace()
     QCOMPARE(a->geometry().x(), canvas.x() + canvas.width() / 2);
 
     // A newcomer at a position inside the list is inserted there.
-    area.container.setVideoStreamList(grid({c, b, a}, {kChen, kBob, kAlice}));
+    area.container.setVideoStreamList(grid({c, b, a}, {kChen, kBobMeetingLayout, kAliceMeetingLayout}));
     QCOMPARE(area.order(), QVector<VideoCell *>({c, b, a}));
     QVERIFY(!b->isRecycled());
 }
@@ -175,12 +175,12 @@ void tst_MeetingLayout::roleCells()
     QVERIFY(area.show());
     VideoCell *cell = (flags & Local) ? localCell() : remoteCell(0);
     area.container.setVideoStreamList(
-        {placed(remoteCell(1), kBob, 0, 0, 0, 0.5F, 1), placed(cell, kAlice, 1, 0.5F, 0, 0.5F, 1, flags)});
+        {placed(remoteCell(1), kBobMeetingLayout, 0, 0, 0, 0.5F, 1), placed(cell, kAliceMeetingLayout, 1, 0.5F, 0, 0.5F, 1, flags)});
     QCOMPARE(area.layout->localVideoCell(), role == 0 ? cell : nullptr);
     QCOMPARE(area.layout->asVideoCell(), role == 1 ? cell : nullptr);
     QCOMPARE(area.layout->contentVideoCell(), role == 2 ? cell : nullptr);
     // The roles are those of the last list only.
-    area.container.setVideoStreamList({placed(remoteCell(1), kBob, 0, 0, 0, 1, 1)});
+    area.container.setVideoStreamList({placed(remoteCell(1), kBobMeetingLayout, 0, 0, 0, 1, 1)});
     QVERIFY(!area.layout->localVideoCell() && !area.layout->asVideoCell() && !area.layout->contentVideoCell());
     area.container.clearVideos();
 }
@@ -193,7 +193,7 @@ void tst_MeetingLayout::floatingContentModeRaisesAndHidesNames()
     VideoCell *content = remoteCell(0);
     VideoCell *camera = remoteCell(1);
     area.container.setVideoStreamList(
-        {placed(camera, kBob, 0, 0.8F, 0, 0.2F, 0.2F), placed(content, kAlice, 1, 0, 0, 1, 1, Content)});
+        {placed(camera, kBobMeetingLayout, 0, 0.8F, 0, 0.2F, 0.2F), placed(content, kAliceMeetingLayout, 1, 0, 0, 1, 1, Content)});
     // The camera floats over the content: later in stacking order among the area's children.
     const QObjectList children = area.container.children();
     QVERIFY(children.indexOf(camera) > children.indexOf(content));
@@ -223,7 +223,7 @@ void tst_MeetingLayout::nameStrips()
     Area area;
     QVERIFY(area.show());
     area.layout->setLayoutMode(mode);
-    OrvaSDK::ZeVideoStreamInfo s = placed(remoteCell(0), kAlice, 0, 0, 0, 1, 1, 0, streamMode);
+    OrvaSDK::ZeVideoStreamInfo s = placed(remoteCell(0), kAliceMeetingLayout, 0, 0, 0, 1, 1, 0, streamMode);
     s.displayName = name.toUtf8().constData();
     area.container.setVideoStreamList({s});
     QCOMPARE(!remoteCell(0)->audioNameView()->isHidden(), shown);
@@ -239,7 +239,7 @@ void tst_MeetingLayout::prepareIsSignalledBeforeTheFinish()
             [&] { order << QStringLiteral("prepared"); });
     connect(&area.container, &ZeVideoContainerWidget::sigVideoLayoutFinished, this,
             [&] { order << QStringLiteral("finished"); });
-    area.container.setVideoStreamList(grid({remoteCell(0)}, {kAlice}));
+    area.container.setVideoStreamList(grid({remoteCell(0)}, {kAliceMeetingLayout}));
     QCOMPARE(order, QStringList({QStringLiteral("prepared"), QStringLiteral("finished")}));
     area.container.clearVideos();
 }
@@ -249,7 +249,7 @@ void tst_MeetingLayout::geometryUpdateInsideAPassIsSkipped()
     Area area;
     QVERIFY(area.show());
     area.container.setLayoutMode(1, false);
-    area.container.setVideoStreamList(grid({remoteCell(0), remoteCell(1)}, {kAlice, kBob}));
+    area.container.setVideoStreamList(grid({remoteCell(0), remoteCell(1)}, {kAliceMeetingLayout, kBobMeetingLayout}));
     QSignalSpy finished(&area.container, &ZeVideoContainerWidget::sigVideoLayoutFinished);
     // Something inside the pass asks for a geometry update, as a nested resize would.
     QRect placedMidPass;
@@ -258,7 +258,7 @@ void tst_MeetingLayout::geometryUpdateInsideAPassIsSkipped()
         placedMidPass = remoteCell(1)->geometry();
     });
     area.container.setVideoStreamList(
-        {placed(remoteCell(1), kBob, 0, 0, 0, 1, 1), placed(remoteCell(0), kAlice, 1, 0.75F, 0, 0.25F, 0.25F)});
+        {placed(remoteCell(1), kBobMeetingLayout, 0, 0, 0, 1, 1), placed(remoteCell(0), kAliceMeetingLayout, 1, 0.75F, 0, 0.25F, 0.25F)});
     QCOMPARE(finished.count(), 1);
     // Bob's cell was not placed by the nested update, only by the pass itself.
     QVERIFY(placedMidPass != remoteCell(1)->geometry());
@@ -270,7 +270,7 @@ void tst_MeetingLayout::delayedGeometryWaitsForTheEventLoop()
 {
     Area area;
     QVERIFY(area.show());
-    area.container.setVideoStreamList({placed(remoteCell(0), kAlice, 0, 0, 0, 1, 1)});
+    area.container.setVideoStreamList({placed(remoteCell(0), kAliceMeetingLayout, 0, 0, 0, 1, 1)});
     QCOMPARE(remoteCell(0)->geometry(), QRect(0, 0, 960, 540));
 
     // While maximising, the size is applied on the next turn of the event loop.
@@ -290,7 +290,7 @@ void tst_MeetingLayout::replacedPoolCellsLeaveNoDanglingRole()
     Area area;
     QVERIFY(area.show());
     const int count = ZeRenderManager::instance()->remoteRenderCount();
-    area.container.setVideoStreamList({placed(remoteCell(0), kAlice, 0, 0, 0, 1, 1, Speaker)});
+    area.container.setVideoStreamList({placed(remoteCell(0), kAliceMeetingLayout, 0, 0, 0, 1, 1, Speaker)});
     QVERIFY(area.layout->asVideoCell());
     // The engine's page size changes: the pool replaces every remote cell while one is shown.
     ZeRenderManager::instance()->setRemoteRenderCount(count + 8);
@@ -321,7 +321,7 @@ void tst_MeetingLayout::canvas()
     QFETCH(QRect, canvas);
     Area a;
     a.layout->setGeometry(QRect(QPoint(0, 0), area));
-    a.container.setVideoStreamList({placed(remoteCell(0), kAlice, 0, float(start.x()), float(start.y()), 0.5F, 0.5F)});
+    a.container.setVideoStreamList({placed(remoteCell(0), kAliceMeetingLayout, 0, float(start.x()), float(start.y()), 0.5F, 0.5F)});
     QCOMPARE(a.layout->availableRect(), canvas);
     a.container.clearVideos();
 }
@@ -331,8 +331,8 @@ void tst_MeetingLayout::hitTest_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("id");
     QTest::addColumn<int>("index");
-    QTest::newRow("gallery: the first containing cell") << 1 << kBob << 0;
-    QTest::newRow("first view: the first containing cell") << 0 << kBob << 0;
+    QTest::newRow("gallery: the first containing cell") << 1 << kBobMeetingLayout << 0;
+    QTest::newRow("first view: the first containing cell") << 0 << kBobMeetingLayout << 0;
     QTest::newRow("content floating: the last") << 4 << QStringLiteral("LocalPreviewID") << 2;
     QTest::newRow("content floating wide: the last") << 6 << QStringLiteral("LocalPreviewID") << 2;
 }
@@ -347,7 +347,7 @@ void tst_MeetingLayout::hitTest()
     area.layout->setLayoutMode(mode);
     // Bob's content over the whole canvas, Alice and the local camera floating in its top right.
     area.container.setVideoStreamList(
-        {placed(remoteCell(0), kBob, 0, 0, 0, 1, 1, Content), placed(remoteCell(1), kAlice, 1, 0.75F, 0, 0.25F, 0.25F),
+        {placed(remoteCell(0), kBobMeetingLayout, 0, 0, 0, 1, 1, Content), placed(remoteCell(1), kAliceMeetingLayout, 1, 0.75F, 0, 0.25F, 0.25F),
          placed(localCell(), QStringLiteral("me@layout.example.test"), 2, 0.75F, 0, 0.25F, 0.25F, Local)});
     VideoLayoutRegion region;
     region.x = 900;
@@ -355,7 +355,7 @@ void tst_MeetingLayout::hitTest()
     area.container.findVideoLayoutRegion(region);
     QCOMPARE(region.id, id);
     QCOMPARE(region.index, index);
-    QCOMPARE(region.isContent, id == kBob);
+    QCOMPARE(region.isContent, id == kBobMeetingLayout);
 
     // A point outside every cell leaves the caller's values.
     VideoLayoutRegion outside;
@@ -376,7 +376,7 @@ void tst_MeetingLayout::fullScreenWithTwoCellsFollowsTheHit()
     VideoCell *local = localCell();
     VideoCell *alice = remoteCell(0);
     area.container.setVideoStreamList({placed(local, QStringLiteral("me@layout.example.test"), 0, 0, 0, 0.5F, 1, Local),
-                                       placed(alice, kAlice, 1, 0.5F, 0, 0.5F, 1)});
+                                       placed(alice, kAliceMeetingLayout, 1, 0.5F, 0, 0.5F, 1)});
     QCOMPARE(area.layout->fullScreen(), alice);
     VideoLayoutRegion region;
     region.x = 100;
@@ -390,7 +390,7 @@ void tst_MeetingLayout::fullScreenWithTwoCellsFollowsTheHit()
     // Outside mode 8 two cells have no full-screen cell; one cell always is.
     area.layout->setLayoutMode(1);
     QVERIFY(!area.layout->fullScreen());
-    area.container.setVideoStreamList({placed(alice, kAlice, 0, 0, 0, 1, 1)});
+    area.container.setVideoStreamList({placed(alice, kAliceMeetingLayout, 0, 0, 0, 1, 1)});
     QCOMPARE(area.layout->fullScreen(), alice);
     area.container.clearVideos();
 }
@@ -401,14 +401,14 @@ void tst_MeetingLayout::proportions()
     QVERIFY(area.show());
     area.layout->setLayoutMode(3);
     // Alice shows her camera and her content at once.
-    area.container.setVideoStreamList({placed(remoteCell(0), kAlice, 0, 0, 0, 0.75F, 0.75F, Content),
-                                       placed(remoteCell(1), kAlice, 1, 0.75F, 0, 0.25F, 0.25F)});
-    const RectProportion content = area.container.recordVideoCellRectProportion(kAlice, true);
+    area.container.setVideoStreamList({placed(remoteCell(0), kAliceMeetingLayout, 0, 0, 0, 0.75F, 0.75F, Content),
+                                       placed(remoteCell(1), kAliceMeetingLayout, 1, 0.75F, 0, 0.25F, 0.25F)});
+    const RectProportion content = area.container.recordVideoCellRectProportion(kAliceMeetingLayout, true);
     QCOMPARE(content.left, 0.0F);
     QCOMPARE(content.top, 0.0F);
     QCOMPARE(content.width, 720.0F / 960.0F);
     QCOMPARE(content.height, 405.0F / 540.0F);
-    const RectProportion camera = area.container.recordVideoCellRectProportion(kAlice, false);
+    const RectProportion camera = area.container.recordVideoCellRectProportion(kAliceMeetingLayout, false);
     QCOMPARE(camera.left, 720.0F / 960.0F);
     QCOMPARE(camera.width, 240.0F / 960.0F);
 
@@ -416,14 +416,14 @@ void tst_MeetingLayout::proportions()
         return p.left == 0.0F && p.top == 0.0F && p.width == 0.0F && p.height == 0.0F;
     };
     QVERIFY(zero(area.container.recordVideoCellRectProportion(QString(), false)));
-    QVERIFY(zero(area.container.recordVideoCellRectProportion(kBob, false)));
+    QVERIFY(zero(area.container.recordVideoCellRectProportion(kBobMeetingLayout, false)));
     area.container.clearVideos();
 
     // An area without size gives zeros, never a division by zero.
     Area empty;
-    empty.container.setVideoStreamList({placed(remoteCell(1), kAlice, 0, 0, 0, 1, 1)});
+    empty.container.setVideoStreamList({placed(remoteCell(1), kAliceMeetingLayout, 0, 0, 0, 1, 1)});
     empty.container.resize(0, 0);
-    QVERIFY(zero(empty.container.recordVideoCellRectProportion(kAlice, false)));
+    QVERIFY(zero(empty.container.recordVideoCellRectProportion(kAliceMeetingLayout, false)));
     empty.container.clearVideos();
 }
 
@@ -467,7 +467,7 @@ void tst_MeetingLayout::faceResults()
     area.container.setLayoutMode(mode, mode == 1);
     area.container.setLayoutPageNum(page);
     QVector<OrvaSDK::ZeVideoStreamInfo> streams;
-    const QStringList uris{kAlice, kBob, kChen, QStringLiteral("dana@layout.example.test"),
+    const QStringList uris{kAliceMeetingLayout, kBobMeetingLayout, kChen, QStringLiteral("dana@layout.example.test"),
                            QStringLiteral("evan@layout.example.test")};
     for (int i = 0; i < cells; ++i)
         streams.append(placed(i < 4 ? remoteCell(i) : localCell(), uris[i], i, float(i) * 0.2F, 0, 0.2F, 0.2F,
@@ -488,8 +488,8 @@ void tst_MeetingLayout::faceResults()
         return view && view->isClearTimerRunning();
     };
     if (cells > 1)
-        QCOMPARE(drawn(1, kBob), drawnOnSecond);
-    QCOMPARE(drawn(0, kAlice), drawnOnFirst);
+        QCOMPARE(drawn(1, kBobMeetingLayout), drawnOnSecond);
+    QCOMPARE(drawn(0, kAliceMeetingLayout), drawnOnFirst);
     area.container.clearFaceUI();
     area.container.clearVideos();
 }

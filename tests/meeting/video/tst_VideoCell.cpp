@@ -22,8 +22,8 @@ using VideoTestSupport::stream;
 
 namespace {
 
-const QString kAlice = QStringLiteral("alice@video.example.test");
-const QString kBob = QStringLiteral("bob@video.example.test");
+const QString kAliceVideoCell = QStringLiteral("alice@video.example.test");
+const QString kBobVideoCell = QStringLiteral("bob@video.example.test");
 const QString kRequestContent = QStringLiteral(":/res/meeting/meeting_avatar_request_content.png");
 const QString kShareAudio = QStringLiteral(":/res/meeting/meeting_avatar_share_audio.png");
 
@@ -140,7 +140,7 @@ void tst_VideoCell::stateTexts()
     QFETCH(bool, video);
     Stage stage;
     QVERIFY(stage.show());
-    OrvaSDK::ZeVideoStreamInfo info = stream(kAlice, videoState, content);
+    OrvaSDK::ZeVideoStreamInfo info = stream(kAliceVideoCell, videoState, content);
     info.muteReason = muteReason;
     info.isAudioMute = audioMuted;
     stage.cell->setVideoInfo(info);
@@ -164,9 +164,9 @@ void tst_VideoCell::switchingContentStreamsShowsTheRequestText()
 {
     Stage stage;
     QVERIFY(stage.show());
-    stage.cell->setVideoInfo(stream(kAlice, 5, true));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 5, true));
     QVERIFY(!stage.cell->cellState()->isVideoStateVisible());
-    stage.cell->setVideoInfo(stream(kBob, 5, true));
+    stage.cell->setVideoInfo(stream(kBobVideoCell, 5, true));
     QVERIFY(stage.cell->cellState()->isVideoStateVisible());
     QCOMPARE(stage.cell->cellState()->videoStateText(), QStringLiteral("共享内容请求中..."));
     QCOMPARE(stage.cell->cellState()->avatarUrl(), kRequestContent);
@@ -176,12 +176,12 @@ void tst_VideoCell::requestTextGoesAfterThreeSecondsOnce()
 {
     Stage stage;
     QVERIFY(stage.show());
-    stage.cell->setVideoInfo(stream(kAlice, 2));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 2));
     CellState *state = stage.cell->cellState();
     QVERIFY(state->isVideoStateVisible());
     // The same requesting record again neither resets the text nor restarts the wait.
     state->setVideoState(QStringLiteral("marker"), true);
-    stage.cell->setVideoInfo(stream(kAlice, 2));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 2));
     QCOMPARE(state->videoStateText(), QStringLiteral("marker"));
     QTRY_VERIFY_WITH_TIMEOUT(!state->isVideoStateVisible(), 6000);
     QVERIFY(!stage.cell->isVideoRenderVisible());
@@ -189,9 +189,9 @@ void tst_VideoCell::requestTextGoesAfterThreeSecondsOnce()
     // A requesting content stream keeps its text: no timer.
     Stage content;
     QVERIFY(content.show());
-    content.cell->setVideoInfo(stream(kAlice, 2, true));
+    content.cell->setVideoInfo(stream(kAliceVideoCell, 2, true));
     QVERIFY(content.cell->cellState()->isVideoStateVisible());
-    stage.cell->setVideoInfo(stream(kBob, 2));
+    stage.cell->setVideoInfo(stream(kBobVideoCell, 2));
     QTRY_VERIFY_WITH_TIMEOUT(!state->isVideoStateVisible(), 6000);
     QVERIFY(content.cell->cellState()->isVideoStateVisible());
 }
@@ -201,14 +201,14 @@ void tst_VideoCell::localPreviewResumesLate()
     Stage stage;
     QVERIFY(stage.show());
     const QString local = QStringLiteral("LocalPreviewID");
-    stage.cell->setVideoInfo(stream(kAlice, 1, false, QStringLiteral("me"), local));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 1, false, QStringLiteral("me"), local));
     QVERIFY(stage.cell->isLocalVideoSource());
-    stage.cell->setVideoInfo(stream(kAlice, 5, false, QStringLiteral("me"), local));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 5, false, QStringLiteral("me"), local));
     QVERIFY(!stage.cell->isVideoRenderVisible());
     QTRY_VERIFY(stage.cell->isVideoRenderVisible());
     // A remote camera coming back shows at once.
-    stage.cell->setVideoInfo(stream(kBob, 1));
-    stage.cell->setVideoInfo(stream(kBob, 5));
+    stage.cell->setVideoInfo(stream(kBobVideoCell, 1));
+    stage.cell->setVideoInfo(stream(kBobVideoCell, 5));
     QVERIFY(stage.cell->isVideoRenderVisible());
 }
 
@@ -216,38 +216,38 @@ void tst_VideoCell::preparedRecordsWaitForUpdate()
 {
     Stage stage;
     QVERIFY(stage.show());
-    stage.cell->setVideoInfo(stream(kAlice, 5));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 5));
     stage.cell->prepare();
-    OrvaSDK::ZeVideoStreamInfo next = stream(kBob, 2, false, QStringLiteral("李四"));
+    OrvaSDK::ZeVideoStreamInfo next = stream(kBobVideoCell, 2, false, QStringLiteral("李四"));
     next.xRatio = 0.5f;
     next.widthRatio = 0.5f;
     next.isActiveSpeaker = true;
     stage.cell->setVideoInfo(next);
     // Seen by the layout's checks and the render host, nothing else yet.
-    QCOMPARE(QString::fromUtf8(stage.cell->getVideoInfo().callUri.c_str()), kBob);
+    QCOMPARE(QString::fromUtf8(stage.cell->getVideoInfo().callUri.c_str()), kBobVideoCell);
     QVERIFY(stage.cell->videoGeometryRatioChanged());
     QVERIFY(stage.cell->asChanged());
     QVERIFY(!stage.cell->contentChanged());
-    QCOMPARE(stage.cell->dataSourceId(), kAlice);
+    QCOMPARE(stage.cell->dataSourceId(), kAliceVideoCell);
     QVERIFY(stage.cell->isVideoRenderVisible());
     QVERIFY(!stage.cell->cellState()->isVideoStateVisible());
     stage.cell->setVideoGeometry(QRect(0, 0, 640, 360));
     QCOMPARE(stage.cell->geometry(), QRect(320, 0, 320, 360));
     stage.cell->updateVideoInfo();
-    QCOMPARE(stage.cell->dataSourceId(), kBob);
+    QCOMPARE(stage.cell->dataSourceId(), kBobVideoCell);
     QVERIFY(stage.cell->cellState()->isVideoStateVisible());
     QVERIFY(!stage.cell->isVideoRenderVisible());
     QCOMPARE(stage.cell->audioNameView()->name(), QStringLiteral("李四"));
     // Applied once: a second update changes nothing.
-    stage.cell->setVideoInfo(stream(kAlice, 5));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 5));
     stage.cell->updateVideoInfo();
-    QCOMPARE(stage.cell->dataSourceId(), kAlice);
+    QCOMPARE(stage.cell->dataSourceId(), kAliceVideoCell);
 }
 
 void tst_VideoCell::geometryFromRatiosAndZeroArea()
 {
     Stage stage;
-    OrvaSDK::ZeVideoStreamInfo info = stream(kAlice, 5);
+    OrvaSDK::ZeVideoStreamInfo info = stream(kAliceVideoCell, 5);
     info.xRatio = 0.25f;
     info.yRatio = 0.5f;
     info.widthRatio = 0.5f;
@@ -269,7 +269,7 @@ void tst_VideoCell::recycleReturnsTheInitialLook()
     QVERIFY(stage.show());
     auto *layout = new QVBoxLayout(stage.area);
     layout->addWidget(stage.cell);
-    stage.cell->setVideoInfo(stream(kAlice, 5, true));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 5, true));
     stage.cell->setWaterMarkString(QStringLiteral("watermark"), true);
     stage.cell->setPrepareRecycle(true);
     stage.cell->raiseTop();
@@ -297,14 +297,14 @@ void tst_VideoCell::overlaysMoveAboveVideoWhenAHostExists()
     Stage stage;
     QVERIFY(stage.show());
     stage.cell->setGeometry(40, 30, 320, 180);
-    stage.cell->setVideoInfo(stream(kAlice, 1));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 1));
     QCOMPARE(stage.cell->coverProxyWidget()->parentWidget(), stage.cell);
-    stage.cell->setVideoInfo(stream(kAlice, 5));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 5));
     QCOMPARE(stage.cell->coverProxyWidget()->parentWidget(), stage.cover);
     QCOMPARE(stage.cell->coverProxyWidget()->geometry(), QRect(40, 30, 320, 180));
     QVERIFY(stage.cell->coverProxyWidget()->isVisible());
     // Back to the avatar: the overlays go home, unless the layout raised the cell.
-    stage.cell->setVideoInfo(stream(kAlice, 1));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 1));
     QCOMPARE(stage.cell->coverProxyWidget()->parentWidget(), stage.cell);
     stage.cell->raiseTop();
     QCOMPARE(stage.cell->coverProxyWidget()->parentWidget(), stage.cover);
@@ -318,7 +318,7 @@ void tst_VideoCell::overlaysMoveAboveVideoWhenAHostExists()
     cell->resize(320, 180);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    cell->setVideoInfo(stream(kBob, 5));
+    cell->setVideoInfo(stream(kBobVideoCell, 5));
     QCOMPARE(cell->coverProxyWidget()->parentWidget(), ZeContainerWidget::get(&window));
 }
 
@@ -330,7 +330,7 @@ void tst_VideoCell::noHostLeavesTheOverlaysInside()
     cell->resize(320, 180);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    cell->setVideoInfo(stream(kAlice, 5));
+    cell->setVideoInfo(stream(kAliceVideoCell, 5));
     QVERIFY(cell->isVideoRenderVisible());
     QCOMPARE(cell->coverProxyWidget()->parentWidget(), cell);
     // A stored object that is not a widget counts as no host.
@@ -371,19 +371,19 @@ void tst_VideoCell::avatarDownloadsForOtherCellsChangeNothing()
 {
     Stage stage;
     QVERIFY(stage.show());
-    stage.cell->setVideoInfo(stream(kAlice, 1));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 1));
     const QString url = stage.cell->cellState()->avatarUrl();
     const QString fallback = stage.cell->cellState()->fallbackAvatar();
     QVERIFY(!fallback.isEmpty());
     stage.cell->cellState()->queryAndSetAvatar(QStringLiteral("marker"), QStringLiteral("marker"));
-    stage.cell->onAvatarCacheFinished(kBob);
+    stage.cell->onAvatarCacheFinished(kBobVideoCell);
     QCOMPARE(stage.cell->cellState()->avatarUrl(), QStringLiteral("marker"));
     // For its own address it asks again; while showing video it does not.
-    stage.cell->onAvatarCacheFinished(kAlice);
+    stage.cell->onAvatarCacheFinished(kAliceVideoCell);
     QCOMPARE(stage.cell->cellState()->avatarUrl(), url);
-    stage.cell->setVideoInfo(stream(kAlice, 5));
+    stage.cell->setVideoInfo(stream(kAliceVideoCell, 5));
     stage.cell->cellState()->queryAndSetAvatar(QStringLiteral("marker"), QStringLiteral("marker"));
-    stage.cell->onAvatarCacheFinished(kAlice);
+    stage.cell->onAvatarCacheFinished(kAliceVideoCell);
     QCOMPARE(stage.cell->cellState()->avatarUrl(), QStringLiteral("marker"));
 }
 
@@ -392,7 +392,7 @@ void tst_VideoCell::nameStripMeterAndElision()
     Stage stage;
     QVERIFY(stage.show());
     stage.cell->setGeometry(0, 0, 200, 120);
-    OrvaSDK::ZeVideoStreamInfo info = stream(kAlice, 1, false, QStringLiteral("一个非常非常长的参会者名字 Participant"));
+    OrvaSDK::ZeVideoStreamInfo info = stream(kAliceVideoCell, 1, false, QStringLiteral("一个非常非常长的参会者名字 Participant"));
     stage.cell->setVideoInfo(info);
     stage.cell->setAudioNameViewVisible(true);
     AudioNameView *strip = stage.cell->audioNameView();
@@ -414,7 +414,7 @@ void tst_VideoCell::activeSpeakerFrame()
 {
     Stage stage;
     QVERIFY(stage.show());
-    OrvaSDK::ZeVideoStreamInfo info = stream(kAlice, 1);
+    OrvaSDK::ZeVideoStreamInfo info = stream(kAliceVideoCell, 1);
     info.isActiveSpeaker = true;
     stage.cell->setVideoInfo(info);
     QVERIFY(!stage.cell->blueRectWidget()->isVisible());

@@ -24,8 +24,8 @@ using VideoTestSupport::stream;
 
 namespace {
 
-const QString kAlice = QStringLiteral("alice@video.example.test");
-const QString kBob = QStringLiteral("bob@video.example.test");
+const QString kAliceVideoCellHooks = QStringLiteral("alice@video.example.test");
+const QString kBobVideoCellHooks = QStringLiteral("bob@video.example.test");
 
 OrvaSDK::ZeFace face(int type, const QString &sourceId, bool local, int faceId = 7)
 {
@@ -76,21 +76,21 @@ void tst_VideoCellHooks::annotationOnlyOnContent()
     Annotation_ToolBar toolBar;
     VideoCell cell(nullptr, false);
     cell.resize(640, 360);
-    cell.setVideoInfo(stream(kAlice, 5));
+    cell.setVideoInfo(stream(kAliceVideoCellHooks, 5));
     cell.setAnnotationState(&toolBar, true, false);
     QVERIFY(!cell.annotationOverlay());
     // The switch stays on: the next content record does not build it, a later switch-on does.
-    cell.setVideoInfo(stream(kAlice, 5, true));
+    cell.setVideoInfo(stream(kAliceVideoCellHooks, 5, true));
     QVERIFY(!cell.annotationOverlay());
     QSignalSpy actions(&cell, &VideoCell::sigAnnotationCellAction);
     cell.setAnnotationState(&toolBar, true, false);
     QVERIFY(cell.annotationOverlay());
-    QCOMPARE(cell.annotationOverlay()->contentCallUri(), kAlice);
+    QCOMPARE(cell.annotationOverlay()->contentCallUri(), kAliceVideoCellHooks);
     QCOMPARE(cell.annotationOverlay()->toolBar(), &toolBar);
     QVERIFY(actions.count() >= 1);
     QCOMPARE(actions.last().at(1).toBool(), true);
     // Switched on for a cell that shows a camera: the overlay goes.
-    cell.setVideoInfo(stream(kBob, 5));
+    cell.setVideoInfo(stream(kBobVideoCellHooks, 5));
     cell.setAnnotationState(&toolBar, false, false);
     QVERIFY(!cell.annotationOverlay());
 }
@@ -101,7 +101,7 @@ void tst_VideoCellHooks::annotationTwiceOnStillRebinds()
     Annotation_ToolBar second;
     VideoCell cell(nullptr, false);
     cell.resize(640, 360);
-    OrvaSDK::ZeVideoStreamInfo content = stream(kAlice, 5, true);
+    OrvaSDK::ZeVideoStreamInfo content = stream(kAliceVideoCellHooks, 5, true);
     content.contentWidth = 1920;
     content.contentHeight = 1080;
     cell.setVideoInfo(content);
@@ -113,9 +113,9 @@ void tst_VideoCellHooks::annotationTwiceOnStillRebinds()
     cell.setAnnotationState(&second, true, true);
     QCOMPARE(cell.annotationOverlay(), overlay.data());
     // The overlay was made without a match flag; it learns the new one with the next stream.
-    cell.setVideoInfo(stream(kBob, 5, true));
+    cell.setVideoInfo(stream(kBobVideoCellHooks, 5, true));
     QCOMPARE(overlay->matchContent(), true);
-    QCOMPARE(overlay->contentCallUri(), kBob);
+    QCOMPARE(overlay->contentCallUri(), kBobVideoCellHooks);
     // Recycling removes it.
     cell.setRecycle(true);
     QVERIFY(!overlay);
@@ -126,7 +126,7 @@ void tst_VideoCellHooks::savedPictureHidesTheToolbarUnlessMatched()
     for (bool matched : {false, true}) {
         Annotation_ToolBar toolBar;
         VideoCell cell(nullptr, false);
-        cell.setVideoInfo(stream(kAlice, 5, true));
+        cell.setVideoInfo(stream(kAliceVideoCellHooks, 5, true));
         cell.setAnnotationState(&toolBar, true, matched);
         QSignalSpy actions(&cell, &VideoCell::sigAnnotationCellAction);
         const int hides = cell.annotationOverlay()->toolbarHideCount();
@@ -147,14 +147,14 @@ void tst_VideoCellHooks::watermarkVisibilityAndCorner()
     cell->setGeometry(0, 0, 800, 400);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    cell->setVideoInfo(stream(kAlice, 5));
+    cell->setVideoInfo(stream(kAliceVideoCellHooks, 5));
     cell->setWaterMarkString(QStringLiteral("水印 8000001"), false);
     QVERIFY(cell->waterMark()->isHidden()); // a camera, not always
     cell->setWaterMarkString(QStringLiteral("水印 8000001"), true);
     QVERIFY(!cell->waterMark()->isHidden());
     ZeWidgetShot::save(&window, QStringLiteral("VideoCell-watermark-camera"));
 
-    cell->setVideoInfo(stream(kAlice, 5, true));
+    cell->setVideoInfo(stream(kAliceVideoCellHooks, 5, true));
     cell->setWaterMarkString(QStringLiteral("水印 8000001"), false);
     QVERIFY(!cell->waterMark()->isHidden());
     cell->setFixWaterMarkOffset(true);
@@ -177,12 +177,12 @@ void tst_VideoCellHooks::faceResultsReachTheirCellOnly_data()
     QTest::addColumn<bool>("cellIsLocal");
     QTest::addColumn<int>("videoState");
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("remote result for this cell") << 2 << false << kAlice << false << 5 << true;
-    QTest::newRow("remote result for another address") << 2 << false << kBob << false << 5 << false;
+    QTest::newRow("remote result for this cell") << 2 << false << kAliceVideoCellHooks << false << 5 << true;
+    QTest::newRow("remote result for another address") << 2 << false << kBobVideoCellHooks << false << 5 << false;
     QTest::newRow("local result on the local cell") << 2 << true << QString() << true << 5 << true;
     QTest::newRow("local result on a remote cell") << 2 << true << QString() << false << 5 << false;
-    QTest::newRow("no video shown") << 2 << false << kAlice << false << 1 << false;
-    QTest::newRow("detection while switched off") << 0 << false << kAlice << false << 5 << false;
+    QTest::newRow("no video shown") << 2 << false << kAliceVideoCellHooks << false << 1 << false;
+    QTest::newRow("detection while switched off") << 0 << false << kAliceVideoCellHooks << false << 5 << false;
 }
 
 void tst_VideoCellHooks::faceResultsReachTheirCellOnly()
@@ -196,7 +196,7 @@ void tst_VideoCellHooks::faceResultsReachTheirCellOnly()
     QVERIFY(!AIFaceManager::instance()->isDetectingFace());
     VideoCell cell(nullptr, false);
     cell.resize(640, 360);
-    cell.setVideoInfo(stream(kAlice, videoState, false, QStringLiteral("张三"),
+    cell.setVideoInfo(stream(kAliceVideoCellHooks, videoState, false, QStringLiteral("张三"),
                              cellIsLocal ? QStringLiteral("LocalPreviewID") : QString()));
     const OrvaSDK::ZeFace result = face(type, source, local);
     // The overlay records mode, type and level from its first results before it draws.
@@ -225,7 +225,7 @@ void tst_VideoCellHooks::pictureNames()
     QFETCH(QString, namePart);
     Annotation_ToolBar toolBar;
     VideoCell cell(nullptr, false);
-    cell.setVideoInfo(stream(kAlice, 5, true, displayName));
+    cell.setVideoInfo(stream(kAliceVideoCellHooks, 5, true, displayName));
     QString folder = QDir(ZeTestEnv::home()).filePath(QStringLiteral("pictures"));
     // Without an overlay no name is formed.
     QVERIFY(cell.setDualcontentAnnotationSavePath(folder).isEmpty());
@@ -261,19 +261,19 @@ void tst_VideoCellHooks::contentZoomState()
 {
     ZeContentZoomManager *zoom = ZeContentZoomManager::instance();
     zoom->setHasContent(true);
-    zoom->setContentInfo(stream(kAlice, 5, true));
+    zoom->setContentInfo(stream(kAliceVideoCellHooks, 5, true));
     // The first stream replaced the empty record: neutral, content flag cleared with it.
     QVERIFY(!zoom->hasContent());
     zoom->setHasContent(true);
     zoom->setZoom(2.0f, 0.3f, 0.4f, 3);
     // The same content stream keeps the zoom.
-    zoom->setContentInfo(stream(kAlice, 5, true));
+    zoom->setContentInfo(stream(kAliceVideoCellHooks, 5, true));
     QCOMPARE(zoom->zoomScale(), 2.0f);
     // Another one while content is present: neutral first, then the new record.
-    zoom->setContentInfo(stream(kBob, 5, true));
+    zoom->setContentInfo(stream(kBobVideoCellHooks, 5, true));
     QCOMPARE(zoom->zoomScale(), 1.0f);
     QCOMPARE(zoom->zoomX(), -2.0f);
-    QCOMPARE(QString::fromUtf8(zoom->contentInfo().callUri.c_str()), kBob);
+    QCOMPARE(QString::fromUtf8(zoom->contentInfo().callUri.c_str()), kBobVideoCellHooks);
     QVERIFY(!zoom->hasContent());
     zoom->setZoom(3.0f, 0.1f, 0.1f, 1);
     zoom->setHasContent(false);

@@ -27,7 +27,7 @@ using namespace OrvaSDK;
 
 namespace {
 
-QString toastText()
+QString toastTextMeetingWindowCallLeave()
 {
     ZeToastDialog *toast = ZeToast::instance()->currentToast();
     return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
@@ -149,7 +149,7 @@ void tst_MeetingWindowCallLeave::disconnectReasons()
     else if (toast == QLatin1String("=table"))
         toast = ErrorCodeHelper::instance()->description(key).replace(QLatin1Char('\n'), QStringLiteral(" \n"));
     if (!toast.isEmpty())
-        QCOMPARE(toastText(), toast);
+        QCOMPARE(toastTextMeetingWindowCallLeave(), toast);
 
     auto *finish = _fixture.window()->findChild<QTimer *>(QStringLiteral("finishTimer"));
     if (delay == 0) {

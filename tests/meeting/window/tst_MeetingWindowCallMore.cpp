@@ -42,7 +42,7 @@ namespace {
 // The argument that makes the test program run one meeting that quits the program at its end.
 const char kQuitChildArgument[] = "--quit-after-call-child";
 
-QString toastText()
+QString toastTextMeetingWindowCallMore()
 {
     ZeToastDialog *toast = ZeToast::instance()->currentToast();
     return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
@@ -264,7 +264,7 @@ void tst_MeetingWindowCallMore::disconnects()
             const QString text =
                 ErrorCodeHelper::instance()->description(key).replace(QLatin1Char('\n'), QStringLiteral(" \n"));
             if (!text.isEmpty())
-                QCOMPARE(toastText(), text);
+                QCOMPARE(toastTextMeetingWindowCallMore(), text);
             QVERIFY(!strip->isVisible());
             QCOMPARE(container->videoCount(), 0);
             QVERIFY(!_fixture.stateWidget()->isVisible());
@@ -538,12 +538,12 @@ void tst_MeetingWindowCallMore::hostCameraControlNeedsItsAbility()
     const QString refused =
         QStringLiteral("meetingControlVideoMuteAction dose not have meeting control video mute ability!");
     if (ability) {
-        QCOMPARE(toastText(), QStringLiteral("摄像头已关闭"));
+        QCOMPARE(toastTextMeetingWindowCallMore(), QStringLiteral("摄像头已关闭"));
         QTRY_VERIFY(_fixture.engine().count(MeetingTestEngine::SetVideoMute) > cameras);
         QCOMPARE(logCount(refused, lines), 0);
     } else {
         QTRY_COMPARE(logCount(refused, lines), 1);
-        QVERIFY(toastText() != QStringLiteral("摄像头已关闭"));
+        QVERIFY(toastTextMeetingWindowCallMore() != QStringLiteral("摄像头已关闭"));
         QCOMPARE(_fixture.engine().count(MeetingTestEngine::SetVideoMute), cameras);
     }
 }

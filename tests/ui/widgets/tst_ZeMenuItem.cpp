@@ -33,7 +33,7 @@ QLabel *iconOf(ZeMenuItem &item)
     return item.findChild<QLabel *>(QStringLiteral("icon"));
 }
 
-void send(ZeMenuItem &item, QEvent::Type type)
+void sendZeMenuItem(ZeMenuItem &item, QEvent::Type type)
 {
     QEvent event(type);
     QApplication::sendEvent(&item, &event);
@@ -67,10 +67,10 @@ void tst_ZeMenuItem::statesChangeTheLook()
     QCOMPARE(titleOf(item)->styleSheet(), QStringLiteral("font-size:12px;color: #393946;"));
     QCOMPARE(iconOf(item)->pixmap(Qt::ReturnByValue).size(), QSize(16, 16));
 
-    send(item, QEvent::Enter);
+    sendZeMenuItem(item, QEvent::Enter);
     QCOMPARE(item.state(), ZeMenuItemHover);
     QCOMPARE(titleOf(item)->styleSheet(), QStringLiteral("font-size:12px;color: #3876FF;"));
-    send(item, QEvent::Leave);
+    sendZeMenuItem(item, QEvent::Leave);
     QCOMPARE(item.state(), ZeMenuItemNormal);
 
     QSignalSpy pressed(&item, &ZeMenuItem::pressed);
@@ -85,13 +85,13 @@ void tst_ZeMenuItem::selectedRowIgnoresHover()
 {
     ZeMenuItem item(threeStates());
     item.setSelected(true);
-    send(item, QEvent::Enter);
+    sendZeMenuItem(item, QEvent::Enter);
     QCOMPARE(item.state(), ZeMenuItemSelected);
-    send(item, QEvent::Leave);
+    sendZeMenuItem(item, QEvent::Leave);
     QCOMPARE(item.state(), ZeMenuItemSelected);
     item.setSelected(false);
     QCOMPARE(item.state(), ZeMenuItemNormal);
-    send(item, QEvent::Enter);
+    sendZeMenuItem(item, QEvent::Enter);
     QCOMPARE(item.state(), ZeMenuItemHover);
 }
 
@@ -117,7 +117,7 @@ void tst_ZeMenuItem::emptyTextKeepsTheTitleAndMissingIconHidesIt()
     ZeMenuItem item(contents);
     item.show();
     QVERIFY(iconOf(item)->isHidden());
-    send(item, QEvent::Enter);
+    sendZeMenuItem(item, QEvent::Enter);
     QCOMPARE(titleOf(item)->text(), QStringLiteral("随机播放"));
     // The picture goes into the hidden label, which stays hidden.
     QVERIFY(!iconOf(item)->pixmap(Qt::ReturnByValue).isNull());
@@ -130,7 +130,7 @@ void tst_ZeMenuItem::emptyTextKeepsTheTitleAndMissingIconHidesIt()
 void tst_ZeMenuItem::stateWithoutContentChangesNothing()
 {
     ZeMenuItem item({{1, QStringLiteral("单曲循环"), QStringLiteral("#393946"), kListIcon}});
-    send(item, QEvent::Enter);
+    sendZeMenuItem(item, QEvent::Enter);
     QCOMPARE(item.state(), ZeMenuItemNormal);
     item.setSelected(true);
     QCOMPARE(item.state(), ZeMenuItemNormal);

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kLongText = QStringLiteral("网络连接已断开，正在尝试重新连接服务器，请检查本机的网络设置或稍后再试一次");
+const QString kLongTextZeToast = QStringLiteral("网络连接已断开，正在尝试重新连接服务器，请检查本机的网络设置或稍后再试一次");
 
 ZeToastDialog *current()
 {
@@ -161,13 +161,13 @@ void tst_ZeToast::longTextWrapsAtTheLimit()
     QFETCH(int, parentWidth);
     QFETCH(int, limit);
     _parent->resize(parentWidth, 400);
-    ZeToast::instance()->show(_parent, kLongText + kLongText, ZeToast::Info);
+    ZeToast::instance()->show(_parent, kLongTextZeToast + kLongTextZeToast, ZeToast::Info);
     ZeToastDialog *toast = current();
     QVERIFY(toast);
     QCOMPARE(toast->width(), limit + 40);
     QVERIFY(linesOf(toast) > 1);
     QCOMPARE(toast->height(), wrappedHeight(toast));
-    QString wrapped = kLongText + kLongText;
+    QString wrapped = kLongTextZeToast + kLongTextZeToast;
     ZeTools::textWrapContent(wrapped, metricsOf(toast), limit);
     QCOMPARE(toast->textLabel()->text(), wrapped);
     if (parentWidth == 300)
@@ -227,7 +227,7 @@ void tst_ZeToast::aToastOfADestroyedParentIsForgotten()
 
 void tst_ZeToast::singleLineCustomToastNeverWraps()
 {
-    const QString text = kLongText + kLongText;
+    const QString text = kLongTextZeToast + kLongTextZeToast;
     ZeToast::instance()->showCustomToast(text, _parent, ZeToast::Center, QStringLiteral("#4A4A4A"),
                                          QStringLiteral("white"), true);
     ZeToastDialog *toast = current();
