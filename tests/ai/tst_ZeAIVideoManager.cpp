@@ -31,7 +31,7 @@ constexpr int kSlotDownloadFile = 185;
 constexpr int kSlotVirtualBgMode = 153;
 constexpr int kSlotVirtualBgImg = 154;
 constexpr int kSlotFilter = 155;
-constexpr int kSlotBeauty = 156;
+constexpr int kManagerSlotBeauty = 156;
 const int kBuiltInCount = 6; // the bundle's vb_00 ... vb_05
 
 std::vector<std::string> stdList(const QStringList &list)
@@ -321,7 +321,7 @@ void tst_ZeAIVideoManager::selectItemPerSection_data()
     QTest::newRow("none: mode 0") << 0 << -2 << "clear" << 0 << kSlotVirtualBgMode << "mode" << 0;
     QTest::newRow("blur: mode 1") << 0 << 0 << "blur" << 0 << kSlotVirtualBgMode << "mode" << 1;
     QTest::newRow("picture: mode 2") << 0 << 2 << "vb_01" << 0 << kSlotVirtualBgMode << "mode" << 2;
-    QTest::newRow("beauty: style and level") << 1 << 2 << "Whiten" << 35 << kSlotBeauty << "level" << 35;
+    QTest::newRow("beauty: style and level") << 1 << 2 << "Whiten" << 35 << kManagerSlotBeauty << "level" << 35;
     QTest::newRow("filter: style and level") << 2 << 20 << "Retro" << 60 << kSlotFilter << "style" << 20;
 }
 
@@ -360,7 +360,7 @@ void tst_ZeAIVideoManager::selectItemPerSection()
 void tst_ZeAIVideoManager::invalidChoicesAreLoggedAndIgnored()
 {
     const int modes = _engine.count(kSlotVirtualBgMode);
-    const int beauty = _engine.count(kSlotBeauty);
+    const int beauty = _engine.count(kManagerSlotBeauty);
     const int logged = logCount(QStringLiteral("AIVideo => item invalided"));
     AIItem add;
     add.index = -1;
@@ -377,7 +377,7 @@ void tst_ZeAIVideoManager::invalidChoicesAreLoggedAndIgnored()
     _manager->selectItem(unknownOwn);
     _engine.settle();
     QCOMPARE(_engine.count(kSlotVirtualBgMode), modes);
-    QCOMPARE(_engine.count(kSlotBeauty), beauty);
+    QCOMPARE(_engine.count(kManagerSlotBeauty), beauty);
     QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::videoVirtualBg()), QString());
     QCOMPARE(logCount(QStringLiteral("AIVideo => item invalided")), logged + 3);
 }
@@ -415,7 +415,7 @@ void tst_ZeAIVideoManager::meetingForbidsKeepsTheChoice()
 
 void tst_ZeAIVideoManager::loginResultClearsTheEngineEffects()
 {
-    const int beauty = _engine.count(kSlotBeauty);
+    const int beauty = _engine.count(kManagerSlotBeauty);
     const int filter = _engine.count(kSlotFilter);
     // The same user signs in again, so the per-user store stays the one the tests use.
     const qint64 user = OrvaSdkAdaptor::getInstance()->userInfo.userId;
@@ -426,9 +426,9 @@ void tst_ZeAIVideoManager::loginResultClearsTheEngineEffects()
     });
     QVERIFY(!_manager->canUse());
     QCOMPARE(_engine.last(kSlotVirtualBgMode).value(QStringLiteral("mode")).toInt(), 0);
-    QCOMPARE(_engine.count(kSlotBeauty), beauty + 1);
+    QCOMPARE(_engine.count(kManagerSlotBeauty), beauty + 1);
     QCOMPARE(_engine.count(kSlotFilter), filter + 1);
-    for (int slot : {kSlotBeauty, kSlotFilter}) {
+    for (int slot : {kManagerSlotBeauty, kSlotFilter}) {
         QCOMPARE(_engine.last(slot).value(QStringLiteral("style")).toInt(), 0);
         QCOMPARE(_engine.last(slot).value(QStringLiteral("level")).toInt(), 0);
     }
@@ -472,14 +472,14 @@ void tst_ZeAIVideoManager::storedBeautyStrengthsAreApplied()
     cache->set(40, ZeCacheKey::videoBeauty() + QStringLiteral("_Whiten"));
     cache->set(0, ZeCacheKey::videoBeauty() + QStringLiteral("_Blush"));
     cache->set(25, ZeCacheKey::videoBeauty() + QStringLiteral("_Smooth"));
-    const int before = _engine.count(kSlotBeauty);
+    const int before = _engine.count(kManagerSlotBeauty);
     _manager->onCanUseVideoVirtualBackground(false);
     _manager->onCanUseVideoVirtualBackground(true);
     _engine.settle();
     // Each load applies Smooth 25 and Whiten 40, never Blush.
-    QCOMPARE(_engine.count(kSlotBeauty), before + 4);
-    QCOMPARE(_engine.last(kSlotBeauty).value(QStringLiteral("style")).toInt(), 2);
-    QCOMPARE(_engine.last(kSlotBeauty).value(QStringLiteral("level")).toInt(), 40);
+    QCOMPARE(_engine.count(kManagerSlotBeauty), before + 4);
+    QCOMPARE(_engine.last(kManagerSlotBeauty).value(QStringLiteral("style")).toInt(), 2);
+    QCOMPARE(_engine.last(kManagerSlotBeauty).value(QStringLiteral("level")).toInt(), 40);
     cache->set(QString(), ZeCacheKey::videoBeauty());
     for (const char *preset : {"_Whiten", "_Blush", "_Smooth"})
         cache->set(0, ZeCacheKey::videoBeauty() + QLatin1String(preset));
