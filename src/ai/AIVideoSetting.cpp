@@ -76,21 +76,22 @@ AIVideoSetting::AIVideoSetting(bool openedFromHomeSettings, bool effectsUsable, 
     _ui->itemContainer->tabBar()->setEnabled(false);
 
     // The manager hears the engine's own answer, now and whenever it changes, rather than a
-    // constant: effects are not offered on a machine where the engine refused them.
+    // constant: effects are not offered on a machine where the engine refused them. The caller's
+    // flag is the same answer where the caller had it (the meeting window), and false at home.
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
-    manager->onCanUseVideoVirtualBackground(bridge->aiVideoCanUse());
-    connect(bridge, &OrvaSdkAdaptor::sigCanUseVideoVirtualBackground, manager,
-            &ZeAIVideoManager::onCanUseVideoVirtualBackground);
+    _effectsUsable = bridge->aiVideoCanUse();
+    manager->onCanUseVideoVirtualBackground(_effectsUsable);
+    connect(bridge, &OrvaSdkAdaptor::sigCanUseVideoVirtualBackground, this, [this](bool canUse) {
+        _effectsUsable = canUse;
+        ZeAIVideoManager::instance()->onCanUseVideoVirtualBackground(canUse);
+    });
     manager->onMeetingDisableVirtualBackground(_meetingForbidsBackground);
 }
 
 AIVideoSetting::~AIVideoSetting()
 {
-    if (_cell) {
-        _previewLayout->removeWidget(_cell);
-        _cell->setRecycle(true);
-        _cell = nullptr;
-    }
+    // A meeting window deletes its panel also while it is shown: the camera must not stay on.
+    _closePreview();
     delete _tip.data();
 }
 
@@ -128,6 +129,9 @@ void AIVideoSetting::_adjust()
                                _ui->videoContainer->geometry().bottom() + 1 - _ui->widgetIndicator->height());
     _ui->widgetCbFlip->hide();
     _ui->flipContainer->hide();
+    // The preview and the list are narrower than the tool window: they sit in its middle.
+    _ui->content->layout()->setAlignment(_ui->videoContainer, Qt::AlignHCenter);
+    _ui->content->layout()->setAlignment(_ui->itemContainer, Qt::AlignHCenter);
 }
 
 void AIVideoSetting::_initRender()
@@ -209,7 +213,7 @@ void AIVideoSetting::_loadData(QStandardItemModel *model, const QList<AIItem> &l
     for (int i = list.size(); i < model->rowCount() * model->columnCount(); ++i) {
         const QModelIndex index = model->index(i / columns, i % columns);
         if (index.isValid())
-            model->setItemData(index, {});
+            model->clearItemData(index);
     }
 }
 
@@ -281,6 +285,10 @@ void AIVideoSetting::onDidClick(QModelIndex index)
 
 void AIVideoSetting::onDidClickCloseBtn(QModelIndex index)
 {
+    // Only an own picture has a close mark; an empty cell under the last mark asks nothing.
+    const AIItem item = panelItemAt(index);
+    if (item.isSystem || item.id.isEmpty())
+        return;
     const QPersistentModelIndex clicked(index);
     ZeDialog dialog(ZeDialog::ContentMessage, ZeDialog::BottomButtons, this, false);
     dialog.setTitle(tr("删除图片"));

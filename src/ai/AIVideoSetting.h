@@ -69,10 +69,14 @@ private Q_SLOTS:
     void onCloseWindow();
     void onVideoFrameReady(QString dataSourceId, SDKVideoFrameWrapper videoFrame);
     void _onFlipCheckedChanged(bool checked);
+    /// The mirror switch was toggled: the engine mirrors the preview as it says.
+    void _onVideoFlipStateChanged(bool flip);
 
 private:
     void _adjust();
     void _initRender();
+    /// Stops the engine's preview and gives the cell back, when the panel hides or goes.
+    void _closePreview();
     void _initTableView();
     void _setupList(ZeTableView *list, QAbstractItemDelegate *delegate, QStandardItemModel *model);
     void _loadData(QStandardItemModel *model, const QList<AIItem> &list, int columns);
@@ -99,8 +103,9 @@ private:
     QSize _effectTileSize;
     QPoint _effectTileOffset;
     bool _mirror = false;
+    bool _previewOpen = false; // shown: the engine's preview was asked for and not yet stopped
     bool _fromHome = false;
-    bool _effectsUsable = false;
+    bool _effectsUsable = false; // the engine's last word on effects, as the manager hears it
     bool _meetingForbidsBackground = false;
     ZeSwitchButton *_mirrorSwitch = nullptr;
     VirtualBackgroundItem *_vbDelegate = nullptr;

@@ -59,27 +59,37 @@ void AIVideoSetting::showEvent(QShowEvent *event)
     _mirror = ZeCache::instance()->getBool(ZeCacheKey::videoMirror(), false);
     connect(bridge, &OrvaSdkAdaptor::sigVideoFrameReady, this, &AIVideoSetting::onVideoFrameReady,
             Qt::UniqueConnection);
+    _previewOpen = true;
+    // A panel hidden again within the delay has stopped the preview already: it is not restarted.
     QTimer::singleShot(kPreviewDelayMs, this, [this] {
-        if (isVisible())
+        if (_previewOpen)
             OrvaSdkAdaptor::getInstance()->startPreview();
     });
 }
 
 void AIVideoSetting::hideEvent(QHideEvent *event)
 {
-    _restoreMirrorOnHide();
-    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
-    disconnect(bridge, &OrvaSdkAdaptor::sigVideoFrameReady, this, &AIVideoSetting::onVideoFrameReady);
-    bridge->stopPreview();
+    _closePreview();
     _ui->videoContainer->hide();
+    if (_tip)
+        _tip->hide();
+    ZeAIVideoSetting::hideEvent(event);
+}
+
+void AIVideoSetting::_closePreview()
+{
+    if (_previewOpen) {
+        _previewOpen = false;
+        _restoreMirrorOnHide();
+        OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+        disconnect(bridge, &OrvaSdkAdaptor::sigVideoFrameReady, this, &AIVideoSetting::onVideoFrameReady);
+        bridge->stopPreview();
+    }
     if (_cell) {
         _previewLayout->removeWidget(_cell);
         _cell->setRecycle(true);
         _cell = nullptr;
     }
-    if (_tip)
-        _tip->hide();
-    ZeAIVideoSetting::hideEvent(event);
 }
 
 void AIVideoSetting::onVideoFrameReady(QString dataSourceId, SDKVideoFrameWrapper videoFrame)
@@ -192,8 +202,7 @@ void AIVideoSetting::_buildMirrorSwitch()
         _mirrorSwitch = new ZeSwitchButton(_ui->flipContainer);
         _mirrorSwitch->setObjectName(QStringLiteral("mirrorSwitch"));
         _ui->flipContainer->layout()->addWidget(_mirrorSwitch);
-        connect(_mirrorSwitch, &ZeSwitchButton::sigCheckedChanged, this,
-                [](bool checked) { OrvaSdkAdaptor::getInstance()->setLocalPreviewFlip(checked); });
+        connect(_mirrorSwitch, &ZeSwitchButton::sigCheckedChanged, this, &AIVideoSetting::_onVideoFlipStateChanged);
         connect(_ui->cbVideoFlip, &QCheckBox::clicked, this, &AIVideoSetting::_onFlipCheckedChanged);
     }
     _mirrorSwitch->setTextOn(tr("我看自己"));
@@ -226,6 +235,11 @@ void AIVideoSetting::_onFlipCheckedChanged(bool checked)
     _refreshMirror();
     if (!checked)
         OrvaSdkAdaptor::getInstance()->setLocalPreviewFlip(false);
+}
+
+void AIVideoSetting::_onVideoFlipStateChanged(bool flip)
+{
+    OrvaSdkAdaptor::getInstance()->setLocalPreviewFlip(flip);
 }
 
 void AIVideoSetting::_restoreMirrorOnHide()

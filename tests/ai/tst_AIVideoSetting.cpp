@@ -33,6 +33,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -102,6 +104,30 @@ void answerNextDialog(int sign, const QString &shot)
     });
 }
 
+// The preview as the X server shows it (the cell may draw through OpenGL, which a grab misses).
+QImage previewOnScreen(AIVideoSetting &panel)
+{
+    QWidget *video = panel.form()->videoContainer;
+    const QPoint origin = video->mapToGlobal(QPoint(0, 0));
+    return video->screen()->grabWindow(0, origin.x(), origin.y(), video->width(), video->height()).toImage();
+}
+
+// The share of the preview's pixels near a colour (every fourth pixel of every fourth row).
+double previewShare(const QImage &picture, const QColor &colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int hits = 0;
+    int all = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4, ++all)
+            hits += near(image.pixelColor(x, y), colour) ? 1 : 0;
+    }
+    return all ? double(hits) / all : 0.0;
+}
+
+const QColor kOwnPictureColour(230, 120, 40); // what addOwn stores
+const QColor kPreviewEmpty(0x1f, 0x20, 0x25); // the preview area without a picture
+
 } // namespace
 
 /// The tiles and the effects panel in both placements, against the stand-in engine (preview,
@@ -122,6 +148,7 @@ private Q_SLOTS:
     void closeMarkClicks();
 
     void previewFollowsShowAndHide();
+    void engineAnswerDecidesTheEffects();
     void meetingPlacementShowsTheEffects();
     void forbiddingMeetingShowsOnlyTheNotice();
     void addTipFollowsTheColumn_data();
@@ -325,6 +352,32 @@ void tst_AIVideoSetting::previewFollowsShowAndHide()
     panel->show();
     QCOMPARE(effects->previewCell(), cell);
     QTRY_COMPARE(_engine.count(kSlotStartCamera), started + 2);
+    // The meeting window deletes its panel also while it is shown: the camera goes off with it.
+    QTRY_VERIFY(cell->isVisible());
+    panel.reset();
+    _engine.settle();
+    QCOMPARE(_engine.count(kSlotStopCamera), stopped + 2);
+    QVERIFY(!cell->parent());
+}
+
+void tst_AIVideoSetting::engineAnswerDecidesTheEffects()
+{
+    // The home window passes "not usable"; the engine's own answer counts, now and later.
+    std::unique_ptr<ZeAIVideoSetting> panel(ZeAIVideoSetting::create(true, false, false, nullptr));
+    auto *effects = static_cast<AIVideoSetting *>(panel.get());
+    QVERIFY(indexOf(*effects, QStringLiteral("blur")).isValid());
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    Q_EMIT bridge->sigCanUseVideoVirtualBackground(false);
+    QVERIFY(!ZeAIVideoManager::instance()->canUse());
+    QVERIFY(!indexOf(*effects, QStringLiteral("blur")).isValid());
+    QVERIFY(indexOf(*effects, QStringLiteral("clear")).isValid());
+    Q_EMIT bridge->sigCanUseVideoVirtualBackground(true);
+    QVERIFY(ZeAIVideoManager::instance()->canUse());
+    QVERIFY(indexOf(*effects, QStringLiteral("blur")).isValid());
+    // The beauty and filter pages are built but not offered.
+    QTabWidget *tabs = effects->form()->itemContainer;
+    QVERIFY(!tabs->isTabVisible(1) && !tabs->isTabVisible(2));
+    QVERIFY(!tabs->tabBar()->isEnabled());
 }
 
 void tst_AIVideoSetting::meetingPlacementShowsTheEffects()
@@ -345,9 +398,12 @@ void tst_AIVideoSetting::meetingPlacementShowsTheEffects()
     QTest::mouseClick(effects->form()->vbList->viewport(), Qt::LeftButton, {},
                       effects->form()->vbList->visualRect(blur).center());
     QTRY_COMPARE(ZeCache::instance()->getString(ZeCacheKey::videoVirtualBg()), QStringLiteral("blur"));
-    // A few frames of the stand-in's preview with the blur on it.
+    // The stand-in's preview with the blur on it: a picture, not the empty area, and not the
+    // own picture yet.
     QSignalSpy frames(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigVideoFrameReady);
     QTRY_VERIFY(frames.size() >= 6);
+    QTRY_VERIFY(previewShare(previewOnScreen(*effects), kPreviewEmpty) < 0.1);
+    QVERIFY(previewShare(previewOnScreen(*effects), kOwnPictureColour) < 0.05);
     ZeWidgetShot::saveFromScreen(panel.get(), QStringLiteral("ai_meeting_blur"));
 
     const QModelIndex own = indexOf(*effects, QStringLiteral("vbc_00"));
@@ -355,8 +411,8 @@ void tst_AIVideoSetting::meetingPlacementShowsTheEffects()
     QTest::mouseClick(effects->form()->vbList->viewport(), Qt::LeftButton, {},
                       effects->form()->vbList->visualRect(own).center());
     QTRY_COMPARE(ZeCache::instance()->getString(ZeCacheKey::videoVirtualBg()), QStringLiteral("vbc_00"));
-    frames.clear();
-    QTRY_VERIFY(frames.size() >= 6);
+    // The own picture fills everything around the figure.
+    QTRY_VERIFY(previewShare(previewOnScreen(*effects), kOwnPictureColour) > 0.5);
     ZeWidgetShot::saveFromScreen(panel.get(), QStringLiteral("ai_meeting_picture"));
 }
 
@@ -431,6 +487,16 @@ void tst_AIVideoSetting::deletingAsksFirst()
     QMetaObject::invokeMethod(effects, "onDidClickCloseBtn", Q_ARG(QModelIndex, indexOf(*effects, "vbc_00")));
     QVERIFY(!indexOf(*effects, QStringLiteral("vbc_00")).isValid());
     QVERIFY(!QFile::exists(folder() + QStringLiteral("/vbc_00.jpg")));
+    // Nine tiles in two rows of five: the cell the add tile left shows empty, not a second add tile.
+    QStringList tiles;
+    QAbstractItemModel *model = effects->form()->vbList->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            tiles << model->index(row, column).data(Qt::UserRole + 1).value<AIItem>().id;
+    }
+    QCOMPARE(tiles.size(), 10);
+    QCOMPARE(tiles.count(QStringLiteral("add")), 1);
+    QCOMPARE(tiles.last(), QString());
 }
 
 void tst_AIVideoSetting::refusalsAreToasts_data()
@@ -514,6 +580,7 @@ void tst_AIVideoSetting::homeMirroring()
     QCOMPARE(effects->form()->vbList->model()->columnCount(), 5);
     QVERIFY(effects->form()->flipContainer->isHidden());
     QTRY_VERIFY(effects->previewCell() && effects->previewCell()->isVisible());
+    QTRY_VERIFY(previewShare(previewOnScreen(*effects), kPreviewEmpty) < 0.1);
     ZeWidgetShot::saveFromScreen(panel.get(), QStringLiteral("ai_home_mirror_off"));
 
     effects->form()->cbVideoFlip->click();
