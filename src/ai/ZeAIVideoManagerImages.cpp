@@ -316,9 +316,11 @@ void ZeAIVideoManager::onDownloadResult(const OrvaSDK::ZeDownloadStatusInfo &inf
             return;
         }
     }
-    if (QFile::exists(target))
+    // An engine that wrote the file under its final name has nothing left to move.
+    const bool inPlace = QFileInfo(downloaded).absoluteFilePath() == QFileInfo(target).absoluteFilePath();
+    if (!inPlace && QFile::exists(target))
         QFile::remove(target);
-    bool moved = QFile::rename(downloaded, target);
+    bool moved = inPlace || QFile::rename(downloaded, target);
     if (!moved && QFile::copy(downloaded, target)) {
         // A rename cannot cross file systems: the engine's cache may live on another one.
         QFile::remove(downloaded);

@@ -126,7 +126,8 @@ private Q_SLOTS:
     void selectedItemIndex();
     void selectItemPerSection_data();
     void selectItemPerSection();
-    void invalidChoicesAreLoggedAndIgnored();
+    void choicesAreChecked_data();
+    void choicesAreChecked();
 
     void cannotUseTurnsTheBackgroundOffEveryTime();
     void meetingForbidsKeepsTheChoice();
@@ -357,29 +358,47 @@ void tst_ZeAIVideoManager::selectItemPerSection()
     }
 }
 
-void tst_ZeAIVideoManager::invalidChoicesAreLoggedAndIgnored()
+void tst_ZeAIVideoManager::choicesAreChecked_data()
 {
-    const int modes = _engine.count(kSlotVirtualBgMode);
-    const int beauty = _engine.count(kManagerSlotBeauty);
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("valid");
+    const int own = 1 + kBuiltInCount; // the own pictures' first index: blur and the built-ins before
+    QTest::newRow("the add entry") << 0 << -1 << "add" << false;
+    QTest::newRow("none") << 0 << -2 << "clear" << true;
+    QTest::newRow("none without an id") << 0 << -2 << "" << false;
+    QTest::newRow("a built-in id at any index") << 0 << 40 << "vb_03" << true;
+    QTest::newRow("an own id at its index") << 0 << own << "vbc_00" << true;
+    QTest::newRow("an own id at another index") << 0 << own + 1 << "vbc_00" << false;
+    QTest::newRow("an own id nobody stored") << 0 << own << "vbc_05" << false;
+    QTest::newRow("a preset at its position") << 1 << 1 << "Smooth" << true;
+    QTest::newRow("a preset at another position") << 1 << 1 << "Whiten" << false;
+    QTest::newRow("a filter position past the list") << 2 << 21 << "Retro" << false;
+    QTest::newRow("no such section") << 3 << 0 << "clear" << false;
+}
+
+void tst_ZeAIVideoManager::choicesAreChecked()
+{
+    QFETCH(int, section);
+    QFETCH(int, index);
+    QFETCH(QString, id);
+    QFETCH(bool, valid);
+    ZeCache::instance()->set(stdList({QStringLiteral("vbc_00")}), ZeCacheKey::videoVirtualBgList());
+    const int requests = _engine.count(kSlotVirtualBgMode) + _engine.count(kManagerSlotBeauty) + _engine.count(kSlotFilter);
     const int logged = logCount(QStringLiteral("AIVideo => item invalided"));
-    AIItem add;
-    add.index = -1;
-    add.id = QStringLiteral("add");
-    _manager->selectItem(add);
-    AIItem wrongPreset;
-    wrongPreset.section = 1;
-    wrongPreset.index = 1;
-    wrongPreset.id = QStringLiteral("Whiten"); // position 1 is "Smooth"
-    _manager->selectItem(wrongPreset);
-    AIItem unknownOwn;
-    unknownOwn.index = 1 + kBuiltInCount;
-    unknownOwn.id = QStringLiteral("vbc_05");
-    _manager->selectItem(unknownOwn);
+    AIItem item;
+    item.section = section;
+    item.index = index;
+    item.id = id;
+    _manager->selectItem(item);
     _engine.settle();
-    QCOMPARE(_engine.count(kSlotVirtualBgMode), modes);
-    QCOMPARE(_engine.count(kManagerSlotBeauty), beauty);
-    QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::videoVirtualBg()), QString());
-    QCOMPARE(logCount(QStringLiteral("AIVideo => item invalided")), logged + 3);
+    const int after = _engine.count(kSlotVirtualBgMode) + _engine.count(kManagerSlotBeauty) + _engine.count(kSlotFilter);
+    QCOMPARE(after > requests, valid);
+    QCOMPARE(logCount(QStringLiteral("AIVideo => item invalided")), logged + (valid ? 0 : 1));
+    const QString key = ZeAIVideoManager::getSectionKey(section);
+    if (!key.isEmpty())
+        QCOMPARE(ZeCache::instance()->getString(key), valid ? id : QString());
 }
 
 void tst_ZeAIVideoManager::cannotUseTurnsTheBackgroundOffEveryTime()
