@@ -95,6 +95,11 @@ AIVideoSetting::~AIVideoSetting()
     delete _tip.data();
 }
 
+ZeBubbleWidget *AIVideoSetting::tipBubble() const
+{
+    return _tip.data();
+}
+
 void AIVideoSetting::_adjust()
 {
     _ui->titleView->setVisible(!_fromHome);

@@ -42,7 +42,7 @@ public:
     /// For tests: the form, the preview cell (null while hidden), the tip bubble and the notice.
     Ui_AIVideoSetting *form() const { return _ui.get(); }
     ZeVideoCell *previewCell() const { return _cell; }
-    ZeBubbleWidget *tipBubble() const { return _tip; }
+    ZeBubbleWidget *tipBubble() const;
     QLabel *noticeLabel() const { return _notice; }
     ZeSwitchButton *mirrorSwitch() const { return _mirrorSwitch; }
     QLabel *levelLabel() const { return _levelLabel; }
