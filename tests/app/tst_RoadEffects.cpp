@@ -95,8 +95,30 @@ QJsonObject roadLastJournalArgs(const QString &name)
     return last;
 }
 
+// Whether the program logged a line containing the text (the stand-in journals the client's log).
+bool roadLogged(const QString &text)
+{
+    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    while (!file.atEnd()) {
+        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
+        if (entry.value(QStringLiteral("name")).toString() == QLatin1String("log")
+            && entry.value(QStringLiteral("args")).toObject().value(QStringLiteral("line")).toString().contains(text))
+            return true;
+    }
+    return false;
+}
+
+bool roadWithServicePictures()
+{
+    return qEnvironmentVariable("RTCSDK_STANDIN_SCENARIO").endsWith(QLatin1String("vbg-service.json"));
+}
+
 QModelIndex roadTile(ZeTableView *list, const QString &id)
 {
+    if (!list)
+        return {};
     QAbstractItemModel *model = list->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         for (int column = 0; column < model->columnCount(); ++column) {
@@ -132,7 +154,8 @@ private Q_SLOTS:
 
 private:
     static AIVideoSetting *panel();
-    static void clickTile(const QString &id);
+    // False (and the step fails) when the panel or the tile is missing.
+    static bool clickTile(const QString &id);
 
     std::unique_ptr<ZeTestWindowManager> _wm;
     QTemporaryDir _files;
@@ -150,13 +173,16 @@ AIVideoSetting *tst_RoadEffects::panel()
     return home ? home->findChild<AIVideoSetting *>() : nullptr;
 }
 
-void tst_RoadEffects::clickTile(const QString &id)
+bool tst_RoadEffects::clickTile(const QString &id)
 {
-    auto *list = panel()->findChild<ZeTableView *>(QStringLiteral("vbList"));
-    QVERIFY(list);
+    auto *list = panel() ? panel()->findChild<ZeTableView *>(QStringLiteral("vbList")) : nullptr;
     const QModelIndex tile = roadTile(list, id);
-    QVERIFY2(tile.isValid(), qPrintable(id));
+    if (!tile.isValid()) {
+        qWarning("no tile %s on the effects panel", qPrintable(id));
+        return false;
+    }
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(tile).center());
+    return true;
 }
 
 void tst_RoadEffects::initTestCase()
@@ -193,17 +219,45 @@ void tst_RoadEffects::homeSettingsShowThePreview()
     sharpDetail = roadDetail(roadOnScreen(video));
     QVERIFY2(sharpDetail > 2, qPrintable(QString::number(sharpDetail)));
     ZeWidgetShot::saveFromScreen(home, QStringLiteral("road_effects_01_home_panel"));
+
+    // With the service's pictures configured (scenario vbg-service.json), showing the panel asks for
+    // the configuration and the pictures are downloaded: three arrive, a text file is refused and one
+    // address fails. The set stays incomplete, so the list shows them at its next build (the blur step).
+    if (roadWithServicePictures()) {
+        QTRY_VERIFY_WITH_TIMEOUT(roadLogged(QStringLiteral("not a usable picture (reason 1), removed, url = "
+                                                           "https://files.vemora.test/vbg/notes.jpg"))
+                                     && roadLogged(QStringLiteral("download failed, status = 3, url = "
+                                                                  "https://unreachable.vemora.test/vbg/05.jpg")),
+                                 kRoadWaitMs);
+        for (const char *id : {"vbr_00", "vbr_01", "vbr_02"}) {
+            AIItem item;
+            item.section = 0;
+            item.id = QString::fromLatin1(id);
+            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(ZeAIVideoManager::instance()->getImagePath(item)), id, kRoadWaitMs);
+        }
+    }
 }
 
 void tst_RoadEffects::blurBlursThePreview()
 {
-    clickTile(QStringLiteral("blur"));
+    QVERIFY(clickTile(QStringLiteral("blur")));
     QTRY_COMPARE_WITH_TIMEOUT(roadLastJournalArgs(QStringLiteral("setVirtualBgMode")).value(QStringLiteral("mode")).toInt(),
                               1, kRoadWaitMs);
     auto *video = panel()->findChild<QWidget *>(QStringLiteral("videoContainer"));
+    QVERIFY(video);
     QTRY_VERIFY_WITH_TIMEOUT(roadDetail(roadOnScreen(video)) < sharpDetail * 0.6, kRoadWaitMs);
     QVERIFY(roadShare(roadOnScreen(video), kRoadWallColour, 60) > 0.15); // still the room, blurred
     ZeWidgetShot::saveFromScreen(panel(), QStringLiteral("road_effects_02_blur"));
+
+    // Choosing blur built the list again: the three downloaded service pictures replace the built-in
+    // ones; the refused file and the failed address leave no tile.
+    if (roadWithServicePictures()) {
+        auto *list = panel()->findChild<ZeTableView *>(QStringLiteral("vbList"));
+        QTRY_VERIFY_WITH_TIMEOUT(roadTile(list, QStringLiteral("vbr_02")).isValid(), kRoadWaitMs);
+        QVERIFY(roadTile(list, QStringLiteral("vbr_00")).isValid() && roadTile(list, QStringLiteral("vbr_01")).isValid());
+        QVERIFY(!roadTile(list, QStringLiteral("vbr_03")).isValid() && !roadTile(list, QStringLiteral("vb_00")).isValid());
+        ZeWidgetShot::saveFromScreen(panel(), QStringLiteral("road_effects_02_service_pictures"));
+    }
 }
 
 void tst_RoadEffects::ownPictureIsAddedAndShown()
@@ -217,10 +271,10 @@ void tst_RoadEffects::ownPictureIsAddedAndShown()
     QVERIFY(picture.save(path));
     ZeAIVideoManager::setFileChooser([path](QWidget *) { return path; });
 
-    clickTile(QStringLiteral("add"));
+    QVERIFY(clickTile(QStringLiteral("add")));
     auto *list = panel()->findChild<ZeTableView *>(QStringLiteral("vbList"));
     QTRY_VERIFY_WITH_TIMEOUT(roadTile(list, QStringLiteral("vbc_00")).isValid(), kRoadWaitMs);
-    clickTile(QStringLiteral("vbc_00"));
+    QVERIFY(clickTile(QStringLiteral("vbc_00")));
     QTRY_COMPARE_WITH_TIMEOUT(roadLastJournalArgs(QStringLiteral("setVirtualBgMode")).value(QStringLiteral("mode")).toInt(),
                               2, kRoadWaitMs);
     QVERIFY(roadLastJournalArgs(QStringLiteral("setVirtualBgImg"))
@@ -228,6 +282,7 @@ void tst_RoadEffects::ownPictureIsAddedAndShown()
                 .toString()
                 .endsWith(QStringLiteral("/vbc_00.jpg")));
     auto *video = panel()->findChild<QWidget *>(QStringLiteral("videoContainer"));
+    QVERIFY(video);
     QTRY_VERIFY_WITH_TIMEOUT(roadShare(roadOnScreen(video), kRoadOwnColour) > 0.4, kRoadWaitMs);
     ZeWidgetShot::saveFromScreen(panel(), QStringLiteral("road_effects_03_own_picture"));
     ZeAIVideoManager::setFileChooser(nullptr);
@@ -246,6 +301,8 @@ void tst_RoadEffects::meetingVideoHasTheSameBackground()
     // The local camera's cell in the meeting shows the own picture around the figure.
     const auto localShare = [] {
         double best = 0;
+        if (!meeting)
+            return best;
         const QList<VideoCell *> cells = meeting->findChildren<VideoCell *>();
         for (VideoCell *cell : cells) {
             if (cell->isLocalVideoSource() && cell->isVisible() && cell->width() > 40)
