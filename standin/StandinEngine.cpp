@@ -42,6 +42,7 @@ StandinEngine::StandinEngine()
         _monitorList[int32_t(i)].value2 = i;
     }
     _webPackages.setPackages(_scenario.webPackages);
+    _service.setLog([this](const char *line) { _writeLog(line); });
 }
 
 StandinEngine::~StandinEngine()

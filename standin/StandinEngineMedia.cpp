@@ -65,6 +65,7 @@ void StandinEngine::setLocalPreviewFlip(bool flip)
         _answer(answer.answer);
         return;
     }
+    _post([flip](StandinService &s) { s.setPreviewFlip(flip); });
 }
 
 void StandinEngine::openOtherLocalPreview(uint64_t handle)
@@ -100,6 +101,7 @@ void StandinEngine::startCamera()
         _answer(answer.answer);
         return;
     }
+    _post([](StandinService &s) { s.setCamera(true); });
 }
 
 void StandinEngine::stopCamera()
@@ -111,6 +113,7 @@ void StandinEngine::stopCamera()
         _answer(answer.answer);
         return;
     }
+    _post([](StandinService &s) { s.setCamera(false); });
 }
 
 void StandinEngine::clearLocalPreview()
@@ -735,6 +738,7 @@ void StandinEngine::setVirtualBgMode(ZeVirtualBgMode mode)
         _answer(answer.answer);
         return;
     }
+    _post([mode](StandinService &s) { s.setVirtualBgMode(int(mode)); });
 }
 
 void StandinEngine::setVirtualBgImg(const char *path)
@@ -747,6 +751,7 @@ void StandinEngine::setVirtualBgImg(const char *path)
         _answer(answer.answer);
         return;
     }
+    _post([p = S(path)](StandinService &s) { s.setVirtualBgImage(p); });
 }
 
 void StandinEngine::setVideoFilterEffect(ZeFilterStyle style, int32_t level)
@@ -760,6 +765,7 @@ void StandinEngine::setVideoFilterEffect(ZeFilterStyle style, int32_t level)
         _answer(answer.answer);
         return;
     }
+    _post([style, level](StandinService &s) { s.setFilterEffect(int(style), int(level)); });
 }
 
 void StandinEngine::setVideoBeautyEffect(ZeBeautyStyle style, int32_t level)
@@ -773,6 +779,7 @@ void StandinEngine::setVideoBeautyEffect(ZeBeautyStyle style, int32_t level)
         _answer(answer.answer);
         return;
     }
+    _post([style, level](StandinService &s) { s.setBeautyEffect(int(style), int(level)); });
 }
 
 void StandinEngine::setVideoDenoiserOptions(bool enable, const ZeVideoDenoiserOptions *options)

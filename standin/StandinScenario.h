@@ -402,6 +402,8 @@ struct StandinScenario
     bool callRecovery = false;    ///< the device configuration allows rejoining after an abnormal end
     bool largeMeeting = false;    ///< the client configuration's large-meeting flag
     bool forbidEnglishCaptions = false; ///< the client configuration forbids English captions
+    std::vector<std::string> virtualBgUrls; ///< the client configuration's background picture URLs
+    bool virtualBgDefault = true;          ///< the configuration asks for the client's built-in pictures
     // The home window's notices (StandinScenarioHomeNotices.cpp)
     std::vector<StandinPushedNotice> notices;
     StandinNearExpired nearExpiredRecordings;

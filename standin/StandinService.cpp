@@ -26,6 +26,7 @@ constexpr int32_t kLoginExpired = 5705;         // token no longer valid
 
 constexpr int kLocalSeed = 7;
 const char kRemoteSourcePrefix[] = "standin-p";
+const char kServiceLocalSourceId[] = "LocalPreviewID";
 const char kContentSourcePrefix[] = "standin-c";
 constexpr int kContentSeed = 100;
 
@@ -128,6 +129,8 @@ void StandinService::reset()
     _localRecordCount = 0;
     _avatars.clear();
     _avatarCount = 0;
+    _cameraOpen = false;
+    _effects = StandinLocalEffects();
     _frameIntervalMs = _scenario.frameIntervalMs > 0 ? _scenario.frameIntervalMs : 66;
 }
 
@@ -335,6 +338,8 @@ void StandinService::requestClientConfig()
         result.hiddenInviteChannels = textArray(_scenario.hiddenInviteChannels);
         result.flag28 = _scenario.largeMeeting; // the large-meeting flag
         result.forbidEnglishCaptions() = _scenario.forbidEnglishCaptions;
+        result.customization.texts12 = textArray(_scenario.virtualBgUrls); // the service's backgrounds
+        result.flag4 = _scenario.virtualBgDefault;                          // or the built-in ones
         result.code = _takeClientConfigCode();
         cb->onClientConfigResult(result);
     });
@@ -531,7 +536,7 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
     ++_callGeneration; // timers of this call find a newer generation and do nothing
     _members.clear();
     _frameSources.clear();
-    _videoFrames.retain(_frameSources);
+    _videoFrames.retain(_sendingSources());
     if (_frameTimer) {
         _worker.cancel(_frameTimer);
         _frameTimer = 0;
@@ -641,7 +646,7 @@ void StandinService::changeLayout(const std::vector<StandinLayoutRequest> &reque
 
 void StandinService::_scheduleFrames()
 {
-    if (_frameTimer || _frameSources.empty() || !_callbacks)
+    if (_frameTimer || _sendingSources().empty() || !_callbacks)
         return;
     _frameTimer = _worker.postDelayed(_frameIntervalMs, [this] {
         _frameTimer = 0;
@@ -653,7 +658,13 @@ void StandinService::_scheduleFrames()
 void StandinService::_sendFrames()
 {
     ++_frameNumber;
-    for (const std::string &id : _frameSources) {
+    for (const std::string &id : _sendingSources()) {
+        if (id == kServiceLocalSourceId) {
+            ZeVideoFrame frame;
+            _paintLocalFrame(frame);
+            deliver([&](IOrvaSDKCallbacks *cb) { cb->onVideoFrameReady(id.c_str(), frame); });
+            continue;
+        }
         StandinFramePainter &painter = *_painters[id];
         painter.paint(_frameNumber);
         ZeVideoFrame frame;
@@ -722,9 +733,18 @@ void StandinService::downloadFile(const std::string &url, const std::string &fol
     const QString path = QDir(folder).filePath(name);
     QFile file(path);
     std::string avatar;
-    const QByteArray content = _avatarBytes(url, &avatar) ? QByteArray::fromStdString(avatar)
-                                                          : QByteArrayLiteral("Downloaded by the stand-in engine from ")
-                                                                + urlText.toUtf8() + '\n';
+    QByteArray picture;
+    bool unreachable = false;
+    const bool served = _backgroundPicture(url, &picture, &unreachable);
+    if (unreachable) {
+        status.state = 3;
+        deliver([&](IOrvaSDKCallbacks *cb) { cb->onDownloadStatusChanged(status); });
+        return;
+    }
+    const QByteArray content = served                       ? picture
+                               : _avatarBytes(url, &avatar) ? QByteArray::fromStdString(avatar)
+                                                            : QByteArrayLiteral("Downloaded by the stand-in engine from ")
+                                                                  + urlText.toUtf8() + '\n';
     const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     file.close();
 

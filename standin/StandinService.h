@@ -2,6 +2,7 @@
 
 #include "IOrvaSDKCallbacks.h"
 #include "StandinFramePainter.h"
+#include "StandinLocalScene.h"
 #include "StandinScenario.h"
 #include "StandinVideoFrames.h"
 
@@ -141,6 +142,16 @@ public:
     void startUpgradeDownload();
     /// Ends a running download at once, removes its partial file and answers it as stopped.
     void stopUpgradeDownload();
+    // The local camera and its effects (StandinServiceEffects.cpp)
+    /// The camera device opens or closes: while open the local picture is sent also outside a call.
+    void setCamera(bool open);
+    void setVirtualBgMode(int mode);
+    void setVirtualBgImage(const std::string &path);
+    void setBeautyEffect(int style, int level);
+    void setFilterEffect(int style, int level);
+    void setPreviewFlip(bool flip);
+    /// Where the service writes its lines (the engine's rtcsdk.log).
+    void setLog(StandinLocalScene::Log log) { _log = std::move(log); }
 
     /// The participant whose video a data source shows (-1 for the local camera), for pulled frames.
     static int seedOfSource(const std::string &dataSourceId);
@@ -183,6 +194,13 @@ private:
     void _sendLayout();
     void _scheduleFrames();
     void _sendFrames();
+    // The sources whose frames go out: the layout's, and the local camera while it is open.
+    std::vector<std::string> _sendingSources() const;
+    /// Paints the local camera's picture with the effects; the frame points at its buffer.
+    void _paintLocalFrame(OrvaSDK::ZeVideoFrame &frame);
+    /// The service's background pictures: true for an address the stand-in serves, with its
+    /// bytes; `fails` is set for the address that is never reachable.
+    bool _backgroundPicture(const std::string &url, QByteArray *bytes, bool *fails) const;
     int _presentCount() const;
     // The meeting's own behaviour: waiting room, timed end, reports while connected and the
     // answers built from its scenario entry (StandinServiceMeeting.cpp)
@@ -329,6 +347,10 @@ private:
     StandinVideoFrames _videoFrames;              // shared with the client's threads, locks itself
     uint64_t _frameTimer = 0;
     uint64_t _frameNumber = 0;
+    bool _cameraOpen = false;                       ///< the camera device, opened for a preview or a call
+    StandinLocalEffects _effects;                   ///< what the client asked to apply to the local camera
+    std::unique_ptr<StandinLocalScene> _localScene; ///< made for the first local frame
+    StandinLocalScene::Log _log;
 
     // Recording
     std::string _recordingsFolder; ///< as the client handed it over, in file-name bytes

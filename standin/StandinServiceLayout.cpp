@@ -176,7 +176,7 @@ void StandinService::_sendLayout()
     deliver([&](IOrvaSDKCallbacks *cb) { cb->onVideoStreamChanged(streams); });
 
     _frameSources = frameSources;
-    _videoFrames.retain(_frameSources);
+    _videoFrames.retain(_sendingSources());
     for (const std::string &id : _frameSources) {
         const VideoSize &size = _videoSizes[id];
         auto painter = _painters.find(id);

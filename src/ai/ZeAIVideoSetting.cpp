@@ -1,12 +1,11 @@
 #include "ZeAIVideoSetting.h"
 
-#include "UILogImpl.h"
+#include "AIVideoSetting.h"
 
 ZeAIVideoSetting::ZeAIVideoSetting(bool openedFromHomeSettings, QWidget *parent)
-    : QWidget(parent)
+    : BaseFramelessWidget(parent)
     , _fromHome(openedFromHomeSettings)
 {
-    setObjectName(QStringLiteral("ZeAIVideoSetting"));
 }
 
 ZeAIVideoSetting::~ZeAIVideoSetting() = default;
@@ -14,9 +13,7 @@ ZeAIVideoSetting::~ZeAIVideoSetting() = default;
 ZeAIVideoSetting *ZeAIVideoSetting::create(bool openedFromHomeSettings, bool effectsUsable,
                                            bool meetingForbidsBackground, QWidget *parent)
 {
-    UILogImpl("UI", 3, "%s home:%d usable:%d forbidden:%d: no effects in this version", "ZeAIVideoSetting::create",
-              openedFromHomeSettings ? 1 : 0, effectsUsable ? 1 : 0, meetingForbidsBackground ? 1 : 0);
-    return new ZeAIVideoSetting(openedFromHomeSettings, parent);
+    return new AIVideoSetting(openedFromHomeSettings, effectsUsable, meetingForbidsBackground, parent);
 }
 
 #include "moc_ZeAIVideoSetting.cpp"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "BaseFramelessWidget.h"
 
-/// The AI video effects panel (virtual background, beauty, filters). The effects are not part of
-/// this version: `create` returns a blank panel, which the home window's settings stack shows on
-/// its AI entry. GUI thread only.
-class ZeAIVideoSetting : public QWidget
+/// The AI video effects panel as its makers see it: the home window's settings stack shows it as
+/// a page, the meeting window as a tool window of its own. `create` makes the panel
+/// (`AIVideoSetting`). GUI thread only.
+class ZeAIVideoSetting : public BaseFramelessWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY(ZeAIVideoSetting)
@@ -18,7 +18,9 @@ public:
 
     bool openedFromHomeSettings() const { return _fromHome; }
 
-private:
+protected:
     ZeAIVideoSetting(bool openedFromHomeSettings, QWidget *parent);
+
+private:
     bool _fromHome = false;
 };

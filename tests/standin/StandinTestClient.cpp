@@ -161,6 +161,9 @@ void StandinRecorder::onVideoFrameReady(const char *dataSourceId, const ZeVideoF
     if (frame.data && frame.width > 0 && frame.height > 0
         && frame.size >= uint64_t(frame.width) * uint64_t(frame.height) * 3 / 2) {
         copy.luma.assign(frame.data, frame.data + frame.width);
+        // A participant's pattern moves along its top; the local camera's figure sways in the middle.
+        const uint8_t *middle = frame.data + uint64_t(frame.width) * uint64_t(frame.height / 2);
+        copy.luma.insert(copy.luma.end(), middle, middle + frame.width);
         const uint64_t luma = uint64_t(frame.width) * uint64_t(frame.height);
         copy.u = frame.data[luma];
         copy.v = frame.data[luma + luma / 4];

@@ -46,7 +46,7 @@ struct StandinFrame
     int width = 0;
     int height = 0;
     uint64_t size = 0;
-    std::vector<uint8_t> luma; ///< the first row
+    std::vector<uint8_t> luma; ///< the first and the middle row: a picture moves at one of them
     uint8_t u = 0;
     uint8_t v = 0;
 };

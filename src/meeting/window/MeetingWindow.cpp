@@ -170,6 +170,7 @@ MeetingWindow::~MeetingWindow()
     UILogImpl("UI", 2, "MeetingWindow delloc");
     QuickApplication::publishEvent("sigCloudReocordReset", Qt::AutoConnection, true);
     ZeAIVideoManager::instance()->onMeetingDisableVirtualBackground(false);
+    _deleteAiVideoWidget();
     ZeEventBus::instance()->unRegister(this);
     if (ZeApplication *app = ZeApplication::instance())
         app->setSystemRequiredFlag(ZeSystemInfo::MeetingRequired, false);

@@ -9,6 +9,7 @@
 #include "SystemWidgetHookDelegate.h"
 #include "TransLateAdapator.h"
 #include "ZeAbsLayoutWindow.h"
+#include "ZeAIVideoSetting.h"
 #include "ZeToolBarControllerDelegate.h"
 #include "ZeWindowController.h"
 
@@ -170,8 +171,14 @@ public:
     TranslatePassView *translatePassView() const;
     SubtitleBar *subtitleBar() const;
     // -- captions and interpretation: end
+    // -- AI video effects: begin
+    /// The effects panel, once the user opened it (MeetingWindowEffects.cpp).
+    ZeAIVideoSetting *aiVideoWidget() const { return _aiVideoWidget; }
+    // -- AI video effects: end
 
 public Q_SLOTS:
+    /// Opens the effects panel, made on first use: the "more" menu's virtual-background entry.
+    void onPopAiVideoWidget();
     void showMinimized() override;
     void showMaximized() override;
     void showNormal() override;
@@ -263,6 +270,8 @@ protected:
 private:
     // Construction (MeetingWindow.cpp)
     void _makeConnections();
+    // The effects panel (MeetingWindowEffects.cpp)
+    void _deleteAiVideoWidget();
     static void _unsubscribeNamedEvents(QObject *window);
 
     // Frame, window states, geometry, screens, minimising (MeetingWindowFrame.cpp)
@@ -611,4 +620,7 @@ private:
     QPointer<QPushButton> _liveButton;           // child of the window, live mode only
     QPointer<SideBarWindow> _sideBar;            // in wgt_sidebar, live mode only
     // -- more menu, keypad, groups, tips, bubbles, recording notice and live: end
+    // -- AI video effects: begin
+    QPointer<ZeAIVideoSetting> _aiVideoWidget; // no parent; deleted with the window
+    // -- AI video effects: end
 };
