@@ -56,6 +56,7 @@ static void initBuiltInResources()
     Q_INIT_RESOURCE(home);
     Q_INIT_RESOURCE(notices);
     Q_INIT_RESOURCE(meeting_window);
+    Q_INIT_RESOURCE(share);
     Q_INIT_RESOURCE(translations);
 }
 
