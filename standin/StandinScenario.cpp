@@ -217,6 +217,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readHomeNoticeEntries(root, &s);
     readEntryPageEntries(root, &s);
     readCallerCardEntries(root, &s);
+    readShareEntries(root, &s);
 
     const QJsonObject devicesObject = root.value(QLatin1String("devices")).toObject();
     s.cameras = devices(devicesObject.value(QLatin1String("cameras")));

@@ -507,6 +507,7 @@ void StandinService::_connect(uint64_t generation)
     }
     _scheduleMeetingNotices(generation);
     _scheduleHostNotices(generation);
+    _scheduleShareEvents(generation);
     _startRecordingEvents(generation);
     if (!_layout.empty())
         _sendLayout();
@@ -524,6 +525,7 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
     _inCall = false;
     _connected = false;
     _onHold = false;
+    _contentSharing = false;
     ++_callGeneration; // timers of this call find a newer generation and do nothing
     _members.clear();
     _frameSources.clear();
@@ -686,16 +688,6 @@ void StandinService::setNameInMeeting(const std::string &name)
         _localName = name;
     if (_connected)
         _sendMembers({});
-}
-
-void StandinService::startContentSharing()
-{
-    deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Started); });
-}
-
-void StandinService::stopContentSharing()
-{
-    deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Stopped); });
 }
 
 // ---- Files --------------------------------------------------------------------------------------
