@@ -122,6 +122,16 @@ void ZeShareSelectionWidget::_disposeDialog(QPointer<ZeDialog> &dialog)
     dialog = nullptr;
 }
 
+ZeDialog *ZeShareSelectionWidget::conflictDialog() const
+{
+    return _conflictDialog;
+}
+
+ZeDialog *ZeShareSelectionWidget::speakerDialog() const
+{
+    return _speakerDialog;
+}
+
 ZeShareSelectionCell *ZeShareSelectionWidget::tile(int position) const
 {
     const int row = position / kTilesPerRow;

@@ -68,8 +68,8 @@ public:
     bool isFetchingApps() const { return _appWatcher && _appWatcher->isRunning(); }
     /// The tile at a page position (row k / 4, column k % 4).
     ZeShareSelectionCell *tile(int position) const;
-    ZeDialog *conflictDialog() const { return _conflictDialog; }
-    ZeDialog *speakerDialog() const { return _speakerDialog; }
+    ZeDialog *conflictDialog() const;
+    ZeDialog *speakerDialog() const;
 
 Q_SIGNALS:
     void onShareClick(ShareSource source);
