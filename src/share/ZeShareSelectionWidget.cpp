@@ -366,13 +366,16 @@ void ZeShareSelectionWidget::_showSpeakerDialog()
 {
     if (!_speakerDialog) {
         _speakerDialog = new ZeDialog(ZeDialog::ContentMessage, ZeDialog::BottomButtons, nullptr);
-        _speakerDialog->setFixedHeight(pickerInEnglish() ? 230 : 200);
+        // At least the height made for the product's font; the dialog fits itself to its four lines
+        // when the system's font needs more.
+        _speakerDialog->setMinimumHeight(pickerInEnglish() ? 230 : 200);
         _speakerDialog->setSubTitle(tr("建议使用双声道扬声器"));
         _speakerDialog->setMessage(
             tr("检测到您正在使用单声道扬声器，为保证高保真音频分享，需系统支持双声道播放，否则在同时进行共享时采集电脑"
                "声音和语音说话时，可能会产生回声。建议使用支持双声道的扬声器，或者关闭共享时采集电脑声音。"));
         _speakerDialog->addButton(tr("取消"), ZeDialogButton::Secondary);
         _speakerDialog->addButton(tr("仍要共享"), ZeDialogButton::Primary);
+
         connect(_speakerDialog, &ZeDialog::clickedButton, this, [this](int sign) { _dialogAnswer = sign; });
         connect(_speakerDialog, &ZeDialog::sigCloseAction, this, [this] { _dialogAnswer = 0; });
     }
