@@ -401,7 +401,8 @@ void ZeShareSelectionWidget::_checkConflict()
     }
     if (!_conflictDialog) {
         _conflictDialog = new ZeDialog(ZeDialog::ContentMessage, ZeDialog::BottomButtons, nullptr);
-        _conflictDialog->setFixedHeight(pickerInEnglish() ? 180 : 170);
+        // At least the height made for the product's font, as the speaker question.
+        _conflictDialog->setMinimumHeight(pickerInEnglish() ? 180 : 170);
         _conflictDialog->setSubTitle(tr("发起共享"));
         _conflictDialog->setMessage(tr("他人正在共享，发起新共享将替换他人共享，确定继续共享？"));
         _conflictDialog->addButton(tr("取消"), ZeDialogButton::Secondary);

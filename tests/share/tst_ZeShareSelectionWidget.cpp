@@ -353,7 +353,7 @@ void tst_ZeShareSelectionWidget::englishTextsGetRoom()
     QVERIFY(*speakerAnswered);
     QVERIFY(*conflictAnswered);
     QVERIFY2(speakerHeight >= 230, qPrintable(QString::number(speakerHeight)));
-    QCOMPARE(conflictHeight, 180);
+    QVERIFY2(conflictHeight >= 180, qPrintable(QString::number(conflictHeight)));
 }
 
 void tst_ZeShareSelectionWidget::speakerQuestionForOneChannel_data()
