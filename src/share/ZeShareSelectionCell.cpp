@@ -215,8 +215,9 @@ void ZeShareSelectionCell::mouseDoubleClickEvent(QMouseEvent *event)
 {
     _clickTimer->stop();
     _showSelectedLook();
+    // Not handed on: the default handling presses again, which would report a single click too.
+    event->accept();
     Q_EMIT selectedSource(_source, true);
-    QWidget::mouseDoubleClickEvent(event);
 }
 
 void ZeShareSelectionCell::enterEvent(QEvent *event)
