@@ -1,5 +1,6 @@
 #include "StandinScenario.h"
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -43,8 +44,14 @@ bool StandinScenario::parseAppWindows(const QJsonValue &value, std::vector<Stand
         window.id = shareNumber(o, "id");
         window.handle = shareNumber(o, "handle");
         const QJsonValue title = o.value(QLatin1String("title"));
-        window.nullTitle = title.isNull();
-        window.title = title.toString().toStdString();
+        const QJsonValue raw = o.value(QLatin1String("titleBase64"));
+        if (raw.isString()) {
+            // Bytes as a window system may hand them out, valid UTF-8 or not.
+            window.title = QByteArray::fromBase64(raw.toString().toLatin1()).toStdString();
+        } else {
+            window.nullTitle = title.isNull();
+            window.title = title.toString().toStdString();
+        }
         list.push_back(window);
     }
     *windows = std::move(list);

@@ -2,6 +2,7 @@
 #include "ShareItemFocusWidget.h"
 #include "ZeTestCompositor.h"
 #include "ZeTestMain.h"
+#include "ZeTestPointer.h"
 #include "ZeTestWindowManager.h"
 #include "ZeWidgetShot.h"
 #include "annotationdelegate.h"
@@ -23,32 +24,6 @@
 #include <X11/extensions/shape.h>
 
 namespace {
-
-// Real pointer input through the X server: only the server knows which window the input shape
-// lets a click reach.
-void pointerTo(const QPoint &global)
-{
-    Display *display = QX11Info::display();
-    XTestFakeMotionEvent(display, -1, global.x(), global.y(), CurrentTime);
-    XFlush(display);
-    QTRY_COMPARE(QCursor::pos(), global);
-}
-
-void button(bool down)
-{
-    Display *display = QX11Info::display();
-    XTestFakeButtonEvent(display, 1, down ? True : False, CurrentTime);
-    XFlush(display);
-}
-
-void dragTo(const QPoint &from, const QPoint &to)
-{
-    constexpr int steps = 8;
-    for (int i = 1; i <= steps; ++i) {
-        pointerTo(from + (to - from) * i / steps);
-        QCoreApplication::processEvents();
-    }
-}
 
 // The frame's input shape as the X server holds it.
 QRegion serverInputShape(const QWidget *window)
@@ -233,7 +208,7 @@ void tst_ShareItemFocusWidget::cleanupTestCase()
 
 void tst_ShareItemFocusWidget::cleanup()
 {
-    button(false);
+    ZeTestPointer::button(false);
     _frame.reset();
 }
 
@@ -364,16 +339,16 @@ void tst_ShareItemFocusWidget::regionInputShapeLetsClicksThrough()
 
     // Inside the frame the click reaches the window below.
     const QPoint inside = _frame->geometry().center();
-    pointerTo(inside);
-    button(true);
-    button(false);
+    QVERIFY(ZeTestPointer::moveTo(inside));
+    ZeTestPointer::button(true);
+    ZeTestPointer::button(false);
     QTRY_COMPARE(below.presses, 1);
     QCOMPARE(framePresses.presses, 0);
     // On a bar the frame takes it.
-    pointerTo(_frame->geometry().topLeft() + QPoint(400, 20));
-    button(true);
+    QVERIFY(ZeTestPointer::moveTo(_frame->geometry().topLeft() + QPoint(400, 20)));
+    ZeTestPointer::button(true);
     QTRY_COMPARE(framePresses.presses, 1);
-    button(false);
+    ZeTestPointer::button(false);
     QCOMPARE(below.presses, 1);
     // A screen frame lets every click through.
     auto screenFrame = _show(false);
@@ -388,13 +363,13 @@ void tst_ShareItemFocusWidget::dragReportsOnceOnRelease()
     QSignalSpy reports(_frame.get(), &ShareItemFocusWidget::focusWidgetRectDidChanged);
     // Away from where the click test pressed, so that a quick run does not make a double click.
     const QPoint grab = _frame->geometry().topLeft() + QPoint(200, 20);
-    pointerTo(grab);
-    button(true);
+    QVERIFY(ZeTestPointer::moveTo(grab));
+    ZeTestPointer::button(true);
     QCoreApplication::processEvents();
-    dragTo(grab, grab + QPoint(-200, 100));
+    QVERIFY(ZeTestPointer::dragTo(grab, grab + QPoint(-200, 100)));
     QTRY_VERIFY(willMove.count() > 0);
     QCOMPARE(reports.count(), 0);
-    button(false);
+    ZeTestPointer::button(false);
     QTRY_COMPARE(reports.count(), 1);
     const QRect moved = _frame->geometry();
     QCOMPARE(moved.topLeft(), QPoint(349, 409));
@@ -407,12 +382,12 @@ void tst_ShareItemFocusWidget::resizeKeepsTheInputShape()
 {
     QVERIFY(_showRegionFrame());
     const QPoint corner = _frame->geometry().bottomRight() - QPoint(2, 2);
-    pointerTo(corner);
+    QVERIFY(ZeTestPointer::moveTo(corner));
     QCoreApplication::processEvents();
-    button(true);
+    ZeTestPointer::button(true);
     QCoreApplication::processEvents();
-    dragTo(corner, corner + QPoint(60, 40));
-    button(false);
+    QVERIFY(ZeTestPointer::dragTo(corner, corner + QPoint(60, 40)));
+    ZeTestPointer::button(false);
     // The corner follows the pointer.
     QTRY_COMPARE(_frame->geometry().bottomRight(), corner + QPoint(60, 40));
     QCOMPARE(_frame->size(), QSize(878, 498));

@@ -93,6 +93,10 @@ void tst_ShareSource::windowList_data()
     QTest::newRow("markup and odd text kept as is")
         << QByteArray(R"([{"id":7,"title":"<b>Notes</b> &amp; \u00e9","handle":31}])")
         << QStringList{QStringLiteral("<b>Notes</b> &amp; \u00e9")} << QList<quint64>{31};
+    // "Notes " followed by the bytes ff fe, which are not UTF-8.
+    QTest::newRow("invalid UTF-8 becomes replacement characters")
+        << QByteArray(R"([{"id":8,"titleBase64":"Tm90ZXMg//4=","handle":32}])")
+        << QStringList{QStringLiteral("Notes \ufffd\ufffd")} << QList<quint64>{32};
 }
 
 void tst_ShareSource::windowList()
