@@ -525,6 +525,8 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
     _inCall = false;
     _connected = false;
     _onHold = false;
+    // The local share ends with the call, and the engine says so before the call's end.
+    const bool contentEnds = _contentSharing && report;
     _contentSharing = false;
     ++_callGeneration; // timers of this call find a newer generation and do nothing
     _members.clear();
@@ -534,6 +536,8 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
         _worker.cancel(_frameTimer);
         _frameTimer = 0;
     }
+    if (contentEnds)
+        deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Stopped); });
     if (report)
         deliver([&](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(info); });
 }

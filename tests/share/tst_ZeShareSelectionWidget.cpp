@@ -10,6 +10,7 @@
 #include "ZeShareSelectionWidgetDataSource.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
+#include "ZeTestModal.h"
 #include "ZeWidgetShot.h"
 
 #include <QCheckBox>
@@ -87,29 +88,11 @@ int visibleTiles(ZeShareSelectionWidget *picker)
     return visible;
 }
 
-// Runs `act` once, as soon as the widget `get` returns is visible: the questions run modal loops,
-// so the test acts from a timer inside them.
-void whenVisible(QObject *context, std::function<QWidget *()> get, std::function<void(QWidget *)> act)
-{
-    // The poll goes with its context, so that it never asks a picker that is gone.
-    auto *poll = new QTimer(context);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [get, act, poll] {
-        QWidget *widget = get();
-        if (!widget || !widget->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(widget);
-    });
-    poll->start();
-}
-
 // Answers the next question with the button of that sign (0 the first button, 1 the second).
 void answerNextDialog(QObject *context, std::function<ZeDialog *()> dialog, int sign,
                       std::shared_ptr<bool> answered, const QString &shot = QString())
 {
-    whenVisible(context, [dialog] { return dialog(); },
+    ZeTestModal::whenVisible(context, [dialog] { return dialog(); },
                 [sign, answered, shot](QWidget *widget) {
                     if (!shot.isEmpty())
                         ZeWidgetShot::save(widget, shot);
@@ -414,7 +397,7 @@ void tst_ZeShareSelectionWidget::conflictQuestionAndItsRecheck()
     // question goes too, and nothing is chosen.
     p->tile(2)->select();
     QCOMPARE(int(p->selectedSource().type), int(ShareSourceType_Whiteboard));
-    whenVisible(p, dialog, [this, p](QWidget *) {
+    ZeTestModal::whenVisible(p, dialog, [this, p](QWidget *) {
         _source.whiteboard = false;
         p->updateDataSource();
     });
@@ -425,7 +408,7 @@ void tst_ZeShareSelectionWidget::conflictQuestionAndItsRecheck()
     // A rebuild that keeps the chosen kind keeps the question.
     p->tile(0)->select();
     bool kept = false;
-    whenVisible(p, dialog, [&kept, p](QWidget *widget) {
+    ZeTestModal::whenVisible(p, dialog, [&kept, p](QWidget *widget) {
         p->updateDataSource();
         kept = widget->isVisible();
         widget->close();
@@ -492,7 +475,7 @@ void tst_ZeShareSelectionWidget::destructionDuringAQuestion()
     QPointer<ZeShareSelectionWidget> guard(picker);
     QSignalSpy chosen(picker, &ZeShareSelectionWidget::onShareClick);
     // The meeting ends while the question is up: the window detaches itself and deletes the picker.
-    whenVisible(this, [guard]() -> QWidget * { return guard ? guard->conflictDialog() : nullptr; },
+    ZeTestModal::whenVisible(this, [guard]() -> QWidget * { return guard ? guard->conflictDialog() : nullptr; },
                 [guard](QWidget *) {
                     guard->detachDataSource();
                     guard->close();

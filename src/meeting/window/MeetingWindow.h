@@ -395,9 +395,9 @@ public:
     static QUrl _defaultMediaFolder();
 
     // The share road's windows and state, for tests
-    ZeShareSelectionWidget *sharePicker() const { return _sharePicker; }
-    ShareItemFocusWidget *shareFocusWidget() const { return _shareFocusWidget; }
-    ShareConfidentialityTipsWidget *shareWarning() const { return _shareWarning; }
+    ZeShareSelectionWidget *sharePicker() const;
+    ShareItemFocusWidget *shareFocusWidget() const;
+    ShareConfidentialityTipsWidget *shareWarning() const;
     const ShareSource &shareSource() const { return _shareSource; }
     int sensitiveWordState() const { return _sensitiveWordState; }
     QRect shareRegion() const { return _shareRegion; }

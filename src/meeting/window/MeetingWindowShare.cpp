@@ -400,6 +400,21 @@ QString MeetingWindow::shareScreenName() const
     return QString();
 }
 
+ZeShareSelectionWidget *MeetingWindow::sharePicker() const
+{
+    return _sharePicker;
+}
+
+ShareItemFocusWidget *MeetingWindow::shareFocusWidget() const
+{
+    return _shareFocusWidget;
+}
+
+ShareConfidentialityTipsWidget *MeetingWindow::shareWarning() const
+{
+    return _shareWarning;
+}
+
 QUrl MeetingWindow::_defaultMediaFolder()
 {
     return QUrl::fromLocalFile(QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0));
