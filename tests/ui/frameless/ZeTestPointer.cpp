@@ -1,6 +1,6 @@
 #include "ZeTestPointer.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QTest>
 #include <QX11Info>
@@ -12,10 +12,13 @@ namespace ZeTestPointer {
 
 bool moveTo(const QPoint &global)
 {
+    // The server counts device pixels; the application sees logical ones, rounded.
+    const qreal ratio = qApp->devicePixelRatio();
     Display *display = QX11Info::display();
-    XTestFakeMotionEvent(display, -1, global.x(), global.y(), CurrentTime);
+    XTestFakeMotionEvent(display, -1, qRound(global.x() * ratio), qRound(global.y() * ratio), CurrentTime);
     XFlush(display);
-    return QTest::qWaitFor([global] { return QCursor::pos() == global; }, 10000);
+    const int slack = ratio == 1.0 ? 0 : 1;
+    return QTest::qWaitFor([global, slack] { return (QCursor::pos() - global).manhattanLength() <= slack; }, 10000);
 }
 
 void button(bool down)

@@ -7,7 +7,8 @@
 // GUI thread of the application under test.
 namespace ZeTestPointer {
 
-/// Moves the pointer to a global position; true once the application sees it there.
+/// Moves the pointer to a global position in logical pixels; true once the application sees it
+/// there (within a pixel of rounding at a device pixel ratio other than 1).
 bool moveTo(const QPoint &global);
 /// Presses (`down`) or releases the left button where the pointer is.
 void button(bool down);
