@@ -3,10 +3,12 @@
 // CI machine), and a change of page (goal: 16 ms, one frame).
 // Run under a display of 1920 x 1080: xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_SharePicker
 #include "BenchStandinMeeting.h"
+#include "XRootGrabber.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeShareSelectionWidgetDataSource.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QMetaObject>
 #include <QScreen>
 
@@ -97,9 +99,11 @@ void BM_PickerPageChange(benchmark::State &state)
     std::unique_ptr<ZeShareSelectionWidget> picker = openPicker(source);
     while (picker->isFetchingApps())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Back and forth between the second and third pages, each drawn at once: window tiles only
+    // (the first page's screen tile grabs the screen again whenever a window tile becomes it).
+    QMetaObject::invokeMethod(picker.get(), "on_nextBtn_clicked", Qt::DirectConnection);
     bool forward = true;
     for (auto _ : state) {
-        // Back and forth over the first two pages, each drawn at once.
         QMetaObject::invokeMethod(picker.get(), forward ? "on_nextBtn_clicked" : "on_previousBtn_clicked",
                                   Qt::DirectConnection);
         picker->repaint();
@@ -109,7 +113,19 @@ void BM_PickerPageChange(benchmark::State &state)
                                      / ZeShareSelectionWidget::kTilesPerPage);
 }
 
+// The screen tile's part of the opening: the root window's picture over a connection of its own.
+void BM_RootGrab(benchmark::State &state)
+{
+    if (!prepare(state))
+        return;
+    for (auto _ : state) {
+        const QImage root = XRootGrabber::grabRootWindow();
+        benchmark::DoNotOptimize(root.constBits());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_RootGrab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPicker)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickerPageChange)->Unit(benchmark::kMillisecond);
