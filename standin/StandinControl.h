@@ -53,6 +53,14 @@ RTCSDK_STANDIN_EXPORT void standinSetRemoteContent(const char *callUri, bool on)
 /// bad kind or text (nothing changes).
 RTCSDK_STANDIN_EXPORT bool standinSetDevices(int kind, const char *json);
 
+/// Replaces the engine's monitors with a JSON array of names; an empty array brings back one
+/// monitor per screen of the application. Replaces the windows offered for sharing with a JSON
+/// array of {"id", "title", "handle"} (a null title is handed out as a null pointer). The new list
+/// is handed out from the next request on; the one handed out last stays valid until then. False
+/// for a bad text (nothing changes). Safe from any thread.
+RTCSDK_STANDIN_EXPORT bool standinSetMonitors(const char *json);
+RTCSDK_STANDIN_EXPORT bool standinSetAppWindows(const char *json);
+
 } // extern "C"
 
 using StandinInjectFunction = void (*)(const StandinCallback &);
@@ -66,3 +74,4 @@ using StandinResetFunction = void (*)();
 using StandinSetFrameIntervalFunction = void (*)(int);
 using StandinSetRemoteContentFunction = void (*)(const char *, bool);
 using StandinSetDevicesFunction = bool (*)(int, const char *);
+using StandinSetListFunction = bool (*)(const char *);

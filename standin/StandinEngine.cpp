@@ -36,11 +36,8 @@ StandinEngine::StandinEngine()
         _deviceStore[type] = *lists[type];
         _devices[type] = StandinDevices::deviceArray(_deviceStore[type]);
     }
-    _monitorList.resize(int32_t(_scenario.monitors.size()));
-    for (size_t i = 0; i < _scenario.monitors.size(); ++i) {
-        _monitorList[int32_t(i)].id = _scenario.monitors[i].c_str();
-        _monitorList[int32_t(i)].value2 = i;
-    }
+    _monitorNames = _scenario.monitors;
+    _appWindowStore = _scenario.appWindows;
     _webPackages.setPackages(_scenario.webPackages);
     _service.setLog([this](const char *line) { _writeLog(line); });
 }

@@ -41,6 +41,10 @@ public:
     // Control of the simulated media (StandinEngineDevices.cpp)
     void setRemoteContent(const std::string &callUri, bool on);
     bool setDevices(int kind, const std::string &json);
+    /// Replace the monitors or the windows offered for sharing from the next request on
+    /// (StandinEngineShare.cpp); false for a bad text, nothing changes then.
+    bool setMonitors(const std::string &json);
+    bool setAppWindows(const std::string &json);
     /// Runs `task` on the worker thread with the simulated service (the faults of StandinServiceFaults.cpp).
     void postToService(std::function<void(StandinService &)> task) { _post(std::move(task)); }
     void flush();
@@ -315,7 +319,17 @@ private:
     // list it was given.
     std::vector<StandinDevice> _pendingStore[3];
     bool _hasPending[3] = {false, false, false};
+    // The share lists (StandinEngineShare.cpp). The picker asks from a pool thread, so they are
+    // built under a lock at each request; a list set by the control API waits until then, and the
+    // list handed out last stays valid until the same request comes again.
+    std::mutex _shareListsMutex;
+    std::vector<std::string> _monitorNames; ///< empty: one monitor per screen of the application
+    std::vector<std::string> _pendingMonitorNames;
+    bool _hasPendingMonitors = false;
     OrvaSDK::ZeArray<OrvaSDK::ZeMonitorInfo> _monitorList;
+    std::vector<StandinAppWindow> _appWindowStore; ///< owns the titles of `_appWindows`
+    std::vector<StandinAppWindow> _pendingAppWindows;
+    bool _hasPendingAppWindows = false;
     OrvaSDK::ZeArray<OrvaSDK::ZeAppWindowInfo> _appWindows;
     OrvaSDK::ZeAudioMeterInfo _meters;
     StandinStatistics _callStatistics; // built at each request, kept until the next

@@ -286,18 +286,6 @@ void StandinEngine::enablePulseHelper(bool enable)
     }
 }
 
-const ZeArray<ZeMonitorInfo> *StandinEngine::getMonitorList()
-{
-    QJsonObject args;
-    _journal.record(83, "getMonitorList", args);
-    Override answer;
-    if (_override(83, &answer)) {
-        _answer(answer.answer);
-        return nullptr;
-    }
-    return &_monitorList;
-}
-
 const ZeArray<ZeMediaDevInfo> *StandinEngine::getDevList(ZeMediaDevType type)
 {
     QJsonObject args;
@@ -459,18 +447,6 @@ void StandinEngine::setNotExcludeWnd(uint64_t window)
         _answer(answer.answer);
         return;
     }
-}
-
-const ZeArray<ZeAppWindowInfo> *StandinEngine::getTopLevelAppList()
-{
-    QJsonObject args;
-    _journal.record(101, "getTopLevelAppList", args);
-    Override answer;
-    if (_override(101, &answer)) {
-        _answer(answer.answer);
-        return nullptr;
-    }
-    return &_appWindows;
 }
 
 void StandinEngine::getAppWindowVisibleArea(uint64_t window, int32_t */*x*/, int32_t */*y*/, int32_t */*width*/, int32_t */*height*/)

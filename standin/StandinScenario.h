@@ -66,6 +66,15 @@ struct StandinNearExpired
     int32_t cleanDays = 0;
 };
 
+/// A window the engine offers for sharing (`getTopLevelAppList`).
+struct StandinAppWindow
+{
+    uint64_t id = 0;
+    std::string title;
+    bool nullTitle = false; ///< the record carries a null title pointer
+    uint64_t handle = 0;
+};
+
 /// A face the simulated face recognition finds in a participant's picture
 /// (StandinScenarioFace.cpp): its texts and rectangle in ten-thousandths of the frame.
 struct StandinFace
@@ -96,6 +105,9 @@ struct StandinParticipant
     // Requests to speak (StandinScenarioNotices.cpp), both after the call connects; 0: never
     int applySpeakAfterMs = 0;
     int applySpeakEndAfterMs = 0;
+    // Shared content (StandinScenarioShare.cpp), after the call connects; 0: never
+    int contentAfterMs = 0;
+    int contentStopAfterMs = 0;
     // Face recognition (StandinScenarioFace.cpp): the detected face and the electronic nameplate
     StandinFace face;
     StandinFace nameplate;
@@ -266,6 +278,9 @@ struct StandinMeeting
     bool feccDisabled = false; ///< the management record forbids far-end camera control
     std::vector<StandinLiveNotice> liveNotifications;
     std::vector<StandinCloudConfigChange> cloudConfigs;
+    // Local content sharing (StandinScenarioShare.cpp): the state a share start is answered with;
+    // 5 is the meeting's share limit, which shares nothing.
+    int32_t contentStartState = 1;
 };
 
 /// How the network test answers (StandinScenarioDiagnostics.cpp): `durationMs` after the request,
@@ -383,6 +398,8 @@ struct StandinScenario
     std::string cloudConfigJson = "{}";
     std::vector<StandinHistoryEntry> callHistory;
     std::vector<std::string> sensitiveWords;
+    // Sharing (StandinScenarioShare.cpp): the windows offered for sharing
+    std::vector<StandinAppWindow> appWindows;
     // The home window's entry pages (StandinScenarioEntry.cpp)
     std::map<std::string, int32_t> callErrors;                  ///< number -> call error reported after "connecting"
     std::vector<StandinScheduledMeeting> scheduledMeetings;     ///< the next one answers the latest-meeting request
@@ -456,6 +473,12 @@ struct StandinScenario
     /// Reads the offered client version and how its download goes; the package file is named
     /// relative to the scenario file.
     static void readUpgradeEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads what sharing needs: the windows offered for sharing (three by default), the
+    /// participants' content times and the meetings' answer to a share start.
+    static void readShareEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads a JSON array of {"id", "title", "handle"} (a null title kept as such); false for
+    /// anything else.
+    static bool parseAppWindows(const QJsonValue &value, std::vector<StandinAppWindow> *windows);
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

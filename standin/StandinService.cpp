@@ -516,6 +516,7 @@ void StandinService::_connect(uint64_t generation)
     }
     _scheduleMeetingNotices(generation);
     _scheduleHostNotices(generation);
+    _scheduleShareEvents(generation);
     _startRecordingEvents(generation);
     if (!_layout.empty())
         _sendLayout();
@@ -533,6 +534,9 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
     _inCall = false;
     _connected = false;
     _onHold = false;
+    // The local share ends with the call, and the engine says so before the call's end.
+    const bool contentEnds = _contentSharing && report;
+    _contentSharing = false;
     ++_callGeneration; // timers of this call find a newer generation and do nothing
     _members.clear();
     _frameSources.clear();
@@ -541,6 +545,8 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
         _worker.cancel(_frameTimer);
         _frameTimer = 0;
     }
+    if (contentEnds)
+        deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Stopped); });
     if (report)
         deliver([&](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(info); });
 }
@@ -703,16 +709,6 @@ void StandinService::setNameInMeeting(const std::string &name)
         _localName = name;
     if (_connected)
         _sendMembers({});
-}
-
-void StandinService::startContentSharing()
-{
-    deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Started); });
-}
-
-void StandinService::stopContentSharing()
-{
-    deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Stopped); });
 }
 
 // ---- Files --------------------------------------------------------------------------------------

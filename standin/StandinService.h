@@ -99,6 +99,7 @@ public:
     void setVideoMute(bool mute);
     void setMicMute(bool mute);
     void setNameInMeeting(const std::string &name);
+    // Local content sharing (StandinServiceShare.cpp): one sender at a time
     void startContentSharing();
     void stopContentSharing();
     /// A participant starts or stops sharing content (StandinServiceLayout.cpp).
@@ -220,6 +221,11 @@ private:
     // Recording (StandinServiceRecording.cpp)
     void _fillRecordLocks(OrvaSDK::ZeConfMgmtInfo &mgmt) const;
     void _startRecordingEvents(uint64_t generation);
+    // Sharing (StandinServiceShare.cpp): the participants' content times of a connected call
+    void _scheduleShareEvents(uint64_t generation);
+    /// The local share ends (stopped, or a participant took the content channel); reported only
+    /// while it runs.
+    void _endLocalContent();
     std::string _recordInformation() const;
     // Captions and interpretation (StandinServiceCaptions.cpp)
     void _startCaptionEvents(uint64_t generation);
@@ -311,6 +317,7 @@ private:
     bool _connected = false;
     uint64_t _callGeneration = 0;
     StandinMeeting _meeting;
+    bool _contentSharing = false; ///< the local user shares content
     std::vector<Member> _members;
     std::string _localName;
     bool _cameraOff = false;

@@ -34,6 +34,8 @@ void StandinService::setRemoteContent(const std::string &callUri, bool on)
     }
     if (!changed || !_connected)
         return;
+    if (on)
+        _endLocalContent();
     _sendMembers({});
     deliver([](IOrvaSDKCallbacks *cb) { cb->onConfPropertyChanged(ZeConfProperty()); });
     if (!_layout.empty())

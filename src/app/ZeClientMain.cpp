@@ -60,6 +60,7 @@ static void initBuiltInResources()
     Q_INIT_RESOURCE(diagnostics);
     Q_INIT_RESOURCE(upgrade);
     Q_INIT_RESOURCE(ai_video);
+    Q_INIT_RESOURCE(share);
     Q_INIT_RESOURCE(translations);
 }
 

@@ -22,6 +22,9 @@
 namespace {
 
 const char kNoOutline[] = "outline:none;";
+// A style sheet made of rules ("#name{...}") cannot take a bare declaration after them: Qt would
+// reject the whole sheet. It gets the declaration as a rule of its own.
+const char kNoOutlineRule[] = "*{outline:none;}";
 const char kFallbackLanguage[] = "zh_CN";
 
 // The normal shutdown closes the dialogs and web pages and shuts the engine down; should any of it
@@ -198,9 +201,11 @@ bool ZeApplicationObserver::eventFilter(QObject *watched, QEvent *event)
             const QString sheet = button->styleSheet();
             const bool hidden = sheet.contains(QLatin1String(kNoOutline));
             if (!hidden && !keyboard) {
-                button->setStyleSheet(sheet + QLatin1String(kNoOutline));
+                const bool rules = sheet.contains(QLatin1Char('{'));
+                button->setStyleSheet(sheet + QLatin1String(rules ? kNoOutlineRule : kNoOutline));
             } else if (hidden && keyboard) {
                 QString shown = sheet;
+                shown.remove(QLatin1String(kNoOutlineRule), Qt::CaseSensitive);
                 shown.remove(QLatin1String(kNoOutline), Qt::CaseSensitive);
                 button->setStyleSheet(shown);
             }

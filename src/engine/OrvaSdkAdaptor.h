@@ -313,7 +313,8 @@ public:
     OrvaSDK::ZeArray<OrvaSDK::ZeAppWindowInfo> getTopLevelAppList();
     void getAppWindowVisibleArea(quint64 window, int &x, int &y, int &width, int &height);
     bool getMonitorThumbnail(const std::string &monitorId, uint8_t *&buffer, int &width, int &height);
-    void updateContentCaptureRegion(const std::string &sourceId, int x, int y, int width, int height);
+    /// The shared region's inclusive edges in device pixels, in the engine's order.
+    void updateContentCaptureRegion(const std::string &sourceId, int top, int bottom, int left, int right);
     OrvaSDK::ZeMediaFileType getMediaFileType(const wchar_t *path);
     void seekContentCapture(qint64 position);
     void adjustContentVolume(float volume);

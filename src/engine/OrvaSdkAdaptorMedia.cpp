@@ -491,13 +491,13 @@ bool OrvaSdkAdaptor::getMonitorThumbnail(const std::string &monitorId, uint8_t *
     return ok;
 }
 
-void OrvaSdkAdaptor::updateContentCaptureRegion(const std::string &sourceId, int x, int y, int width, int height)
+void OrvaSdkAdaptor::updateContentCaptureRegion(const std::string &sourceId, int top, int bottom, int left, int right)
 {
     if (!_engine)
         return;
     if (_isWayland && _waylandCapturer)
-        _waylandCapturer->updateContentCaptureRegion(x, y, width, height);
-    _engine->updateContentCaptureRegion(sourceId.c_str(), x, y, width, height);
+        _waylandCapturer->updateContentCaptureRegion(top, bottom, left, right);
+    _engine->updateContentCaptureRegion(sourceId.c_str(), top, bottom, left, right);
 }
 
 OrvaSDK::ZeMediaFileType OrvaSdkAdaptor::getMediaFileType(const wchar_t *path)

@@ -29,6 +29,9 @@ public:
     QString title() const { return _title; }
     QString getHostNumber() const override;
     QWidget *widget() override { return this; }
+    /// The meeting window asks while annotation and sharing start and stop; the console keeps its
+    /// own stacking, so the request has no effect.
+    void setIsTop(bool top) override { Q_UNUSED(top) }
 
 private:
     QLabel *_titleLabel = nullptr;

@@ -277,6 +277,12 @@ void tst_ZeApplicationObserver::buttonFocusOutline_data()
     QTest::newRow("tab leaves others alone") << "color:red;" << int(Qt::TabFocusReason) << "color:red;";
     QTest::newRow("capitals are another text")
         << "OUTLINE:NONE;" << int(Qt::MouseFocusReason) << "OUTLINE:NONE;outline:none;";
+    // A bare declaration after rules would make Qt reject the whole sheet.
+    QTest::newRow("rules get a rule of their own")
+        << "#b{border:none;} #b:hover{color:red;}" << int(Qt::MouseFocusReason)
+        << "#b{border:none;} #b:hover{color:red;}*{outline:none;}";
+    QTest::newRow("tab removes that rule")
+        << "#b{border:none;}*{outline:none;}" << int(Qt::TabFocusReason) << "#b{border:none;}";
 }
 
 void tst_ZeApplicationObserver::buttonFocusOutline()

@@ -3,6 +3,7 @@
 #include "RecordingVideoSink.h"
 #include "StandinTestClient.h"
 #include "WaylandFrameFiles.h"
+#include "WaylandTestCompositor.h"
 #include "ZeSystemInfo.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
@@ -28,100 +29,6 @@ namespace {
 
 constexpr char kSocket[] = "ze-test-compositor";
 
-// A compositor of the test's own on a private socket, with outputs and the remote access interface
-// through which it sends frames. It runs on the test's thread, from the same event loop.
-class TestCompositor
-{
-public:
-    explicit TestCompositor(int outputCount)
-    {
-        display.setSocketName(QLatin1String(kSocket));
-        display.start();
-        for (int i = 0; i < outputCount; ++i) {
-            OutputInterface *output = display.createOutput(&display);
-            output->setManufacturer(QStringLiteral("ze"));
-            output->setModel(QStringLiteral("output %1").arg(i));
-            output->addMode(QSize(1920, 1080),
-                            OutputInterface::ModeFlag::Current | OutputInterface::ModeFlag::Preferred);
-            output->create();
-            outputs.append(output);
-        }
-        manager = display.createRemoteAccessManager(&display);
-        manager->create();
-        QObject::connect(manager, &RemoteAccessManagerInterface::bufferReleased, manager,
-                         [this](const BufferHandle *buffer) { _release(buffer); });
-        // A compositor sends when the event loop is about to block, which a polling test loop never
-        // is; this one sends on a short timer instead. The capturer gets no such help.
-        _pump.setInterval(5);
-        QObject::connect(&_pump, &QTimer::timeout, &display, [this] { wl_display_flush_clients(display); });
-        _pump.start();
-    }
-    ~TestCompositor()
-    {
-        // The manager reads its buffers as it goes, so it goes first, without telling the test.
-        QObject::disconnect(manager, nullptr, nullptr, nullptr);
-        delete manager;
-        for (const auto &buffer : _buffers)
-            close(buffer->fd());
-    }
-
-    // How often the clients bound output `index`.
-    int bindings(int index) const
-    {
-        int count = 0;
-        for (ClientConnection *client : display.connections())
-            count += outputs.at(index)->clientResources(client).size();
-        return count;
-    }
-    int boundOutput() const
-    {
-        for (int i = 0; i < outputs.size(); ++i) {
-            if (bindings(i) > 0)
-                return i;
-        }
-        return -1;
-    }
-
-    // Sends a frame of `height` rows of `stride` bytes filled as frameBytes(…, seed) on output
-    // `index`; returns the buffer, which stays open until the client releases it.
-    const BufferHandle *sendFrame(int index, quint32 width, quint32 height, quint32 stride, int seed)
-    {
-        auto buffer = std::make_unique<BufferHandle>();
-        buffer->setFd(frameFile("ze-compositor-frame", int(height * stride), seed));
-        buffer->setSize(width, height);
-        buffer->setStride(stride);
-        buffer->setFormat(0);
-        manager->sendBufferReady(outputs.at(index), buffer.get());
-        _buffers.push_back(std::move(buffer));
-        return _buffers.back().get();
-    }
-    int openBuffers() const { return int(_buffers.size()); }
-
-    Display display;
-    QVector<OutputInterface *> outputs;
-    RemoteAccessManagerInterface *manager = nullptr;
-    QVector<const BufferHandle *> released;
-
-private:
-    void _release(const BufferHandle *buffer)
-    {
-        released.append(buffer);
-        // The compositor still reads the buffer after announcing its release.
-        QTimer::singleShot(0, &display, [this, buffer] {
-            for (auto it = _buffers.begin(); it != _buffers.end(); ++it) {
-                if (it->get() == buffer) {
-                    close(buffer->fd());
-                    _buffers.erase(it);
-                    return;
-                }
-            }
-        });
-    }
-
-    std::vector<std::unique_ptr<BufferHandle>> _buffers;
-    QTimer _pump;
-};
-
 } // namespace
 
 // The capturer against a real compositor connection: the output it binds, the frames it receives
@@ -146,7 +53,7 @@ private:
     // Starts capture and waits until the compositor's frames can reach it.
     bool _startAndWaitForManager();
 
-    std::unique_ptr<TestCompositor> _compositor;
+    std::unique_ptr<WaylandTestCompositor> _compositor;
     std::unique_ptr<RecordingVideoSink> _sink;
     std::unique_ptr<Kwayland> _capturer;
 };
@@ -158,7 +65,7 @@ void tst_KwaylandCompositor::initTestCase()
 
 void tst_KwaylandCompositor::init()
 {
-    _compositor = std::make_unique<TestCompositor>(3);
+    _compositor = std::make_unique<WaylandTestCompositor>(3, kSocket);
     QVERIFY(_compositor->display.isRunning());
     _sink = std::make_unique<RecordingVideoSink>();
     _capturer = std::make_unique<Kwayland>(nullptr, _sink.get());
@@ -260,7 +167,7 @@ void tst_KwaylandCompositor::compositorEndTearsDownTheConnection()
 
     // A compositor that comes back serves the next share.
     _capturer->stopContentCapture();
-    _compositor = std::make_unique<TestCompositor>(1);
+    _compositor = std::make_unique<WaylandTestCompositor>(1, kSocket);
     QVERIFY(_startAndWaitForManager());
     _compositor->sendFrame(0, 4, 4, 16, 7);
     QTRY_COMPARE(_sink->frameCount(), 1);

@@ -219,8 +219,11 @@ bool StandinTestClient::load(QString *error)
     setFrameInterval = reinterpret_cast<StandinSetFrameIntervalFunction>(_library.resolve("standinSetFrameInterval"));
     setRemoteContent = reinterpret_cast<StandinSetRemoteContentFunction>(_library.resolve("standinSetRemoteContent"));
     setDevices = reinterpret_cast<StandinSetDevicesFunction>(_library.resolve("standinSetDevices"));
+    setMonitors = reinterpret_cast<StandinSetListFunction>(_library.resolve("standinSetMonitors"));
+    setAppWindows = reinterpret_cast<StandinSetListFunction>(_library.resolve("standinSetAppWindows"));
     if (!entry || !inject || !setAnswer || !clearAnswer || !requestCount || !waitForRequest || !lastRequest || !flush
-        || !reset || !setFrameInterval || !setRemoteContent || !setDevices) {
+        || !reset || !setFrameInterval || !setRemoteContent || !setDevices || !setMonitors
+        || !setAppWindows) {
         *error = QStringLiteral("an exported function is missing");
         return false;
     }

@@ -113,6 +113,8 @@ public:
     StandinSetFrameIntervalFunction setFrameInterval = nullptr;
     StandinSetRemoteContentFunction setRemoteContent = nullptr;
     StandinSetDevicesFunction setDevices = nullptr;
+    StandinSetListFunction setMonitors = nullptr;
+    StandinSetListFunction setAppWindows = nullptr;
 
     QByteArray lastArguments(int slot) const;
 

@@ -17,4 +17,6 @@ public:
     virtual void loadCompere(const QString &title, const QString &url, bool stayHidden) = 0;
     /// The window itself, never null while the object lives.
     virtual QWidget *widget() = 0;
+    /// Whether the window is to stay above the shared content while annotation and sharing run.
+    virtual void setIsTop(bool top) = 0;
 };

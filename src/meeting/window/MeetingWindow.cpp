@@ -14,6 +14,8 @@
 #include "QuickApplication.h"
 #include "RecordManager.h"
 #include "RecordView.h"
+#include "ShareConfidentialityTipsWidget.h"
+#include "ShareItemFocusWidget.h"
 #include "SystemWidgetHook.h"
 #include "TransLateAdapator.h"
 #include "UIConfig.h"
@@ -27,6 +29,7 @@
 #include "ZeEventBus.h"
 #include "ZeLayoutController.h"
 #include "ZeResourceManager.h"
+#include "ZeShareSelectionWidget.h"
 #include "ZeStatisticsManager.h"
 #include "ZeSystemInfo.h"
 #include "ZeToolBarController.h"
@@ -37,7 +40,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
@@ -118,12 +120,12 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent)
     _makeConnections();
     initCallStateConnections();
     _initMenuConnections();
+    initShareConnections();
 
     setAttribute(Qt::WA_MouseTracking);
     setMinimumSize(size());
     _applyRequestDialog = new ApplyRequesetDetailDialog(nullptr);
-    const QStringList desktops = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
-    _mediaFolder = QUrl::fromLocalFile(desktops.value(0));
+    _mediaFolder = _defaultMediaFolder();
 
     if (QScreen *screen = ZeUiCompat::screen(this)) {
         connect(screen, &QScreen::geometryChanged, this, &MeetingWindow::onGeometryChanged);
@@ -198,6 +200,10 @@ MeetingWindow::~MeetingWindow()
         _closeAlert->deleteLater();
         _closeAlert = nullptr;
     }
+    if (_shareFocusWidget) {
+        _shareFocusWidget->close();
+        _shareFocusWidget->deleteLater();
+    }
     if (_notifyWidget) {
         _notifyWidget->close();
         _notifyWidget->deleteLater();
@@ -208,6 +214,10 @@ MeetingWindow::~MeetingWindow()
         _subtitleBar->deleteLater();
         _subtitleBar = nullptr;
     }
+    if (_shareWarning) {
+        _shareWarning->close();
+        _shareWarning->deleteLater();
+    }
     if (_networkDataShow) {
         _networkDataShow->close();
         _networkDataShow->deleteLater();
@@ -216,6 +226,12 @@ MeetingWindow::~MeetingWindow()
         _infoShow->close();
         _infoShow->deleteLater();
         _infoShow = nullptr;
+    }
+    if (_sharePicker) {
+        // The picker may still finish a question after the window is gone: it must not call back.
+        _sharePicker->detachDataSource();
+        _sharePicker->close();
+        _sharePicker->deleteLater();
     }
     if (_debugWidget) {
         _debugWidget->close();

@@ -2,6 +2,7 @@
 
 #include "BaseFramelessWidget.h"
 #include "CallCenterWebViewDelegate.h"
+#include "AnnotationAction.h"
 #include "IDialogCallback.h"
 #include "MeetingNotifyWidget.h"
 #include "MeetingSettingsHandler.h"
@@ -10,13 +11,16 @@
 #include "TransLateAdapator.h"
 #include "ZeAbsLayoutWindow.h"
 #include "ZeAIVideoSetting.h"
+#include "ZeShareSelectionWidgetDataSource.h"
 #include "ZeToolBarControllerDelegate.h"
 #include "ZeWindowController.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -47,12 +51,15 @@ class QShortcut;
 class QTimer;
 class RecordView;
 class SideBarWindow;
+class ShareConfidentialityTipsWidget;
+class ShareItemFocusWidget;
 class SubtitleBar;
 class SystemWidgetHook;
 class Ui_MeetingWindow;
 class ZeAwakeEvent;
 class ZeLayoutController;
 class ZeToolBarController;
+class ZeShareSelectionWidget;
 class ZeVideoContainerWidget;
 class TranslatePassView;
 class TranslationDialog;
@@ -89,7 +96,8 @@ class MeetingWindow : public BaseFramelessWidget,
                       public ZeToolBarControllerDelegate,
                       public RecordViewHandler,
                       public MeetingSettingsHandler,
-                      public IDialogCallback
+                      public IDialogCallback,
+                      public ZeShareSelectionWidgetDataSource
 {
     Q_OBJECT
     Q_DISABLE_COPY(MeetingWindow)
@@ -390,11 +398,7 @@ private:
     QPoint _getRecordingSelectionMenuPos() const;
 
     // Views of later work the handlers call into (MeetingWindowSeams.cpp)
-    void shareButtonClicked();
-    void onCloseShare(int reason);
-    void onCloseShareSelectionWidget();
     void stopWhiteboard();
-    void setStartShareUI();
     void closeAnnotationState(bool resume);
     void onStreamChangedWatermarkAndAnnotationHandle();
     void _makeChatInfo(const QString &text);
@@ -432,6 +436,85 @@ private:
     /// menu) and the user is in no group.
     bool _setTranslateMenuButton(bool visible, bool enabled);
     bool _isInBreakoutGroup() const;
+    // -- sharing: begin (MeetingWindowShare.cpp, MeetingWindowShareStart.cpp; the calls into the
+    // share views of later work are in MeetingWindowShareSeams.cpp)
+public:
+    // ZeShareSelectionWidgetDataSource
+    QVector<ShareSource> shareItemsMonitorDataSource() override;
+    QVector<ShareSource> shareItemsMediaDataSource() override;
+    QVector<ShareSource> shareItemsAppDataSource() override;
+    int shareItemsDefaultOptions() override;
+    bool isShareConflicted(ShareSource source) override;
+
+    /// Opens the share picker (the toolbar's share button, the strip's content-share button).
+    void shareButtonClicked();
+    void showShareWidget();
+    void onCloseShareSelectionWidget();
+    /// Ends the share: 0 the user or the engine stopped it, 1 and 2 the meeting ends (2: kicked
+    /// out), any other value only tears the share's windows down.
+    void onCloseShare(int reason);
+    void setStartShareUI();
+    void stopScreenCapture();
+    void showConfidentialityTipsWidget();
+    bool needPromptWarn(ShareSourceType type);
+    /// Starts sharing the chosen source; while the engine shares, stops first and starts again
+    /// when the engine reports the content stopped.
+    void startShare();
+    /// The engine's content has started: minimise, frame the shared screen or region.
+    void OpenShare();
+    QString shareScreenName() const;
+    static QUrl _defaultMediaFolder();
+
+    // The share road's windows and state, for tests
+    ZeShareSelectionWidget *sharePicker() const;
+    ShareItemFocusWidget *shareFocusWidget() const;
+    ShareConfidentialityTipsWidget *shareWarning() const;
+    const ShareSource &shareSource() const { return _shareSource; }
+    int sensitiveWordState() const { return _sensitiveWordState; }
+    QRect shareRegion() const { return _shareRegion; }
+
+public Q_SLOTS:
+    void onAppWindowCaptureState(bool isClosed, bool isOccluded, bool isPaused);
+    void onAppWindowCaptureState_NoExternalScreen(bool isClosed, bool isOccluded, bool isPaused);
+    void onGetSensitiveWords(QStringList words);
+    void onContentStateChagend(OrvaSDK::ZeContentState state);
+
+private:
+    void initShareConnections();
+    void _onShareSourceChosen(const ShareSource &source);
+    void _onShareOptionChanged(int options);
+    void _onShareWarningConfirmed();
+    void _startChosenShare();
+    void _onContentShareClicked();
+    void _handleShareStateChanged();
+    void _onShareFocusWillMove();
+    void _onShareFocusRectChanged(const QString &monitor, const QRect &rect);
+    void _refreshSharePicker();
+    // The share views of later work (MeetingWindowShareSeams.cpp)
+    void _showShareToolbar(int annotationPauseState);
+    void startShareOtherSource();
+    void _pickMediaFiles();
+    void _startWhiteBoard(bool remote);
+    void onSponsorAnnotationAction(AnnotationAction action);
+
+    QPointer<ZeShareSelectionWidget> _sharePicker;          // no parent; deleted later when closed
+    QPointer<ShareItemFocusWidget> _shareFocusWidget;       // no parent; while a screen or region is shared
+    QPointer<ShareConfidentialityTipsWidget> _shareWarning; // no parent; until confirmed
+    ShareSource _shareSource;         // the source chosen last
+    QStringList _sensitiveWords;      // the engine's, matched against the meeting's information
+    int _sensitiveWordState = 0;      // 0 no match, 1 warn before sharing, 2 warned since the call connected
+    QRect _shareRegion;               // the shared region: device pixels at the start, then the frame's report
+    bool _appWindowOccluded = false;  // the shared application window is hidden or minimised
+    bool _noExternalScreen = false;   // the occlusion came with the no-external-screen report
+    bool _sharePaused = false;        // the user paused the capture
+    bool _restartShare = false;       // a new share waits for the running one to stop
+    bool _mediaReplacing = false;     // the media player switches files; a stop is not the end
+    bool _mediaFileDialogOpen = false;
+    bool _meetingClosing = false;     // set by onCloseShare 1 and 2
+    bool _hungUpFromShareBar = false;
+    bool _appWindowGone = false;
+    bool _shareClosedForHold = false; // the share ends because the meeting put the user on hold
+    // -- sharing: end
 
     // Owned objects
     Ui_MeetingWindow *_ui = nullptr;              // deleted last by the destructor

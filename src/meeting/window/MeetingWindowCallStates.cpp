@@ -252,6 +252,8 @@ void MeetingWindow::_handleCallStateConnected()
     _makeChatInfo(QString());
     _callConnected = true;
     _firstMemberUpdate = true;
+    // The safety warning is shown once a connection.
+    _sensitiveWordState = 0;
     reloadMeetingHostBtn();
     _refreshMeetingTitle();
     InitAEDumper();
@@ -331,8 +333,10 @@ void MeetingWindow::_handleOnholdState(bool onHold, const QString &tip)
         _stateWidget->setForceVideoOn(state.flag14);
         onCloseShareSelectionWidget();
         _wasOnHold = true;
-        if (provider->shareInfo()->shareState != 0)
+        if (provider->shareInfo()->shareState != 0) {
+            _shareClosedForHold = true;
             onCloseShare(0);
+        }
         _dialogFactory->destory(DialogStyleHowlingDetected);
         _dialogFactory->hide(DialogStyleMuteVideoQuery);
         QPointer<MeetingWindow> self(this);

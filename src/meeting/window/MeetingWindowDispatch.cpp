@@ -57,6 +57,9 @@ void MeetingWindow::onMeetingSateChanged(MeetingState state)
     case MS_ActivateMain:
         activateWindow();
         break;
+    case MS_ShareStateChanged:
+        _handleShareStateChanged();
+        break;
     default:
         break;
     }

@@ -115,18 +115,6 @@ void MeetingWindow::_handleMicEnergyReported()
         _videoContainer->updateLocalInfo(info);
 }
 
-// ---- Window hook
-
-void MeetingWindow::widgetCreatedOrDestroyed()
-{
-    // The share picker refreshes its lists here once it exists.
-}
-
-void MeetingWindow::widgetStateChanged()
-{
-    // As above: nothing to refresh without a share picker.
-}
-
 // ---- Call-centre page delegate
 
 void MeetingWindow::setupCCCUI(bool hidden)

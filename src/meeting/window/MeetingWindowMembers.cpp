@@ -10,6 +10,7 @@
 #include "ZeApplication.h"
 #include "ZeCapability.h"
 #include "ZeContentZoomManager.h"
+#include "ZeFundation.h"
 #include "ZeLayoutAction.h"
 #include "ZeLayoutController.h"
 #include "ZeMeetingBubbleView.h"
@@ -24,16 +25,6 @@
 using ZEMK::toQString;
 
 namespace {
-
-// Device types of a number type: 1 for the soft clients, 6 for desk endpoints.
-int deviceTypeOf(const QString &numberType)
-{
-    if (numberType == QLatin1String("APP") || numberType == QLatin1String("SOFT"))
-        return 1;
-    if (numberType == QLatin1String("DESK"))
-        return 6;
-    return 0;
-}
 
 // The apply-to-speak switch is the third of the flags after the customization part.
 bool applySpeakSwitchOn(const OrvaSdkAdaptor *bridge)
@@ -152,7 +143,7 @@ void MeetingWindow::reloadMeetingHostBtn()
         return;
     ZeMeetingDataProvider *provider = _meetingController->dataProvider();
     const bool conference = provider->isConference();
-    const int deviceType = deviceTypeOf(provider->meetingInfo().callType);
+    const int deviceType = ZeFundation::GetDeviceTypebyType(provider->meetingInfo().callType);
     _toolBarController->setIsP2P(!conference);
     UILogImpl("UI", 2, "%s, conference:%d, device type:%d", "reloadMeetingHostBtn", conference ? 1 : 0, deviceType);
     if (!conference && (deviceType == 1 || deviceType == 6)) {

@@ -104,7 +104,7 @@ void MeetingWindow::initClickEvent()
             _meetingController->rejectCall();
     });
     // The close button, the outgoing hang-up, the password and the waiting room's leave belong to the
-    // leave roads; the strip's content-share button comes with sharing.
+    // leave roads; the strip's content-share button is connected with the share road.
     initCallStateClickEvents();
 }
 
@@ -158,8 +158,7 @@ void MeetingWindow::toolBarClickEvent(ZeToolBarButton::ZeToolBarButtonType type)
         _hideMenu();
         break;
     case ZeToolBarButton::TypeShare:
-        // The share picker comes with sharing.
-        UILogImpl("UI", 2, "%s, sharing is not available", __FUNCTION__);
+        shareButtonClicked();
         _hideMenu();
         break;
     case ZeToolBarButton::TypeLayout:

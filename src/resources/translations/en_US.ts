@@ -2022,6 +2022,153 @@
     </message>
 </context>
 <context>
+    <name>ZeShareSelectionWidget</name>
+    <message>
+        <source>请选择共享内容</source>
+        <translation>Select content to share</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>共享时采集电脑声音</source>
+        <translation>Capture computer sound</translation>
+    </message>
+    <message>
+        <source>优先保障共享视频流畅度</source>
+        <translation>Optimize screen share for video</translation>
+    </message>
+    <message>
+        <source>共享内容时禁止他人批注</source>
+        <translation>Only promoter can annotate</translation>
+    </message>
+    <message>
+        <source>隐藏视频小窗口</source>
+        <translation>Hide mini video window</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Share Start</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation>Share Screens%1</translation>
+    </message>
+    <message>
+        <source>建议使用双声道扬声器</source>
+        <translation>Use a Dual-Channel Speaker</translation>
+    </message>
+    <message>
+        <source>检测到您正在使用单声道扬声器，为保证高保真音频分享，需系统支持双声道播放，否则在同时进行共享时采集电脑声音和语音说话时，可能会产生回声。建议使用支持双声道的扬声器，或者关闭共享时采集电脑声音。</source>
+        <translation>A single-channel speaker was detected. To keep shared audio faithful, the system must play in two channels; otherwise capturing the computer's sound while you speak can cause echo. Use a two-channel speaker, or turn off capturing the computer's sound.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>仍要共享</source>
+        <translation>Share anyway</translation>
+    </message>
+    <message>
+        <source>发起共享</source>
+        <translation>Initiate Content Sharing</translation>
+    </message>
+    <message>
+        <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
+        <translation>Other participants are sharing. The content you start will replace theirs. Continue?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZeShareSelectionCell</name>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation>Portion of Screen</translation>
+    </message>
+    <message>
+        <source>白板</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation>Media files</translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other Video</translation>
+    </message>
+</context>
+<context>
+    <name>ShareConfidentialityTipsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>安全提醒</source>
+        <translation>Safety alert</translation>
+    </message>
+    <message>
+        <source>Vemora提醒您，请不要在“共享屏幕”的情况下，进行涉及财务转账的操作。</source>
+        <translation>Vemora reminds you not to operate financial transfer in the case of sharing screen.</translation>
+    </message>
+    <message>
+        <source>警惕不法分子仿冒公检法、校园借贷和客服等使用“共享屏幕”功能进行诈骗。</source>
+        <translation>Watch out for lawbreakers who use the sharing screen function to defraud by counterfeiting public security organs, campus loans and customer service.</translation>
+    </message>
+    <message>
+        <source>知道了(%1s)</source>
+        <translation>Know(%1s)</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Know</translation>
+    </message>
+</context>
+<context>
+    <name>ShareItemFocusWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation>The network is disconnected, please try again later</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation>Share Screens%1</translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation>Poor network, the quality of the shared screen is low</translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation>The number of content share has exceeded the max limit, please retry after other participants stop the content share</translation>
+    </message>
+</context>
+<context>
     <name>ConfJoinWechatDialog</name>
     <message>
         <source>微信邀请</source>

@@ -1,7 +1,9 @@
 #include "ZeTestWindowManager.h"
 
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWidget>
 #include <QX11Info>
 
 #include <X11/Xatom.h>
@@ -80,7 +82,22 @@ bool ZeTestWindowManager::ensureRunning(int timeoutMs)
         if (!_process.waitForStarted(timeoutMs))
             return false;
     }
-    return QTest::qWaitFor([]() { return isRunning(); }, timeoutMs);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (!QTest::qWaitFor([]() { return isRunning(); }, timeoutMs))
+        return false;
+    // Openbox announces itself before it has finished starting, and a window mapped in between is
+    // never managed (its map request is lost and it is never exposed): wait until a probe window
+    // gets through, mapping a new one each time.
+    while (elapsed.elapsed() < timeoutMs) {
+        QWidget probe;
+        probe.setWindowTitle(QStringLiteral("window manager probe"));
+        probe.setGeometry(0, 0, 64, 64);
+        probe.show();
+        if (QTest::qWaitForWindowExposed(&probe, 1000))
+            return true;
+    }
+    return false;
 }
 
 void ZeTestWindowManager::stop()

@@ -13,8 +13,8 @@
     } while (false)
 
 // Gives a test a window manager on its X display: uses one that already runs, else starts openbox and
-// waits until it has announced itself on the root window (_NET_SUPPORTING_WM_CHECK). A window manager
-// started here is stopped when the object goes away.
+// waits until it has announced itself on the root window (_NET_SUPPORTING_WM_CHECK) and a probe
+// window it maps is shown. A window manager started here is stopped when the object goes away.
 class ZeTestWindowManager
 {
 public:

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// The picture of a whole X screen, for the share picker's screen tile: the root window of X screen 0,
+// read over a connection of its own that is opened for the capture and closed after it, so that no
+// caller keeps a display open. The root image covers every monitor of that X screen.
+class XRootGrabber
+{
+public:
+    // The root window as a 32-bit RGB image; a null image without a display, when the server's
+    // pixels are not 32 bits wide, or when the server reports an error (which never ends the
+    // process). `displayName` empty: the default display.
+    static QImage grabRootWindow(const QByteArray &displayName = QByteArray());
+};

@@ -1,0 +1,524 @@
+#include "IOrvaSDKCallbacks.h"
+#include "MeetingShareFixture.h"
+#include "MeetingWindow.h"
+#include "ShareConfidentialityTipsWidget.h"
+#include "ShareItemFocusWidget.h"
+#include "TestLayoutWindow.h"
+#include "ZeMeetingDataProvider.h"
+#include "ZeShareSelectionWidget.h"
+#include "ZeToast.h"
+#include "ZeToastDialog.h"
+#include "ZeToolBarButton.h"
+#include "ZeVideoContainerWidget.h"
+#include "ZeWidgetShot.h"
+#include "annotationdelegate.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using namespace MeetingShareSlots;
+
+QString toastText()
+{
+    ZeToastDialog *toast = ZeToast::instance()->currentToast();
+    return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
+}
+
+void dismissToast()
+{
+    if (ZeToast::instance()->currentToast())
+        ZeToast::instance()->onATimerOut();
+}
+
+// The engine's sensitive words, as the service hands them out.
+void reportSensitiveWords(StandinTestClient &standin, const QStringList &words)
+{
+    standin.inject([words](OrvaSDK::IOrvaSDKCallbacks *callbacks) {
+        OrvaSDK::ZeSensitiveWordsInfo info;
+        info.words.data = new OrvaSDK::ZeString[words.size()];
+        info.words.count = words.size();
+        for (int i = 0; i < words.size(); ++i)
+            info.words.data[i] = OrvaSDK::ZeString(words.at(i).toUtf8().constData());
+        callbacks->onGetSensitiveWordsResult(info);
+    });
+}
+
+int layoutMode(const MeetingWindow *window)
+{
+    const auto *container = window->findChild<ZeVideoContainerWidget *>();
+    return container ? container->layoutMode() : -1;
+}
+
+constexpr int kGallery = 1;
+constexpr int kChairman = 2;
+// The first of the stand-in's default windows.
+constexpr double kNotesHandle = 0x3a00011;
+
+} // namespace
+
+// The share road of the main meeting window in real meetings against the stand-in engine, with
+// openbox and xcompmgr: the picker's openers, the share of a screen and of a window, the engine's
+// content states and capture reports, the ends of a share, the safety warning in a meeting whose
+// information holds a sensitive word, and the meeting ending with the share's windows open. The
+// region share and its frame are in tst_MeetingWindowShareRegion.
+class tst_MeetingWindowShare : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void offlineShowsAToast();
+    void pickerFromTheToolbar();
+    void pickerFromTheStripInAShareJoinMeeting();
+    void shareStartsAndEnds_data();
+    void shareStartsAndEnds();
+    void newShareWhileSharing();
+    void contentStates_data();
+    void contentStates();
+    void captureReports_data();
+    void captureReports();
+    void closeShare_data();
+    void closeShare();
+    void warningOncePerConnection();
+    void whiteboardNeverWarns();
+    void sensitiveWords_data();
+    void sensitiveWords();
+    void meetingEndsWithTheShareWindowsOpen();
+
+private:
+    MeetingShareFixture _fixture;
+};
+
+void tst_MeetingWindowShare::initTestCase()
+{
+    QString error;
+    QVERIFY2(_fixture.start(&error), qPrintable(error));
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
+}
+
+void tst_MeetingWindowShare::cleanupTestCase()
+{
+    _fixture.stop();
+}
+
+void tst_MeetingWindowShare::cleanup()
+{
+    _fixture.close();
+    dismissToast();
+}
+
+void tst_MeetingWindowShare::offlineShowsAToast()
+{
+    QVERIFY(_fixture.join());
+    _fixture.setOffline(true);
+    _fixture.window()->shareButtonClicked();
+    _fixture.setOffline(false);
+    QVERIFY(!_fixture.window()->sharePicker());
+    QVERIFY(_fixture.toasts().contains(QStringLiteral("当前网络已断开，请稍后重试")));
+    ZeWidgetShot::save(ZeToast::instance()->currentToast(), QStringLiteral("meeting_share_offline_toast"));
+}
+
+void tst_MeetingWindowShare::pickerFromTheToolbar()
+{
+    QVERIFY(_fixture.join());
+    MeetingWindow *window = _fixture.window();
+    ZeToolBarButton *shareButton = nullptr;
+    for (ZeToolBarButton *button : window->findChildren<ZeToolBarButton *>()) {
+        if (button->type() == ZeToolBarButton::TypeShare && button->isVisibleTo(window))
+            shareButton = button;
+    }
+    QVERIFY(shareButton);
+    shareButton->click();
+    QPointer<ZeShareSelectionWidget> picker = window->sharePicker();
+    QVERIFY(picker);
+    QVERIFY(QTest::qWaitForWindowExposed(picker));
+    QTRY_VERIFY(!picker->isFetchingApps());
+    QCOMPARE(picker->size(), QSize(916, 656));
+
+    // The screen, the region (a compositing manager runs), the whiteboard, the stand-in's windows.
+    QVector<ShareSourceType> types;
+    QStringList names;
+    for (const ShareSource &source : picker->sources()) {
+        types << source.type;
+        names << source.name;
+    }
+    QCOMPARE(types, (QVector<ShareSourceType>{ShareSourceType_Screen, ShareSourceType_Region,
+                                              ShareSourceType_Whiteboard, ShareSourceType_AppWindow,
+                                              ShareSourceType_AppWindow, ShareSourceType_AppWindow}));
+    QCOMPARE(picker->sources().first().title, QStringLiteral("当前屏幕"));
+    QCOMPARE(names.first(), QGuiApplication::primaryScreen()->name());
+    QCOMPARE(names.mid(3), (QStringList{QStringLiteral("Notes - 周计划"), QStringLiteral("Terminal"),
+                                        QStringLiteral("Browser - Docs - Release notes")}));
+    ZeWidgetShot::save(picker, QStringLiteral("meeting_share_picker"));
+
+    // Its close button closes it; a new press makes a new one.
+    QVERIFY(QMetaObject::invokeMethod(picker, "onCloseClicked", Qt::DirectConnection));
+    QVERIFY(!window->sharePicker());
+    QTRY_VERIFY(!picker);
+    shareButton->click();
+    QVERIFY(window->sharePicker());
+}
+
+void tst_MeetingWindowShare::pickerFromTheStripInAShareJoinMeeting()
+{
+    QVERIFY(_fixture.join(QStringLiteral("8000001"), true));
+    MeetingWindow *window = _fixture.window();
+    // A share-join meeting opens the picker by itself a second after it connects.
+    QTRY_VERIFY(window->sharePicker() && window->sharePicker()->isVisible());
+    window->onCloseShareSelectionWidget();
+    QVERIFY(!window->sharePicker());
+
+    auto *stripButton = window->findChild<QPushButton *>(QStringLiteral("share_button"));
+    QVERIFY(stripButton);
+    stripButton->click();
+    QVERIFY(window->sharePicker());
+    QVERIFY(QTest::qWaitForWindowExposed(window->sharePicker()));
+    // The share hides the strip's toolbar holder while it runs and brings it back after.
+    QVERIFY(_fixture.choose(ShareSourceType_Screen));
+    QTRY_COMPARE(_fixture.kind(), 2);
+    _fixture.reportContentState(0);
+    QTRY_COMPARE(_fixture.kind(), 0);
+}
+
+void tst_MeetingWindowShare::shareStartsAndEnds_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("captureType");
+    QTest::addColumn<bool>("screenName");
+    QTest::addColumn<double>("handle");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("screen") << int(ShareSourceType_Screen) << 0 << true << 0.0 << true;
+    QTest::newRow("application window") << int(ShareSourceType_AppWindow) << 1 << false << kNotesHandle << false;
+}
+
+void tst_MeetingWindowShare::shareStartsAndEnds()
+{
+    QFETCH(int, type);
+    QFETCH(int, captureType);
+    QFETCH(bool, screenName);
+    QFETCH(double, handle);
+    QFETCH(bool, framed);
+    QVERIFY(_fixture.join());
+    MeetingWindow *window = _fixture.window();
+    TestLayoutWindow::journal.clear();
+    const int annotations = _fixture.session.requests(startAnnotation);
+    QVERIFY(_fixture.share(ShareSourceType(type)));
+
+    const QJsonObject capture = _fixture.lastRequest(startContentCapture);
+    QCOMPARE(capture.value(QStringLiteral("type")).toInt(), captureType);
+    const QJsonObject content = capture.value(QStringLiteral("content")).toObject();
+    QCOMPARE(content.value(QStringLiteral("name")).toString(),
+             screenName ? QGuiApplication::primaryScreen()->name() : QString());
+    QCOMPARE(content.value(QStringLiteral("windowHandle")).toDouble(), handle);
+    QVERIFY(!window->sharePicker());
+
+    // The window gets out of the way, the floating window stands in, the frame marks the screen.
+    QTRY_VERIFY(window->isMinimized());
+    QVERIFY(TestLayoutWindow::journal.contains(QStringLiteral("float:state:11")));
+    QCOMPARE(_fixture.session.requests(startAnnotation), annotations + 1);
+    QCOMPARE(layoutMode(window), kGallery);
+    ShareItemFocusWidget *frame = window->shareFocusWidget();
+    QCOMPARE(frame != nullptr, framed);
+    if (framed) {
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(!frame->isAdjustable());
+        QCOMPARE(frame->geometry(), QGuiApplication::primaryScreen()->geometry());
+        QCOMPARE(frame->frameColor(), QColor(QStringLiteral("#2394DC")));
+        QCOMPARE(frame->annotationDelegate()->monitorName(), QGuiApplication::primaryScreen()->name());
+        QVERIFY(frame->annotationDelegate()->screenFound());
+        ZeWidgetShot::saveFromScreen(frame, QStringLiteral("meeting_share_screen_framed"));
+    }
+
+    // The engine's stop report ends the share and brings the window back.
+    QPointer<ShareItemFocusWidget> closing = frame;
+    _fixture.reportContentState(0);
+    QTRY_COMPARE(_fixture.kind(), 0);
+    QVERIFY(!window->shareFocusWidget());
+    QTRY_VERIFY(!closing);
+    QTRY_VERIFY(!window->isMinimized());
+    // The meeting's host is another participant: the layout goes back to the host's view.
+    QCOMPARE(layoutMode(window), kChairman);
+    QVERIFY(TestLayoutWindow::journal.contains(QStringLiteral("float:state:19")));
+}
+
+void tst_MeetingWindowShare::newShareWhileSharing()
+{
+    QVERIFY(_fixture.join());
+    QVERIFY(_fixture.share(ShareSourceType_Screen));
+    const int starts = _fixture.session.requests(startContentSharing);
+    const int stops = _fixture.session.requests(stopContentSharing);
+    // The running share stops first; the new one starts when the engine reports the stop.
+    QVERIFY(_fixture.openPicker());
+    QVERIFY(_fixture.choose(ShareSourceType_AppWindow));
+    QVERIFY(!_fixture.window()->sharePicker());
+    QVERIFY(_fixture.session.requests(stopContentSharing) > stops);
+    QTRY_COMPARE(_fixture.session.requests(startContentSharing), starts + 1);
+    QTRY_COMPARE(_fixture.kind(), 2);
+    const QJsonObject capture = _fixture.lastRequest(startContentCapture);
+    QCOMPARE(capture.value(QStringLiteral("type")).toInt(), 1);
+    QCOMPARE(capture.value(QStringLiteral("content")).toObject().value(QStringLiteral("windowHandle")).toDouble(),
+             kNotesHandle);
+    // A window share has no frame.
+    QVERIFY(!_fixture.window()->shareFocusWidget());
+}
+
+void tst_MeetingWindowShare::contentStates_data()
+{
+    QTest::addColumn<bool>("sharing");
+    QTest::addColumn<int>("startAnswer"); // the state the engine answers a share start with; -1: its own
+    QTest::addColumn<int>("report");      // a state the engine reports afterwards; -1: none
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<int>("kind");
+    // The bridge ends a running share on any state but 1 and 2; the engine then reports it stopped.
+    QTest::newRow("poor network") << true << -1 << 3 << QStringLiteral("当前网络状况差，共享屏幕质量不佳") << 0;
+    // The share limit: nothing is shared, so the meeting holds no share either.
+    QTest::newRow("share limit") << false << 5 << -1
+                                 << QStringLiteral("共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试")
+                                 << 0;
+    QTest::newRow("unknown state 2") << false << -1 << 2 << QString() << 0;
+    QTest::newRow("unknown state 7") << false << -1 << 7 << QString() << 0;
+}
+
+void tst_MeetingWindowShare::contentStates()
+{
+    QFETCH(bool, sharing);
+    QFETCH(int, startAnswer);
+    QFETCH(int, report);
+    QFETCH(QString, toast);
+    QFETCH(int, kind);
+    QVERIFY(_fixture.join());
+    if (startAnswer >= 0) {
+        _fixture.answer(startContentSharing, [startAnswer](OrvaSDK::IOrvaSDKCallbacks *callbacks) {
+            callbacks->onContentStateChanged(static_cast<OrvaSDK::ZeContentState>(startAnswer));
+        });
+        QVERIFY(_fixture.openPicker());
+        QVERIFY(_fixture.choose(ShareSourceType_Screen));
+    }
+    if (sharing)
+        QVERIFY(_fixture.share(ShareSourceType_Screen));
+    if (report >= 0)
+        _fixture.reportContentState(report);
+    _fixture.session.settle();
+    if (toast.isEmpty()) {
+        for (const QString &shown : _fixture.toasts())
+            QVERIFY2(!shown.contains(QStringLiteral("共享")), qPrintable(shown));
+    } else {
+        QTRY_VERIFY(_fixture.toasts().contains(toast));
+        if (toastText().remove(QRegularExpression(QStringLiteral("\\s"))) == toast)
+            ZeWidgetShot::save(ZeToast::instance()->currentToast(),
+                               QStringLiteral("meeting_share_toast_%1").arg(int(report >= 0 ? report : startAnswer)));
+    }
+    QTRY_COMPARE(_fixture.kind(), kind);
+    QVERIFY(!_fixture.window()->shareFocusWidget());
+    QVERIFY(!OrvaSdkAdaptor::getInstance()->isContentSharing());
+}
+
+void tst_MeetingWindowShare::captureReports_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("noExternalScreen");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("occluded");
+    QTest::addColumn<bool>("ends");
+    const int window = int(ShareSourceType_AppWindow);
+    QTest::newRow("shared window closed") << window << false << true << false << true;
+    QTest::newRow("shared window hidden") << window << false << false << true << false;
+    QTest::newRow("closed, without an external screen") << window << true << true << false << false;
+    QTest::newRow("no window shared") << int(ShareSourceType_Screen) << false << true << false << false;
+}
+
+void tst_MeetingWindowShare::captureReports()
+{
+    QFETCH(int, type);
+    QFETCH(bool, noExternalScreen);
+    QFETCH(bool, closed);
+    QFETCH(bool, occluded);
+    QFETCH(bool, ends);
+    QVERIFY(_fixture.join());
+    QVERIFY(_fixture.share(ShareSourceType(type)));
+    const int stops = _fixture.session.requests(stopContentCapture);
+    _fixture.reportCapture(noExternalScreen, closed, occluded, false);
+    if (ends) {
+        QTRY_COMPARE(_fixture.kind(), 0);
+        QVERIFY(_fixture.session.requests(stopContentCapture) > stops);
+        QTRY_VERIFY(!_fixture.window()->isMinimized());
+    } else {
+        _fixture.session.settle();
+        QCOMPARE(_fixture.kind(), 2);
+        QCOMPARE(_fixture.session.requests(stopContentCapture), stops);
+        QCOMPARE(_fixture.window()->shareFocusWidget() != nullptr, type == int(ShareSourceType_Screen));
+    }
+}
+
+void tst_MeetingWindowShare::closeShare_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("windowStopsTheEngine");
+    QTest::addColumn<int>("meetingRequest"); // what ends the meeting; -1: it goes on
+    QTest::addColumn<QString>("endReason");
+    QTest::newRow("0: the user or the engine stopped") << 0 << true << -1 << QString();
+    // The meeting's end ends the share in the engine.
+    QTest::newRow("1: the meeting ends") << 1 << false << int(dropCall) << QStringLiteral("STATE:200");
+    QTest::newRow("2: kicked out") << 2 << false << int(logout) << QStringLiteral("hangup");
+    QTest::newRow("5: only the windows") << 5 << false << -1 << QString();
+}
+
+void tst_MeetingWindowShare::closeShare()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, windowStopsTheEngine);
+    QFETCH(int, meetingRequest);
+    QFETCH(QString, endReason);
+    QVERIFY(_fixture.join());
+    // The account stays signed in for the next tests; the request is only recorded.
+    _fixture.answer(logout);
+    QVERIFY(_fixture.share(ShareSourceType_Screen));
+    MeetingWindow *window = _fixture.window();
+    QPointer<ShareItemFocusWidget> frame = window->shareFocusWidget();
+    QVERIFY(frame);
+    QPointer<annotationdelegate> overlay = frame->annotationDelegate();
+    TestLayoutWindow::journal.clear();
+    const int sharingStops = _fixture.session.requests(stopContentSharing);
+    const int requests = meetingRequest >= 0 ? _fixture.session.requests(meetingRequest) : 0;
+    const int cameraStops = _fixture.session.requests(stopCamera);
+
+    window->onCloseShare(reason);
+    // The frame and its overlay go in every case, the frame's close reaching the overlay first.
+    QVERIFY(!window->shareFocusWidget());
+    QVERIFY(!overlay || overlay->isClosed());
+    QCOMPARE(_fixture.session.requests(stopContentSharing) > sharingStops, windowStopsTheEngine);
+    QTRY_VERIFY(!frame);
+    QVERIFY(TestLayoutWindow::journal.contains(QStringLiteral("float:state:19")));
+    if (windowStopsTheEngine) {
+        QTRY_COMPARE(_fixture.kind(), 0);
+        QTRY_VERIFY(!_fixture.window()->isMinimized());
+    }
+    if (meetingRequest >= 0) {
+        QTRY_COMPARE(_fixture.session.requests(meetingRequest), requests + 1);
+        QVERIFY(_fixture.session.requests(stopCamera) > cameraStops);
+        QVERIFY(_fixture.logged(QStringLiteral("finishedMeeting, reason:") + endReason));
+    } else {
+        QVERIFY(!_fixture.logged(QStringLiteral("finishedMeeting")));
+    }
+    if (reason == 5) {
+        _fixture.session.settle();
+        QCOMPARE(_fixture.kind(), 2);
+        QVERIFY(window->isMinimized());
+    }
+}
+
+void tst_MeetingWindowShare::warningOncePerConnection()
+{
+    for (int connection = 1; connection <= 2; ++connection) {
+        QVERIFY(_fixture.join(QStringLiteral("8000031")));
+        MeetingWindow *window = _fixture.window();
+        // Alice shares four seconds into the meeting: the picker asks before replacing her share.
+        QTRY_VERIFY_WITH_TIMEOUT(_fixture.session.data()->meetingInfo().memberInfo.hasContent, 20000);
+        QVERIFY(_fixture.session.data()->meetingInfo().participantsText.contains(QStringLiteral("转账")));
+        const int starts = _fixture.session.requests(startContentSharing);
+        _fixture.answerConflictQuestion(1);
+        QVERIFY(_fixture.openPicker());
+        QVERIFY(_fixture.choose(ShareSourceType_Screen));
+
+        // The warning counts down before its button starts the share.
+        QPointer<ShareConfidentialityTipsWidget> warning = window->shareWarning();
+        QVERIFY(warning);
+        QVERIFY(QTest::qWaitForWindowExposed(warning));
+        QCOMPARE(_fixture.session.requests(startContentSharing), starts);
+        auto *confirm = warning->findChild<QPushButton *>(QStringLiteral("confirmBtn"));
+        QVERIFY(confirm);
+        confirm->click(); // too early: nothing happens
+        QCOMPARE(_fixture.session.requests(startContentSharing), starts);
+        if (connection == 1)
+            ZeWidgetShot::save(warning, QStringLiteral("meeting_share_warning_counting"));
+        while (warning->countdownTimer())
+            QMetaObject::invokeMethod(warning->countdownTimer(), "timeout", Qt::DirectConnection);
+        confirm->click();
+        QTRY_COMPARE(_fixture.session.requests(startContentSharing), starts + 1);
+        QTRY_VERIFY(!warning);
+        QVERIFY(!window->sharePicker());
+        QTRY_COMPARE(_fixture.kind(), 2);
+
+        // Within the same connection the next share starts without it.
+        _fixture.reportContentState(0);
+        QTRY_COMPARE(_fixture.kind(), 0);
+        QVERIFY(_fixture.share(ShareSourceType_Screen));
+        QVERIFY(!window->shareWarning());
+        _fixture.close();
+    }
+}
+
+void tst_MeetingWindowShare::whiteboardNeverWarns()
+{
+    QVERIFY(_fixture.join(QStringLiteral("8000031")));
+    QTRY_VERIFY_WITH_TIMEOUT(_fixture.session.data()->meetingInfo().memberInfo.hasContent, 20000);
+    const int starts = _fixture.session.requests(startContentSharing);
+    _fixture.answerConflictQuestion(1);
+    QVERIFY(_fixture.openPicker());
+    QVERIFY(_fixture.choose(ShareSourceType_Whiteboard));
+    // Until the whiteboard exists its tile closes the picker and shares nothing.
+    QVERIFY(!_fixture.window()->shareWarning());
+    QVERIFY(!_fixture.window()->sharePicker());
+    QVERIFY(_fixture.logged(QStringLiteral("the whiteboard is not available")));
+    _fixture.session.settle();
+    QCOMPARE(_fixture.session.requests(startContentSharing), starts);
+    QCOMPARE(_fixture.kind(), 0);
+}
+
+void tst_MeetingWindowShare::sensitiveWords_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("a word of the meeting's title") << QStringList{QStringLiteral("product")} << true;
+    // The engine hands out an empty word for a null entry; it would match every text.
+    QTest::newRow("an empty word") << QStringList{QString()} << false;
+    QTest::newRow("words not in the meeting") << QStringList{QStringLiteral("转账"), QStringLiteral("汇款")} << false;
+}
+
+void tst_MeetingWindowShare::sensitiveWords()
+{
+    QFETCH(QStringList, words);
+    QFETCH(bool, warns);
+    QVERIFY(_fixture.join());
+    reportSensitiveWords(_fixture.session.standin, words);
+    _fixture.session.settle();
+    QVERIFY(_fixture.openPicker());
+    QVERIFY(_fixture.choose(ShareSourceType_AppWindow));
+    QCOMPARE(_fixture.window()->shareWarning() != nullptr, warns);
+    QCOMPARE(_fixture.window()->sensitiveWordState(), warns ? 2 : 0);
+    if (!warns)
+        QTRY_COMPARE(_fixture.kind(), 2);
+}
+
+void tst_MeetingWindowShare::meetingEndsWithTheShareWindowsOpen()
+{
+    QVERIFY(_fixture.join());
+    QVERIFY(_fixture.share(ShareSourceType_Screen));
+    reportSensitiveWords(_fixture.session.standin, {QStringLiteral("product")});
+    _fixture.session.settle();
+    QVERIFY(_fixture.openPicker());
+    QVERIFY(_fixture.choose(ShareSourceType_Screen));
+    MeetingWindow *window = _fixture.window();
+    QPointer<ShareItemFocusWidget> frame = window->shareFocusWidget();
+    QPointer<ShareConfidentialityTipsWidget> warning = window->shareWarning();
+    QPointer<ZeShareSelectionWidget> picker = window->sharePicker();
+    QVERIFY(frame && warning && picker);
+
+    _fixture.close();
+    QTRY_VERIFY(!frame);
+    QTRY_VERIFY(!warning);
+    QTRY_VERIFY(!picker);
+}
+
+MEETING_WINDOW_TEST_MAIN(tst_MeetingWindowShare)
+#include "tst_MeetingWindowShare.moc"

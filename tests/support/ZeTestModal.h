@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+
+// Questions and warnings run modal loops, and the call that opens one returns only when it is
+// answered: a test acts on them from a timer inside the loop. GUI thread.
+namespace ZeTestModal {
+
+/// Runs `act` once, as soon as the widget `get` returns is visible. The poll belongs to `context`,
+/// so that it never asks an object that is gone.
+void whenVisible(QObject *context, std::function<QWidget *()> get, std::function<void(QWidget *)> act);
+
+} // namespace ZeTestModal
