@@ -47,6 +47,7 @@ public:
     // Control of how pages reach the client (StandinEngineWeb.cpp)
     void publishWebPackage(int type, const std::string &version, bool forceUpdate);
     bool setWebPackageRecord(int type, const std::string &json);
+    void setDownloadOutcome(const std::string &url, int state, const char *fileName);
     int webPort() const { return _web.port(); }
 
     // The engine's request interface
@@ -316,6 +317,7 @@ private:
     OrvaSDK::ZeStatistics _statistics;
     OrvaSDK::ZeDetailStatistics _detailStatistics;
     StandinWebPackages _webPackages;
+    QByteArray _webData; ///< the pages' data script, made from the scenario at construction
 
     std::atomic<int32_t> _speakerVolume{80};
     std::atomic<int32_t> _micVolume{80};
