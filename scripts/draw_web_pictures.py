@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the web views' loading spinner and load-failure pictures into the resource tree.
+"""Draws the web views' pictures into the resource tree: the loading spinner, the load-failure
+page, and the title-strip and corner buttons of the single-page window.
 
 Plain shapes of our own, drawn with the meeting pictures' rasteriser. Run it from the repository
 root after changing a shape; the PNG files are committed.
@@ -19,6 +20,7 @@ PAGE_EDGE = (0xB8, 0xC3, 0xD4, 255)
 LINE = (0xC9, 0xD2, 0xE0, 255)
 ERROR = (0xF9, 0x6B, 0x4B, 255)
 WHITE = (255, 255, 255, 255)
+GREY = (0x8C, 0x8F, 0x99, 255)
 
 
 def spinner():
@@ -54,9 +56,24 @@ def failure():
     c.save(os.path.join(RES, "Common", "web_error.png"))
 
 
+def strip_buttons():
+    # 10 x 10 white marks centred on the dark title strip of the single-page window
+    Canvas(10, 10).rect(WHITE, 0.5, 4.4, 9.5, 5.6).save(os.path.join(RES, "meeting", "white_minimize.png"))
+    Canvas(10, 10).frame(WHITE, 0.5, 0.5, 9.5, 9.5, 1.2).save(os.path.join(RES, "meeting", "white_maximize.png"))
+    Canvas(10, 10).line(WHITE, 1, 1, 9, 9, 1.3).line(WHITE, 9, 1, 1, 9, 1.3).save(os.path.join(RES, "white_close.png"))
+
+
+def corner_close():
+    # 20 x 20 (drawn at 10 x 10): a grey cross in the corner of the schedule details
+    Canvas(20, 20).line(GREY, 3, 3, 17, 17, 2.2).line(GREY, 17, 3, 3, 17, 2.2).save(
+        os.path.join(RES, "meeting", "mainCloseNormal.png"))
+
+
 def main():
     spinner()
     failure()
+    strip_buttons()
+    corner_close()
 
 
 if __name__ == "__main__":

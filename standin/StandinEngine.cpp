@@ -2,6 +2,8 @@
 
 #include "StandinDevices.h"
 #include "StandinFramePainter.h"
+#include "StandinWebData.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -40,6 +42,9 @@ StandinEngine::StandinEngine()
     _appWindowStore = _scenario.appWindows;
     _webPackages.setPackages(_scenario.webPackages);
     _service.setLog([this](const char *line) { _writeLog(line); });
+    // Taken once: the worker changes the scenario's accounts while the web server reads its copy.
+    _webData = StandinWebData::script(_scenario, QDateTime::currentMSecsSinceEpoch());
+    _webPackages.setDataScript(_webData);
 }
 
 StandinEngine::~StandinEngine()
@@ -218,7 +223,8 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
     args.insert(QStringLiteral("settings"), jSettings(settings));
     _journal.record(0, "init", args);
     _openLog(settings ? settings->logPath : nullptr);
-    _web.start(StandinWebServer::certificateFolder(), [this](const char *line) { _writeLog(line); });
+    _web.start(StandinWebServer::certificateFolder(), [this](const char *line) { _writeLog(line); },
+               [data = _webData] { return data; });
     Override answer;
     const bool overridden = _override(0, &answer);
     const std::string appDataPath = settings && settings->appDataPath ? settings->appDataPath : "";

@@ -52,6 +52,7 @@ public:
     // Control of how pages reach the client (StandinEngineWeb.cpp)
     void publishWebPackage(int type, const std::string &version, bool forceUpdate);
     bool setWebPackageRecord(int type, const std::string &json);
+    void setDownloadOutcome(const std::string &url, int state, const char *fileName);
     int webPort() const { return _web.port(); }
 
     // The engine's request interface
@@ -335,6 +336,7 @@ private:
     StandinStatistics _callStatistics; // built at each request, kept until the next
     std::atomic<uint32_t> _dumpMask{0};
     StandinWebPackages _webPackages;
+    QByteArray _webData; ///< the pages' data script, made from the scenario at construction
 
     std::atomic<int32_t> _speakerVolume{80};
     std::atomic<int32_t> _micVolume{80};

@@ -37,6 +37,14 @@ bool StandinEngine::setWebPackageRecord(int type, const std::string &json)
     return _webPackages.setOddRecord(type, json);
 }
 
+void StandinEngine::setDownloadOutcome(const std::string &url, int state, const char *fileName)
+{
+    // In order with the downloads the client asks for later: both run on the worker.
+    _post([url, state, hasName = fileName != nullptr, name = std::string(fileName ? fileName : "")](StandinService &s) {
+        s.setDownloadOutcome(url, state, hasName, name);
+    });
+}
+
 void standinPublishWebPackage(int type, const char *version, bool forceUpdate)
 {
     StandinEngine::instance().publishWebPackage(type, version ? version : "", forceUpdate);
@@ -50,4 +58,9 @@ bool standinSetWebPackageRecord(int type, const char *json)
 int standinWebPort()
 {
     return StandinEngine::instance().webPort();
+}
+
+void standinSetDownloadOutcome(const char *url, int state, const char *fileName)
+{
+    StandinEngine::instance().setDownloadOutcome(url ? url : "", state, fileName);
 }

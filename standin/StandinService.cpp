@@ -131,6 +131,7 @@ void StandinService::reset()
     _avatarCount = 0;
     _cameraOpen = false;
     _effects = StandinLocalEffects();
+    _downloadOutcomes.clear();
     _frameIntervalMs = _scenario.frameIntervalMs > 0 ? _scenario.frameIntervalMs : 66;
 }
 
@@ -495,6 +496,10 @@ void StandinService::_connect(uint64_t generation)
         mgmt.muteMic = "unmute";
         mgmt.muteSpk = "unmute";
         mgmt.commonJson = "{}";
+        // The meeting's console page on the stand-in's web server.
+        const std::string console = "https://meeting.vemora.localhost:" + std::to_string(_scenario.webPort)
+            + "/members?conferenceNo=" + _meeting.number + "&securityKey=" + _account.securityKey;
+        mgmt.confMgmtUrl = console.c_str();
         _fillRecordLocks(mgmt);
         _fillMeetingSwitches(mgmt);
         cb->onConfMgmtChanged(mgmt);
@@ -737,11 +742,20 @@ void StandinService::downloadFile(const std::string &url, const std::string &fol
         deliver([&](IOrvaSDKCallbacks *cb) { cb->onDownloadStatusChanged(status); });
         return;
     }
-    const QByteArray content = served                       ? picture
-                               : _avatarBytes(url, &avatar) ? QByteArray::fromStdString(avatar)
-                                                            : QByteArrayLiteral("Downloaded by the stand-in engine from ")
-                                                                  + urlText.toUtf8() + '\n';
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    QByteArray content;
+    std::string serverName = name.toStdString();
+    int state = 2;
+    if (served) {
+        content = picture;
+    } else if (_webServerFile(url, &content, &serverName, &state)) {
+        // As the service's web server answers the address.
+    } else if (_avatarBytes(url, &avatar)) {
+        content = QByteArray::fromStdString(avatar);
+    } else {
+        content = QByteArrayLiteral("Downloaded by the stand-in engine from ") + urlText.toUtf8() + '\n';
+    }
+    _scriptedDownload(url, &state, &serverName);
+    const bool written = state == 2 && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     file.close();
 
     deliver([&](IOrvaSDKCallbacks *cb) {
@@ -750,10 +764,10 @@ void StandinService::downloadFile(const std::string &url, const std::string &fol
         progress.progress = 1.0;
         cb->onDownloadProgressChanged(progress);
     });
-    status.state = written ? 2 : 3;
+    status.state = written ? 2 : (state == 2 ? 3 : state);
     if (written) {
         status.filePath = gbk()->fromUnicode(QDir::toNativeSeparators(path)).constData();
-        status.fileName = name.toUtf8().constData();
+        status.fileName = serverName.c_str();
     }
     deliver([&](IOrvaSDKCallbacks *cb) { cb->onDownloadStatusChanged(status); });
 }

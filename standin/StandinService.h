@@ -6,6 +6,8 @@
 #include "StandinScenario.h"
 #include "StandinVideoFrames.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -135,6 +137,9 @@ public:
 
     // Files
     void downloadFile(const std::string &url, const std::string &folderLocal);
+    /// Downloads of `url` end with `state` and, with `hasName`, the server's name `fileName` (a
+    /// failed state writes no file) until the next reset.
+    void setDownloadOutcome(const std::string &url, int state, bool hasName, const std::string &fileName);
 
     // The client upgrade (StandinServiceUpgrade.cpp)
     /// The init settings' application data folder (local 8-bit), where packages go into "app".
@@ -262,6 +267,10 @@ private:
     OrvaSDK::ZeUpdateProfileResult _uploadAvatar(const std::string &path);
     /// The bytes kept for an uploaded avatar's address; false for any other address.
     bool _avatarBytes(const std::string &url, std::string *bytes) const;
+    /// The content and quoted file name the stand-in's web server gives `url`; false for an
+    /// address of another host. A page the server does not have fails the download (`state`).
+    bool _webServerFile(const std::string &url, QByteArray *content, std::string *fileName, int *state) const;
+    void _scriptedDownload(const std::string &url, int *state, std::string *fileName) const;
     /// Answers the instant-room request for the signed-in user's own room; false for other numbers.
     bool _answerOwnRoomInstantInfo(const std::string &number);
 
@@ -342,6 +351,13 @@ private:
     std::vector<StandinLayoutRequest> _layout;
     std::map<std::string, std::vector<std::string>> _shownSources; ///< per view id, by position
     std::map<std::string, std::pair<int32_t, std::string>> _lockedSources; ///< per view id
+    struct DownloadOutcome
+    {
+        int state = 2;
+        bool hasName = false;
+        std::string fileName;
+    };
+    std::map<std::string, DownloadOutcome> _downloadOutcomes; ///< scripted, by URL
     std::vector<std::string> _frameSources;
     std::map<std::string, std::unique_ptr<StandinFramePainter>> _painters;
     struct VideoSize

@@ -44,7 +44,9 @@ void StandinService::answerHostMeetingUrl(const std::string &number)
         deliver([](IOrvaSDKCallbacks *cb) { cb->onHostMeetingUrlResult("", ""); });
         return;
     }
-    url = QString::fromLatin1(kHostConsole).arg(_scenario.webPort).toStdString() + number + "&lang=zh_CN";
+    // The console reads the meeting's number from "conferenceNo".
+    url = QString::fromLatin1(kHostConsole).arg(_scenario.webPort).toStdString() + number + "&conferenceNo=" + number
+        + "&lang=zh_CN";
     deliver([&url, &name](IOrvaSDKCallbacks *cb) { cb->onHostMeetingUrlResult(url.c_str(), name.c_str()); });
 }
 

@@ -21,8 +21,13 @@ RTCSDK_STANDIN_EXPORT bool standinSetWebPackageRecord(int type, const char *json
 /// The web server's port on 127.0.0.1 (the scenario's "{webPort}"); 0 when it has none.
 RTCSDK_STANDIN_EXPORT int standinWebPort();
 
+/// Downloads of `url` report `state` (2 finished; any other writes no file) and the server's file
+/// name `fileName` as given (quotes included; null keeps the server's) until the next reset.
+RTCSDK_STANDIN_EXPORT void standinSetDownloadOutcome(const char *url, int state, const char *fileName);
+
 } // extern "C"
 
 using StandinPublishWebPackageFunction = void (*)(int, const char *, bool);
 using StandinSetWebPackageRecordFunction = bool (*)(int, const char *);
 using StandinWebPortFunction = int (*)();
+using StandinSetDownloadOutcomeFunction = void (*)(const char *, int, const char *);

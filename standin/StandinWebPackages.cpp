@@ -63,6 +63,12 @@ std::string StandinWebPackages::folder() const
     return _folder;
 }
 
+void StandinWebPackages::setDataScript(const QByteArray &script)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _dataScript = script;
+}
+
 void StandinWebPackages::setPackages(std::vector<StandinWebPackage> packages)
 {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -104,6 +110,14 @@ bool StandinWebPackages::install(const StandinWebPackage &package, bool forceUpd
         ok = writePackageFile(QString::fromLatin1(file.resource), target + QLatin1Char('/') + QLatin1String(file.name),
                               version)
             && ok;
+    QByteArray data;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        data = _dataScript;
+    }
+    QFile dataFile(target + QStringLiteral("/data.js"));
+    ok = dataFile.open(QIODevice::WriteOnly | QIODevice::Truncate) && dataFile.write(data) == data.size() && ok;
+    dataFile.close();
     if (!ok)
         return false;
     OrvaSDK::ZeDynUpsInfo info;

@@ -2,6 +2,7 @@
 
 #include "ZeMediaRecords.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <map>
@@ -21,7 +22,7 @@ struct StandinWebPackage
 /// The local web packages the stand-in engine installs, as the engine downloads and unpacks them:
 /// after the client names the package folder and asks for type 2, every package of the scenario
 /// is written from the stand-in's resources (web/packages/<type>/, with the shared probe page,
-/// qwebchannel.js and bridge.js) into "<folder>/<type>/<version>/". The record of an installed
+/// qwebchannel.js, bridge.js and the pages' data.js) into "<folder>/<type>/<version>/". The record of an installed
 /// package is answered until its folder is gone.
 ///
 /// Threads: installs run on the worker thread; answers are asked for from any thread (the client
@@ -35,6 +36,8 @@ public:
     void setFolder(const std::string &folder);
     std::string folder() const;
     void setPackages(std::vector<StandinWebPackage> packages);
+    /// The pages' data script, written into every package as "data.js".
+    void setDataScript(const QByteArray &script);
     std::vector<StandinWebPackage> packages() const;
 
     /// Writes `package` (its pages showing `version`) into the folder and records it; false, with
@@ -57,6 +60,7 @@ private:
     mutable std::mutex _mutex;
     std::string _folder;
     std::vector<StandinWebPackage> _packages;
+    QByteArray _dataScript;
     std::map<int, OrvaSDK::ZeDynUpsInfo> _installed;
     std::map<int, OrvaSDK::ZeDynUpsInfo> _odd;
 };

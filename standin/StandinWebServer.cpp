@@ -1,5 +1,7 @@
 #include "StandinWebServer.h"
 
+#include "StandinWebData.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +70,9 @@ QByteArray responseBytes(const StandinWebServer::Reply &reply, bool withBody)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + statusText(reply.status) + "\r\n";
     head += "Content-Type: " + (reply.contentType.isEmpty() ? QByteArray("text/plain") : reply.contentType) + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (!reply.fileName.isEmpty())
+        head += "Content-Disposition: attachment; filename=\"" + reply.fileName.toUtf8() + "\"; filename*=UTF-8''"
+            + QUrl::toPercentEncoding(reply.fileName) + "\r\n";
     head += "Cache-Control: no-store\r\nConnection: close\r\n\r\n";
     return withBody ? head + reply.body : head;
 }
@@ -76,8 +81,9 @@ QByteArray responseBytes(const StandinWebServer::Reply &reply, bool withBody)
 class StandinWebConnection : public QObject
 {
 public:
-    StandinWebConnection(QSslSocket *socket, const StandinWebServer::Logger &log)
-        : QObject(socket), _socket(socket), _log(log)
+    StandinWebConnection(QSslSocket *socket, const StandinWebServer::Logger &log,
+                         const StandinWebServer::DataSource &data)
+        : QObject(socket), _socket(socket), _log(log), _data(data)
     {
         connect(socket, &QSslSocket::readyRead, this, [this] { _read(); });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
@@ -94,7 +100,7 @@ private:
         const int end = _buffer.indexOf("\r\n\r\n");
         if (end < 0) {
             if (_buffer.size() > kMaxRequestBytes)
-                _answer(StandinWebServer::Reply{431, {}, "request too large\n"}, true, "-", "-");
+                _answer(StandinWebServer::Reply{431, {}, "request too large\n", {}}, true, "-", "-");
             return;
         }
         const QList<QByteArray> lines = _buffer.left(end).split('\n');
@@ -107,16 +113,16 @@ private:
         }
         host = host.section(QLatin1Char(':'), 0, 0).toLower();
         if (request.size() != 3) {
-            _answer(StandinWebServer::Reply{400, {}, "bad request\n"}, true, host, "-");
+            _answer(StandinWebServer::Reply{400, {}, "bad request\n", {}}, true, host, "-");
             return;
         }
         const QByteArray method = request.at(0);
         const QString path = QUrl(QString::fromLatin1(request.at(1))).path(QUrl::FullyDecoded);
         if (method != "GET" && method != "HEAD") {
-            _answer(StandinWebServer::Reply{405, {}, "only GET\n"}, true, host, path);
+            _answer(StandinWebServer::Reply{405, {}, "only GET\n", {}}, true, host, path);
             return;
         }
-        _answer(StandinWebServer::replyFor(host, path), method == "GET", host, path);
+        _answer(StandinWebServer::replyFor(host, path, _data ? _data() : QByteArray()), method == "GET", host, path);
     }
 
     void _answer(const StandinWebServer::Reply &reply, bool withBody, const QString &host, const QString &path)
@@ -133,6 +139,7 @@ private:
 
     QSslSocket *_socket;
     StandinWebServer::Logger _log;
+    StandinWebServer::DataSource _data;
     QByteArray _buffer;
     bool _answered = false;
 };
@@ -140,8 +147,8 @@ private:
 class StandinHttpsListener : public QTcpServer
 {
 public:
-    StandinHttpsListener(QSslConfiguration tls, StandinWebServer::Logger log)
-        : _tls(std::move(tls)), _log(std::move(log))
+    StandinHttpsListener(QSslConfiguration tls, StandinWebServer::Logger log, StandinWebServer::DataSource data)
+        : _tls(std::move(tls)), _log(std::move(log)), _data(std::move(data))
     {
     }
 
@@ -154,13 +161,14 @@ protected:
             return;
         }
         socket->setSslConfiguration(_tls);
-        new StandinWebConnection(socket, _log);
+        new StandinWebConnection(socket, _log, _data);
         socket->startServerEncryption();
     }
 
 private:
     QSslConfiguration _tls;
     StandinWebServer::Logger _log;
+    StandinWebServer::DataSource _data;
 };
 
 } // namespace
@@ -204,7 +212,7 @@ int StandinWebServer::reserve(int requestedPort)
     return _port;
 }
 
-void StandinWebServer::start(const QString &certFolder, const Logger &log)
+void StandinWebServer::start(const QString &certFolder, const Logger &log, const DataSource &data)
 {
     if (_thread)
         return;
@@ -236,7 +244,7 @@ void StandinWebServer::start(const QString &certFolder, const Logger &log)
 
     _thread = std::make_unique<QThread>();
     _thread->setObjectName(QStringLiteral("standin-web"));
-    auto *listener = new StandinHttpsListener(tls, log);
+    auto *listener = new StandinHttpsListener(tls, log, data);
     listener->moveToThread(_thread.get());
     QObject::connect(_thread.get(), &QThread::finished, listener, &QObject::deleteLater);
     const int fd = _fd;
@@ -279,9 +287,9 @@ QString StandinWebServer::certificateFolder()
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir().filePath(QStringLiteral("standin-web"));
 }
 
-StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QString &path)
+StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QString &path, const QByteArray &dataScript)
 {
-    Reply notFound{404, "text/plain", "not found\n"};
+    Reply notFound{404, "text/plain", "not found\n", {}};
     if (!host.endsWith(kServiceSuffix) && !host.endsWith(kForeignSuffix))
         return notFound;
     if (host.contains(QLatin1Char('/')) || host.contains(QLatin1String("..")) || !path.startsWith(QLatin1Char('/')))
@@ -289,6 +297,12 @@ StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QS
     const QStringList segments = path.split(QLatin1Char('/'));
     if (segments.contains(QStringLiteral("..")) || path.contains(QLatin1Char('\\')))
         return notFound;
+    if (path == QLatin1String("/data.js"))
+        return Reply{200, webContentType(path), dataScript.isEmpty() ? QByteArray("window.standinData = {};\n") : dataScript, {}};
+    const QString exportName = StandinWebData::exportName(path);
+    if (!exportName.isEmpty() && host.endsWith(kServiceSuffix))
+        return Reply{200, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
+                     StandinWebData::exportBody(path), exportName};
     QString resource;
     if (path == QLatin1String("/qwebchannel.js"))
         resource = QStringLiteral(":/qtwebchannel/qwebchannel.js");
@@ -307,5 +321,5 @@ StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QS
     // The probe shared with the packages shows where it came from.
     if (resource.endsWith(QLatin1String(".html")))
         body.replace("{version}", "server");
-    return Reply{200, webContentType(resource), body};
+    return Reply{200, webContentType(resource), body, {}};
 }

@@ -12,7 +12,8 @@ class QThread;
 /// The stand-in's loopback HTTPS server: it serves the simulated service's web pages
 /// (web/site/<host>/ in the stand-in's resources) for hosts under ".vemora.localhost" (the
 /// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes.
-/// Every host also serves "/qwebchannel.js" (Qt's own) and "/bridge.js".
+/// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js" and the pages' data
+/// "/data.js".
 ///
 /// The listening socket is opened when the scenario is read (so that its port can stand for
 /// "{webPort}" in the scenario's texts) and served from init on a thread of its own with an event
@@ -22,12 +23,15 @@ class StandinWebServer
 {
 public:
     using Logger = std::function<void(const char *line)>;
+    /// The pages' data script ("/data.js"), asked for on the server's thread at every request.
+    using DataSource = std::function<QByteArray()>;
 
     struct Reply
     {
         int status = 404;
         QByteArray contentType;
         QByteArray body;
+        QString fileName; ///< an export's file name, sent as an attachment's name
     };
 
     StandinWebServer();
@@ -41,14 +45,15 @@ public:
     int port() const { return _port; }
     /// Starts serving with the certificates in `certFolder` (server.crt, server.key); logs why the
     /// server stays off. A running server is left alone.
-    void start(const QString &certFolder, const Logger &log);
+    void start(const QString &certFolder, const Logger &log, const DataSource &data = DataSource());
     void stop();
     bool isRunning() const;
 
     /// The folder the build puts the certificates into: "standin-web" beside librtcsdk.so.
     static QString certificateFolder();
-    /// What the server answers for GET `path` (already percent-decoded, without query) on `host`.
-    static Reply replyFor(const QString &host, const QString &path);
+    /// What the server answers for GET `path` (already percent-decoded, without query) on `host`,
+    /// with `dataScript` as "/data.js". Exports of the meeting-control pages come as attachments.
+    static Reply replyFor(const QString &host, const QString &path, const QByteArray &dataScript = QByteArray());
 
 private:
     int _fd = -1;

@@ -11,6 +11,7 @@
 #include "H5Manager.h"
 #include "LoginWindow.h"
 #include "LoginWindowProgram.h"
+#include "MySchemeHandler.h"
 #include "OrvaSdkAdaptor.h"
 #include "PassWordDialog.h"
 #include "ProxyDialog.h"
@@ -213,6 +214,9 @@ int zeClientMain(int argc, char *argv[])
     ZeCloudConfigPresenter::shareInstance()->loadLocalJson();
     // 2. Scale settings: the toolkit reads them only while the application object is being built.
     ZeHDPIScaling::initDpiScaling();
+    // 2b. The schemes of page links: the web engine learns them only before the application
+    //     object, and treats unknown ones as plain text addresses.
+    MySchemeHandler::registerSchemes();
     // 3. The edition's constants, made here on first use.
     const CommonConfig &edition = *ConfigurationManager::getInstance()->getCommonConfig();
     // 4. The application object: restart wait, command-line request, crash handler, engine start.

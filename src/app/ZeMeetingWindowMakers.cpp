@@ -1,5 +1,6 @@
 #include "ZeMeetingWindowMakers.h"
 
+#include "CompereWindow.h"
 #include "MeetingWindow.h"
 #include "MeetingWindowHooks.h"
 #include "NetWorkDataShow.h"
@@ -15,9 +16,9 @@
 
 void registerMeetingWindowMakers()
 {
-    // The main meeting window (origin 0). The floating share window (1), the second-display group
-    // (3) and the meeting-control window (ZeMeetingController::setCompereWindowMaker) add their
-    // lines when their libraries land; until then the controller logs each origin it skips.
+    // The main meeting window (origin 0). The floating share window (1) and the second-display
+    // group (3) add their lines when their libraries land; until then the controller logs each
+    // origin it skips.
     ZeWindowController::setWindowMaker(ZeRenderGetOrigin_MeetingWindow, MeetingWindow::maker());
     // The meeting window's call statistics and diagnostics panel live above it; it owns and
     // deletes what these make.
@@ -30,6 +31,8 @@ void registerMeetingWindowMakers()
     };
     hooks.debugWidget = []() -> QWidget * { return new ZeDebugWidget(nullptr); }; // owned by the meeting window
     MeetingWindowHooks::install(std::move(hooks));
+    // Every meeting has its console; the controller owns it and deletes it with the meeting.
+    ZeMeetingController::setCompereWindowMaker([] { return new CompereWindow(nullptr); });
     UILogImpl("UI", 2, "%s, main window:%d, floating window:%d, second display:%d", __FUNCTION__,
               ZeWindowController::hasWindowMaker(ZeRenderGetOrigin_MeetingWindow) ? 1 : 0,
               ZeWindowController::hasWindowMaker(ZeRenderGetOrigin_SuspendedWindow) ? 1 : 0,

@@ -1,57 +1,130 @@
 #include "H5LoadWidget.h"
+#include "ui_H5LoadWidget.h"
 
-#include "ImageButton.h"
+#include "H5Manager.h"
 #include "UILogImpl.h"
+#include "ZEFL.h"
+#include "ZePageAddressLog.h"
+#include "ZeWebEnginePage.h"
+#include "ZeWebView.h"
+#include "ZeWebViewDataHandlerImpl.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
 
-H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduleFinishes)
-    : BaseFramelessWidget(parent)
-    , _closeWhenScheduleFinishes(closeWhenScheduleFinishes)
+namespace {
+
+constexpr int kDetailWidth = 520;
+constexpr int kDetailHeight = 310;
+// The corner close button sits this far from the right edge and from the top.
+constexpr int kCornerRight = 32;
+constexpr int kCornerTop = 12;
+
+H5LoadWidget::PageMaker &h5PageMaker()
 {
-    setObjectName(QStringLiteral("H5LoadWidget"));
-    // A child window that stays a window of its own over its parent.
-    setWindowFlags(windowFlags() | Qt::Window);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#H5LoadWidget{background:#FFFFFF;border:1px solid #EBEBEB;}"
-                                 "#h5TitleBar{background:#F8F9FA;}"
-                                 "#lb_h5_title{font-size:14px;color:#393946;}"
-                                 "#bt_h5_close{border:none;}"));
-    resize(720, 560);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("h5TitleBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setFixedHeight(40);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 0, 8, 0);
-    _titleLabel = new QLabel(bar);
-    _titleLabel->setObjectName(QStringLiteral("lb_h5_title"));
-    auto *close = new ImageButton(bar);
-    close->setObjectName(QStringLiteral("bt_h5_close"));
-    close->setFixedSize(24, 24);
-    close->setIconSize(QSize(12, 12));
-    close->setIcon(QStringLiteral(":/res/dialog/ic_close.png"));
-    close->setHoverIcon(QStringLiteral(":/res/dialog/ic_close_hover.png"));
-    row->addWidget(_titleLabel);
-    row->addStretch(1);
-    row->addWidget(close);
-    column->addWidget(bar);
-    column->addStretch(1);
-    setTitleBar(bar, true);
-    connect(close, &QPushButton::clicked, this, &H5LoadWidget::sigH5LoadViewClose);
+    static H5LoadWidget::PageMaker maker;
+    return maker;
+}
+
+} // namespace
+
+H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled)
+    : BaseFramelessDialog(parent), _ui(std::make_unique<Ui::H5LoadWidget>()), _closeWhenScheduled(closeWhenScheduled)
+{
+    _ui->setupUi(this);
+    setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_h5load.qss"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+    // A page window stays where it was put, over its dimmed parent.
+    setFramelessAttribute(ZEFL::Moveable, false);
+    setTitleBar(this);
+    setBackgroundEnable(true);
+
+    if (_closeWhenScheduled) {
+        resize(kDetailWidth, kDetailHeight);
+        QSizePolicy keep = _ui->title->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        _ui->title->setSizePolicy(keep);
+        _ui->title->hide();
+        _cornerClose = new QPushButton(this);
+        _cornerClose->setObjectName(QStringLiteral("bt_corner_close"));
+        _cornerClose->setStyleSheet(QStringLiteral("QPushButton{border:none;}"));
+        _cornerClose->setIcon(QIcon(QStringLiteral(":res/meeting/mainCloseNormal.png")));
+        _cornerClose->setIconSize(QSize(10, 10));
+        _cornerClose->setFixedSize(20, 20);
+        _cornerClose->move(width() - kCornerRight, kCornerTop);
+        connect(_cornerClose, &QPushButton::clicked, this, &H5LoadWidget::closeClick);
+        _ui->trueWidget->setStyleSheet(QStringLiteral("#trueWidget{border:none;border-radius: 3px;}"));
+        // A join or meeting control from any page ends the details.
+        H5Manager *manager = H5Manager::getInstance();
+        connect(manager, &H5Manager::sigMeetingStart, this, &H5LoadWidget::closeClick);
+        connect(manager, &H5Manager::sigCompereStart, this, &H5LoadWidget::closeClick);
+    }
+
+    _ui->bt_maximize->hide();
+    connect(_ui->bt_close, &QPushButton::clicked, this, &H5LoadWidget::closeClick);
+    connect(_ui->bt_maximize, &QPushButton::clicked, this, &H5LoadWidget::onBTMAXClicked);
+    connect(_ui->bt_minimize, &QPushButton::clicked, this, [this] { showMinimized(); });
+
+    _webView = new ZeWebView(nullptr); // the layout below takes it into the form
+    _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
+    connect(_webView, &ZeWebView::sigScheduleMeetingFinished, this, &H5LoadWidget::onScheduleMeetingFinished);
+    const PageMaker &maker = h5PageMaker();
+    ZeWebEnginePage *page = maker ? maker(_webView) : nullptr;
+    if (!page)
+        page = new ZeWebEnginePage(_webView);
+    _webView->setPage(page);
+    _ui->gridLayout_2->addWidget(_webView);
 }
 
 H5LoadWidget::~H5LoadWidget() = default;
 
+void H5LoadWidget::setPageMaker(PageMaker maker)
+{
+    h5PageMaker() = std::move(maker);
+}
+
 void H5LoadWidget::loadUrl(const QUrl &url)
 {
     _url = url;
-    UILogImpl("UI", 2, "%s: kept the page address, no page is shown in this version", "H5LoadWidget::loadUrl");
+    UILogImpl("UI", 2, "%s url = %s", "H5LoadWidget::loadUrl", ZePageAddressLog::text(url.toString()).constData());
+    _webView->load(url);
+}
+
+void H5LoadWidget::showEvent(QShowEvent *event)
+{
+    _closeReported = false;
+    BaseFramelessDialog::showEvent(event);
+}
+
+void H5LoadWidget::closeClick()
+{
+    close();
+    // One report per showing: a second link or a second click on a closed window says nothing new.
+    if (_closeReported)
+        return;
+    _closeReported = true;
+    Q_EMIT sigH5LoadViewClose();
+}
+
+void H5LoadWidget::onScheduleMeetingFinished()
+{
+    if (_closeWhenScheduled)
+        closeClick();
+}
+
+void H5LoadWidget::onBTMAXClicked()
+{
+    if (_isMax)
+        showNormal();
+    else
+        showMaximized();
+    _isMax = !_isMax;
 }
 
 #include "moc_H5LoadWidget.cpp"

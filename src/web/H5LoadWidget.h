@@ -1,34 +1,68 @@
 #pragma once
 
-#include "BaseFramelessWidget.h"
+#include "BaseFramelessDialog.h"
 
 #include <QUrl>
 
-class QLabel;
+#include <functional>
+#include <memory>
 
-/// A frameless window for one service web page (a scheduled meeting's details): a title and a
-/// close button. It keeps the address it was given; the page is shown once the web view is part of
-/// this window, so until then it shows no content and never reports a loaded page or a finished
-/// schedule. The close button emits `sigH5LoadViewClose` and leaves closing to the owner. GUI
-/// thread only.
-class H5LoadWidget : public BaseFramelessWidget
+class QPushButton;
+class ZeWebEnginePage;
+class ZeWebView;
+
+namespace Ui {
+class H5LoadWidget;
+}
+
+/// A small frameless dialog for one service page in a web view, in one of two forms. The plain
+/// form (800 by 500, a dark strip with minimise and close) shows the enterprise sign-on page; the
+/// web page manager keeps one hidden. The schedule-detail form (520 by 310, a corner close button)
+/// shows a scheduled meeting's details and closes itself when a page link starts a meeting or
+/// opens meeting control, and when the page reports that scheduling has finished. Every close of
+/// its own goes through `closeClick`, which emits `sigH5LoadViewClose`; closing does not delete
+/// it, its owner does. GUI thread only.
+class H5LoadWidget : public BaseFramelessDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY(H5LoadWidget)
 public:
-    /// `closeWhenScheduleFinishes`: the page's report of a finished schedule is to close the window.
-    H5LoadWidget(QWidget *parent, bool closeWhenScheduleFinishes);
+    /// Makes the page the window's view shows; the page's Qt parent is the view.
+    using PageMaker = std::function<ZeWebEnginePage *(ZeWebView *view)>;
+
+    /// `closeWhenScheduled`: the schedule-detail form.
+    H5LoadWidget(QWidget *parent, bool closeWhenScheduled);
     ~H5LoadWidget() override;
 
+    /// The page type of every window made from now on (the sign-on window's); an empty maker
+    /// gives the plain page type.
+    static void setPageMaker(PageMaker maker);
+
     void loadUrl(const QUrl &url);
+
+    // What owners and tests look at
     QUrl url() const { return _url; }
-    bool closesWhenScheduleFinishes() const { return _closeWhenScheduleFinishes; }
+    bool closesWhenScheduleFinishes() const { return _closeWhenScheduled; }
+    ZeWebView *webView() const { return _webView; }
+    QPushButton *cornerCloseButton() const { return _cornerClose; }
 
 Q_SIGNALS:
     void sigH5LoadViewClose();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private Q_SLOTS:
+    void closeClick();
+    void onScheduleMeetingFinished();
+    void onBTMAXClicked();
+
 private:
-    QLabel *_titleLabel = nullptr;
+    std::unique_ptr<Ui::H5LoadWidget> _ui;
+    bool _isMax = false;
+    bool _closeWhenScheduled = false;
+    ZeWebView *_webView = nullptr;         // in the form's layout
+    QPushButton *_cornerClose = nullptr;   // schedule-detail form only
+    bool _closeReported = false;           // since the last show
     QUrl _url;
-    bool _closeWhenScheduleFinishes = false;
 };

@@ -1,12 +1,27 @@
 #include "H5Manager.h"
 
+#include "H5LoadWidget.h"
+#include "MySchemeHandler.h"
 #include "UILogImpl.h"
+#include "ZeCache.h"
+#include "ZeCacheKey.h"
+#include "ZeSchemeHandler.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QWebEngineProfile>
 
 QScopedPointer<H5Manager> H5Manager::_self;
 
 H5Manager::H5Manager() = default;
 
-H5Manager::~H5Manager() = default;
+H5Manager::~H5Manager()
+{
+    // Ends with the process: after the application object is gone no widget may be deleted.
+    if (_h5LoadWidget && QCoreApplication::instance())
+        delete _h5LoadWidget.data();
+}
 
 H5Manager *H5Manager::getInstance()
 {
@@ -15,21 +30,134 @@ H5Manager *H5Manager::getInstance()
     return _self.data();
 }
 
+H5LoadWidget *H5Manager::loadWidget() const
+{
+    return _h5LoadWidget;
+}
+
 void H5Manager::init()
 {
-    getInstance();
-    UILogImpl("UI", 2, "%s", "H5Manager::init");
+    getInstance()->_init();
 }
 
 void H5Manager::close()
 {
+    if (_self)
+        _self->_close();
+}
+
+void H5Manager::_init()
+{
+    if (_schemeHandler)
+        return;
+    _schemeHandler = new MySchemeHandler(this);
+    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    for (const QString &scheme : MySchemeHandler::schemes())
+        profile->installUrlSchemeHandler(scheme.toLatin1(), _schemeHandler);
+
+    MySchemeHandler *h = _schemeHandler;
+    connect(h, &MySchemeHandler::sigMeetingStart, this, &H5Manager::onMeetingStart);
+    connect(h, &MySchemeHandler::sigAnnouncementWebHeight, this, &H5Manager::onAnnouncementWebHeight);
+    connect(h, &MySchemeHandler::sigOpenNotificationCenter, this, &H5Manager::onOpenNotificationCenter);
+    connect(h, &MySchemeHandler::sigCompereStart, this, &H5Manager::onCompereStart);
+    connect(h, &MySchemeHandler::sigFileDownloadUrl, this, &H5Manager::onFileDownloadUrl);
+    connect(h, &MySchemeHandler::sigVideoPreview, this, &H5Manager::onVideoPreview);
+    connect(h, &MySchemeHandler::sigThirdLogin, this, &H5Manager::onThirdLogin);
+    connect(h, &MySchemeHandler::sigLiveStart, this, &H5Manager::onLiveStart);
+    connect(h, &MySchemeHandler::sigLiveCompereStart, this, &H5Manager::onLiveCompereStart);
+    connect(h, &MySchemeHandler::sigLivePlayback, this, &H5Manager::onLivePlayback);
+    connect(h, &MySchemeHandler::sigNoticeParentCallback, this, &H5Manager::onNoticeParentCallback);
+
+    // Made once and never shown: the single-page window is ready before the first sign-on.
+    _h5LoadWidget = new H5LoadWidget(nullptr, false); // owned by the manager, deleted by close
+    _h5LoadWidget->hide();
+    UILogImpl("UI", 2, "%s schemes = %d", "H5Manager::init", int(MySchemeHandler::schemes().size()));
+}
+
+void H5Manager::_close()
+{
+    if (_closed)
+        return;
+    _closed = true;
     UILogImpl("UI", 2, "%s", "H5Manager::close");
-    _self.reset();
+    if (_h5LoadWidget)
+        _h5LoadWidget->deleteLater();
+    _h5LoadWidget = nullptr;
+    closeLive();
 }
 
 void H5Manager::closeLive()
 {
-    UILogImpl("UI", 3, "%s: no live window in this version", __FUNCTION__);
+    UILogImpl("UI", 3, "%s: no live preview window is open", "closeLive");
+}
+
+void H5Manager::onVideoPreview(QString url)
+{
+    UILogImpl("UI", 1, "%s: no live player exists, nothing opened for %s", "onVideoPreview",
+              ZeSchemeHandler::textForLog(url).toUtf8().constData());
+}
+
+void H5Manager::onMeetingStart(QString callNumber, QString scheduledMeetingId)
+{
+    // The call that follows applies the stored camera and microphone defaults.
+    ZeCache::instance()->set(true, ZeCacheKey::useMicCameraMuteDefault());
+    Q_EMIT sigMeetingStart(callNumber, scheduledMeetingId);
+}
+
+void H5Manager::onCompereStart(QString scheduledMeetingId, QString meetingNum, QString name)
+{
+    Q_EMIT sigCompereStart(scheduledMeetingId, meetingNum, name);
+}
+
+void H5Manager::onFileDownloadUrl(QString url)
+{
+    // A page may hand over any address: only web addresses go to the browser, never a local
+    // file, a program's scheme or one of ours.
+    const QUrl address(url, QUrl::TolerantMode);
+    const QString scheme = address.scheme().toLower();
+    const QByteArray logged = ZeSchemeHandler::textForLog(url).toUtf8();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || address.host().isEmpty()) {
+        UILogImpl("UI", 1, "%s dropped an address that is not a web address: %s", "onFileDownloadUrl",
+                  logged.constData());
+        return;
+    }
+    UILogImpl("UI", 2, "%s url = %s", "onFileDownloadUrl", logged.constData());
+    QDesktopServices::openUrl(address);
+}
+
+void H5Manager::onThirdLogin(QString url)
+{
+    Q_EMIT sigThirdLogin(url);
+}
+
+void H5Manager::onLiveStart(QString url)
+{
+    Q_EMIT sigLiveStart(url);
+}
+
+void H5Manager::onLiveCompereStart(QString url)
+{
+    Q_EMIT sigLiveCompereStart(url);
+}
+
+void H5Manager::onLivePlayback(QString url)
+{
+    Q_EMIT sigLivePlayback(url);
+}
+
+void H5Manager::onNoticeParentCallback(QString url, QString callback, QString fromPage)
+{
+    Q_EMIT sigNoticeParentCallback(url, callback, fromPage);
+}
+
+void H5Manager::onAnnouncementWebHeight(int height)
+{
+    Q_EMIT sigAnnouncementWebHeight(height);
+}
+
+void H5Manager::onOpenNotificationCenter()
+{
+    Q_EMIT sigOpenNotificationCenter();
 }
 
 #include "moc_H5Manager.cpp"

@@ -1,34 +1,79 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QString>
 
-/// Relays what the service's web pages and links ask of native windows: start a meeting, open
-/// meeting control, show an announcement, open the notice centre. The web pages that would raise
-/// these requests are not part of this version, so nothing emits them yet; windows connect to
-/// them all the same. GUI thread only.
+class H5LoadWidget;
+class MySchemeHandler;
+
+/// The process-wide relay between the custom-scheme handler and the windows that act on page
+/// links: start a meeting, open meeting control, sign-on callbacks, live broadcasts and playback,
+/// the cloud folder's notice callbacks, announcements and the notice centre. `init` installs the
+/// handler on the default web profile; most requests are re-emitted under the manager's name so
+/// that windows subscribe without knowing the handler. The manager acts itself on three: it turns
+/// on the stored choice to apply the camera and microphone mute defaults before it relays a
+/// meeting start, opens browser links (http and https only) in the desktop's browser, and will
+/// own the live video preview window.
+///
+/// Made on first use and kept until the process ends; GUI thread only.
 class H5Manager : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY(H5Manager)
 public:
     static H5Manager *getInstance();
-    /// Start-up and shutdown of the relay (the program's start and end).
+    /// Start-up: makes the scheme handler, installs it for every scheme and connects it, and makes
+    /// the hidden single-page window. A second call does nothing.
     static void init();
+    /// Shutdown, after the event loop: deletes the hidden single-page window (deferred) and closes
+    /// the live preview. A second call does nothing.
     static void close();
     ~H5Manager() override;
 
-    /// Closes the live-broadcast window if one is open.
+    /// Closes the live preview window if one is open.
     void closeLive();
+
+    // What the program's start and the tests look at
+    MySchemeHandler *schemeHandler() const { return _schemeHandler; }
+    H5LoadWidget *loadWidget() const;
+
+public Q_SLOTS:
+    void onVideoPreview(QString url);
 
 Q_SIGNALS:
     void sigMeetingStart(QString callNumber, QString scheduledMeetingId);
     void sigCompereStart(QString scheduledMeetingId, QString meetingNum, QString name);
+    /// Declared for the windows that name it; browser links are opened by the manager itself.
+    void sigFileDownloadUrl(QString url);
+    void sigThirdLogin(QString url);
+    void sigLiveStart(QString url);
+    void sigLiveCompereStart(QString url);
+    void sigLivePlayback(QString url);
+    void sigNoticeParentCallback(QString url, QString callback, QString fromPage);
     void sigAnnouncementWebHeight(int height);
     void sigOpenNotificationCenter();
 
+private Q_SLOTS:
+    void onMeetingStart(QString callNumber, QString scheduledMeetingId);
+    void onCompereStart(QString scheduledMeetingId, QString meetingNum, QString name);
+    void onFileDownloadUrl(QString url);
+    void onThirdLogin(QString url);
+    void onLiveStart(QString url);
+    void onLiveCompereStart(QString url);
+    void onLivePlayback(QString url);
+    void onNoticeParentCallback(QString url, QString callback, QString fromPage);
+    void onAnnouncementWebHeight(int height);
+    void onOpenNotificationCenter();
+
 private:
     H5Manager();
-    static QScopedPointer<H5Manager> _self; // made by init() or the first getInstance()
+    void _init();
+    void _close();
+
+    static QScopedPointer<H5Manager> _self; // made by the first getInstance()
+    QPointer<H5LoadWidget> _h5LoadWidget;   // owned; from init to close
+    MySchemeHandler *_schemeHandler = nullptr; // child; from init on
+    bool _closed = false;
 };

@@ -234,7 +234,7 @@ void tst_ScheduleMeetingDialog::detailsWindowAndRefresh()
     QCOMPARE(reminder->findChild<QLabel *>(QStringLiteral("time_label"))->text(), QStringLiteral("10:30-12:30"));
 
     // Closing the details ends the reminder for good.
-    QTest::mouseClick(details->findChild<QPushButton *>(QStringLiteral("bt_h5_close")), Qt::LeftButton);
+    QTest::mouseClick(details->cornerCloseButton(), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QTRY_VERIFY(!guard);
     QTRY_VERIFY(home.findChildren<H5LoadWidget *>().isEmpty());

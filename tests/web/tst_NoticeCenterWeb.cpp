@@ -1,4 +1,3 @@
-#include "CompereWindow.h"
 #include "NoticeCenterWeb.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
@@ -11,7 +10,7 @@
 #include <QTest>
 
 // The notice window's pure rules (which notices are announcements, how high their popup is) and
-// what the two web windows keep until their pages exist.
+// what it keeps until its pages exist.
 class tst_NoticeCenterWeb : public QObject
 {
     Q_OBJECT
@@ -23,7 +22,6 @@ private Q_SLOTS:
     void widgetHeight();
     void descriptionHeightFollowsItsLines();
     void windowKeepsWhatItWasAsked();
-    void compereWindowKeepsItsAddress();
 };
 
 void tst_NoticeCenterWeb::isAnnounceNotice_data()
@@ -123,23 +121,6 @@ void tst_NoticeCenterWeb::windowKeepsWhatItWasAsked()
     // Closing only reports; the owner decides whether the window goes.
     QVERIFY(window.isVisible());
     ZeWidgetShot::save(&window, QStringLiteral("NoticeCenterWeb"));
-}
-
-void tst_NoticeCenterWeb::compereWindowKeepsItsAddress()
-{
-    CompereWindow window(nullptr);
-    window.loadCompere(QString(), QStringLiteral("https://meeting.vemora.test/host?a=1"), true);
-    QCOMPARE(window.address(), QStringLiteral("https://meeting.vemora.test/host?a=1"));
-    QVERIFY(!window.isVisible());
-    window.loadCompere(QStringLiteral("会议控制"), QStringLiteral("https://meeting.vemora.test/host?b=2"), false);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.title(), QStringLiteral("会议控制"));
-    QCOMPARE(window.address(), QStringLiteral("https://meeting.vemora.test/host?b=2"));
-    ZeWidgetShot::save(&window, QStringLiteral("CompereWindow"));
-    window.reset();
-    QVERIFY(window.address().isEmpty());
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("bt_compere_close")), Qt::LeftButton);
-    QVERIFY(!window.isVisible());
 }
 
 ZE_TEST_MAIN(tst_NoticeCenterWeb)

@@ -205,7 +205,8 @@ void ZeWebView::load(const QUrl &url)
 {
     _currentUrl = url.toString();
     _loadInProgress = true;
-    if (_presenter) {
+    // An empty address clears the view; no package page stands in for it.
+    if (_presenter && !url.isEmpty()) {
         QPointer<ZeWebView> self(this);
         _presenter->toLocalUrl(url, [self, url](const QUrl &mapped) {
             if (!self)

@@ -1,0 +1,90 @@
+#include "StandinWebData.h"
+
+#include "StandinScenario.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+
+QString webDataText(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QJsonObject webDataSchedule(const StandinScheduledMeeting &m, qint64 nowMs)
+{
+    return QJsonObject{{QStringLiteral("title"), webDataText(m.title)},
+                       {QStringLiteral("number"), webDataText(m.number)},
+                       {QStringLiteral("host"), webDataText(m.host)},
+                       {QStringLiteral("startsAt"), double(nowMs + m.startsInMs)},
+                       {QStringLiteral("durationMs"), double(m.durationMs)}};
+}
+
+struct WebExport
+{
+    const char *path;
+    const char *name;
+};
+// The report pages of the meeting-control pages and the names servers give their files.
+const WebExport kWebExports[] = {
+    {"/vote/sign/export", "签到表.xlsx"},       {"/vote/v1/vote/export", "投票.xlsx"},
+    {"/vote/answer/export", "答题.xlsx"},       {"/evaluation/export", "评价.xlsx"},
+    {"/inspection/export", "巡检.xlsx"},
+};
+
+} // namespace
+
+QByteArray StandinWebData::script(const StandinScenario &scenario, qint64 nowMs)
+{
+    QJsonObject meetings;
+    for (const StandinMeeting &m : scenario.meetings) {
+        QJsonArray participants;
+        for (const StandinParticipant &p : m.participants)
+            participants.append(QJsonObject{{QStringLiteral("name"), webDataText(p.name)},
+                                            {QStringLiteral("camera"), p.camera},
+                                            {QStringLiteral("microphone"), p.microphone}});
+        meetings.insert(webDataText(m.number), QJsonObject{{QStringLiteral("subject"), webDataText(m.subject)},
+                                                           {QStringLiteral("host"), webDataText(m.host)},
+                                                           {QStringLiteral("participants"), participants}});
+    }
+    // A user's own room holds its owner until others join.
+    for (const StandinAccount &a : scenario.accounts) {
+        if (a.roomNumber.empty() || meetings.contains(webDataText(a.roomNumber)))
+            continue;
+        const QJsonArray owner{QJsonObject{{QStringLiteral("name"), webDataText(a.displayName)},
+                                           {QStringLiteral("camera"), true},
+                                           {QStringLiteral("microphone"), true}}};
+        meetings.insert(webDataText(a.roomNumber), QJsonObject{{QStringLiteral("subject"), webDataText(a.roomName)},
+                                                               {QStringLiteral("host"), webDataText(a.displayName)},
+                                                               {QStringLiteral("participants"), owner}});
+    }
+    QJsonObject schedules;
+    for (const auto *list : {&scenario.scheduledMeetings, &scenario.scheduleNotifications}) {
+        for (const StandinScheduledMeeting &m : *list) {
+            if (!m.scheduleId.empty() && !schedules.contains(webDataText(m.scheduleId)))
+                schedules.insert(webDataText(m.scheduleId), webDataSchedule(m, nowMs));
+        }
+    }
+    const QJsonObject data{{QStringLiteral("meetings"), meetings}, {QStringLiteral("schedules"), schedules}};
+    return "window.standinData = " + QJsonDocument(data).toJson(QJsonDocument::Compact) + ";\n";
+}
+
+QString StandinWebData::exportName(const QString &path)
+{
+    for (const WebExport &e : kWebExports) {
+        if (path == QLatin1String(e.path))
+            return QString::fromUtf8(e.name);
+    }
+    return QString();
+}
+
+QByteArray StandinWebData::exportBody(const QString &path)
+{
+    const QString name = exportName(path);
+    if (name.isEmpty())
+        return QByteArray();
+    return ("report\t" + name + "\nexported by\tthe stand-in service\n").toUtf8();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct StandinScenario;
+
+/// What the simulated service's pages show of the scenario: a script ("data.js") that sets
+/// `window.standinData` to the meetings with their participants, the accounts' rooms and the
+/// scheduled meetings (their starts as epoch milliseconds, counted from `nowMs`), and the reports
+/// the meeting-control pages export. The web server serves the script at "/data.js"; every
+/// installed package carries it as "data.js". Pure functions of the scenario.
+class StandinWebData
+{
+public:
+    static QByteArray script(const StandinScenario &scenario, qint64 nowMs);
+
+    /// The file name a server gives the export at `path` (no query), empty when `path` is no export.
+    static QString exportName(const QString &path);
+    /// What the server answers for an export: a small table naming the report.
+    static QByteArray exportBody(const QString &path);
+};
