@@ -35,7 +35,7 @@ using ZeRoadFaultSteps::visibleWindow;
 
 namespace {
 
-constexpr int kRoadWaitMs = 30000;
+constexpr int kRoadWaitMsRoadEffects = 30000;
 const QColor kRoadOwnColour(40, 200, 80); // the own picture the chooser hands over
 const QColor kRoadWallColour(38, 108, 165); // the stand-in's room, around the figure
 
@@ -208,14 +208,14 @@ void tst_RoadEffects::homeSettingsShowThePreview()
     QTest::mouseClick(settings, Qt::LeftButton);
     auto *effects = findIn<QAbstractButton>(home, "ckbt_set_ai");
     QVERIFY(effects);
-    QTRY_VERIFY_WITH_TIMEOUT(effects->isVisible(), kRoadWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(effects->isVisible(), kRoadWaitMsRoadEffects);
     QTest::mouseClick(effects, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(panel() && panel()->isVisible(), kRoadWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(panel() && panel()->isVisible(), kRoadWaitMsRoadEffects);
     QVERIFY(panel()->openedFromHomeSettings());
     auto *video = panel()->findChild<QWidget *>(QStringLiteral("videoContainer"));
     QVERIFY(video);
     // The stand-in's camera: a room with a blue wall behind a figure, shown sharp.
-    QTRY_VERIFY_WITH_TIMEOUT(roadShare(roadOnScreen(video), kRoadWallColour, 60) > 0.25, kRoadWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(roadShare(roadOnScreen(video), kRoadWallColour, 60) > 0.25, kRoadWaitMsRoadEffects);
     sharpDetail = roadDetail(roadOnScreen(video));
     QVERIFY2(sharpDetail > 2, qPrintable(QString::number(sharpDetail)));
     ZeWidgetShot::saveFromScreen(home, QStringLiteral("road_effects_01_home_panel"));
@@ -228,12 +228,12 @@ void tst_RoadEffects::homeSettingsShowThePreview()
                                                            "https://files.vemora.test/vbg/notes.jpg"))
                                      && roadLogged(QStringLiteral("download failed, status = 3, url = "
                                                                   "https://unreachable.vemora.test/vbg/05.jpg")),
-                                 kRoadWaitMs);
+                                 kRoadWaitMsRoadEffects);
         for (const char *id : {"vbr_00", "vbr_01", "vbr_02"}) {
             AIItem item;
             item.section = 0;
             item.id = QString::fromLatin1(id);
-            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(ZeAIVideoManager::instance()->getImagePath(item)), id, kRoadWaitMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(ZeAIVideoManager::instance()->getImagePath(item)), id, kRoadWaitMsRoadEffects);
         }
     }
 }
@@ -242,10 +242,10 @@ void tst_RoadEffects::blurBlursThePreview()
 {
     QVERIFY(clickTile(QStringLiteral("blur")));
     QTRY_COMPARE_WITH_TIMEOUT(roadLastJournalArgs(QStringLiteral("setVirtualBgMode")).value(QStringLiteral("mode")).toInt(),
-                              1, kRoadWaitMs);
+                              1, kRoadWaitMsRoadEffects);
     auto *video = panel()->findChild<QWidget *>(QStringLiteral("videoContainer"));
     QVERIFY(video);
-    QTRY_VERIFY_WITH_TIMEOUT(roadDetail(roadOnScreen(video)) < sharpDetail * 0.6, kRoadWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(roadDetail(roadOnScreen(video)) < sharpDetail * 0.6, kRoadWaitMsRoadEffects);
     QVERIFY(roadShare(roadOnScreen(video), kRoadWallColour, 60) > 0.15); // still the room, blurred
     ZeWidgetShot::saveFromScreen(panel(), QStringLiteral("road_effects_02_blur"));
 
@@ -253,7 +253,7 @@ void tst_RoadEffects::blurBlursThePreview()
     // ones; the refused file and the failed address leave no tile.
     if (roadWithServicePictures()) {
         auto *list = panel()->findChild<ZeTableView *>(QStringLiteral("vbList"));
-        QTRY_VERIFY_WITH_TIMEOUT(roadTile(list, QStringLiteral("vbr_02")).isValid(), kRoadWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(roadTile(list, QStringLiteral("vbr_02")).isValid(), kRoadWaitMsRoadEffects);
         QVERIFY(roadTile(list, QStringLiteral("vbr_00")).isValid() && roadTile(list, QStringLiteral("vbr_01")).isValid());
         QVERIFY(!roadTile(list, QStringLiteral("vbr_03")).isValid() && !roadTile(list, QStringLiteral("vb_00")).isValid());
         ZeWidgetShot::saveFromScreen(panel(), QStringLiteral("road_effects_02_service_pictures"));
@@ -273,17 +273,17 @@ void tst_RoadEffects::ownPictureIsAddedAndShown()
 
     QVERIFY(clickTile(QStringLiteral("add")));
     auto *list = panel()->findChild<ZeTableView *>(QStringLiteral("vbList"));
-    QTRY_VERIFY_WITH_TIMEOUT(roadTile(list, QStringLiteral("vbc_00")).isValid(), kRoadWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(roadTile(list, QStringLiteral("vbc_00")).isValid(), kRoadWaitMsRoadEffects);
     QVERIFY(clickTile(QStringLiteral("vbc_00")));
     QTRY_COMPARE_WITH_TIMEOUT(roadLastJournalArgs(QStringLiteral("setVirtualBgMode")).value(QStringLiteral("mode")).toInt(),
-                              2, kRoadWaitMs);
+                              2, kRoadWaitMsRoadEffects);
     QVERIFY(roadLastJournalArgs(QStringLiteral("setVirtualBgImg"))
                 .value(QStringLiteral("path"))
                 .toString()
                 .endsWith(QStringLiteral("/vbc_00.jpg")));
     auto *video = panel()->findChild<QWidget *>(QStringLiteral("videoContainer"));
     QVERIFY(video);
-    QTRY_VERIFY_WITH_TIMEOUT(roadShare(roadOnScreen(video), kRoadOwnColour) > 0.4, kRoadWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(roadShare(roadOnScreen(video), kRoadOwnColour) > 0.4, kRoadWaitMsRoadEffects);
     ZeWidgetShot::saveFromScreen(panel(), QStringLiteral("road_effects_03_own_picture"));
     ZeAIVideoManager::setFileChooser(nullptr);
 }
@@ -310,7 +310,7 @@ void tst_RoadEffects::meetingVideoHasTheSameBackground()
         }
         return best;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(localShare() > 0.3, kRoadWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(localShare() > 0.3, kRoadWaitMsRoadEffects);
     ZeWidgetShot::saveFromScreen(meeting, QStringLiteral("road_effects_04_meeting"));
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 using namespace MeetingShareSlots;
 
-QString toastText()
+QString toastTextMeetingWindowShare()
 {
     ZeToastDialog *toast = ZeToast::instance()->currentToast();
     return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
@@ -314,7 +314,7 @@ void tst_MeetingWindowShare::contentStates()
             QVERIFY2(!shown.contains(QStringLiteral("共享")), qPrintable(shown));
     } else {
         QTRY_VERIFY(_fixture.toasts().contains(toast));
-        if (toastText().remove(QRegularExpression(QStringLiteral("\\s"))) == toast)
+        if (toastTextMeetingWindowShare().remove(QRegularExpression(QStringLiteral("\\s"))) == toast)
             ZeWidgetShot::save(ZeToast::instance()->currentToast(),
                                QStringLiteral("meeting_share_toast_%1").arg(int(report >= 0 ? report : startAnswer)));
     }
