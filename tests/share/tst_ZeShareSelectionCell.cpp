@@ -46,7 +46,7 @@ bool hasPicture(ZeShareSelectionCell *cell)
     return !picture(cell).isNull();
 }
 
-QString primaryName()
+QString primaryNameCell()
 {
     return QGuiApplication::primaryScreen()->name();
 }
@@ -256,7 +256,7 @@ void tst_ZeShareSelectionCell::screenPictureFromTheXServer()
     QVERIFY(QTest::qWaitForWindowExposed(&coloured));
     QTRY_COMPARE(XRootGrabber::grabRootWindow().pixelColor(380, 260), QColor(220, 20, 60));
 
-    _cell->setSource(screenSource(primaryName(), QStringLiteral("当前屏幕")));
+    _cell->setSource(screenSource(primaryNameCell(), QStringLiteral("当前屏幕")));
     QVERIFY(hasPicture(_cell.get()));
     const QImage image = picture(_cell.get()).toImage();
     const QScreen *primary = QGuiApplication::primaryScreen();
@@ -265,7 +265,7 @@ void tst_ZeShareSelectionCell::screenPictureFromTheXServer()
     ZeWidgetShot::save(_cell.get(), QStringLiteral("share_cell_screen"));
     // The same screen again keeps the picture it has.
     const qint64 key = picture(_cell.get()).cacheKey();
-    _cell->setSource(screenSource(primaryName(), QStringLiteral("当前屏幕")));
+    _cell->setSource(screenSource(primaryNameCell(), QStringLiteral("当前屏幕")));
     QCOMPARE(picture(_cell.get()).cacheKey(), key);
 }
 
@@ -310,11 +310,11 @@ void tst_ZeShareSelectionCell::waylandOnlyPictures()
     qputenv("XDG_SESSION_TYPE", "wayland");
     QCOMPARE(ZeSystemInfo::systemOS(), 2);
     QVERIFY(ZeSystemInfo::canOnlyUseWayland());
-    _cell->setSource(screenSource(primaryName(), QStringLiteral("当前屏幕"), 0));
+    _cell->setSource(screenSource(primaryNameCell(), QStringLiteral("当前屏幕"), 0));
     QVERIFY(!hasPicture(_cell.get()));
     // A handle: the window grabber's picture, its stock picture for a window of another program.
     ZeShareSelectionCell other;
-    other.setSource(screenSource(primaryName(), QStringLiteral("当前屏幕"), 0x5a0001));
+    other.setSource(screenSource(primaryNameCell(), QStringLiteral("当前屏幕"), 0x5a0001));
     QVERIFY(hasPicture(&other));
     QCOMPARE(picture(&other).toImage(), QPixmap(QStringLiteral(":/res/meeting/screen.png")).toImage());
 }
