@@ -1,6 +1,8 @@
 #include "MeetingWindow.h"
 
+#include "GroupHandler.h"
 #include "IMeetingController.h"
+#include "MeetingSettings.h"
 #include "MeetingCommonTools.h"
 #include "OrvaSdkAdaptor.h"
 #include "SubtitleBar.h"
@@ -454,17 +456,19 @@ void MeetingWindow::hideTranslatePassView()
     _translatePassView = nullptr;
 }
 
-// ---- Seams to the in-meeting menus
+// ---- The in-meeting menus and the breakout groups
 
 bool MeetingWindow::_setTranslateMenuButton(bool visible, bool enabled)
 {
-    // The "more" menu comes with the in-meeting menus; without it there is no button to set.
-    UILogImpl("UI", 3, "%s, visible:%d, enabled:%d, no menu", __FUNCTION__, visible ? 1 : 0, enabled ? 1 : 0);
-    return false;
+    // Only the "more" menu carries the interpretation button; without it there is nothing to set.
+    if (!_meetingSettings)
+        return false;
+    _meetingSettings->updateSettingButtonVisible(MeetingSettings::buttontype_translate, visible);
+    _meetingSettings->updateSettingButtonEnable(MeetingSettings::buttontype_translate, enabled);
+    return true;
 }
 
 bool MeetingWindow::_isInBreakoutGroup() const
 {
-    // The breakout-group handler comes with the in-meeting menus; until then no group runs.
-    return false;
+    return _groupHandler && _groupHandler->inGroup();
 }

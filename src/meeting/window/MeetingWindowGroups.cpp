@@ -24,7 +24,7 @@ void MeetingWindow::_handleConfMgtGroups(const ZEMK::ZeConfMgmtData &mgmt)
     // group with the captions, and the share picker closes.
     restartHowlingState();
     _dialogFactory->destory(DialogStyleHowlingDetected);
-    // The caption button's state (_refreshAICaptionBtnState) is refreshed here once captions exist.
+    _refreshAICaptionBtnState();
     onCloseShareSelectionWidget();
 }
 

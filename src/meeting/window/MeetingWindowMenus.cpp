@@ -45,12 +45,13 @@ void MeetingWindow::initMeetingSettingMenu()
     connect(_meetingSettings, &MeetingSettings::pushkeyboard, this, &MeetingWindow::showDtmfDialog);
     connect(_meetingSettings, &MeetingSettings::sigSendApplySpeakingRequest, this,
             &MeetingWindow::sendApplySpeakingRequest);
+    connect(_meetingSettings, &MeetingSettings::popAiVideoWidget, this, &MeetingWindow::onPopAiVideoWidget);
+    connect(_meetingSettings, &MeetingSettings::pushTranslate, this, &MeetingWindow::showTranlateDialog);
     // Rows whose receivers come with other views; whichever of the two lands second connects
     // them here, until then the rows stay unconnected:
     //   pushAudioSet -> showAudioDialog, pushFaceOptions -> showFaceDialog,
     //   sigShowModifyDialog -> showModifyDialog (in-meeting settings and invitation);
-    //   pushChat -> _imAction (chat); popAiVideoWidget -> onPopAiVideoWidget (AI video effects);
-    //   pushTranslate -> showTranlateDialog (captions and interpretation);
+    //   pushChat -> _imAction (chat);
     //   pushAnnotation -> onPushAnnotation (annotation, which also shows the "标注" entry).
 }
 

@@ -5,6 +5,7 @@
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
+#include "ZeAICaptionHandler.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeMeetingDataProvider.h"
@@ -62,9 +63,9 @@ void MeetingWindow::on_sigSetMeetingwindowRecordAction(QString type, bool flag)
         ZeToolBar *toolBar = _toolBarController ? _toolBarController->toolBar() : nullptr;
         if (!toolBar)
             return;
-        // An open "more" menu keeps the bar; the caption menu's visibility joins here once captions
-        // show their menu.
-        const bool menuShown = _meetingSettings && _meetingSettings->isVisible();
+        // An open "more" menu or caption language menu keeps the bar.
+        const bool menuShown = (_meetingSettings && _meetingSettings->isVisible())
+            || (_aiCaptionHandler && _aiCaptionHandler->captionMenu() && _aiCaptionHandler->captionMenu()->isVisible());
         const bool autoHide =
             !flag && !menuShown && !ZeCache::instance()->getBool(ZeCacheKey::alwaysShowToolbar(), true);
         toolBar->setHiddenPolicy(autoHide ? ZeToolBarHidenPolicyAutoHide : ZeToolBarHidenPolicyAlwaysShow);

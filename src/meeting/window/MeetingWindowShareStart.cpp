@@ -172,7 +172,8 @@ void MeetingWindow::onContentStateChagend(OrvaSDK::ZeContentState state)
             startShare();
         }
         closeAnnotationState(false);
-        // TODO(#44): refresh the content-on-hold dialog when the conference holds content.
+        if (provider->confProperty().flag3) // the conference holds content
+            refreshContentOnHoldDialog(false);
         break;
     case OrvaSDK::ZeContentState_Started:
         share->shareState = 2;
@@ -181,7 +182,8 @@ void MeetingWindow::onContentStateChagend(OrvaSDK::ZeContentState state)
         if (provider->annotationInfo()->on && !provider->annotationInfo()->flag)
             closeAnnotationState(false); // TODO(#49): and resume the annotation tool bar's first action
         updateMeetingState(MS_ShareStateChanged, kShareStateScope);
-        // TODO(#44): refresh the content-on-hold dialog when the conference holds content.
+        if (provider->confProperty().flag3) // the conference holds content
+            refreshContentOnHoldDialog(true);
         break;
     case OrvaSDK::ZeContentState_PoorNetwork:
         _restartShare = false;

@@ -5,6 +5,8 @@
 #include "MeetingWindow.h"
 #include "NoticeTestSupport.h"
 #include "OrvaSdkAdaptor.h"
+#include "TranslationDialog.h"
+#include "ZeAIVideoSetting.h"
 #include "ZeDialog.h"
 #include "ZeFECCDialog.h"
 #include "ZeMeetingWindow.h"
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void moreOpensTheMenuAboveTheToolbar();
+    void rowsOpenTheirViews_data();
+    void rowsOpenTheirViews();
     void keypadSendsToTheMainParticipant();
     void feccCapabilityOfTheMainStream_data();
     void feccCapabilityOfTheMainStream();
@@ -135,6 +139,33 @@ void tst_MeetingWindowMenus::moreOpensTheMenuAboveTheToolbar()
     // A second click closes it.
     QTest::mouseClick(_fixture.toolButton(ZeToolBarButton::TypeMore), Qt::LeftButton);
     QTRY_VERIFY(_menu()->isHidden());
+}
+
+void tst_MeetingWindowMenus::rowsOpenTheirViews_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("virtual background") << QByteArray("bt_aivideo") << QStringLiteral("effects");
+    QTest::newRow("interpretation") << QByteArray("bt_translate") << QStringLiteral("interpretation");
+}
+
+// Each row closes the menu and opens the view that belongs to it.
+void tst_MeetingWindowMenus::rowsOpenTheirViews()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(QString, view);
+    _connect(QStringLiteral("8000052"));
+    MeetingWindow *window = _fixture.window();
+    _openMenu();
+    _row(row.constData())->click();
+    QTRY_VERIFY(_menu()->isHidden());
+    const auto shown = [&]() -> QWidget * {
+        if (view == QLatin1String("effects"))
+            return window->aiVideoWidget();
+        return window->translationDialog();
+    };
+    QTRY_VERIFY(shown() && shown()->isVisible());
+    shown()->close();
 }
 
 void tst_MeetingWindowMenus::keypadSendsToTheMainParticipant()
