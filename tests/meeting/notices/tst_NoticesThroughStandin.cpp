@@ -153,7 +153,8 @@ void tst_NoticesThroughStandin::initTestCase()
     // One sign-in for all cases; each case makes its own call.
     QSignalSpy login(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigLoginResult);
     OrvaSdkAdaptor::getInstance()->autoLogin("tester", "T3st!pass");
-    QVERIFY(login.wait(kNoticeWaitMs));
+    // The result can arrive before a wait would start listening, so wait on the count.
+    QTRY_VERIFY_WITH_TIMEOUT(!login.isEmpty(), kNoticeWaitMs);
 }
 
 void tst_NoticesThroughStandin::init()
