@@ -96,6 +96,16 @@ AudioPageDialog::~AudioPageDialog()
     delete _ui;
 }
 
+ZeBubbleWidget *AudioPageDialog::dualTipBubble() const
+{
+    return _dualTips;
+}
+
+ZeBubbleWidget *AudioPageDialog::perModeTipBubble() const
+{
+    return _perModeTips;
+}
+
 // ---- Showing ----------------------------------------------------------------------------------
 
 void AudioPageDialog::showEvent(QShowEvent *event)

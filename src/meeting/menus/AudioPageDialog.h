@@ -41,8 +41,8 @@ public:
     static QString _convertCameraDisplayName(const ZeVideoCapture &capture);
 
     /// The two tip bubbles, once the pointer has rested on their buttons.
-    ZeBubbleWidget *dualTipBubble() const { return _dualTips; }
-    ZeBubbleWidget *perModeTipBubble() const { return _perModeTips; }
+    ZeBubbleWidget *dualTipBubble() const;
+    ZeBubbleWidget *perModeTipBubble() const;
 
 Q_SIGNALS:
     void sigAudioCaptureWhenShare(bool capture);

@@ -45,10 +45,11 @@ void MeetingWindow::initMeetingSettingMenu()
     connect(_meetingSettings, &MeetingSettings::pushkeyboard, this, &MeetingWindow::showDtmfDialog);
     connect(_meetingSettings, &MeetingSettings::sigSendApplySpeakingRequest, this,
             &MeetingWindow::sendApplySpeakingRequest);
+    connect(_meetingSettings, &MeetingSettings::pushAudioSet, this, &MeetingWindow::showAudioDialog);
+    connect(_meetingSettings, &MeetingSettings::pushFaceOptions, this, &MeetingWindow::showFaceDialog);
+    connect(_meetingSettings, &MeetingSettings::sigShowModifyDialog, this, &MeetingWindow::showModifyDialog);
     // Rows whose receivers come with other views; whichever of the two lands second connects
     // them here, until then the rows stay unconnected:
-    //   pushAudioSet -> showAudioDialog, pushFaceOptions -> showFaceDialog,
-    //   sigShowModifyDialog -> showModifyDialog (in-meeting settings and invitation);
     //   pushChat -> _imAction (chat); popAiVideoWidget -> onPopAiVideoWidget (AI video effects);
     //   pushTranslate -> showTranlateDialog (captions and interpretation);
     //   pushAnnotation -> onPushAnnotation (annotation, which also shows the "标注" entry).
