@@ -730,6 +730,7 @@ private:
     /// The settings dialog's computer-sound box changed, by the user or by the window's own echo.
     void _onAudioCaptureWhenShare(bool capture);
     void _closeInviteLink(bool destroy);
+    void _closeModifyNameDialog();
 
     QPointer<AudioPageDialog> _audioPageDialog;  // no parent, made on first use
     QPointer<FaceOptionsDialog> _faceDialog;     // no parent, made on first use

@@ -56,10 +56,7 @@ void MeetingWindow::_releaseDialogs()
         _faceDialog->close();
         _faceDialog->deleteLater();
     }
-    if (_modifyNameDialog) {
-        _modifyNameDialog->close();
-        _modifyNameDialog->deleteLater();
-    }
+    _closeModifyNameDialog();
     _closeInviteLink(true);
 }
 
@@ -70,6 +67,15 @@ void MeetingWindow::_closeInviteLink(bool destroy)
     _inviteLink->close();
     if (destroy)
         _inviteLink->deleteLater();
+}
+
+void MeetingWindow::_closeModifyNameDialog()
+{
+    if (!_modifyNameDialog)
+        return;
+    _modifyNameDialog->close();
+    _modifyNameDialog->deleteLater();
+    _modifyNameDialog = nullptr;
 }
 
 // ---- In-meeting settings ----------------------------------------------------------------------
@@ -135,18 +141,14 @@ void MeetingWindow::showModifyDialog()
 {
     if (_meetingSettings)
         _meetingSettings->close();
-    if (_modifyNameDialog) {
-        _modifyNameDialog->close();
-        _modifyNameDialog->deleteLater();
-    }
+    _closeModifyNameDialog();
     _modifyNameDialog = new ZeModifyNameDialog(nullptr);
     _modifyNameDialog->setObjectName(QStringLiteral("ZeModifyNameDialog"));
     _modifyNameDialog->center(this);
     if (_meetingController)
         _modifyNameDialog->setPlaceHolderName(ZEMK::toQString(_meetingController->dataProvider()->localVideoInfo().displayName));
     connect(_modifyNameDialog, &ZeModifyNameDialog::sigSureBtnClicked, this, &MeetingWindow::changeLocalUserName);
-    QPointer<ZeModifyNameDialog> dialog = _modifyNameDialog;
-    dialog->exec();
+    _modifyNameDialog->exec();
 }
 
 void MeetingWindow::changeLocalUserName(const QString &name)
@@ -161,13 +163,8 @@ void MeetingWindow::changeLocalUserName(const QString &name)
 
 void MeetingWindow::onModifyUserNameInMeetingResult(const OrvaSDK::ZeBaseResult &result)
 {
-    QString name;
-    if (_modifyNameDialog) {
-        name = _modifyNameDialog->getDisplayName();
-        _modifyNameDialog->close();
-        _modifyNameDialog->deleteLater();
-        _modifyNameDialog = nullptr;
-    }
+    const QString name = _modifyNameDialog ? _modifyNameDialog->getDisplayName() : QString();
+    _closeModifyNameDialog();
     UILogImpl("UI", 2, "%s, code:%d", "onModifyUserNameInMeetingResult", int(result.code));
     if (result.code != 0 || !_meetingController || name.isEmpty())
         return;
