@@ -49,7 +49,8 @@ InfoShow::InfoShow(QWidget *parent)
     _ui->setupUi(this);
     _styleSheet = AutoResizeHandler::readStyleSheet(QStringLiteral(":/stylesheet/style_Info.qss"));
     setStyleSheet(_styleSheet);
-    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // The card stays a child of the owner's strip, which places it in its own coordinates and keeps
+    // it above the video; a tool window of its own would leave the meeting window's stacking.
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
 
