@@ -266,7 +266,8 @@ void StandinEngine::setUserNameInMeeting(const char *text1, const char *text2, c
         _answer(answer.answer);
         return;
     }
-    _post([n = S(text1)](StandinService &s) {
+    // The new name is the fourth text; the first three name the meeting and the caller.
+    _post([n = S(text4)](StandinService &s) {
         s.setNameInMeeting(n);
         s.deliver([](IOrvaSDKCallbacks *cb) { cb->onSetUserNameInMeetingResult(ZeBaseResult()); });
     });

@@ -200,6 +200,18 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         room.host = a.displayName;
         s.meetings.push_back(room);
     }
+    // A meeting's invitation carries its password and the service's dial-in lines unless the
+    // scenario names its own.
+    for (StandinMeeting &m : s.meetings) {
+        if (m.inviteDetail.empty())
+            m.inviteDetail = m.password;
+        if (m.inviteExtra1.empty())
+            m.inviteExtra1 = kStandinClickToDial + m.number + "#";
+        if (m.inviteExtra2.empty())
+            m.inviteExtra2 = m.number + "#";
+        if (m.inviteExtra3.empty())
+            m.inviteExtra3 = kStandinOtherDialIn + m.number + "#";
+    }
 
     readSessionEntries(root, &s);
 

@@ -211,6 +211,10 @@ struct StandinConflict
     std::string title;
 };
 
+/// The simulated service's dial-in lines; a caller keys in the room number and "#" after the prompt.
+inline constexpr char kStandinClickToDial[] = "+86-10-5555-0100,,";
+inline constexpr char kStandinOtherDialIn[] = "+86-10-5555-0101,,";
+
 struct StandinMeeting
 {
     std::string number;

@@ -13,9 +13,6 @@ namespace {
 // On the stand-in's web server, whose port the scenario names.
 const char kRoomPage[] = "https://meeting.vemora.localhost:%1/room/";
 const char kJoinLink[] = "https://meeting.vemora.localhost:%1/j/";
-// The simulated service's dial-in lines; a caller keys in the room number and "#" after the prompt.
-const char kClickToDial[] = "+86-10-5555-0100,,";
-const char kOtherDialIn[] = "+86-10-5555-0101,,";
 
 std::string base64Of(const std::string &text)
 {
@@ -31,12 +28,13 @@ bool StandinService::_answerOwnRoomInstantInfo(const std::string &number)
     const std::string room = _account.roomNumber;
     ZeMeetingRoomInfoForInstant info;
     info.text2 = (QString::fromLatin1(kRoomPage).arg(_scenario.webPort).toStdString() + room).c_str();
-    info.text4 = (kClickToDial + room + "#").c_str();
+    info.text4 = (kStandinClickToDial + room + "#").c_str();
     info.text5 = (room + "#").c_str();
     // The meeting token after "?mt=" is the service's, not part of the address people are given.
     info.text6 = (QString::fromLatin1(kJoinLink).arg(_scenario.webPort).toStdString() + room + "?mt=own-" + room).c_str();
-    info.text7 = (kOtherDialIn + room + "#").c_str();
-    info.text10 = base64Of("会议号：" + room).c_str();
+    info.text7 = (kStandinOtherDialIn + room + "#").c_str();
+    // The tenth text is the room's meeting password, as the service sends it.
+    info.text10 = base64Of(_account.roomPassword).c_str();
     info.text11 = base64Of(_account.roomName).c_str();
     deliver([&](IOrvaSDKCallbacks *cb) { cb->onMeetingRoomInfoForInstant(info); });
     return true;

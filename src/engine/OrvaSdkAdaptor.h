@@ -353,6 +353,8 @@ public:
     QString getCallUri() const;
     QString getLocalCalluri() const;
     QString getSecurityKey() const;
+    /// The signed-in account's enterprise id from its full information; empty outside an enterprise.
+    QString enterpriseId() const { return userInfo.accountText15; }
     void setLoginType(LoginType type) { _loginType = type; }
     LoginType getLoginType() const { return _loginType; }
     void setSDKSchemeLoginStatus(bool started) { _sdkSchemeLoginStatus = started; }

@@ -409,7 +409,8 @@ void tst_StandinEngine::devices_listAndChoose()
     _client.engine->chooseDev(ZeMediaDevType_Speaker, "no-such-device", "", false);
     QVERIFY((*speakers)[1].selected);
     QVERIFY(_client.engine->getDevList(ZeMediaDevType(9)) == nullptr);
-    QCOMPARE(_client.engine->getDevList(ZeMediaDevType_Camera)->size(), 1);
+    // The default scenario's cameras: the stand-in's own, one named "Cam: Cam" and one without a name.
+    QCOMPARE(_client.engine->getDevList(ZeMediaDevType_Camera)->size(), 3);
 }
 
 void tst_StandinEngine::journal_holdsRequestsInOrder()

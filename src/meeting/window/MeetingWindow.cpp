@@ -120,6 +120,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent)
     _makeConnections();
     initCallStateConnections();
     _initMenuConnections();
+    _initDialogConnections();
     initShareConnections();
 
     setAttribute(Qt::WA_MouseTracking);
@@ -195,6 +196,7 @@ MeetingWindow::~MeetingWindow()
         _stateWidget = nullptr;
     }
     _releaseMenus();
+    _releaseDialogs();
     if (_closeAlert) {
         _closeAlert->close();
         _closeAlert->deleteLater();

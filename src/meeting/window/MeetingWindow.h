@@ -30,6 +30,7 @@
 #include <string>
 
 class ApplyRequesetDetailDialog;
+class AudioPageDialog;
 class AudioModeDialog;
 class InvitedCallingDialog;
 class QCloseEvent;
@@ -38,8 +39,10 @@ class CloseMeetingAlert;
 class DialogFactory;
 class DtmfDialog;
 class GroupHandler;
+class FaceOptionsDialog;
 class IMeetingController;
 class InfoShow;
+class InviteLink;
 class MeetingMuteRequestDialog;
 class MeetingSettings;
 class MeetingStateWidget;
@@ -58,6 +61,7 @@ class SystemWidgetHook;
 class Ui_MeetingWindow;
 class ZeAwakeEvent;
 class ZeLayoutController;
+class ZeModifyNameDialog;
 class ZeToolBarController;
 class ZeShareSelectionWidget;
 class ZeVideoContainerWidget;
@@ -703,6 +707,38 @@ private:
     QPointer<QPushButton> _liveButton;           // child of the window, live mode only
     QPointer<SideBarWindow> _sideBar;            // in wgt_sidebar, live mode only
     // -- more menu, keypad, groups, tips, bubbles, recording notice and live: end
+    // -- in-meeting settings, face options, rename and invitation (MeetingWindowDialogs.cpp): begin
+public:
+    AudioPageDialog *audioPageDialog() const;
+    InviteLink *inviteLinkWindow() const;
+    ZeModifyNameDialog *modifyNameDialog() const;
+
+public Q_SLOTS:
+    /// The in-meeting settings dialog: the "more" menu's settings entry and the share toolbar's.
+    void showAudioDialog();
+    void showFaceDialog();
+    void showModifyDialog();
+    void changeLocalUserName(const QString &name);
+    void onModifyUserNameInMeetingResult(const OrvaSDK::ZeBaseResult &result);
+    /// The invitation window: the toolbar's invite button.
+    void showInviteLink();
+    void on_sigMeetingInvitedPermission(bool permitted);
+
+private:
+    void _initDialogConnections();
+    void _releaseDialogs();
+    /// The settings dialog's computer-sound box changed, by the user or by the window's own echo.
+    void _onAudioCaptureWhenShare(bool capture);
+    void _closeInviteLink(bool destroy);
+    void _closeModifyNameDialog();
+
+    QPointer<AudioPageDialog> _audioPageDialog;  // no parent, made on first use
+    QPointer<FaceOptionsDialog> _faceDialog;     // no parent, made on first use
+    QPointer<ZeModifyNameDialog> _modifyNameDialog; // made anew for every rename
+    QPointer<InviteLink> _inviteLink;            // no parent, made on first use
+    bool _invitePermission = false;              // the service lets this participant invite
+    bool _shareOptionEcho = false;               // the share road set the dialog's box itself
+    // -- in-meeting settings, face options, rename and invitation: end
     // -- AI video effects: begin
     QPointer<ZeAIVideoSetting> _aiVideoWidget; // no parent; deleted with the window
     // -- AI video effects: end

@@ -1,5 +1,8 @@
 #include "MeetingWindow.h"
 
+#include "AudioPageDialog.h"
+#include "FaceOptionsDialog.h"
+
 #include "SubtitleBar.h"
 
 #include "AutoResizeHandler.h"
@@ -768,10 +771,13 @@ void MeetingWindow::recoveryMeetingwindowShow()
 
 void MeetingWindow::_onSettingClose()
 {
-    // The face options dialog, the audio page and the invitation window are closed here too once
-    // they exist.
+    if (_faceDialog)
+        _faceDialog->close();
+    if (_audioPageDialog)
+        _audioPageDialog->close();
     if (_dtmfDialog)
         _dtmfDialog->close();
+    _closeInviteLink(false);
     _hideMenu();
     QuickApplication::publishEvent("sigMeetingwindowHideView", Qt::AutoConnection, true);
 }

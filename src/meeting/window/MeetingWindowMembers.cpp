@@ -223,7 +223,9 @@ void MeetingWindow::onMeetingControlNameChangable(const QString &meetingId, bool
     _renameAllowed = changeable;
     if (_meetingSettings)
         _meetingSettings->updateSettingButtonEnable(MeetingSettings::buttontype_modifyName, changeable);
-    // An open rename dialog is closed here once the rename dialog is built (in-meeting settings).
+    // A rename the host has just forbidden cannot be confirmed any more.
+    if (!changeable)
+        _closeModifyNameDialog();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -47,10 +47,11 @@ void MeetingWindow::initMeetingSettingMenu()
             &MeetingWindow::sendApplySpeakingRequest);
     connect(_meetingSettings, &MeetingSettings::popAiVideoWidget, this, &MeetingWindow::onPopAiVideoWidget);
     connect(_meetingSettings, &MeetingSettings::pushTranslate, this, &MeetingWindow::showTranlateDialog);
+    connect(_meetingSettings, &MeetingSettings::pushAudioSet, this, &MeetingWindow::showAudioDialog);
+    connect(_meetingSettings, &MeetingSettings::pushFaceOptions, this, &MeetingWindow::showFaceDialog);
+    connect(_meetingSettings, &MeetingSettings::sigShowModifyDialog, this, &MeetingWindow::showModifyDialog);
     // Rows whose receivers come with other views; whichever of the two lands second connects
     // them here, until then the rows stay unconnected:
-    //   pushAudioSet -> showAudioDialog, pushFaceOptions -> showFaceDialog,
-    //   sigShowModifyDialog -> showModifyDialog (in-meeting settings and invitation);
     //   pushChat -> _imAction (chat);
     //   pushAnnotation -> onPushAnnotation (annotation, which also shows the "标注" entry).
 }

@@ -3,6 +3,8 @@
 // the meeting itself goes on hold.
 #include "MeetingWindow.h"
 
+#include "FaceOptionsDialog.h"
+
 #include "DialogFactory.h"
 #include "DtmfDialog.h"
 #include "IMeetingController.h"
@@ -127,10 +129,12 @@ void MeetingWindow::handleContentLiveTips()
 
 void MeetingWindow::_handleUIWhenOnHold(bool onHold)
 {
-    // The face options dialog and the invitation window are closed here once they exist.
+    if (_faceDialog)
+        _faceDialog->hide();
     if (onHold) {
         if (_meetingController)
             _meetingController->hideCompereWindow();
+        _closeInviteLink(true);
         if (_dtmfDialog) {
             _dtmfDialog->close();
             _dtmfDialog->deleteLater();

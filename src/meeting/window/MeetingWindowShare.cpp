@@ -1,5 +1,7 @@
 #include "MeetingWindow.h"
 
+#include "AudioPageDialog.h"
+
 #include "ICompereWindow.h"
 #include "IMeetingController.h"
 #include "OrvaSdkAdaptor.h"
@@ -169,7 +171,12 @@ void MeetingWindow::_onShareOptionChanged(int options)
     _meetingController->dataProvider()->shareInfo()->shareOptions = options;
     ZeCache::instance()->set(options, ZeCacheKey::shareContentOptions());
     UILogImpl("UI", 3, "track audio capture value, share options changed:%d", options);
-    // TODO(#45): echo the sound option into the open in-meeting settings dialog.
+    // The settings dialog's box follows the picker; the echo itself restarts no share.
+    if (_audioPageDialog) {
+        _shareOptionEcho = true;
+        _audioPageDialog->setShareAdioOption((options & OrvaSDK::ZeShareOption_ComputerSound) != 0);
+        _shareOptionEcho = false;
+    }
 }
 
 void MeetingWindow::widgetCreatedOrDestroyed()

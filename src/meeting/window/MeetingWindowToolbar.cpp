@@ -185,9 +185,8 @@ void MeetingWindow::toolBarClickEvent(ZeToolBarButton::ZeToolBarButtonType type)
         _onCaptionMenuButtonClicked();
         break;
     case ZeToolBarButton::TypeInvite:
-        // The invitation window comes with the menus.
-        UILogImpl("UI", 2, "%s, the invitation window is not available", __FUNCTION__);
         _hideMenu();
+        showInviteLink();
         break;
     default:
         _hideMenu();

@@ -2935,4 +2935,172 @@
         <translation>Disorder</translation>
     </message>
 </context>
+<context>
+    <name>InviteLink</name>
+    <message>
+        <source>邀请</source>
+        <translation>Invitation</translation>
+    </message>
+    <message>
+        <source>邀请链接</source>
+        <translation>Invitation link</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>Client inbound links:</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>Using hardware terminal to join the meeting</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>Meeting Password:</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>Join meeting by phone:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>的云会议室</source>
+        <translation>'s cloud conference</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>is inviting you to a video meeting</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>Call cloud conference number:</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>Call Password:</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>Click the link to call the number: </translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>Or call:</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>Follow voice instructions:</translation>
+    </message>
+</context>
+<context>
+    <name>info_show</name>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting Number:</translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation>Copy Number</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>Meeting Password:</translation>
+    </message>
+    <message>
+        <source>会议链接：</source>
+        <translation>Meeting Link:</translation>
+    </message>
+    <message>
+        <source>复制链接</source>
+        <translation>Copy Link</translation>
+    </message>
+</context>
+<context>
+    <name>InfoShow</name>
+    <message>
+        <source>云会议号已复制到剪切板中</source>
+        <translation>Has copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>入会链接已复制到剪切板中</source>
+        <translation>Has copied to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPageDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation>Audio Input</translation>
+    </message>
+    <message>
+        <source>音频输出</source>
+        <translation> Audio Output</translation>
+    </message>
+    <message>
+        <source>视频输入</source>
+        <translation>Video Input</translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation>Video Mirroring</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>共享内容时采集电脑声音</source>
+        <translation>Capture computer sound when sharing content</translation>
+    </message>
+    <message>
+        <source>双显示器</source>
+        <translation>Dual monitors</translation>
+    </message>
+    <message>
+        <source>启用双显示器模式</source>
+        <translation>Use dual monitors</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>始终显示会议操作栏</source>
+        <translation>Always show meeting controls</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>节能模式</source>
+        <translation>Energy Saving Mode</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation>Show participant's video and screen sharing content on separate screens</translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation>When the device performance is insufficient, prioritize ensuring the smooth of audio and video.</translation>
+    </message>
+</context>
 </TS>
