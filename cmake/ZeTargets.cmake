@@ -95,7 +95,8 @@ set(ZE_TEST_TIMEOUT_FACTOR 3 CACHE STRING "How many times its nominal timeout a 
 # the test's libraries, so `target_include_directories(<name> INTERFACE ...)` and friends reach the
 # program. A test with a main of its own (no ZE_TEST_MAIN) stays a program `<name>` by itself.
 function(ze_add_test name)
-    cmake_parse_arguments(Z "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    # WRAPPER: a command the test runs under (a display of its own, say).
+    cmake_parse_arguments(Z "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
     if(NOT Z_TIMEOUT)
         set(Z_TIMEOUT 60)
     endif()
@@ -133,13 +134,13 @@ function(ze_add_test name)
         # The libraries go to the program directly as well: an object library (the resource tree)
         # brings its objects only to a target that links it itself.
         target_link_libraries(${program} PRIVATE ${name} ${Z_LIBS})
-        add_test(NAME ${name} COMMAND ${program} ${name})
+        add_test(NAME ${name} COMMAND ${Z_WRAPPER} $<TARGET_FILE:${program}> ${name})
     else()
         add_executable(${name} ${Z_SOURCES})
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
             AUTOUIC_SEARCH_PATHS "${forms}")
         target_link_libraries(${name} PRIVATE ze::test_support Qt5::Test ${Z_LIBS})
-        add_test(NAME ${name} COMMAND ${name})
+        add_test(NAME ${name} COMMAND ${Z_WRAPPER} $<TARGET_FILE:${name}>)
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${Z_TIMEOUT}

@@ -247,6 +247,7 @@ inline std::vector<StandinLayoutRequest> layoutRequests(const ZeArray<ZeUnityLay
         request.pageIndex = r.pageIndex;
         request.videoCount = r.videoCount;
         request.lockedViewId = r.lockedViewId;
+        request.echoContent = r.echoContent;
         request.shareJoin = r.shareJoin;
         list.push_back(request);
     }

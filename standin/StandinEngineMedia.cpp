@@ -538,6 +538,7 @@ void StandinEngine::setEnableMutilContent(bool enable)
         _answer(answer.answer);
         return;
     }
+    _post([enable](StandinService &s) { s.setMultiContent(enable); });
 }
 
 void StandinEngine::needSpeakerChanged(bool flag)

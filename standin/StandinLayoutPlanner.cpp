@@ -47,7 +47,7 @@ std::vector<size_t> cameras(const std::vector<StandinLayoutSource> &sources)
 int contentSource(const std::vector<StandinLayoutSource> &sources)
 {
     for (size_t i = 0; i < sources.size(); ++i) {
-        if (sources[i].content)
+        if (sources[i].content && !sources[i].local)
             return int(i);
     }
     return -1;
@@ -145,6 +145,25 @@ StandinLayoutAnswer StandinLayoutPlanner::plan(const std::vector<StandinLayoutSo
         grid(answer, std::vector<size_t>(joined.begin() + long(begin), joined.begin() + long(end)));
         return answer;
     }
+    if (mode == kSecondDisplay) {
+        // The speaker, else the first participant present, else the local camera.
+        int shown = -1;
+        for (size_t i = 0; i < sources.size() && shown < 0; ++i) {
+            if (sources[i].speaker && !sources[i].content)
+                shown = int(i);
+        }
+        for (size_t i = 0; i < sources.size() && shown < 0; ++i) {
+            if (!sources[i].local && !sources[i].content)
+                shown = int(i);
+        }
+        for (size_t i = 0; i < sources.size() && shown < 0; ++i) {
+            if (sources[i].local && !sources[i].content)
+                shown = int(i);
+        }
+        if (shown >= 0)
+            add(answer, size_t(shown), 0, 0, 1, 1);
+        return answer;
+    }
     if (mode == kFullScreenCell) {
         if (!order.empty())
             add(answer, order[0], 0, 0, 1, 1);
@@ -158,5 +177,27 @@ StandinLayoutAnswer StandinLayoutPlanner::plan(const std::vector<StandinLayoutSo
         answer.mode = kFirstView; // no content: the first view
     const size_t count = videoCount > 0 ? size_t(videoCount) : kFirstViewCount;
     firstView(answer, order, count);
+    return answer;
+}
+
+StandinLayoutAnswer StandinLayoutPlanner::planContentWindow(const std::vector<StandinLayoutSource> &sources,
+                                                            size_t entry, bool echo, int ownContent)
+{
+    StandinLayoutAnswer answer;
+    answer.mode = kContentWindow;
+    if (echo) {
+        if (ownContent >= 0 && size_t(ownContent) < sources.size())
+            add(answer, size_t(ownContent), 0, 0, 1, 1);
+        return answer;
+    }
+    size_t seen = 0;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (!sources[i].content || sources[i].local)
+            continue;
+        if (seen++ == entry) {
+            add(answer, i, 0, 0, 1, 1);
+            break;
+        }
+    }
     return answer;
 }

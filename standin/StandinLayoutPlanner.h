@@ -40,10 +40,20 @@ namespace StandinLayoutPlanner {
 
 /// The layout mode of a locked (host-chosen) picture.
 constexpr int32_t kLocked = 8;
+/// The kinds a second-display window asks for: one shared content each, or the one picture of a
+/// window on another display.
+constexpr int32_t kContentWindow = 7;
+constexpr int32_t kSecondDisplay = 11;
 
 /// `lockedSource` is the source shown at the locked view id (mode 8), or -1 for none;
 /// `pageSize` the gallery page size used when the entry asks for no count.
 StandinLayoutAnswer plan(const std::vector<StandinLayoutSource> &sources, int32_t mode, int32_t pageIndex,
                          int32_t videoCount, int lockedSource, int pageSize);
+
+/// A content window's entry: the user's own content (`ownContent`, or -1) for the entry with the
+/// echo flag, else the `entry`-th content source in the order they stand in `sources`; nothing
+/// when there is none.
+StandinLayoutAnswer planContentWindow(const std::vector<StandinLayoutSource> &sources, size_t entry, bool echo,
+                                      int ownContent);
 
 } // namespace StandinLayoutPlanner

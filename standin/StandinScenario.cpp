@@ -254,6 +254,8 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     const QJsonObject client = root.value(QLatin1String("clientConfig")).toObject();
     s.avatarMode = static_cast<int32_t>(number(client, "avatarMode", 1));
     s.largeMeeting = flag(client, "largeMeeting");
+    s.multiContent = flag(client, "multiContent");
+    s.multiContentCount = static_cast<int32_t>(number(client, "multiContentCount", 0));
     s.virtualBgUrls = texts(client.value(QLatin1String("virtualBgUrls")));
     s.virtualBgDefault = flag(client, "virtualBgDefault", true);
     const QJsonObject switches = client.value(QLatin1String("switches")).toObject();

@@ -422,6 +422,8 @@ struct StandinScenario
     int32_t remoteVideoCount = 9; ///< the device configuration's remote video count
     bool callRecovery = false;    ///< the device configuration allows rejoining after an abnormal end
     bool largeMeeting = false;    ///< the client configuration's large-meeting flag
+    bool multiContent = false;    ///< the client configuration allows content windows of their own
+    int32_t multiContentCount = 0; ///< the client configuration's number of content windows
     bool forbidEnglishCaptions = false; ///< the client configuration forbids English captions
     std::vector<std::string> virtualBgUrls; ///< the client configuration's background picture URLs
     bool virtualBgDefault = true;          ///< the configuration asks for the client's built-in pictures

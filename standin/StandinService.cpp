@@ -325,6 +325,8 @@ void StandinService::requestClientConfig()
         const auto lock = _scenario.switches.find("displayNameLocked");
         c.displayNameLocked() = lock != _scenario.switches.end() && lock->second;
         result.avatarMode = _scenario.avatarMode;
+        result.flag14 = _scenario.multiContent;
+        result.number15 = _scenario.multiContentCount;
         const auto show = [this](const char *key) {
             const auto it = _scenario.displaySwitches.find(key);
             return it == _scenario.displaySwitches.end() || it->second;

@@ -27,6 +27,7 @@ struct StandinLayoutRequest
     int32_t pageIndex = -1;
     int32_t videoCount = -1;
     int32_t lockedViewId = -1;
+    bool echoContent = false; ///< a content window that shows the user's own content
     bool shareJoin = false;
 };
 
@@ -106,6 +107,8 @@ public:
     void stopContentSharing();
     /// A participant starts or stops sharing content (StandinServiceLayout.cpp).
     void setRemoteContent(const std::string &callUri, bool on);
+    /// Whether several participants may share at once (up to the configured window count).
+    void setMultiContent(bool on) { _multiContent = on; }
     // Recording (StandinServiceRecording.cpp)
     void startCloudRecord();
     void stopCloudRecord();
@@ -170,6 +173,7 @@ private:
         StandinParticipant person;
         bool present = false;
         bool content = false; ///< shares content
+        uint64_t contentSince = 0; ///< when the share started, in the order of starts
     };
     void _loginSucceeded(const StandinAccount &account);
     enum class SignInFactor {
@@ -231,6 +235,9 @@ private:
     /// The local share ends (stopped, or a participant took the content channel); reported only
     /// while it runs.
     void _endLocalContent();
+    /// Starts or ends one participant's content; false when nothing changed. With several
+    /// contents allowed the oldest share ends only when the window count is reached.
+    bool _switchRemoteContent(const std::string &callUri, bool on);
     std::string _recordInformation() const;
     // Captions and interpretation (StandinServiceCaptions.cpp)
     void _startCaptionEvents(uint64_t generation);
@@ -327,6 +334,8 @@ private:
     uint64_t _callGeneration = 0;
     StandinMeeting _meeting;
     bool _contentSharing = false; ///< the local user shares content
+    bool _multiContent = false;   ///< the client asked for several content streams
+    uint64_t _contentStarts = 0;  ///< numbers the participants' share starts
     std::vector<Member> _members;
     std::string _localName;
     bool _cameraOff = false;

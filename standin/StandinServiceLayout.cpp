@@ -17,24 +17,16 @@ using StandinLayoutPlanner::kLocked;
 const char kLocalSourceId[] = "LocalPreviewID";
 const char kLayoutRemoteSourcePrefix[] = "standin-p";
 const char kLayoutContentSourcePrefix[] = "standin-c";
+const char kLayoutOwnContentId[] = "LocalContentID";
 
 } // namespace
 
 void StandinService::setRemoteContent(const std::string &callUri, bool on)
 {
-    bool changed = false;
-    for (Member &m : _members) {
-        const bool target = m.person.callUri == callUri && m.present;
-        // One sender at a time: a new share replaces the running one.
-        const bool sharing = target ? on : (m.content && !on);
-        if (m.content != sharing) {
-            m.content = sharing;
-            changed = true;
-        }
-    }
+    const bool changed = _switchRemoteContent(callUri, on);
     if (!changed || !_connected)
         return;
-    if (on)
+    if (on && !_multiContent)
         _endLocalContent();
     _sendMembers({});
     deliver([](IOrvaSDKCallbacks *cb) { cb->onConfPropertyChanged(ZeConfProperty()); });
@@ -68,9 +60,15 @@ void StandinService::_sendLayout()
             sources.push_back({kLayoutRemoteSourcePrefix + std::to_string(i), p.name, p.callUri, p.camera, p.microphone,
                                false, false, p.videoWidth, p.videoHeight, p.videoRotation});
         }
+        // Contents in the order their senders started.
+        std::vector<size_t> senders;
         for (size_t i = 0; i < _members.size(); ++i) {
-            if (!_members[i].present || !_members[i].content)
-                continue;
+            if (_members[i].present && _members[i].content)
+                senders.push_back(i);
+        }
+        std::stable_sort(senders.begin(), senders.end(),
+                         [this](size_t a, size_t b) { return _members[a].contentSince < _members[b].contentSince; });
+        for (size_t i : senders) {
             const StandinParticipant &p = _members[i].person;
             sources.push_back({kLayoutContentSourcePrefix + std::to_string(i), p.name, p.callUri, true, p.microphone, false,
                                true, kContentWidth, kContentHeight, 0});
@@ -88,6 +86,14 @@ void StandinService::_sendLayout()
     std::vector<StandinLayoutSource> planned;
     for (size_t i = 0; i < sources.size(); ++i)
         planned.push_back({sources[i].id, sources[i].local, sources[i].content, int(i) == speaker});
+    // The user's own content, for a content window that echoes it; no frames are sent for it.
+    int ownContent = -1;
+    if (_contentSharing && _connected) {
+        ownContent = int(sources.size());
+        sources.push_back({kLayoutOwnContentId, _localName, _account.callUri, false, !_micMuted, true, true,
+                           kContentWidth, kContentHeight, 0});
+        planned.push_back({kLayoutOwnContentId, true, true, false});
+    }
 
     struct Answered
     {
@@ -96,7 +102,17 @@ void StandinService::_sendLayout()
     };
     std::vector<Answered> answers;
     size_t total = 0;
+    size_t contentEntry = 0; // content windows without the echo flag take the senders in turn
     for (const StandinLayoutRequest &request : _layout) {
+        if (request.layoutMode == StandinLayoutPlanner::kContentWindow) {
+            Answered a{&request, StandinLayoutPlanner::planContentWindow(planned, request.echoContent ? 0 : contentEntry,
+                                                                         request.echoContent, ownContent)};
+            if (!request.echoContent)
+                ++contentEntry;
+            total += a.answer.streams.size();
+            answers.push_back(std::move(a));
+            continue;
+        }
         int locked = -1;
         if (request.layoutMode == kLocked) {
             // The locked view id is a position of the window's last answer; keep what it showed.
@@ -149,7 +165,9 @@ void StandinService::_sendLayout()
             s.isActiveSpeaker = int(p.source) == speaker;
             if (!source.local && !source.content)
                 s.number13 = _feccCapabilityOf(source.callUri);
-            if (source.local)
+            if (source.local && source.content)
+                s.renderId = _contentRender;
+            else if (source.local)
                 s.renderId = _localRenders.empty() ? 0 : _localRenders.front();
             else
                 s.renderId = remoteRender < _remoteRenders.size() ? _remoteRenders[remoteRender++] : 0;

@@ -6,6 +6,7 @@
 #include "NetWorkDataShow.h"
 #include "UILogImpl.h"
 #include "ZeDebugWidget.h"
+#include "ZeDualWindowGroup.h"
 #include "ZeMeetingController.h"
 #include "ZeWindowController.h"
 
@@ -16,10 +17,14 @@
 
 void registerMeetingWindowMakers()
 {
-    // The main meeting window (origin 0). The floating share window (1) and the second-display
-    // group (3) add their lines when their libraries land; until then the controller logs each
-    // origin it skips.
+    // The main meeting window (origin 0) and the second-display group (3). The floating share
+    // window (1) adds its line when its library lands; until then the controller logs the origin
+    // it skips.
     ZeWindowController::setWindowMaker(ZeRenderGetOrigin_MeetingWindow, MeetingWindow::maker());
+    // The group deletes itself when the controller asks it to at the meeting's end.
+    ZeWindowController::setWindowMaker(ZeRenderGetOrigin_DualWindowGroup, [](IMeetingController *controller) {
+        return static_cast<ILayoutWindow *>(new ZeDualWindowGroup(controller, nullptr));
+    });
     // The meeting window's call statistics and diagnostics panel live above it; it owns and
     // deletes what these make.
     MeetingWindowHooks hooks;

@@ -369,6 +369,20 @@ UserInfo OrvaSdkAdaptor::userInfoCopy() const
     return userInfo;
 }
 
+// The client configuration names these two fields by position only: the first cached switch and
+// number after the customization text.
+bool OrvaSdkAdaptor::multiContentAllowed() const
+{
+    QMutexLocker locker(&_lock);
+    return userInfo.clientConfig.flag14;
+}
+
+int OrvaSdkAdaptor::multiContentWindowCount() const
+{
+    QMutexLocker locker(&_lock);
+    return userInfo.clientConfig.number15;
+}
+
 OrvaSDK::ZeDeviceConfigResult OrvaSdkAdaptor::getDeviceConfig() const
 {
     QMutexLocker locker(&_lock);

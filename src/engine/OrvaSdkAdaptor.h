@@ -381,6 +381,9 @@ public:
     UserInfo userInfoCopy() const;
 
     // Client configuration and derived settings
+    /// Whether the service lets shared contents open in windows of their own, and how many.
+    bool multiContentAllowed() const;
+    int multiContentWindowCount() const;
     bool enableTranslucenceVideoWindow();
     void reportSystemInfo();
 

@@ -14,10 +14,15 @@ struct ZeDualWindowState
     int displayMode = 4; ///< 4 none; 1 and 3 second-display modes (3 while content is shared)
     bool allMinimized = false;
     bool echoLocalShareWindow = false; ///< show one's own shared content locally
-    bool inMeeting = true;             ///< false while waiting in the waiting room
-    QString text1;
+    bool inMeeting = true;             ///< the group may show windows: false while waiting in the waiting room
+    bool closedByUser = false;         ///< the last close of the second-display window came from its own button
+    bool annotationPen = false;        ///< content cells take the pen rather than the mouse
+    QString text1;                     ///< the meeting's title, shown by the second-display window
     QString text2;
-    QVector<QWidget *> windows; ///< not owned; kept by the second-display group
+    QString underMouseCallUri;         ///< the shared content under the mouse, empty for none
+    QWidget *underMouseWidget = nullptr; ///< not owned: that content's video container
+    /// Not owned; the first is the main window's video area, which content windows cascade over.
+    QVector<QWidget *> windows;
 };
 
 /// The local content-sharing state.

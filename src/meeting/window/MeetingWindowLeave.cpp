@@ -199,9 +199,12 @@ void MeetingWindow::closeEvent(QCloseEvent *event)
 
 void MeetingWindow::onDualWindowClosed()
 {
-    // The second-display record keeps no mark of a close by the group's own button (the group
-    // comes with the second-display windows), so every such close is a passive one here.
-    handlePassiveClose();
+    // The second-display window's own close button leaves the meeting as this window's does; a
+    // close from the window manager is handled as this window's own window-manager close.
+    if (_meetingController && _meetingController->dataProvider()->dualWindowInfo()->closedByUser)
+        onCloseAction();
+    else
+        handlePassiveClose();
 }
 
 void MeetingWindow::onLeaveMeetingFromWaitingRoom()

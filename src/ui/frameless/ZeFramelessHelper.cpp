@@ -927,8 +927,11 @@ void ZeFramelessHelper::_checkDisplayMode()
     const QPoint origin = primary->geometry().topLeft();
     bool duplicated = false;
     const QList<QScreen *> screens = QGuiApplication::screens();
-    for (const QScreen *screen : screens) {
-        if (screen != primary && screen->geometry().topLeft() == origin)
+    const QList<QScreen *> siblings = primary->virtualSiblings();
+    for (QScreen *screen : screens) {
+        // A screen of another desktop (another X screen) starts at (0, 0) too, but shows its own
+        // picture: only screens of the primary's desktop can mirror it.
+        if (screen != primary && siblings.contains(screen) && screen->geometry().topLeft() == origin)
             duplicated = true;
     }
     const QString mode = app->property(kDisplayMode).toString();
