@@ -9,7 +9,7 @@
 #include <memory>
 
 class Ui_ConferenceSettingsPage;
-class ZeBubbleWidget;
+#include "ZeBubbleWidget.h"
 
 /// The cloud meeting room page of the home window's settings stack: the user's own room as the
 /// service keeps it (name, number, capacity, passwords, join rules, encryption, interpretation,

@@ -10,7 +10,7 @@
 class QComboBox;
 class QTimer;
 class Ui_MediaManualSettingPage;
-class ZeDialog;
+#include "ZeDialog.h"
 
 /// The expert page behind the audio and video settings pages: per option, how the engine
 /// processes audio (echo cancellation, noise suppression, the system's own processing) and video

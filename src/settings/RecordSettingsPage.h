@@ -8,7 +8,7 @@
 #include <memory>
 
 class Ui_RecordSettingsPage;
-class ZeBubbleWidget;
+#include "ZeBubbleWidget.h"
 
 /// The recording page of the home window's settings stack: the cloud recording resolution and
 /// switches of the user's own meeting room. Changes leave through the program's
