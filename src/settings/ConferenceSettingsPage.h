@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QPushButton;
 class Ui_ConferenceSettingsPage;
 #include "ZeBubbleWidget.h"
 
