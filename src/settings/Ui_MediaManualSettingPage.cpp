@@ -159,11 +159,13 @@ void Ui_MediaManualSettingPage::setupUi(QWidget *page)
     for (QLabel *link : {label_rebot, label_rebot_2})
         link->setCursor(Qt::PointingHandCursor);
     auto *left = new QHBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
     left->addWidget(label_rebot);
     left->addWidget(label_6);
     left->addStretch(1);
     auto *right = new QHBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
     right->addWidget(label_rebot_2);
     right->addWidget(label_8);
