@@ -179,7 +179,7 @@ QString ConferenceSettingsPage::loginType() const
 
 void ConferenceSettingsPage::pageWillAppear()
 {
-    UILogImpl("UI", 3, "%s Enter", "pageWillAppear");
+    UILogImpl("UI", 3, "%s Enter", "ConferenceSettingsPage::pageWillAppear");
     _setEditing(false);
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     bridge->getMeetingRoomConfig();
@@ -190,6 +190,8 @@ void ConferenceSettingsPage::pageWillAppear()
 
 void ConferenceSettingsPage::pageWillDisappear()
 {
+    UILogImpl("UI", 3, "%s, %d pending", "ConferenceSettingsPage::pageWillDisappear",
+              int(MeetingRoomConfigUpdate::instance()->pending(this).size()));
     updateConfConfig();
 }
 

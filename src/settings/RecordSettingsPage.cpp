@@ -104,13 +104,15 @@ QString RecordSettingsPage::nResolution2StrResolution(int value)
 
 void RecordSettingsPage::pageWillAppear()
 {
-    UILogImpl("UI", 3, "%s Enter", "pageWillAppear");
+    UILogImpl("UI", 3, "%s Enter", "RecordSettingsPage::pageWillAppear");
     _loaded = false;
     OrvaSdkAdaptor::getInstance()->getMeetingRoomConfig();
 }
 
 void RecordSettingsPage::pageWillDisappear()
 {
+    UILogImpl("UI", 3, "%s, %d pending", "RecordSettingsPage::pageWillDisappear",
+              int(MeetingRoomConfigUpdate::instance()->pending(this).size()));
     updateConfConfig();
 }
 
