@@ -192,8 +192,15 @@ void StandinEngine::_chooseDevice(ZeMediaDevType type, const std::string &id)
         known = known || id == info.id;
     if (!known)
         return;
-    for (ZeMediaDevInfo &info : _devices[type])
+    int place = 0;
+    for (int32_t i = 0; i < _devices[type].size(); ++i) {
+        ZeMediaDevInfo &info = _devices[type][i];
         info.selected = id == info.id;
+        if (info.selected)
+            place = int(i);
+    }
+    if (type == ZeMediaDevType_Camera)
+        _post([place](StandinService &s) { s.setLocalCamera(place); });
 }
 
 ZeMediaFileType StandinEngine::_mediaFileType(const wchar_t *path) const

@@ -574,10 +574,11 @@ void StandinEngine::updateConfConfig(const char *configs, const char *id)
     _journal.record(42, "updateConfConfig", args);
     Override answer;
     if (_override(42, &answer)) {
-        _answer(answer.answer);
+        // After the earlier updates' answers, which wait as long.
+        _post([answer](StandinService &s) { s.deliverLater(200, answer.answer); });
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onUpdateConfConfigResult(ZeBaseResult()); });
+    _post([json = S(configs), room = S(id)](StandinService &s) { s.updateMeetingRoom(json, room); });
 }
 
 void StandinEngine::getConfigForChargeMeeting(const char *number)
@@ -590,12 +591,7 @@ void StandinEngine::getConfigForChargeMeeting(const char *number)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        ZeOnlySchemeMeetingInfo info;
-        info.onlyScheduledCall = "false";
-        info.approval = "false";
-        cb->onGetConfConfigAboutScheduledCallResult(info);
-    });
+    _post([n = S(number)](StandinService &s) { s.requestChargeMeetingConfig(n); });
 }
 
 void StandinEngine::updateConfigForChargeMeeting(const char *text1, const char *text2)
@@ -606,10 +602,10 @@ void StandinEngine::updateConfigForChargeMeeting(const char *text1, const char *
     _journal.record(44, "updateConfigForChargeMeeting", args);
     Override answer;
     if (_override(44, &answer)) {
-        _answer(answer.answer);
+        _post([answer](StandinService &s) { s.deliverLater(200, answer.answer); });
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onUpdateConfConfigAboutScheduledCallResult(ZeBaseResult()); });
+    _post([json = S(text1), n = S(text2)](StandinService &s) { s.updateChargeMeetingConfig(json, n); });
 }
 
 void StandinEngine::getMeetingCapacity(const char *number)
@@ -622,13 +618,7 @@ void StandinEngine::getMeetingCapacity(const char *number)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        ZeMeetingCapacityInfo info;
-        info.capacityZhCN = "100方";
-        info.capacityZhTW = "100方";
-        info.capacityEn = "100 participants";
-        cb->onGetConfCapacityResult(info);
-    });
+    _post([n = S(number)](StandinService &s) { s.requestMeetingCapacity(n); });
 }
 
 void StandinEngine::setEnableCallRecovery(bool enable)

@@ -160,14 +160,17 @@ void sceneNoPictureText(Picture &p, int cx, int cy, int scale)
     }
 }
 
-Picture sceneRoom(int w, int h)
+Picture sceneRoom(int w, int h, int camera)
 {
     Picture room = scenePicture(w, h, {0, 0, 0});
-    // A painted wall, strongly coloured so that the camera's cell is told from an empty one.
+    // A painted wall, strongly coloured so that the camera's cell is told from an empty one; each
+    // camera of the list films a wall of its own colour, so that a switch of cameras shows.
+    const SceneColour walls[4] = {{44, 118, 178}, {52, 150, 84}, {136, 72, 168}, {196, 112, 40}};
+    const SceneColour wall = walls[(camera % 4 + 4) % 4];
     const int wallBottom = int(h * 0.72);
     for (int y = 0; y < wallBottom; ++y) {
         const double t = double(y) / std::max(1, wallBottom - 1);
-        sceneFillRect(room, 0, y, w, 1, {int(44 - 14 * t), int(118 - 22 * t), int(178 - 28 * t)});
+        sceneFillRect(room, 0, y, w, 1, {int(wall.r - 14 * t), int(wall.g - 22 * t), int(wall.b - 28 * t)});
     }
     sceneFillRect(room, 0, wallBottom, w, h - wallBottom, {132, 96, 70});
     // a window on the left, a shelf with books on the right, a lamp: things a blur visibly hides
@@ -229,7 +232,7 @@ StandinLocalScene::StandinLocalScene(int width, int height, Log log)
     : _width(std::max(2, width & ~1))
     , _height(std::max(2, height & ~1))
     , _log(std::move(log))
-    , _room(sceneRoom(_width, _height))
+    , _room(sceneRoom(_width, _height, 0))
     , _blurredRoom(sceneBlurred(_room))
     , _noPicture(scenePicture(_width, _height, {128, 128, 128}))
     , _i420(size_t(_width) * size_t(_height) * 3 / 2)
@@ -244,6 +247,11 @@ uint32_t StandinLocalScene::filterTint(int style)
 
 const StandinLocalScene::Picture &StandinLocalScene::_background(const StandinLocalEffects &effects)
 {
+    if (effects.camera != _roomCamera) {
+        _roomCamera = effects.camera;
+        _room = sceneRoom(_width, _height, _roomCamera);
+        _blurredRoom = sceneBlurred(_room);
+    }
     if (effects.virtualBgMode == 1)
         return _blurredRoom;
     if (effects.virtualBgMode != 2)

@@ -16,6 +16,7 @@ struct StandinLocalEffects
     int filterStyle = 0;
     int filterLevel = 0;
     bool flip = false;
+    int camera = 0; ///< the selected camera's place in the camera list; each paints its own wall
 };
 
 /// The synthetic local camera: a room behind a head-and-shoulders figure that sways a little, with
@@ -60,6 +61,7 @@ private:
     int _width;
     int _height;
     Log _log;
+    int _roomCamera = 0; // the camera whose room _room shows
     Picture _room;
     Picture _blurredRoom;
     Picture _noPicture;

@@ -111,6 +111,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         a.roomName = text(room, "name");
         a.roomPassword = text(room, "password");
         a.roomControlPassword = text(room, "controlPassword");
+        a.roomConfig = o.value(QLatin1String("roomConfig")).toObject();
         a.avatarUrl = text(o, "avatarUrl");
         a.inEnterprise = o.value(QLatin1String("inEnterprise")).toBool();
         a.canManage = o.value(QLatin1String("canManage")).toBool();

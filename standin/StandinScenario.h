@@ -28,6 +28,9 @@ struct StandinAccount
     std::string roomName;
     std::string roomPassword;
     std::string roomControlPassword;
+    /// The own room's settings, approval, scheduled-call switch and capacity as the scenario's
+    /// "roomConfig" gives them; what it leaves out has the service's defaults (StandinServiceRoom.cpp).
+    QJsonObject roomConfig;
     // The user's full information, reported after a sign-in.
     std::string resumeAccount;    ///< the account a meeting stores for resumption; default: the account
     std::string recordingAccount; ///< the account text for recording; empty hides the recording entries

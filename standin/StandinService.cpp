@@ -115,6 +115,7 @@ void StandinService::reset()
     _callbacks = callbacks;
     _registered.clear();
     _scenario.accounts = _initialAccounts;
+    _rooms.clear();
     _wrongPasswords.clear();
     _sentCodes.clear();
     _firstFactor.clear();
@@ -345,21 +346,6 @@ void StandinService::requestClientConfig()
         result.flag4 = _scenario.virtualBgDefault;                          // or the built-in ones
         result.code = _takeClientConfigCode();
         cb->onClientConfigResult(result);
-    });
-}
-
-void StandinService::requestMeetingRoomConfig()
-{
-    if (_account.roomNumber.empty())
-        return;
-    deliver([this](IOrvaSDKCallbacks *cb) {
-        ZeCloudMeetingRoomResult room;
-        room.roomId = ("room-" + _account.roomNumber).c_str();
-        room.roomNumber = _account.roomNumber.c_str();
-        room.roomName = _account.roomName.c_str();
-        room.roomPassword = _account.roomPassword.c_str();
-        room.controlPassword = _account.roomControlPassword.c_str();
-        cb->onMeetingRoomConfigResult(room);
     });
 }
 

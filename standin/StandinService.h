@@ -83,6 +83,13 @@ public:
     void requestServerConfig();
     void requestClientConfig();
     void requestMeetingRoomConfig();
+    // The own room's settings (StandinServiceRoom.cpp); updates answer after a short delay, in
+    // the order of their requests.
+    void updateMeetingRoom(const std::string &json, const std::string &roomId);
+    void requestChargeMeetingConfig(const std::string &number);
+    void updateChargeMeetingConfig(const std::string &json, const std::string &number);
+    void requestMeetingCapacity(const std::string &number);
+    void deliverLater(int delayMs, const Answer &answer);
     void requestCapabilities();
     void requestCallHistory();
 
@@ -159,6 +166,8 @@ public:
     void setBeautyEffect(int style, int level);
     void setFilterEffect(int style, int level);
     void setPreviewFlip(bool flip);
+    /// The camera the client chose, by its place in the camera list.
+    void setLocalCamera(int place);
     /// Where the service writes its lines (the engine's rtcsdk.log).
     void setLog(StandinLocalScene::Log log) { _log = std::move(log); }
 
@@ -312,6 +321,15 @@ private:
     StandinAccount _account;
     std::vector<StandinAccount> _registered;
     std::vector<StandinAccount> _initialAccounts; // the scenario's accounts before any change
+    // The own rooms as the service stores them, by account (StandinServiceRoom.cpp)
+    struct RoomState
+    {
+        OrvaSDK::ZeCloudMeetingRoomResult record;
+        std::string approval;
+        OrvaSDK::ZeMeetingCapacityInfo capacity;
+    };
+    std::map<std::string, RoomState> _rooms;
+    RoomState &_room();
     std::map<std::string, int> _wrongPasswords;   // wrong old passwords in a row, per account
     struct SentCode
     {

@@ -80,6 +80,11 @@ void StandinService::setPreviewFlip(bool flip)
     _effects.flip = flip;
 }
 
+void StandinService::setLocalCamera(int place)
+{
+    _effects.camera = place;
+}
+
 bool StandinService::_backgroundPicture(const std::string &url, QByteArray *bytes, bool *fails) const
 {
     const QUrl address(QString::fromStdString(url));

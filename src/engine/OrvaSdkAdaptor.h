@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
 
 #include <atomic>
@@ -379,6 +380,11 @@ public:
     bool isChairHost() const;
     /// A consistent copy of the user record, for threads other than the GUI thread.
     UserInfo userInfoCopy() const;
+    /// The cached record of the user's own meeting room (OrvaSdkAdaptorRoom.cpp): a copy, its
+    /// replacement, and single settings written by their update keys (unknown keys are skipped).
+    OrvaSDK::ZeCloudMeetingRoomResult meetingRoomConfig() const;
+    void setMeetingRoomConfig(const OrvaSDK::ZeCloudMeetingRoomResult &room);
+    void applyMeetingRoomChanges(const QVariantMap &changes);
 
     // Client configuration and derived settings
     /// Whether the service lets shared contents open in windows of their own, and how many.

@@ -29,6 +29,11 @@ struct UserClientConfig
     bool meetingControlFlag1 = false;
     bool meetingControlFlag2 = false;
     bool meetingControlFlag3 = false;
+
+    /// Several contents may be shared at once in the user's own meeting room.
+    bool multiContentAllowed() const { return flag7; }
+    /// Recording at 1080P is offered when the meeting room names no resolution limit.
+    bool hrRecordAllowed() const { return flag8; }
 };
 
 /// The bridge's record of the signed-in user (`OrvaSdkAdaptor::userInfo`). The login window fills
@@ -70,4 +75,6 @@ struct UserInfo
 
     /// The login window's reading of account field 12.
     bool mustChangePassword() const { return clearLoginCacheOnExit; }
+    /// The signed-in account belongs to an enterprise (account field 9).
+    bool userInEnterprise() const { return accountFlag9; }
 };

@@ -3,9 +3,21 @@
 #include "BasePagerWidget.h"
 #include "ZeMediaManualType.h"
 
-/// The manual media page of the home window's settings stack, made once by the home window and kept.
-/// Its settings are not part of this version: the page is blank, and each operation that would
-/// act on them logs one detail line instead. GUI thread only.
+#include <QPointer>
+
+#include <memory>
+
+class QComboBox;
+class QTimer;
+class Ui_MediaManualSettingPage;
+#include "ZeDialog.h"
+
+/// The expert page behind the audio and video settings pages: per option, how the engine
+/// processes audio (echo cancellation, noise suppression, the system's own processing) and video
+/// (coding acceleration, capture and render method). Each choice is stored (index and value) and,
+/// where the engine can change it while running, handed to the engine at once; capture and render
+/// apply after a restart, which the page offers. Made once by the home window and kept; GUI
+/// thread only.
 class MediaManualSettingPage : public BasePagerWidget
 {
     Q_OBJECT
@@ -14,11 +26,39 @@ public:
     explicit MediaManualSettingPage(QWidget *parent = nullptr);
     ~MediaManualSettingPage() override;
 
-    /// Would show the audio or the video panel.
+    /// Shows the audio (0) or the video (1) panel with its notice; hides the restart hints.
     void setCurrentStackWidget(ZeMediaManualType type);
 
     void onPagerStateChanged(bool) override {}
 
+    Ui_MediaManualSettingPage *form() const { return _ui.get(); }
+    ZeMediaManualType currentType() const { return _type; }
+    /// The open question about restoring the defaults, if any.
+    ZeDialog *restoreQuestion() const { return _question; }
+    QTimer *restartTimer() const { return _restartTimer; }
+
 Q_SIGNALS:
     void mediaManualBack(ZeMediaManualType type);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void onComboActivated(int index);
+    void on_cb_enhanceVoice_stateChanged(int arg1);
+
+private:
+    void updateConfig();
+    void _askRestore();
+    void _restoreDefaults();
+    void _fillTexts();
+    QList<QComboBox *> _combos() const;
+    static void _restart();
+
+    std::unique_ptr<Ui_MediaManualSettingPage> const _ui;
+    ZeMediaManualType _type = ZeMediaManualType_Audio;
+    QPointer<ZeDialog> _question;
+    QTimer *_restartTimer = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStackedWidget>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -149,7 +150,14 @@ void tst_HomeConfiguration::cleanup()
 
 bool tst_HomeConfiguration::_shown(const char *name) const
 {
-    QWidget *widget = _home->findChild<QWidget *>(QLatin1String(name));
+    // The settings pages' forms reuse some of the home form's names ("widget_3").
+    QWidget *widget = nullptr;
+    for (QWidget *candidate : _home->findChildren<QWidget *>(QLatin1String(name))) {
+        if (!_home->form()->setStackedWidget->isAncestorOf(candidate)) {
+            widget = candidate;
+            break;
+        }
+    }
     if (!widget) {
         qWarning("no widget %s", name);
         return false;

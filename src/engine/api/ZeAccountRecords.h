@@ -102,57 +102,71 @@ struct ZeDeviceConfigResult
 };
 
 /// The user's own cloud meeting room.
+///
+/// The service answers more fields than the engine names. The project names the fields its
+/// settings pages read once, here, on the numbered fields in record order: first the room page's
+/// settings, then the recording page's own, each kind (number, flag, text) taking its next free
+/// field; the flags continue into the tail's bytes. The JSON key under which a setting travels in
+/// an update is the field's name unless `ZeCloudMeetingRoomFields` says otherwise.
 struct ZeCloudMeetingRoomResult
 {
     int32_t code = 0; ///< only 0 is taken over
-    ZeString roomId{""};
-    ZeString text3{""};
+    ZeString roomId{""};       ///< the room argument of an update
+    ZeString mediaEncrypt{""}; ///< "AUTO", "AES256" or "SM4" (field 3)
     ZeString roomNumber{""};
-    ZeString roomName{""};
-    ZeString roomPassword{""};
-    ZeString controlPassword{""};
+    ZeString roomName{""};        ///< key "displayName"
+    ZeString roomPassword{""};    ///< key "password"
+    ZeString controlPassword{""}; ///< key "meetingControlPassword"
     int32_t autoMute = 0; ///< 0 intelligent, 1 all, 2 none
-    int32_t number9 = 0;
-    int32_t number10 = 0;
-    int32_t number11 = 0;
-    int32_t number12 = 0;
-    bool flag13 = false;
-    int32_t number14 = 0;
-    ZeString text15{""};
-    bool flag16 = false;
-    bool flag17 = false;
+    int32_t onlyMainImage = 0;  ///< field 9
+    int32_t allowCallScope = 0; ///< field 10: 1 all users, 2 address-book users, 3 all but anonymous
+    int32_t multipleRecord = 0; ///< field 11
+    int32_t watermark = 0;      ///< field 12: 0 none, 1 visible, 2 invisible, 3 both
+    bool hrRecord = false;      ///< field 13: record at 1080P
+    int32_t recordMode = 0;     ///< field 14: 1 audio only
+    ZeString resolutionLimit{""}; ///< field 15: the highest resolution offered ("720P" ... "8K")
+    bool addDeviceName = false;       ///< field 16
+    bool separateRecordAudio = false; ///< field 17
     int32_t number18 = 0;
-    bool flag19 = false;
+    bool allowSeparateRecord = false; ///< field 19
     int32_t number20 = 0;
     int32_t number21 = 0;
-    bool flag22 = false;
-    bool flag23 = false;
-    bool flag24 = false;
-    bool flag25 = false;
-    bool flag26 = false;
+    bool forceRecord = false;   ///< field 22
+    bool inoutReminder = false; ///< field 23
+    bool translate = false;     ///< field 24
+    bool displayConfNo = false; ///< field 25
+    bool enableWaitingRoom = false; ///< field 26
     int32_t number27 = 0;
     int32_t number28 = 0;
     int32_t number29 = 0;
-    ZeString text30{""};
-    ZeString text31{""};
+    ZeString resolutionCeiling{""};   ///< field 30: the upper bound of the chosen resolution
+    ZeString recordingResolution{""}; ///< field 31: the chosen resolution, empty when none
     ZeString text32{""};
     ZeString text33{""};
-    bool flag34 = false;
-    bool flag35 = false;
-    bool flag36 = false;
-    bool flag37 = false;
-    bool flag38 = false;
-    bool flag39 = false;
+    bool allowEnterBeforePresenter = false; ///< field 34
+    bool enableContentLive = false;         ///< field 35
+    bool enableContentLiveOnHold = false;   ///< field 36
+    bool forceVideoOn = false;              ///< field 37
+    bool onlyScheduledCall = false;         ///< field 38
+    bool subtitle = false;                  ///< field 39
     int32_t number40 = 0;
-    bool flag41 = false;
-    bool flag42 = false;
+    bool transcription = false;   ///< field 41
+    bool onlyOwnerInvite = false; ///< field 42
     int32_t number43 = 0;
-    bool flag44 = false;
-    bool flag45 = false;
-    bool flag46 = false;
-    bool flag47 = false;
-    uint8_t tail[13] = {}; ///< copied bit for bit
+    // Display switches: whether the pages offer an option at all.
+    bool showForceVideoOn = false;   ///< field 44
+    bool showSubtitle = false;       ///< field 45
+    bool showTranslate = false;      ///< field 46: the interpretation section
+    bool showMultipleRecord = false; ///< field 47
+    // The first bytes of the 13-byte tail, which is copied bit for bit.
+    bool showSeparateRecordAudio = false;
+    bool showAllowSeparateRecord = false;
+    bool showForceRecord = false;
+    bool showTranscription = false;
+    bool showOnlyAudioRecord = false;
+    uint8_t tail[8] = {};
 };
+static_assert(sizeof(bool) == 1, "the meeting room's tail holds one flag per byte");
 
 /// An external login platform.
 struct ZeThirdPlatformInfo
@@ -308,6 +322,12 @@ struct ZeClientConfigResult
     // The service forbids English AI captions for this user.
     bool &forbidEnglishCaptions() { return flag18; }
     bool forbidEnglishCaptions() const { return flag18; }
+    // Several contents may be shared at once in the user's own meeting room.
+    bool &multiContentAllowed() { return flag7; }
+    bool multiContentAllowed() const { return flag7; }
+    // Recording at 1080P is offered when the meeting room names no resolution limit.
+    bool &hrRecordAllowed() { return flag8; }
+    bool hrRecordAllowed() const { return flag8; }
     ZeVirtualBgImageList virtualBgImageList() const
     {
         ZeVirtualBgImageList list;
