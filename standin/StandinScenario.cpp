@@ -217,6 +217,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readHomeNoticeEntries(root, &s);
     readEntryPageEntries(root, &s);
     readCallerCardEntries(root, &s);
+    readChatEntries(root, &s);
     readWebEntries(root, &s);
 
     const QJsonObject devicesObject = root.value(QLatin1String("devices")).toObject();

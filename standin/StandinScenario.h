@@ -159,6 +159,22 @@ struct StandinMeeting
     bool disableWhiteboard = false;
     // The number lookup of an outgoing call (StandinScenarioCallerCard.cpp)
     std::string avatarUrl; ///< the card's avatar; empty: the client's default picture
+    // The chat permission sent on connect (StandinScenarioChat.cpp)
+    std::string chatSwitch = "on";
+    std::string secondChatSwitch = "on";
+    std::string waiterChatToHost = "on";
+    int chatOffAfterMs = 0; ///< > 0: the host then switches both chat switches off
+};
+
+/// A file of a chat message that the engine downloads (StandinScenarioChat.cpp).
+struct StandinChatFile
+{
+    std::string url;
+    std::string name;  ///< the result's fileName; the file itself keeps the address's MD5 name
+    int64_t size = 0;  ///< bytes written
+    int steps = 4;     ///< progress reports before the result
+    int stepMs = 150;  ///< between two reports
+    bool fail = false; ///< the download ends with status 3 instead of 2
 };
 
 struct StandinIncomingCall
@@ -268,6 +284,8 @@ struct StandinScenario
     StandinNearExpired nearExpiredRecordings;
     int networkDropAfterLoginMs = -1; ///< below 0: the connection holds
     int networkRestoreAfterMs = 0;    ///< after the drop; 0: it stays down
+    // Chat files the engine downloads (StandinScenarioChat.cpp)
+    std::vector<StandinChatFile> chatFiles;
     // How pages reach the client (StandinScenarioWeb.cpp)
     int webPort = 0;                             ///< the web server's port, "{webPort}" in every text
     std::vector<StandinWebPackage> webPackages = StandinWebPackages::defaults();
@@ -303,6 +321,9 @@ struct StandinScenario
     static void readEntryPageEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads what the number lookup of an outgoing call answers: the meetings' avatars.
     static void readCallerCardEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the chat entries: the meetings' chat permission and its withdrawal, the chat files.
+    static void readChatEntries(const QJsonObject &root, StandinScenario *scenario);
+    const StandinChatFile *findChatFile(const std::string &url) const;
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

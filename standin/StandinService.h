@@ -5,6 +5,8 @@
 #include "StandinScenario.h"
 #include "StandinVideoFrames.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -121,6 +123,9 @@ public:
 
     // Files
     void downloadFile(const std::string &url, const std::string &folderLocal);
+    /// Stops a running chat-file download with status 3 (StandinServiceChat.cpp); other
+    /// downloads finish at once and are not cancelled.
+    void cancelDownload(const std::string &url);
 
     /// The participant whose video a data source shows (-1 for the local camera), for pulled frames.
     static int seedOfSource(const std::string &dataSourceId);
@@ -207,6 +212,11 @@ private:
     bool _avatarBytes(const std::string &url, std::string *bytes) const;
     /// Answers the instant-room request for the signed-in user's own room; false for other numbers.
     bool _answerOwnRoomInstantInfo(const std::string &number);
+    // The meeting chat (StandinServiceChat.cpp)
+    /// The meeting's chat permission on connect, and the host's switching it off later.
+    void _startChat(uint64_t generation);
+    /// Downloads a chat file of the scenario or the chat record in steps; false for other addresses.
+    bool _downloadChatFile(const std::string &url, const QString &folder);
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
@@ -309,6 +319,10 @@ private:
         uint64_t ticks = 0; ///< makes the rectangles drift from one result to the next
     };
     FaceSwitches _faces;
+
+    // Running chat-file downloads: address -> the download's number (a newer one replaces it)
+    std::map<std::string, uint64_t> _chatDownloads;
+    uint64_t _chatDownloadCount = 0;
 
     // Uploaded avatars: address -> the picture's bytes, kept until the engine is unloaded
     std::map<std::string, std::string> _avatars;

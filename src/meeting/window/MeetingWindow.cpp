@@ -117,6 +117,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent)
 
     _makeConnections();
     initCallStateConnections();
+    _initChat();
 
     setAttribute(Qt::WA_MouseTracking);
     setMinimumSize(size());

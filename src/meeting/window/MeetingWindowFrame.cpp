@@ -448,6 +448,7 @@ void MeetingWindow::resizeEvent(QResizeEvent *event)
         _notifyWidget->resize(_ui->video_holder->size());
     if (_subtitleBar && !_caption.text.isEmpty())
         _restartSubtitle();
+    refreshOnBottomBarBubblePosByQuickEvent(topLevelWidget(), ZeToolBarButton::TypeMore, ZEMK::ZeMeetingBubble_IM);
 }
 
 void MeetingWindow::paintEvent(QPaintEvent *event)

@@ -281,22 +281,3 @@ void MeetingWindow::on_sigHandleCloudRecordIdleState(int error, QString reason)
     Q_UNUSED(reason)
 }
 
-void MeetingWindow::on_sigIMUnreadCountDidChanged(int count)
-{
-    Q_UNUSED(count)
-}
-
-void MeetingWindow::on_sigIMPermissionDidChanged(QVariantMap permission)
-{
-    Q_UNUSED(permission)
-}
-
-void MeetingWindow::on_sigHandleShowIMBubbleView(bool show)
-{
-    Q_UNUSED(show)
-}
-
-void MeetingWindow::on_sigIMPermissionResult(bool permitted)
-{
-    Q_UNUSED(permitted)
-}

@@ -37,11 +37,6 @@ void MeetingWindow::closeAnnotationState(bool resume)
 
 void MeetingWindow::onStreamChangedWatermarkAndAnnotationHandle() {}
 
-void MeetingWindow::_makeChatInfo(const QString &text)
-{
-    Q_UNUSED(text)
-}
-
 void MeetingWindow::_refreshAICaptionViewVisible(bool visible)
 {
     Q_UNUSED(visible)

@@ -220,6 +220,8 @@ void MeetingWindow::toolBarVisible(bool visible)
         if (_toolBarController && _toolBarController->toolBar())
             _toolBarController->toolBar()->setMeetingSettingShow(false);
     }
+    if (visible || !_isOnHold())
+        refreshOnBottomBarBubblePosByQuickEvent(topLevelWidget(), ZeToolBarButton::TypeMore, ZEMK::ZeMeetingBubble_IM);
 }
 
 void MeetingWindow::onMeetingModeChanged()

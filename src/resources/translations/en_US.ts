@@ -2087,6 +2087,10 @@
 <context>
     <name>MeetingWindow</name>
     <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation>The host has closed chat permissions</translation>
+    </message>
+    <message>
         <source>Vemora</source>
         <translation>Vemora</translation>
     </message>
@@ -2265,6 +2269,35 @@
     <message>
         <source>会议中显示的名字</source>
         <translation>Display Name</translation>
+    </message>
+</context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>对你说：</source>
+        <translation> talk to you:</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>IMWindow</name>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>IMWebView</name>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
     </message>
 </context>
 </TS>
