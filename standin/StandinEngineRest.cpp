@@ -381,6 +381,7 @@ void StandinEngine::cancelDownload(const char *url)
         _answer(answer.answer);
         return;
     }
+    _post([u = S(url)](StandinService &s) { s.cancelDownload(u); });
 }
 
 int32_t StandinEngine::AESCTR_decrypt(const uint8_t */*key*/, int32_t keyLength, const uint8_t */*input*/, int32_t inputLength, uint8_t */*output*/, int32_t */*outputLength*/)

@@ -230,6 +230,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readHomeNoticeEntries(root, &s);
     readEntryPageEntries(root, &s);
     readCallerCardEntries(root, &s);
+    readChatEntries(root, &s);
     readWebEntries(root, &s);
     readCaptionEntries(root, &s);
     readDiagnosticsEntries(root, &s);

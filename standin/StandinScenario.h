@@ -288,6 +288,11 @@ struct StandinMeeting
     // Local content sharing (StandinScenarioShare.cpp): the state a share start is answered with;
     // 5 is the meeting's share limit, which shares nothing.
     int32_t contentStartState = 1;
+    // The chat permission sent on connect (StandinScenarioChat.cpp)
+    std::string chatSwitch = "on";
+    std::string secondChatSwitch = "on";
+    std::string waiterChatToHost = "on";
+    int chatOffAfterMs = 0; ///< > 0: the host then switches both chat switches off
 };
 
 /// How the network test answers (StandinScenarioDiagnostics.cpp): `durationMs` after the request,
@@ -300,6 +305,17 @@ struct StandinNetTest
     int32_t txLevel = 0;
     double values[8] = {3.4, 5.8, 0.6, 1.2, 2, 0, 38, 41};
     bool answer = true;
+};
+
+/// A file of a chat message that the engine downloads (StandinScenarioChat.cpp).
+struct StandinChatFile
+{
+    std::string url;
+    std::string name;  ///< the result's fileName; the file itself keeps the address's MD5 name
+    int64_t size = 0;  ///< bytes written
+    int steps = 4;     ///< progress reports before the result
+    int stepMs = 150;  ///< between two reports
+    bool fail = false; ///< the download ends with status 3 instead of 2
 };
 
 struct StandinIncomingCall
@@ -435,6 +451,8 @@ struct StandinScenario
     StandinNearExpired nearExpiredRecordings;
     int networkDropAfterLoginMs = -1; ///< below 0: the connection holds
     int networkRestoreAfterMs = 0;    ///< after the drop; 0: it stays down
+    // Chat files the engine downloads (StandinScenarioChat.cpp)
+    std::vector<StandinChatFile> chatFiles;
     // How pages reach the client (StandinScenarioWeb.cpp)
     int webPort = 0;                             ///< the web server's port, "{webPort}" in every text
     std::vector<StandinWebPackage> webPackages = StandinWebPackages::defaults();
@@ -488,6 +506,9 @@ struct StandinScenario
     /// Reads a JSON array of {"id", "title", "handle"} (a null title kept as such); false for
     /// anything else.
     static bool parseAppWindows(const QJsonValue &value, std::vector<StandinAppWindow> *windows);
+    /// Reads the chat entries: the meetings' chat permission and its withdrawal, the chat files.
+    static void readChatEntries(const QJsonObject &root, StandinScenario *scenario);
+    const StandinChatFile *findChatFile(const std::string &url) const;
 
     const StandinAccount *findAccount(const std::string &accountOrPhone) const;
     const StandinMeeting *findMeeting(const std::string &number) const;

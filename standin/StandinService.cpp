@@ -103,6 +103,7 @@ void StandinService::shutdown()
     _endCall(0, "", false);
     _endUpgradeDownload();
     _worker.cancelAllDelayed();
+    _chatDownloads.clear();
     _frameTimer = 0;
     _loggedIn = false;
     _callbacks = nullptr;
@@ -492,13 +493,8 @@ void StandinService::_connect(uint64_t generation)
         _fillMeetingSwitches(mgmt);
         cb->onConfMgmtChanged(mgmt);
         cb->onConfPropertyChanged(_confProperty());
-        ZeIMPermission permission;
-        permission.chatSwitch = "on";
-        permission.meetingId = _meeting.meetingId.c_str();
-        permission.secondChatSwitch = "on";
-        permission.waiterChatToHost = "on";
-        cb->onIMPermissionChanged(permission);
     });
+    _startChat(generation);
 
     for (size_t i = 0; i < _members.size(); ++i) {
         const StandinParticipant &p = _members[i].person;
@@ -717,6 +713,8 @@ void StandinService::downloadFile(const std::string &url, const std::string &fol
         deliver([&](IOrvaSDKCallbacks *cb) { cb->onDownloadStatusChanged(status); });
         return;
     }
+    if (_downloadChatFile(url, folder))
+        return;
     // A repeated download of the same URL replaces the earlier file.
     const QString name = digestFileName(urlText);
     const QString path = QDir(folder).filePath(name);

@@ -7,6 +7,7 @@
 #include "StandinVideoFrames.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -170,6 +171,9 @@ public:
     void setLocalCamera(int place);
     /// Where the service writes its lines (the engine's rtcsdk.log).
     void setLog(StandinLocalScene::Log log) { _log = std::move(log); }
+    /// Stops a running chat-file download with status 3 (StandinServiceChat.cpp); other
+    /// downloads finish at once and are not cancelled.
+    void cancelDownload(const std::string &url);
 
     /// The participant whose video a data source shows (-1 for the local camera), for pulled frames.
     static int seedOfSource(const std::string &dataSourceId);
@@ -289,6 +293,11 @@ private:
     void _scriptedDownload(const std::string &url, int *state, std::string *fileName) const;
     /// Answers the instant-room request for the signed-in user's own room; false for other numbers.
     bool _answerOwnRoomInstantInfo(const std::string &number);
+    // The meeting chat (StandinServiceChat.cpp)
+    /// The meeting's chat permission on connect, and the host's switching it off later.
+    void _startChat(uint64_t generation);
+    /// Downloads a chat file of the scenario or the chat record in steps; false for other addresses.
+    bool _downloadChatFile(const std::string &url, const QString &folder);
 
 public:
     /// The meeting's watermark and instant-room answers, from its scenario entry.
@@ -441,6 +450,9 @@ private:
     int32_t _holdCount = 0;
     int32_t _contentStarters = 0;
     std::string _muteSpeaker; ///< empty until the scenario switches listening
+    // Running chat-file downloads: address -> the download's number (a newer one replaces it)
+    std::map<std::string, uint64_t> _chatDownloads;
+    uint64_t _chatDownloadCount = 0;
 
     // Uploaded avatars: address -> the picture's bytes, kept until the engine is unloaded
     std::map<std::string, std::string> _avatars;

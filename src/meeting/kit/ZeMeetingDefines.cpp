@@ -8,6 +8,7 @@ void registerMeetingKitMetaTypes()
     qRegisterMetaType<ZeMeetingWindowCloseFrom>("ZEMK::ZeMeetingWindowCloseFrom");
     qRegisterMetaType<ZeConfMicMuteFlag>("ZEMK::ZeConfMicMuteFlag");
     qRegisterMetaType<CallReason>("ZEMK::CallReason");
+    qRegisterMetaType<ZeMeetingBubbleTYPE>("ZEMK::ZeMeetingBubbleTYPE");
     qRegisterMetaType<MeetingState>("MeetingState");
     qRegisterMetaType<MeetingDataType>("MeetingDataType");
     qRegisterMetaType<ZeRenderGetOrigin>("ZeRenderGetOrigin");

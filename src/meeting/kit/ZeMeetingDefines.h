@@ -144,6 +144,13 @@ enum ZeVideoInfoUpdateType {
 };
 Q_ENUM_NS(ZeVideoInfoUpdateType)
 
+/// The bubbles the main meeting window places above its toolbar ("sigHandleMeetingWindowBubblePos").
+enum ZeMeetingBubbleTYPE {
+    ZeMeetingBubble_None = 0,
+    ZeMeetingBubble_IM = 1, ///< the chat's latest-message bubble
+};
+Q_ENUM_NS(ZeMeetingBubbleTYPE)
+
 /// Registers the kit's enumerations for queued connections and by-name lookups under their
 /// namespaced names; safe to call more than once.
 void registerMeetingKitMetaTypes();

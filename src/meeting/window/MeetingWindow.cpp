@@ -122,6 +122,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent)
     _initMenuConnections();
     _initDialogConnections();
     initShareConnections();
+    _initChat();
 
     setAttribute(Qt::WA_MouseTracking);
     setMinimumSize(size());

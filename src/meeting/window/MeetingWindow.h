@@ -405,7 +405,6 @@ private:
     void stopWhiteboard();
     void closeAnnotationState(bool resume);
     void onStreamChangedWatermarkAndAnnotationHandle();
-    void _makeChatInfo(const QString &text);
     void restartHowlingState();
     void _handleUIWhenOnHold(bool onHold);
     void showMuteSpeakerHint(const QString &muteSpk);
@@ -519,6 +518,21 @@ private:
     bool _appWindowGone = false;
     bool _shareClosedForHold = false; // the share ends because the meeting put the user on hold
     // -- sharing: end
+    // Chat (MeetingWindowChat.cpp)
+    void _initChat();
+    void _makeChatInfo(const QString &text);
+    void _enableIM(const QVariantMap &permission);
+    void _applyChatSwitch(bool enabled);
+    void _refreshIMTag();
+    /// Opens chat, or hides it when it is shown: the "more" menu's chat entry and the share bar's
+    /// chat button call it.
+    void _imAction();
+    void _closeIM();
+    void _reloadIMHost();
+    QPoint _chatBubblePoint() const;
+    /// Publishes where a bubble of `bubble` belongs above the toolbar's `button`.
+    void refreshOnBottomBarBubblePosByQuickEvent(QWidget *widget, ZeToolBarButton::ZeToolBarButtonType button,
+                                                 ZEMK::ZeMeetingBubbleTYPE bubble);
 
     // Owned objects
     Ui_MeetingWindow *_ui = nullptr;              // deleted last by the destructor

@@ -462,6 +462,7 @@ void MeetingWindow::resizeEvent(QResizeEvent *event)
         _restartSubtitle();
     _updateCaptionsOnResize();
     refreshOnBottomBarBubblePos(_waitingRoomBubble, ZeToolBarButton::TypeParticipants);
+    refreshOnBottomBarBubblePosByQuickEvent(topLevelWidget(), ZeToolBarButton::TypeMore, ZEMK::ZeMeetingBubble_IM);
 }
 
 void MeetingWindow::paintEvent(QPaintEvent *event)

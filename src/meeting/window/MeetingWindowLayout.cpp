@@ -266,22 +266,3 @@ void MeetingWindow::_leaveForSchemeMeeting(const ZeAwakeEvent &request)
 
 // ---- Named events of later views
 
-void MeetingWindow::on_sigIMUnreadCountDidChanged(int count)
-{
-    Q_UNUSED(count)
-}
-
-void MeetingWindow::on_sigIMPermissionDidChanged(QVariantMap permission)
-{
-    Q_UNUSED(permission)
-}
-
-void MeetingWindow::on_sigHandleShowIMBubbleView(bool show)
-{
-    Q_UNUSED(show)
-}
-
-void MeetingWindow::on_sigIMPermissionResult(bool permitted)
-{
-    Q_UNUSED(permitted)
-}

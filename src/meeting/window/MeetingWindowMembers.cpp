@@ -121,6 +121,7 @@ void MeetingWindow::_changeHostState(bool isHost)
 {
     const OrvaSDK::ZeConfProperty property = _meetingController->dataProvider()->confProperty();
     _isHost = isHost;
+    _reloadIMHost();
     if (isHost)
         _bridge->getMeetingInvitedPermission();
     // The invitation permission and window come with the invitation.

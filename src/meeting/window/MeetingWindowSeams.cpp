@@ -4,7 +4,7 @@
 #include "UILogImpl.h"
 
 // Calls the call-state handlers make into views that come with later work (whiteboard,
-// annotation, chat). Each does nothing until its view exists; none of them reports a result.
+// annotation). Each does nothing until its view exists; none of them reports a result.
 
 void MeetingWindow::stopWhiteboard() {}
 
@@ -14,9 +14,4 @@ void MeetingWindow::closeAnnotationState(bool resume)
 }
 
 void MeetingWindow::onStreamChangedWatermarkAndAnnotationHandle() {}
-
-void MeetingWindow::_makeChatInfo(const QString &text)
-{
-    Q_UNUSED(text)
-}
 

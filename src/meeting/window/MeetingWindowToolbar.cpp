@@ -213,8 +213,7 @@ void MeetingWindow::toolBarVisible(bool visible)
     }
     if (visible || !_isOnHold()) {
         refreshOnBottomBarBubblePos(_waitingRoomBubble, ZeToolBarButton::TypeParticipants);
-        // The chat bubble's place (refreshOnBottomBarBubblePosByQuickEvent) is published here
-        // once the chat shows its bubble.
+        refreshOnBottomBarBubblePosByQuickEvent(topLevelWidget(), ZeToolBarButton::TypeMore, ZEMK::ZeMeetingBubble_IM);
         refreshContentOnHoldBubbleViewPos(true);
     }
     if (_liveButton)

@@ -2148,24 +2148,138 @@
 <context>
     <name>MeetingWindow</name>
     <message>
-        <source>当前网络已断开，请稍后重试</source>
-        <translation>The network is disconnected, please try again later</translation>
+        <source>该翻译通道已失效，请重新选择</source>
+        <translation>The translation channel is no longer available, please choose again</translation>
     </message>
     <message>
-        <source>当前屏幕</source>
-        <translation>Screen</translation>
+        <source>Vemora</source>
+        <translation>Vemora</translation>
     </message>
     <message>
-        <source>共享屏幕%1</source>
-        <translation>Share Screens%1</translation>
+        <source>云视频演示体验</source>
+        <translation>Cloud Video Demo</translation>
     </message>
     <message>
-        <source>当前网络状况差，共享屏幕质量不佳</source>
-        <translation>Poor network, the quality of the shared screen is low</translation>
+        <source>Vemora支持中心</source>
+        <translation>Vemora Support Center</translation>
     </message>
     <message>
-        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
-        <translation>The number of content share has exceeded the max limit, please retry after other participants stop the content share</translation>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation>Echo data collected. It will be uploaded after the call.</translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation>The window cannot be minimized during the sharing process</translation>
+        <source>主持人已允许您发言</source>
+        <translation>The host has allowed you to speak</translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation>The host has turned off your camera</translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击</source>
+        <translation>The host has muted everyone. To speak, click </translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>Raise Hand</translation>
+    </message>
+    <message>
+        <source>按钮请求主持人同意</source>
+        <translation> to ask the host</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation> people</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation> asking to speak</translation>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation>Your request to speak has been sent. Please wait for the host</translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation>The number is incorrect</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation>You have been un-muted by the host</translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation>You have been muted by the host</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation>Your camera is off</translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation>Your network is poor</translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
+        <translation>The network is poor</translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation>It is detected that your speaker has been muted, so you may not be able to hear from others. Please adjust the speaker volume.</translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation>The system cpu usage is too high. Check the usage of other applications</translation>
+    </message>
+    <message>
+        <source>正在呼叫</source>
+        <translation>Calling </translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>设备已切换为: 扬声器(</source>
+        <translation>Device switched to: Speaker (</translation>
+    </message>
+    <message>
+        <source>设备已切换为: 麦克风(</source>
+        <translation>Device switched to: Microphone (</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话</source>
+        <translation> invites you to a video call</translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation>Your mic is on</translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation>Your mic is muted</translation>
+    </message>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation>The host has closed chat permissions</translation>
     </message>
 </context>
 <context>
@@ -2571,6 +2685,10 @@
     <message>
         <source>麦克风已静音</source>
         <translation>Your mic is muted</translation>
+    </message>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation>The host has closed chat permissions</translation>
     </message>
 </context>
 <context>
@@ -3101,6 +3219,35 @@
     <message>
         <source>当前设备性能不足时，优先保障音视频不卡顿</source>
         <translation>When the device performance is insufficient, prioritize ensuring the smooth of audio and video.</translation>
+    </message>
+</context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>对你说：</source>
+        <translation> talk to you:</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>IMWindow</name>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>IMWebView</name>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
     </message>
 </context>
 </TS>

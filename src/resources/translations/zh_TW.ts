@@ -904,4 +904,56 @@
         <translation>亂序</translation>
     </message>
 </context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>对你说：</source>
+        <translation>對你說：</translation>
+    </message>
+    <message>
+        <source>对所有人说：</source>
+        <translation>對所有人說：</translation>
+    </message>
+    <message>
+        <source>撤回了一条消息</source>
+        <translation>撤回了一條訊息</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>儲存檔案</translation>
+    </message>
+</context>
+<context>
+    <name>IMWindow</name>
+    <message>
+        <source>聊天</source>
+        <translation>聊天</translation>
+    </message>
+</context>
+<context>
+    <name>IMWebView</name>
+    <message>
+        <source>保存文件</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation>文字檔案(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation>主持人已經關閉聊天權限</translation>
+    </message>
+</context>
 </TS>

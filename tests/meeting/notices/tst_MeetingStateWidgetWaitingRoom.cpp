@@ -1,6 +1,7 @@
 #include "MeetingStateWidget.h"
 
 #include "ErrorCodeHelper.h"
+#include "IMChatTestSupport.h"
 #include "IMManager.h"
 #include "ImageButton.h"
 #include "NoticeTestSupport.h"
@@ -96,8 +97,8 @@ void tst_MeetingStateWidgetWaitingRoom::init()
 {
     ZeCache::instance()->remove(
         QStringList{ZeCacheKey::audioMuteForWaitingRoom(), ZeCacheKey::videoMuteForWaitingRoom()});
+    IMChatTestSupport::runChat(0);
     _setChat(true, true, true);
-    IMManager::instance()->setUnreadCount(0);
     _window = std::make_unique<QWidget>();
     _window->resize(676, 613);
     _panel = new MeetingStateWidget(_window.get());
@@ -132,10 +133,10 @@ void tst_MeetingStateWidgetWaitingRoom::_setChat(bool ability, bool waiterChat, 
     ZeCloudConfigPresenter::shareInstance()->onCloudConfigResult(config);
     QCOMPARE(ZeCloudConfigPresenter::shareInstance()->getValue("showChat") == "true", showChat);
 
-    ZeIMPermission permission;
-    permission.chatSwitch = "on";
-    permission.waiterChatToHost = waiterChat ? "on" : "off";
-    IMManager::instance()->setPermission(permission);
+    // The permission of the meeting chat runs for; the waiting-room switch alone reloads nothing.
+    IMManager::instance()->onUpdatePermission(IMChatTestSupport::permission("on", waiterChat ? "on" : "off"));
+    // The meeting's configuration again, as the meeting window gives it: the page re-reads it all.
+    IMManager::instance()->configMeeting(IMChatTestSupport::config());
 }
 
 void tst_MeetingStateWidgetWaitingRoom::informationMapFillsThePage_data()
@@ -342,7 +343,8 @@ void tst_MeetingStateWidgetWaitingRoom::badgeShowsTheUnreadCount()
     QFETCH(bool, picture);
     _panel->setWaitInfoMap({{"Title", "周会"}}, false);
     QLabel *badge = _panel->unreadBadge();
-    IMManager::instance()->setUnreadCount(unread);
+    IMChatTestSupport::runChat(unread);
+    _setChat(true, true, true);
     if (unread > 0)
         QTRY_VERIFY(badge->isVisible());
     QCoreApplication::processEvents();
@@ -385,7 +387,8 @@ void tst_MeetingStateWidgetWaitingRoom::chatButtonFollowsAbilityAndPermission()
     QFETCH(bool, waiterChat);
     QFETCH(bool, showChat);
     QFETCH(bool, button);
-    IMManager::instance()->setUnreadCount(2);
+    IMChatTestSupport::runChat(2);
+    _setChat(true, true, true);
     QTRY_VERIFY(_panel->unreadBadge()->isVisible());
     _setChat(ability, waiterChat, showChat);
     auto *chat = partMeetingStateWidgetWaitingRoom<QWidget>(*_panel, "iMButton");
@@ -395,7 +398,7 @@ void tst_MeetingStateWidgetWaitingRoom::chatButtonFollowsAbilityAndPermission()
         QVERIFY(!_panel->unreadBadge()->isVisible());
     // An unread message counts as permission to chat with the host, once the cloud shows chat.
     if (showChat && ability) {
-        IMManager::instance()->setUnreadCount(3);
+        IMManager::instance()->onMessageFromH5(QStringLiteral("{\"msgId\":\"late\",\"fromName\":\"Host\"}"));
         QTRY_VERIFY(chat->isVisible());
     }
 }

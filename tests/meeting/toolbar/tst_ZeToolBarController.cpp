@@ -1,5 +1,6 @@
 // The toolbar controller's answers as the toolbar shows them: the button set, titles, colours,
 // icons, hidden and enabled rules, badges, which setters redraw what, cloud switches and clicks.
+#include "IMChatTestSupport.h"
 #include "IMManager.h"
 #include "QuickApplication.h"
 #include "ToolbarTestSupport.h"
@@ -483,10 +484,11 @@ void tst_ZeToolBarController::chatBadge()
     QFETCH(bool, shareJoin);
     QFETCH(bool, settingsHidden);
     QFETCH(QString, badge);
-    OrvaSDK::ZeIMPermission permission;
-    permission.chatSwitch = chatOn ? "on" : "off";
-    IMManager::instance()->setPermission(permission);
-    IMManager::instance()->setUnreadCount(unread);
+    // The count is the chat manager's: messages the page reported while chat ran unseen. A host
+    // who switches chat off closes it, and the count goes with it.
+    IMChatTestSupport::runChat(unread);
+    if (!chatOn)
+        IMManager::instance()->onUpdatePermission(IMChatTestSupport::permission("off", "on"));
     _controller->enableShareJoinMeeting(shareJoin);
     _controller->on_sigMeetingSettingsIsHidden(settingsHidden);
     _controller->on_sigIMUnreadCountDidChanged(unread);

@@ -1,0 +1,131 @@
+#include "IMBubbleView.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kBubbleNameWidth = 100;
+// The bottom of the bubble that the body leaves free for the arrow.
+constexpr int kBubbleArrowRoom = 8;
+
+} // namespace
+
+IMBubbleView::IMBubbleView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("IMBubbleView"));
+    auto *outer = new QGridLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, kBubbleArrowRoom);
+    _container = new QWidget(this);
+    _container->setObjectName(QStringLiteral("widget_container"));
+    outer->addWidget(_container, 0, 0);
+
+    auto *body = new QVBoxLayout(_container);
+    body->setSpacing(0);
+    body->setContentsMargins(0, 0, 0, 0);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(3);
+    top->setContentsMargins(12, 12, 12, 0);
+    _name = new QLabel(_container);
+    _name->setObjectName(QStringLiteral("lb_name"));
+    _name->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    _desc = new QLabel(_container);
+    _desc->setObjectName(QStringLiteral("lb_desc"));
+    top->addWidget(_name, 1);
+    top->addWidget(_desc, 3);
+    body->addLayout(top);
+    auto *bottom = new QVBoxLayout;
+    bottom->setSpacing(0);
+    bottom->setContentsMargins(12, 0, 12, 0);
+    _content = new QLabel(_container);
+    _content->setObjectName(QStringLiteral("lb_content"));
+    bottom->addWidget(_content);
+    bottom->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    body->addLayout(bottom);
+
+    resize(200, 66);
+    // Laid out now: the excerpt is elided to the content label's width before the first show.
+    outer->activate();
+    body->activate();
+    QFile sheet(QStringLiteral(":/stylesheet/style_imbubbleview.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+}
+
+IMBubbleView::~IMBubbleView() = default;
+
+void IMBubbleView::setNameString(const QString &name)
+{
+    _name->setText(_name->fontMetrics().elidedText(name, Qt::ElideRight, kBubbleNameWidth));
+    // The name's width decides the row at once, not at the next event loop pass.
+    _container->layout()->activate();
+}
+
+void IMBubbleView::setTargetNameString(const QString &target)
+{
+    _desc->setText(target);
+    _container->layout()->activate();
+}
+
+void IMBubbleView::setMessageString(const QString &message)
+{
+    _content->setText(_content->fontMetrics().elidedText(message, Qt::ElideRight, _content->width()));
+}
+
+QStringList IMBubbleView::getFaceList() const
+{
+    return {QStringLiteral("/::)"),     QStringLiteral("/::~"),      QStringLiteral("/::B"),     QStringLiteral("/::|"),
+            QStringLiteral("/:8-)"),    QStringLiteral("/::<"),      QStringLiteral("/::$"),     QStringLiteral("/::X"),
+            QStringLiteral("/::Z"),     QStringLiteral("/::'("),     QStringLiteral("/::-|"),    QStringLiteral("/::@"),
+            QStringLiteral("/::P"),     QStringLiteral("/::D"),      QStringLiteral("/::O"),     QStringLiteral("/::("),
+            QStringLiteral("/::+"),     QStringLiteral("/:--b"),     QStringLiteral("/::Q"),     QStringLiteral("/::T"),
+            QStringLiteral("/:,@P"),    QStringLiteral("/:,@-D"),    QStringLiteral("/::d"),     QStringLiteral("/:,@o"),
+            QStringLiteral("/::g"),     QStringLiteral("/:|-)"),     QStringLiteral("/::!"),     QStringLiteral("/::L"),
+            QStringLiteral("/::>"),     QStringLiteral("/::,@"),     QStringLiteral("/:,@f"),    QStringLiteral("/::-S"),
+            QStringLiteral("/:?"),      QStringLiteral("/:,@x"),     QStringLiteral("/:,@@"),    QStringLiteral("/::8"),
+            QStringLiteral("/:,@!"),    QStringLiteral("/:!!!"),     QStringLiteral("/:xx"),     QStringLiteral("/:bye"),
+            QStringLiteral("/:wipe"),   QStringLiteral("/:dig"),     QStringLiteral("/:handclap"), QStringLiteral("/:&-("),
+            QStringLiteral("/:B-)"),    QStringLiteral("/:<@"),      QStringLiteral("/:@>"),     QStringLiteral("/::-O"),
+            QStringLiteral("/:>-|"),    QStringLiteral("/:P-("),     QStringLiteral("/::'|"),    QStringLiteral("/:X-)"),
+            QStringLiteral("/::*"),     QStringLiteral("/:@x"),      QStringLiteral("/:8*"),     QStringLiteral("/:pd"),
+            QStringLiteral("/:<W>"),    QStringLiteral("/:beer"),    QStringLiteral("/:basketb"), QStringLiteral("/:oo"),
+            QStringLiteral("/:coffee"), QStringLiteral("/:eat"),     QStringLiteral("/:pig"),    QStringLiteral("/:rose"),
+            QStringLiteral("/:fade"),   QStringLiteral("/:showlove"), QStringLiteral("/:heart"), QStringLiteral("/:break"),
+            QStringLiteral("/:cake"),   QStringLiteral("/:li"),      QStringLiteral("/:bome"),   QStringLiteral("/:kn"),
+            QStringLiteral("/:footb"),  QStringLiteral("/:ladybug"), QStringLiteral("/:shit"),   QStringLiteral("/:moon"),
+            QStringLiteral("/:sun"),    QStringLiteral("/:gift"),    QStringLiteral("/:hug"),    QStringLiteral("/:strong"),
+            QStringLiteral("/:weak"),   QStringLiteral("/:share"),   QStringLiteral("/:v"),      QStringLiteral("/:@)"),
+            QStringLiteral("/:jj"),     QStringLiteral("/:@@"),      QStringLiteral("/:bad"),    QStringLiteral("/:lvu"),
+            QStringLiteral("/:no"),     QStringLiteral("/:ok")};
+}
+
+void IMBubbleView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    Q_EMIT clicked();
+}
+
+void IMBubbleView::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The arrow below the body, its tip 22 pixels from the left edge at the bubble's bottom.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const int bodyHeight = _container->height();
+    painter.drawPolygon(QPolygon({QPoint(15, bodyHeight), QPoint(22, height()), QPoint(30, bodyHeight)}));
+}
+
+#include "moc_IMBubbleView.cpp"

@@ -1,0 +1,198 @@
+#include "IMBubbleView.h"
+#include "IMManager.h"
+#include "ZeApplicationObserver.h"
+#include "ZeTestMain.h"
+#include "ZeWidgetShot.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+// The latest-message bubble and its texts: how a page message record is read and shortened to
+// the bubble's three lines, how the bubble elides and paints them, and its face codes.
+class tst_IMBubbleView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void parsedRecord_data();
+    void parsedRecord();
+    void bubbleTexts_data();
+    void bubbleTexts();
+    void faceCodes();
+    void labelsElideAndKeepTheirSize();
+    void anyButtonClicksAndTheArrowPointsDown();
+};
+
+namespace {
+
+// The meeting window's dark video under the bubble; a palette, so that no style reaches the bubble.
+void bubbleDarkHost(QWidget &host)
+{
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, QColor(0x1A, 0x1E, 0x29));
+    host.setPalette(palette);
+    host.setAutoFillBackground(true);
+}
+
+} // namespace
+
+void tst_IMBubbleView::cleanup()
+{
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+}
+
+void tst_IMBubbleView::parsedRecord_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("msgType");
+    QTest::addColumn<QString>("msgId");
+    QTest::addColumn<QString>("fromName");
+    QTest::addColumn<quint64>("sendtime");
+    QTest::addColumn<int>("chatType");
+    QTest::addColumn<int>("withdraw");
+    QTest::newRow("every field") << R"({"sequence":4,"msgType":0,"msgId":"m-1","from":"a","to":"","fromName":"Alice",)"
+                                    R"("toName":"","sendtime":1700000000123,"content":"hi","chatType":1,"withdraw":0})"
+                                 << 0 << "m-1" << "Alice" << quint64(1700000000123ULL) << 1 << 0;
+    QTest::newRow("numbers as texts") << R"({"msgType":"1","msgId":42,"sendtime":"1700000000999","withdraw":"1"})" << 1
+                                      << "42" << "" << quint64(1700000000999ULL) << 0 << 1;
+    QTest::newRow("not JSON") << "not json at all" << 0 << "" << "" << quint64(0) << 0 << 0;
+    QTest::newRow("an array") << R"([1,2])" << 0 << "" << "" << quint64(0) << 0 << 0;
+    QTest::newRow("values that do not convert") << R"({"msgType":"picture","fromName":{"a":1},"chatType":true})" << 0
+                                                << "" << "" << quint64(0) << 0 << 0;
+}
+
+void tst_IMBubbleView::parsedRecord()
+{
+    QFETCH(QString, json);
+    const ZeChatMessage message = IMManager::_parseChatMessage(json);
+    QTEST(message.msgType, "msgType");
+    QTEST(message.msgId, "msgId");
+    QTEST(message.fromName, "fromName");
+    QTEST(message.sendtime, "sendtime");
+    QTEST(message.chatType, "chatType");
+    QTEST(message.withdraw, "withdraw");
+}
+
+void tst_IMBubbleView::bubbleTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("to everyone") << "zh_CN" << R"({"fromName":"Alice","content":"大家好","chatType":0})"
+                                 << QStringList{"Alice", "对所有人说：", "大家好"};
+    QTest::newRow("to you") << "zh_CN" << R"({"fromName":"Bob","content":"稍后沟通","chatType":1})"
+                            << QStringList{"Bob", "对你说：", "稍后沟通"};
+    QTest::newRow("picture") << "zh_CN" << R"({"fromName":"Alice","msgType":1,"content":"a.png"})"
+                             << QStringList{"Alice", "对所有人说：", "[图片]"};
+    QTest::newRow("file") << "zh_CN" << R"({"fromName":"Chen","msgType":2,"content":"report.pdf"})"
+                          << QStringList{"Chen", "对所有人说：", "[文件]"};
+    QTest::newRow("face codes") << "zh_CN" << R"({"fromName":"A","content":"好 /::) 和 /:ok/:ok 与 /:zz"})"
+                                << QStringList{"A", "对所有人说：", "好 [表情] 和 [表情][表情] 与 /:zz"};
+    QTest::newRow("faces are case-sensitive") << "zh_CN" << R"({"fromName":"A","content":"/:OK /::d"})"
+                                              << QStringList{"A", "对所有人说：", "/:OK [表情]"};
+    QTest::newRow("a line mark") << "zh_CN" << R"({"fromName":"A","content":"第一行<br>第二行<br>第三行"})"
+                                 << QStringList{"A", "对所有人说：", "第一行..."};
+    QTest::newRow("another type unchanged") << "zh_CN" << R"({"fromName":"A","msgType":7,"content":"/::) x<br>y"})"
+                                            << QStringList{"A", "对所有人说：", "/::) x..."};
+    QTest::newRow("withdrawal") << "zh_CN" << R"({"fromName":"Alice","content":"大家好","withdraw":1,"chatType":1})"
+                                << QStringList{"Alice", "撤回了一条消息", ""};
+    QTest::newRow("not JSON") << "zh_CN" << "<script>alert(1)</script>" << QStringList{"", "对所有人说：", ""};
+    QTest::newRow("English: to you") << "en_US" << R"({"fromName":"Bob","content":"hi","chatType":1})"
+                                     << QStringList{"Bob", " talk to you:", "hi"};
+    QTest::newRow("English: picture") << "en_US" << R"({"fromName":"A","msgType":1})"
+                                      << QStringList{"A", "对所有人说：", "[Picture]"};
+    QTest::newRow("English: file") << "en_US" << R"({"fromName":"A","msgType":2})"
+                                   << QStringList{"A", "对所有人说：", "[File]"};
+    QTest::newRow("English: withdrawal") << "en_US" << R"({"fromName":"A","withdraw":1})"
+                                         << QStringList{"A", "撤回了一条消息", ""};
+}
+
+void tst_IMBubbleView::bubbleTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, json);
+    QFETCH(QStringList, texts);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    IMBubbleView bubble(nullptr);
+    QCOMPARE(IMManager::bubbleTexts(IMManager::_parseChatMessage(json), bubble.getFaceList()), texts);
+}
+
+void tst_IMBubbleView::faceCodes()
+{
+    IMBubbleView bubble(nullptr);
+    const QStringList faces = bubble.getFaceList();
+    QCOMPARE(faces.size(), 90);
+    QCOMPARE(faces.first(), QStringLiteral("/::)"));
+    QCOMPARE(faces.last(), QStringLiteral("/:ok"));
+    QCOMPARE(faces.at(42), QStringLiteral("/:handclap"));
+    QCOMPARE(QSet<QString>(faces.cbegin(), faces.cend()).size(), 90);
+    for (const QString &face : faces)
+        QVERIFY2(face.startsWith(QLatin1String("/:")), qPrintable(face));
+}
+
+void tst_IMBubbleView::labelsElideAndKeepTheirSize()
+{
+    QWidget host;
+    host.resize(400, 200);
+    bubbleDarkHost(host);
+    auto *bubble = new IMBubbleView(&host);
+    QCOMPARE(bubble->size(), QSize(200, 66));
+    bubble->move(40, 60);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    bubble->setNameString(QStringLiteral("Alice"));
+    QCOMPARE(bubble->nameLabel()->text(), QStringLiteral("Alice"));
+    const QString longName = QStringLiteral("欧阳Maximilian Alexander-Wang");
+    bubble->setNameString(longName);
+    const QString shown = bubble->nameLabel()->text();
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(bubble->nameLabel()->fontMetrics().horizontalAdvance(shown) <= 100);
+
+    const QString longContent = QStringLiteral("请不发言的同事关掉麦克风并保持会场安静，谢谢大家的配合与支持");
+    bubble->setMessageString(longContent);
+    const QString excerpt = bubble->contentLabel()->text();
+    QVERIFY(excerpt.endsWith(QChar(0x2026)));
+    QVERIFY(bubble->contentLabel()->fontMetrics().horizontalAdvance(excerpt) <= bubble->contentLabel()->width());
+    bubble->setTargetNameString(QStringLiteral("对所有人说："));
+    QCOMPARE(bubble->targetLabel()->text(), QStringLiteral("对所有人说："));
+    ZeWidgetShot::save(&host, QStringLiteral("IMBubbleView_long_texts"));
+
+    bubble->setTargetNameString(QString());
+    bubble->setMessageString(QString());
+    QCOMPARE(bubble->contentLabel()->text(), QString());
+    QCOMPARE(bubble->size(), QSize(200, 66));
+}
+
+void tst_IMBubbleView::anyButtonClicksAndTheArrowPointsDown()
+{
+    QWidget host;
+    host.resize(300, 150);
+    bubbleDarkHost(host);
+    auto *bubble = new IMBubbleView(&host);
+    bubble->move(20, 30);
+    bubble->setNameString(QStringLiteral("Alice Wang"));
+    bubble->setTargetNameString(QStringLiteral("对所有人说："));
+    bubble->setMessageString(QStringLiteral("大家好 [表情] 今天的议程已经发到群里了"));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    QSignalSpy clicked(bubble, &IMBubbleView::clicked);
+    QTest::mouseClick(bubble, Qt::RightButton, Qt::NoModifier, QPoint(100, 20));
+    QTest::mouseClick(bubble, Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
+    QCOMPARE(clicked.size(), 2);
+
+    // The arrow below the white body: its tip column is white, the corner beside it is not.
+    const QImage picture = host.grab().toImage();
+    const QPoint tip = bubble->mapTo(&host, QPoint(22, bubble->height() - 3));
+    const QPoint beside = bubble->mapTo(&host, QPoint(5, bubble->height() - 3));
+    QCOMPARE(QColor(picture.pixel(tip)).lightness(), 255);
+    QVERIFY(QColor(picture.pixel(beside)).lightness() < 100);
+    QVERIFY(QColor(picture.pixel(bubble->mapTo(&host, QPoint(100, 30)))).lightness() > 200);
+    ZeWidgetShot::save(&host, QStringLiteral("IMBubbleView"));
+}
+
+ZE_TEST_MAIN(tst_IMBubbleView)
+#include "tst_IMBubbleView.moc"

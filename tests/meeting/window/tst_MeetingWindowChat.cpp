@@ -1,0 +1,187 @@
+#include "IMBubbleView.h"
+#include "IMManager.h"
+#include "IMWebView.h"
+#include "IMWindow.h"
+#include "MeetingCallFixture.h"
+#include "MeetingWindow.h"
+#include "OrvaSdkAdaptor.h"
+#include "ZeTestEnv.h"
+#include "ZeTestMain.h"
+#include "ZeToast.h"
+#include "ZeToastDialog.h"
+#include "ZeToolBarButton.h"
+#include "ZeToolBarController.h"
+#include "ZeUiCompat.h"
+#include "ZeWidgetShot.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QWebEnginePage>
+
+namespace {
+
+QString chatToastText()
+{
+    ZeToastDialog *toast = ZeToast::instance()->currentToast();
+    return toast && toast->isVisible() && toast->textLabel() ? toast->textLabel()->text() : QString();
+}
+
+bool chatPageShown(IMWebView *view)
+{
+    if (!view || QUrl(view->url()).host() != QLatin1String("im.vemora.localhost"))
+        return false;
+    bool done = false;
+    QString state;
+    view->page()->runJavaScript(QStringLiteral("document.documentElement.getAttribute('data-bridge')"),
+                                [&](const QVariant &value) {
+                                    state = value.toString();
+                                    done = true;
+                                });
+    if (!QTest::qWaitFor([&done] { return done; }, 2000))
+        return false;
+    return state == QLatin1String("connected");
+}
+
+// Hands a message to the page's conversation, which reports it through the page bridge.
+void chatReceive(IMWebView *view, const QString &msgId, const QString &content)
+{
+    const QJsonObject record{{"sequence", 1},        {"msgType", 0},       {"msgId", msgId},
+                             {"from", "10002@vemora.test"}, {"to", ""},    {"fromName", "Alice Wang"},
+                             {"toName", ""},         {"sendtime", 1700000000123.0}, {"content", content},
+                             {"chatType", 0},        {"withdraw", 0}};
+    const QByteArray json = QJsonDocument(QJsonObject{{"t", QString::fromUtf8(QJsonDocument(record).toJson(
+                                                                QJsonDocument::Compact))}})
+                                .toJson(QJsonDocument::Compact);
+    view->page()->runJavaScript(QStringLiteral("window.standinChat.receive(%1)")
+                                    .arg(QString::fromUtf8(json.mid(5, json.size() - 6))));
+}
+
+} // namespace
+
+// Chat from the main meeting window against the stand-in and its chat page: the page loads hidden
+// when the call connects, a message raises the bubble above the toolbar's "more" button and counts
+// on its badge, the bubble opens the chat window against the screen's right edge, and the host's
+// switch closes chat with a notice while its window is shown.
+class tst_MeetingWindowChat : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void messageRaisesTheBubbleAndTheBubbleOpensChat();
+    void hostSwitchesChatOff_data();
+    void hostSwitchesChatOff();
+
+private:
+    IMWebView *_connectAndWaitForChat(const QString &number);
+    QLabel *_badge() const { return _fixture.toolButton(ZeToolBarButton::TypeMore)->badgeLabel(); }
+
+    MeetingCallFixture _fixture;
+};
+
+void tst_MeetingWindowChat::initTestCase()
+{
+    QString error;
+    QVERIFY2(ZeTestEnv::trustStandinWeb(&error), qPrintable(error));
+    QVERIFY2(_fixture.start(&error), qPrintable(error));
+}
+
+void tst_MeetingWindowChat::cleanup()
+{
+    QVERIFY(_fixture.finish());
+}
+
+IMWebView *tst_MeetingWindowChat::_connectAndWaitForChat(const QString &number)
+{
+    if (!_fixture.call(number) || !_fixture.waitConnected())
+        return nullptr;
+    IMManager *chat = IMManager::instance();
+    if (!QTest::qWaitFor([chat] { return chat->imWindow() && chatPageShown(chat->imWindow()->webView()); }, 30000))
+        return nullptr;
+    return chat->imWindow()->webView();
+}
+
+void tst_MeetingWindowChat::messageRaisesTheBubbleAndTheBubbleOpensChat()
+{
+    IMWebView *view = _connectAndWaitForChat(QStringLiteral("8000001"));
+    QVERIFY(view);
+    IMManager *chat = IMManager::instance();
+    // Loaded, not shown.
+    QVERIFY(!chat->imWindow()->isVisible());
+    QVERIFY(chat->enableIM() != 0);
+
+    chatReceive(view, QStringLiteral("road-1"), QStringLiteral("大家好 /::)"));
+    QTRY_VERIFY_WITH_TIMEOUT(chat->bubbleView() && chat->bubbleView()->isVisible(), 10000);
+    IMBubbleView *bubble = chat->bubbleView();
+    QCOMPARE(bubble->targetLabel()->text(), QStringLiteral("对所有人说："));
+    QVERIFY2(bubble->contentLabel()->text().contains(QStringLiteral("[表情]")), qPrintable(bubble->contentLabel()->text()));
+    QTRY_COMPARE(_badge()->isVisible() ? _badge()->text() : QString(), QStringLiteral("1"));
+
+    // Over the "more" button: the arrow's tip (22 pixels from the bubble's left edge) at the
+    // button's arrow position, the body rising above the bar (half over it while the bar stays).
+    QWidget *more = _fixture.toolButton(ZeToolBarButton::TypeMore);
+    const QRect moreRect(more->mapToGlobal(QPoint(0, 0)), more->size());
+    const QRect bubbleRect(bubble->mapToGlobal(QPoint(0, 0)), bubble->size());
+    QVERIFY2(moreRect.left() <= bubbleRect.left() + 22 && bubbleRect.left() + 22 <= moreRect.right(),
+             qPrintable(QStringLiteral("arrow %1, more %2..%3").arg(bubbleRect.left() + 22).arg(moreRect.left()).arg(moreRect.right())));
+    QVERIFY(bubbleRect.top() < moreRect.top());
+    ZeWidgetShot::saveFromScreen(_fixture.window()->topLevelWidget(), QStringLiteral("MeetingWindowChat-bubble"));
+
+    // The bubble hides by its timer, which a second message restarts.
+    chatReceive(view, QStringLiteral("road-2"), QStringLiteral("第二条消息"));
+    QTRY_COMPARE(_badge()->text(), QStringLiteral("2"));
+    QVERIFY(chat->bubbleTimer()->isActive());
+
+    // A click opens chat against the right edge of the meeting window's screen, centred.
+    QTest::mouseClick(bubble, Qt::LeftButton, Qt::NoModifier, bubble->rect().center());
+    IMWindow *window = chat->imWindow();
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(!bubble->isVisible());
+    QTRY_VERIFY(!_badge()->isVisible());
+    QCOMPARE(chat->getUnreadCount(), 0u);
+    const QRect screen = ZeUiCompat::screenAt(_fixture.window()->topLevelWidget()->geometry().center())->availableGeometry();
+    QCOMPARE(window->frameGeometry().right(), screen.right());
+    QVERIFY(qAbs(window->frameGeometry().center().y() - screen.center().y()) <= 1);
+    ZeWidgetShot::saveFromScreen(window, QStringLiteral("MeetingWindowChat-window"));
+}
+
+void tst_MeetingWindowChat::hostSwitchesChatOff_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("chat window shown") << true;
+    QTest::newRow("chat window hidden") << false;
+}
+
+void tst_MeetingWindowChat::hostSwitchesChatOff()
+{
+    QFETCH(bool, shown);
+    QVERIFY(_connectAndWaitForChat(QStringLiteral("8000041")));
+    IMManager *chat = IMManager::instance();
+    if (shown) {
+        chat->openIMWebView();
+        QTRY_VERIFY(chat->imWindow() && chat->imWindow()->isVisible());
+    }
+    // The host's switch, as the meeting's service sends it later on.
+    _fixture.engine().inject([](OrvaSDK::IOrvaSDKCallbacks *cb) {
+        OrvaSDK::ZeIMPermission permission;
+        permission.chatSwitch = "off";
+        permission.meetingId = "m-8000041";
+        permission.secondChatSwitch = "off";
+        permission.waiterChatToHost = "on";
+        cb->onIMPermissionChanged(permission);
+    });
+    QTRY_COMPARE(chat->enableIM(), 0);
+    QTRY_VERIFY(!chat->imWindow() || !chat->imWindow()->isVisible());
+    if (shown)
+        QTRY_COMPARE(chatToastText(), QStringLiteral("主持人已经关闭聊天权限"));
+    else
+        QVERIFY(chatToastText() != QStringLiteral("主持人已经关闭聊天权限"));
+}
+
+ZE_TEST_MAIN(tst_MeetingWindowChat)
+#include "tst_MeetingWindowChat.moc"
