@@ -247,6 +247,11 @@ unsigned int IMManager::getUnreadCount() const
     return _statusManager->getUnreadCount();
 }
 
+void IMManager::setUnreadCountForTesting(unsigned int count)
+{
+    _statusManager->setUnreadCountForTesting(count);
+}
+
 IMWindow *IMManager::imWindow() const
 {
     return _imWindow.data();

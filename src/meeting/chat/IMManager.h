@@ -67,6 +67,8 @@ public:
     bool enableWaiterChatToHost() const;
     IMDisplayState getDisplayState() const;
     unsigned int getUnreadCount() const;
+    /// Sets the unread count outright: for the tests of the badges that read it, without a chat page.
+    void setUnreadCountForTesting(unsigned int count);
 
     // The bubble (IMManagerBubble.cpp)
     /// Shows the latest message in the bubble, a child of `parent`, above `point`; `toolBarVisible`

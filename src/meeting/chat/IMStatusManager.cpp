@@ -18,6 +18,12 @@ void IMStatusManager::reduceUnreadCount()
     Q_EMIT sigIMUnreadCountDidChanged();
 }
 
+void IMStatusManager::setUnreadCountForTesting(unsigned int count)
+{
+    _unreadCount = count;
+    Q_EMIT sigIMUnreadCountDidChanged();
+}
+
 void IMStatusManager::updateStatus(const IMCommand &command)
 {
     switch (command.getCommandKey()) {

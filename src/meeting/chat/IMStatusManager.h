@@ -31,6 +31,8 @@ public:
     void addUnreadCount();
     /// One fewer, while running and not shown; never below 0.
     void reduceUnreadCount();
+    /// Sets the count outright: for the tests of the badges that read it, without a chat page.
+    void setUnreadCountForTesting(unsigned int count);
     void updateStatus(const IMCommand &command);
 
 Q_SIGNALS:

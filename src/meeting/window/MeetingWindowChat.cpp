@@ -4,6 +4,7 @@
 #include "MeetingWindow.h"
 
 #include "IMManager.h"
+#include "MeetingSettings.h"
 #include "OrvaSdkAdaptor.h"
 #include "QuickApplication.h"
 #include "UILogImpl.h"
@@ -51,25 +52,36 @@ void MeetingWindow::_makeChatInfo(const QString &text)
 void MeetingWindow::_enableIM(const QVariantMap &permission)
 {
     const int enabled = IMManager::instance()->enableIM();
-    if (enabled == 0 && permission.value(QStringLiteral("flag")).toString() == QLatin1String("show"))
-        ZeToast::instance()->show(_notifyWidget ? static_cast<QWidget *>(_notifyWidget) : this,
-                                  tr("主持人已经关闭聊天权限"), ZeToast::Info, QString());
+    if (enabled == 0) {
+        if (permission.value(QStringLiteral("flag")).toString() == QLatin1String("show"))
+            ZeToast::instance()->show(_notifyWidget ? static_cast<QWidget *>(_notifyWidget) : this,
+                                      tr("主持人已经关闭聊天权限"), ZeToast::Info, QString());
+        if (!_meetingSettings)
+            return;
+        _meetingSettings->setIMTagVisible(false);
+    }
+    if (!_meetingSettings)
+        return;
+    UILogImpl("UI", 2, "%s enableChatSettingMenu: %d", "_enableIM", enabled != 0 ? 1 : 0);
     _applyChatSwitch(enabled != 0);
 }
 
 void MeetingWindow::_applyChatSwitch(bool enabled)
 {
-    // The "more" menu's chat entry and unread mark and the share bar's chat button follow the
-    // switch here; without them (the window has neither yet) only the toast reacts.
-    Q_UNUSED(enabled)
+    // The share bar's chat button follows the switch too, once the window has a share bar.
+    if (_meetingSettings)
+        _meetingSettings->updateSettingButtonEnable(MeetingSettings::buttontype_chat, enabled);
 }
 
 void MeetingWindow::_refreshIMTag()
 {
-    // The "more" menu's unread mark (never in a share-join meeting) and the share bar's count
-    // show this number once the window has them.
+    // The share bar shows the same count once the window has a share bar.
     const unsigned int unread = IMManager::instance()->getUnreadCount();
-    Q_UNUSED(unread)
+    if (_meetingSettings && _meetingController) {
+        const bool shareJoin =
+            _meetingController->dataProvider()->meetingMode() == ZEMK::ZeMeetingMode_ShareJoinMeeting;
+        _meetingSettings->setIMTagVisible(unread != 0 && !shareJoin);
+    }
 }
 
 void MeetingWindow::_imAction()

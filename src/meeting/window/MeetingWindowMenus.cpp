@@ -50,9 +50,9 @@ void MeetingWindow::initMeetingSettingMenu()
     connect(_meetingSettings, &MeetingSettings::pushAudioSet, this, &MeetingWindow::showAudioDialog);
     connect(_meetingSettings, &MeetingSettings::pushFaceOptions, this, &MeetingWindow::showFaceDialog);
     connect(_meetingSettings, &MeetingSettings::sigShowModifyDialog, this, &MeetingWindow::showModifyDialog);
+    connect(_meetingSettings, &MeetingSettings::pushChat, this, &MeetingWindow::_imAction);
     // Rows whose receivers come with other views; whichever of the two lands second connects
     // them here, until then the rows stay unconnected:
-    //   pushChat -> _imAction (chat);
     //   pushAnnotation -> onPushAnnotation (annotation, which also shows the "标注" entry).
 }
 

@@ -255,7 +255,7 @@ void tst_MeetingSettings::chatBadge()
     QFETCH(int, count);
     QFETCH(QString, text);
     QFETCH(int, width);
-    IMManager::instance()->setUnreadCount(count);
+    IMManager::instance()->setUnreadCountForTesting(unsigned(count));
     _menu->setIMTagVisible(true);
     auto *badge = _button("bt_chat")->findChild<QLabel *>();
     QVERIFY(badge);
