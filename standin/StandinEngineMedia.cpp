@@ -160,7 +160,7 @@ int32_t StandinEngine::getSpeakerPeakMeter()
         _answer(answer.answer);
         return int32_t(answer.code);
     }
-    return _meterLevel();
+    return _audioTestRunning() ? _meterLevel() : 0;
 }
 
 int32_t StandinEngine::getSpeakerVolume()
@@ -186,6 +186,7 @@ void StandinEngine::setSpeakerVolume(int32_t volume)
         return;
     }
     _speakerVolume = volume;
+    _answer([](IOrvaSDKCallbacks *cb) { cb->onAudioVolumeChanged(ZeAudioDataType_Speaker, true); });
 }
 
 int32_t StandinEngine::getMicPeakMeter()
@@ -197,7 +198,7 @@ int32_t StandinEngine::getMicPeakMeter()
         _answer(answer.answer);
         return int32_t(answer.code);
     }
-    return _meterLevel();
+    return _audioTestRunning() ? _meterLevel() : 0;
 }
 
 int32_t StandinEngine::getMicVolume()
@@ -223,6 +224,7 @@ void StandinEngine::setMicVolume(int32_t volume)
         return;
     }
     _micVolume = volume;
+    _answer([](IOrvaSDKCallbacks *cb) { cb->onAudioVolumeChanged(ZeAudioDataType_Microphone, true); });
 }
 
 void StandinEngine::startAudioCapture()
@@ -335,6 +337,7 @@ void StandinEngine::startPlayWavFile(const char *path, int32_t value)
         _answer(answer.answer);
         return;
     }
+    _playingWav = true;
 }
 
 void StandinEngine::stopPlayWavfile()
@@ -346,6 +349,7 @@ void StandinEngine::stopPlayWavfile()
         _answer(answer.answer);
         return;
     }
+    _playingWav = false;
 }
 
 void StandinEngine::enableListnerTest(bool enable)
@@ -358,6 +362,7 @@ void StandinEngine::enableListnerTest(bool enable)
         _answer(answer.answer);
         return;
     }
+    _listenerTest = enable;
 }
 
 void StandinEngine::startContentSharing(ZeDualStreamMode mode, bool flag1, bool flag2)

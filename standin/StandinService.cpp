@@ -161,6 +161,7 @@ ZeAccountInfo StandinService::_accountRecord() const
     info.flag13 = _account.strongPassword;
     info.flag14 = _account.emailVerified;
     info.text15 = _account.enterpriseId.c_str();
+    info.email() = _account.email.c_str();
     return info;
 }
 
@@ -271,22 +272,6 @@ void StandinService::logout()
     deliver([](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError_None, ZeAccountInfo()); });
 }
 
-void StandinService::updateProfile(int32_t type, const std::string &value)
-{
-    if (type == ZeUserProfileType_DisplayName && _loggedIn)
-        _account.displayName = value;
-    const int32_t userId = int32_t(_account.userId);
-    deliver([&](IOrvaSDKCallbacks *cb) {
-        ZeUpdateProfileResult result;
-        result.profileType = type;
-        if (type == ZeUserProfileType_Avatar)
-            result = _uploadAvatar(value);
-        cb->onUpdateProfileResult(result);
-        if (type == ZeUserProfileType_DisplayName)
-            cb->onUserNameChanged(userId, value.c_str());
-    });
-}
-
 void StandinService::requestServerConfig()
 {
     deliver([this](IOrvaSDKCallbacks *cb) {
@@ -320,6 +305,7 @@ void StandinService::requestClientConfig()
         c.showLive() = sw("showLive");
         const auto lock = _scenario.switches.find("displayNameLocked");
         c.displayNameLocked() = lock != _scenario.switches.end() && lock->second;
+        result.customLogoUrl() = _scenario.customLogoUrl.c_str();
         result.avatarMode = _scenario.avatarMode;
         const auto show = [this](const char *key) {
             const auto it = _scenario.displaySwitches.find(key);
@@ -722,9 +708,11 @@ void StandinService::downloadFile(const std::string &url, const std::string &fol
     const QString path = QDir(folder).filePath(name);
     QFile file(path);
     std::string avatar;
-    const QByteArray content = _avatarBytes(url, &avatar) ? QByteArray::fromStdString(avatar)
-                                                          : QByteArrayLiteral("Downloaded by the stand-in engine from ")
-                                                                + urlText.toUtf8() + '\n';
+    QByteArray content = _avatarBytes(url, &avatar) ? QByteArray::fromStdString(avatar)
+                                                    : QByteArrayLiteral("Downloaded by the stand-in engine from ")
+                                                          + urlText.toUtf8() + '\n';
+    if (_isCustomLogo(url))
+        content = _customLogoPicture();
     const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     file.close();
 

@@ -5,6 +5,8 @@
 #include "StandinScenario.h"
 #include "StandinVideoFrames.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -238,6 +240,9 @@ private:
     OrvaSDK::ZeUpdateProfileResult _uploadAvatar(const std::string &path);
     /// The bytes kept for an uploaded avatar's address; false for any other address.
     bool _avatarBytes(const std::string &url, std::string *bytes) const;
+    // The settings pages (StandinServiceSettings.cpp)
+    bool _isCustomLogo(const std::string &url) const;
+    static QByteArray _customLogoPicture();
     /// Answers the instant-room request for the signed-in user's own room; false for other numbers.
     bool _answerOwnRoomInstantInfo(const std::string &number);
 
