@@ -53,7 +53,8 @@ const char *const kCommonCloudKeys[] = {"showChangePassword", "showMailbox", "sh
 const char kBuiltInNameRule[] = "[^\\u0020-\\u007E\\u00A0-\\u00BE\\u2E80-\\uA4CF\\uFE30-\\uFE4F\\uFF00-\\uFFEF"
                                 "\\u2000-\\u201F\r\n]";
 
-const QString kToastBackground = QStringLiteral("rgb(57,57,70,0.8)");
+// Qt reads an alpha only in the rgba() form.
+const QString kToastBackground = QStringLiteral("rgba(57,57,70,0.8)");
 const QString kToastColour = QStringLiteral("white");
 const QString kToastIcon = QStringLiteral(":/res/login/proxy_socks5_test_error.png");
 

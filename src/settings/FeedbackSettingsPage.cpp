@@ -16,6 +16,7 @@
 #include "ui_FeedbackSettingsPage.h"
 
 #include <QEvent>
+#include <QVBoxLayout>
 #include <QTimer>
 
 namespace {
@@ -53,6 +54,7 @@ FeedbackSettingsPage::FeedbackSettingsPage(QWidget *parent)
     ZeCloudConfigPresenter::shareInstance()->subscript(this, keys);
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_feedback.qss")));
 
+    _ui->verticalLayout_code->setAlignment(_ui->label, Qt::AlignHCenter);
     _ui->pushButton->setEnabled(false);
     reloadAllText();
     // The web-site link opens only as an https page, through the page.
