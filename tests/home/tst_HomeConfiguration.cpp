@@ -149,7 +149,14 @@ void tst_HomeConfiguration::cleanup()
 
 bool tst_HomeConfiguration::_shown(const char *name) const
 {
-    QWidget *widget = _home->findChild<QWidget *>(QLatin1String(name));
+    // The settings pages' forms reuse generic names such as "widget_3": look at the window's own.
+    QWidget *widget = nullptr;
+    for (QWidget *candidate : _home->findChildren<QWidget *>(QLatin1String(name))) {
+        if (!_home->form()->setStackedWidget->isAncestorOf(candidate)) {
+            widget = candidate;
+            break;
+        }
+    }
     if (!widget) {
         qWarning("no widget %s", name);
         return false;
