@@ -1,42 +1,106 @@
 #!/usr/bin/env python3
-"""Draws the settings pages' pictures into the resource tree (src/resources/res).
+"""Draws the settings pages' pictures: the tip icon and its hovered form, the about page's
+built-in logo, the audio page's volume icons, the feedback page's service-account code, the
+checked box of a switch the service holds and the manual media page's back arrow.
 
-Plain shapes of our own: the tip button's "i" in a circle (grey, and blue while the pointer is
-over it), the checked box of a switch the service holds (grey) and the back arrow of the manual
-media page. Drawn with the meeting toolbar script's rasteriser; run it from the repository root
-after changing a shape. The PNG files are committed.
+Plain shapes of our own, drawn with the rasteriser of draw_meeting_pictures.py. Run it from the
+repository root after changing a shape; the files are committed. The service-account code is
+written as a PPM and turned into the JPEG the page names with cjpeg (libjpeg-turbo-progs).
 """
-import importlib.util
 import os
+import random
+import subprocess
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-RES = os.path.join(HERE, "..", "src", "resources", "res")
+import draw_meeting_pictures
+from draw_meeting_pictures import Canvas
 
-_spec = importlib.util.spec_from_file_location("pictures", os.path.join(HERE, "draw_meeting_pictures.py"))
-pictures = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(pictures)
-Canvas = pictures.Canvas
-
-WHITE = (255, 255, 255, 255)
-GREY = (0x99, 0x99, 0x99, 255)
-PALE_GREY = (0xC8, 0xC8, 0xC8, 255)
+RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "resources", "res")
 BLUE = (0x38, 0x76, 0xFF, 255)
-DARK = (0x33, 0x33, 0x33, 255)
+GREY = (0x99, 0x99, 0xA2, 255)
+LIGHT = (0xC8, 0xC9, 0xCC, 255)
+DARK = (0x39, 0x39, 0x46, 255)
+WHITE = (255, 255, 255, 255)
 
 
-def tip(colour, path):
-    size = 24
+def tip_icon(colour, size=24):
+    # A ring with an "i": the sign that hovering explains the option.
     c = Canvas(size, size)
-    c.ring(colour, 12, 12, 10.5, 2)
-    c.circle(colour, 12, 7.2, 1.6)
-    c.rect(colour, 10.6, 10, 13.4, 18)
-    c.save(path)
+    c.ring(colour, size / 2, size / 2, size * 0.42, size * 0.09)
+    c.circle(colour, size / 2, size * 0.3, size * 0.065)
+    c.line(colour, size / 2, size * 0.45, size / 2, size * 0.74, size * 0.11)
+    return c
+
+
+def logo(width=360, height=84):
+    # A blue rounded badge with a white camera, beside a dark word mark of three blocks.
+    c = Canvas(width, height)
+    r = height * 0.22
+
+    def badge(x, y):
+        x0, y0, x1, y1 = 0, 0, height, height
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + r), x1 - r)
+        cy = min(max(y, y0 + r), y1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    c.add(BLUE, badge)
+    c.rect(WHITE, height * 0.2, height * 0.32, height * 0.62, height * 0.68)
+    c.polygon(WHITE, [(height * 0.62, height * 0.46), (height * 0.82, height * 0.32), (height * 0.82, height * 0.68),
+                      (height * 0.62, height * 0.54)])
+    x = height * 1.25
+    for w in (0.9, 0.75, 1.05):
+        c.rect(DARK, x, height * 0.3, x + height * w, height * 0.7)
+        x += height * w + height * 0.18
+    return c
+
+
+def volume_icon(colour, loud, size=40):
+    c = Canvas(size, size)
+    c.rect(colour, size * 0.12, size * 0.38, size * 0.3, size * 0.62)
+    c.polygon(colour, [(size * 0.3, size * 0.38), (size * 0.52, size * 0.18), (size * 0.52, size * 0.82),
+                       (size * 0.3, size * 0.62)])
+    c.ring(colour, size * 0.52, size * 0.5, size * 0.14, size * 0.07).add(
+        None, lambda x, y: x < size * 0.58)
+    if loud:
+        c.ring(colour, size * 0.52, size * 0.5, size * 0.3, size * 0.07)
+    c.add(None, lambda x, y: x < size * 0.56 and abs(y - size * 0.5) < size * 0.5 and
+          (x - size * 0.52) ** 2 + (y - size * 0.5) ** 2 > (size * 0.1) ** 2 and x > size * 0.52)
+    return c
+
+
+def service_code(size=190, modules=25):
+    # A square code pattern with the three corner marks; it only stands for the account's code.
+    rng = random.Random(288)
+    cell = size / (modules + 4)
+    dark = [[rng.random() < 0.5 for _ in range(modules)] for _ in range(modules)]
+
+    def finder(ox, oy):
+        for i in range(7):
+            for j in range(7):
+                ring = i in (0, 6) or j in (0, 6)
+                centre = 2 <= i <= 4 and 2 <= j <= 4
+                dark[oy + i][ox + j] = ring or centre
+            for k in range(8):
+                for (a, b) in ((oy + 7, ox + k), (oy + k, ox + 7)):
+                    if 0 <= a < modules and 0 <= b < modules and b - ox < 8 and a - oy < 8:
+                        dark[a][b] = False
+    finder(0, 0)
+    finder(modules - 7, 0)
+    finder(0, modules - 7)
+    c = Canvas(size, size)
+    c.rect(WHITE, 0, 0, size, size)
+
+    def inside(x, y):
+        i, j = int(y / cell) - 2, int(x / cell) - 2
+        return 0 <= i < modules and 0 <= j < modules and dark[i][j]
+    c.add(DARK, inside)
+    return c
 
 
 def disabled_check(path):
     size = 24
     c = Canvas(size, size)
-    c.rect(PALE_GREY, 1, 1, 23, 23)
+    c.rect(LIGHT, 1, 1, 23, 23)
     c.line(WHITE, 6, 12.5, 10.5, 17, 2.6)
     c.line(WHITE, 10.5, 17, 18.5, 7.5, 2.6)
     c.save(path)
@@ -51,11 +115,36 @@ def back_arrow(path):
 
 
 def main():
-    folder = os.path.join(RES, "SettingsPage")
-    tip(GREY, os.path.join(folder, "waitcomment.png"))
-    tip(BLUE, os.path.join(folder, "iwaitcomment.png"))
+    tip_icon(GREY).save(os.path.join(RES, "SettingsPage", "waitcomment.png"))
+    tip_icon(BLUE).save(os.path.join(RES, "SettingsPage", "iwaitcomment.png"))
+    logo().save(os.path.join(RES, "SettingsPage", "ic_about_page_logo.png"))
+    for loud, name in ((False, "volume_small"), (True, "volume_large")):
+        volume_icon(DARK, loud).save(os.path.join(RES, "SettingsPage", name + ".png"))
+        volume_icon(LIGHT, loud).save(os.path.join(RES, "SettingsPage", name + "_disable.png"))
+    save_jpeg(service_code(), os.path.join(RES, "vemora_server.jpg"))
+    # The room page's boxes of switches the service holds and the manual media page's back arrow.
     disabled_check(os.path.join(RES, "select-disable1.png"))
     back_arrow(os.path.join(RES, "login", "icon-back@2x.png"))
+
+
+def save_jpeg(canvas, path):
+    # The rasteriser writes PNG only: take its pixels, drop the alpha over white and let cjpeg
+    # encode them.
+    captured = {}
+    writer = draw_meeting_pictures.write_png
+    draw_meeting_pictures.write_png = lambda p, w, h, px: captured.update(w=w, h=h, px=px)
+    try:
+        canvas.save(path)
+    finally:
+        draw_meeting_pictures.write_png = writer
+    w, h, px = captured["w"], captured["h"], captured["px"]
+    rgb = bytearray()
+    for i in range(w * h):
+        a = px[i * 4 + 3] / 255.0
+        rgb += bytes(int(px[i * 4 + k] * a + 255 * (1 - a)) for k in range(3))
+    ppm = b"P6\n%d %d\n255\n" % (w, h) + bytes(rgb)
+    with open(path, "wb") as f:
+        f.write(subprocess.run(["cjpeg", "-quality", "92"], input=ppm, stdout=subprocess.PIPE, check=True).stdout)
 
 
 if __name__ == "__main__":

@@ -85,6 +85,8 @@ void StandinEngine::reset()
     clearAnswers();
     _webPackages.reset();
     _lastLanguageId = -1;
+    _playingWav = false;
+    _listenerTest = false;
     _post([](StandinService &s) { s.reset(); });
     flush();
     _journal.resetCounts();

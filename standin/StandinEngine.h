@@ -340,6 +340,10 @@ private:
 
     std::atomic<int32_t> _speakerVolume{80};
     std::atomic<int32_t> _micVolume{80};
+    // The peak meters move only while a sound plays or the listener test runs.
+    std::atomic<bool> _playingWav{false};
+    std::atomic<bool> _listenerTest{false};
+    bool _audioTestRunning() const { return _playingWav || _listenerTest; }
     std::atomic<int32_t> _lastLanguageId{-1}; ///< the listener channel opened last, -1 none
     std::atomic<uint64_t> _glRenders{0};
     std::atomic<uint64_t> _pulledFrames{0};

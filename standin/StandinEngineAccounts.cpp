@@ -86,14 +86,22 @@ void StandinEngine::getRouteList()
         _answer(answer.answer);
         return;
     }
+    // A public site with an internet and an intranet path, and the enterprise's own site.
     _answer([](IOrvaSDKCallbacks *cb) {
         ZeRouteListResult result;
-        result.sites.resize(1);
-        result.sites[0].name = "Stand-in public route";
+        result.sites.resize(2);
+        result.sites[0].name = "Beijing";
         result.sites[0].kind = "default";
-        result.sites[0].paths.resize(1);
-        result.sites[0].paths[0].text = "standin-route";
+        result.sites[0].paths.resize(2);
+        result.sites[0].paths[0].text = "route-bj-internet";
         result.sites[0].paths[0].type = 1;
+        result.sites[0].paths[1].text = "route-bj-intranet";
+        result.sites[0].paths[1].type = 0;
+        result.sites[1].name = "Acme HQ";
+        result.sites[1].kind = "private";
+        result.sites[1].paths.resize(1);
+        result.sites[1].paths[0].text = "route-acme";
+        result.sites[1].paths[0].type = 1;
         cb->onGetRouteListResult(result);
     });
 }

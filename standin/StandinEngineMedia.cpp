@@ -163,7 +163,7 @@ int32_t StandinEngine::getSpeakerPeakMeter()
         _answer(answer.answer);
         return int32_t(answer.code);
     }
-    return _meterLevel();
+    return _audioTestRunning() ? _meterLevel() : 0;
 }
 
 int32_t StandinEngine::getSpeakerVolume()
@@ -189,6 +189,7 @@ void StandinEngine::setSpeakerVolume(int32_t volume)
         return;
     }
     _speakerVolume = volume;
+    _answer([](IOrvaSDKCallbacks *cb) { cb->onAudioVolumeChanged(ZeAudioDataType_Speaker, true); });
 }
 
 int32_t StandinEngine::getMicPeakMeter()
@@ -200,7 +201,7 @@ int32_t StandinEngine::getMicPeakMeter()
         _answer(answer.answer);
         return int32_t(answer.code);
     }
-    return _meterLevel();
+    return _audioTestRunning() ? _meterLevel() : 0;
 }
 
 int32_t StandinEngine::getMicVolume()
@@ -226,6 +227,7 @@ void StandinEngine::setMicVolume(int32_t volume)
         return;
     }
     _micVolume = volume;
+    _answer([](IOrvaSDKCallbacks *cb) { cb->onAudioVolumeChanged(ZeAudioDataType_Microphone, true); });
 }
 
 void StandinEngine::startAudioCapture()
@@ -326,6 +328,7 @@ void StandinEngine::startPlayWavFile(const char *path, int32_t value)
         _answer(answer.answer);
         return;
     }
+    _playingWav = true;
 }
 
 void StandinEngine::stopPlayWavfile()
@@ -337,6 +340,7 @@ void StandinEngine::stopPlayWavfile()
         _answer(answer.answer);
         return;
     }
+    _playingWav = false;
 }
 
 void StandinEngine::enableListnerTest(bool enable)
@@ -349,6 +353,7 @@ void StandinEngine::enableListnerTest(bool enable)
         _answer(answer.answer);
         return;
     }
+    _listenerTest = enable;
 }
 
 void StandinEngine::startContentSharing(ZeDualStreamMode mode, bool flag1, bool flag2)

@@ -182,10 +182,13 @@ void StandinEngine::logUpload(int32_t kind, const char *text)
         _answer(answer.answer);
         return;
     }
-    _answer([kind](IOrvaSDKCallbacks *cb) {
-        ZeLogUploadResult result;
-        result.uploadType = kind;
-        cb->onLogUploadResult(result);
+    // An upload takes a second, as a small log bundle does on a good line.
+    _worker.postDelayed(1000, [this, kind] {
+        _service.deliver([kind](IOrvaSDKCallbacks *cb) {
+            ZeLogUploadResult result;
+            result.uploadType = kind;
+            cb->onLogUploadResult(result);
+        });
     });
 }
 

@@ -118,6 +118,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         a.mustChangePassword = o.value(QLatin1String("mustChangePassword")).toBool();
         a.strongPassword = o.value(QLatin1String("strongPassword")).toBool();
         a.emailVerified = o.value(QLatin1String("emailVerified")).toBool();
+        a.email = text(o, "email", a.account.find('@') != std::string::npos ? a.account.c_str() : "");
         a.enterpriseId = text(o, "enterpriseId");
         a.passwordExpired = o.value(QLatin1String("passwordExpired")).toBool();
         a.twoStep = o.value(QLatin1String("twoStep")).toBool();
@@ -271,6 +272,9 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
 
     for (const QJsonValue &item : root.value(QLatin1String("capabilities")).toArray())
         s.capabilities.push_back(item.toInt());
+    if (root.contains(QLatin1String("refusedNames")))
+        s.refusedNames = texts(root.value(QLatin1String("refusedNames")));
+    s.customLogoUrl = text(root, "customLogoUrl");
     const QJsonValue cloud = root.value(QLatin1String("cloudConfig"));
     if (cloud.isObject())
         s.cloudConfigJson = QJsonDocument(cloud.toObject()).toJson(QJsonDocument::Compact).toStdString();

@@ -42,6 +42,7 @@ struct StandinAccount
     bool mustChangePassword = false; ///< the initial password must be changed before use
     bool strongPassword = false;     ///< the enterprise requires strong passwords
     bool emailVerified = false;
+    std::string email; ///< the account's e-mail address; default: the account when it is one
     std::string enterpriseId;
     bool passwordExpired = false; ///< password sign-ins are refused with 2040 until a change
     bool twoStep = false;         ///< a sign-in needs both the password and an SMS code
@@ -458,6 +459,9 @@ struct StandinScenario
     std::vector<StandinWebPackage> webPackages = StandinWebPackages::defaults();
     StandinNetTest netTest;
     StandinUpgrade upgrade;
+    // The settings pages (StandinServiceSettings.cpp)
+    std::vector<std::string> refusedNames{"Administrator"}; ///< display names answered with 3069
+    std::string customLogoUrl; ///< the client configuration's enterprise logo address
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;

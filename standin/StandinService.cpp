@@ -167,6 +167,7 @@ ZeAccountInfo StandinService::_accountRecord() const
     info.flag13 = _account.strongPassword;
     info.flag14 = _account.emailVerified;
     info.text15 = _account.enterpriseId.c_str();
+    info.email() = _account.email.c_str();
     return info;
 }
 
@@ -277,22 +278,6 @@ void StandinService::logout()
     deliver([](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError_None, ZeAccountInfo()); });
 }
 
-void StandinService::updateProfile(int32_t type, const std::string &value)
-{
-    if (type == ZeUserProfileType_DisplayName && _loggedIn)
-        _account.displayName = value;
-    const int32_t userId = int32_t(_account.userId);
-    deliver([&](IOrvaSDKCallbacks *cb) {
-        ZeUpdateProfileResult result;
-        result.profileType = type;
-        if (type == ZeUserProfileType_Avatar)
-            result = _uploadAvatar(value);
-        cb->onUpdateProfileResult(result);
-        if (type == ZeUserProfileType_DisplayName)
-            cb->onUserNameChanged(userId, value.c_str());
-    });
-}
-
 void StandinService::requestServerConfig()
 {
     deliver([this](IOrvaSDKCallbacks *cb) {
@@ -326,6 +311,7 @@ void StandinService::requestClientConfig()
         c.showLive() = sw("showLive");
         const auto lock = _scenario.switches.find("displayNameLocked");
         c.displayNameLocked() = lock != _scenario.switches.end() && lock->second;
+        result.customLogoUrl() = _scenario.customLogoUrl.c_str();
         result.avatarMode = _scenario.avatarMode;
         result.flag14 = _scenario.multiContent;
         result.number15 = _scenario.multiContentCount;
@@ -733,6 +719,8 @@ void StandinService::downloadFile(const std::string &url, const std::string &fol
     int state = 2;
     if (served) {
         content = picture;
+    } else if (_isCustomLogo(url)) {
+        content = _customLogoPicture();
     } else if (_webServerFile(url, &content, &serverName, &state)) {
         // As the service's web server answers the address.
     } else if (_avatarBytes(url, &avatar)) {

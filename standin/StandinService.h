@@ -291,6 +291,9 @@ private:
     /// address of another host. A page the server does not have fails the download (`state`).
     bool _webServerFile(const std::string &url, QByteArray *content, std::string *fileName, int *state) const;
     void _scriptedDownload(const std::string &url, int *state, std::string *fileName) const;
+    // The settings pages (StandinServiceSettings.cpp)
+    bool _isCustomLogo(const std::string &url) const;
+    static QByteArray _customLogoPicture();
     /// Answers the instant-room request for the signed-in user's own room; false for other numbers.
     bool _answerOwnRoomInstantInfo(const std::string &number);
     // The meeting chat (StandinServiceChat.cpp)

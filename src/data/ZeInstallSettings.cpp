@@ -83,6 +83,12 @@ QString ZeInstallSettings::webSiteHost()
     return bareHost.match(host).hasMatch() ? host : QStringLiteral("www.vemora.com");
 }
 
+QString ZeInstallSettings::consoleHost()
+{
+    const QString host = _text("web/consoleHost").trimmed();
+    return host.isEmpty() ? QStringLiteral("console.vemora.test") : host;
+}
+
 QChar ZeInstallSettings::legacyAccountKey()
 {
     const QString key = _text("accounts/legacyKey");

@@ -18,6 +18,8 @@
 ///   [web]    debugging=true|false     remote debugging of the web views; default false
 ///            siteHost=<host>          host of the service's public web site (download and support
 ///                                     pages); default www.vemora.com
+///            consoleHost=<host>       host of the enterprise management console, opened as
+///                                     https://<host>/console; default console.vemora.test
 ///   [accounts] legacyKey=<character>  the key character of remembered passwords written by older
 ///                                     installations; default the character they were written with
 ///
@@ -33,6 +35,7 @@ public:
     static QString engineClientSecret();
     static bool webDebugging();
     static QString webSiteHost();
+    static QString consoleHost();
     static QChar legacyAccountKey();
 
 private:

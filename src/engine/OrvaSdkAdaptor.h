@@ -391,6 +391,10 @@ public:
     bool multiContentAllowed() const;
     int multiContentWindowCount() const;
     bool enableTranslucenceVideoWindow();
+    /// The client configuration's switch that lets shared content open in windows of its own.
+    /// Its place in the record is decided with the dual-display window group, which reads it
+    /// too; until then it reads as off, so the settings page keeps the option hidden.
+    bool multiContentAllowed() const { return false; }
     void reportSystemInfo();
 
     // Call history

@@ -217,6 +217,7 @@ void OrvaSdkAdaptor::onGetUserFullInfo(const OrvaSDK::ZeAccountInfo &account, in
         }
         userInfo.accountText20 = utf8(account.text20);
         userInfo.accountText15 = utf8(account.text15);
+        userInfo.email = utf8(account.email());
         if (!account.text7.isEmpty())
             userInfo.accountText7 = utf8(account.text7);
         userInfo.accountFlag21 = account.flag21;

@@ -73,8 +73,21 @@ struct UserInfo
     QString accountText20;
     bool accountFlag21 = false;
 
+    /// The account's e-mail address (account field 4); the general settings page replaces it
+    /// after a successful change.
+    QString email;
+
     /// The login window's reading of account field 12.
     bool mustChangePassword() const { return clearLoginCacheOnExit; }
     /// The signed-in account belongs to an enterprise (account field 9).
     bool userInEnterprise() const { return accountFlag9; }
+    /// Account field 13: the enterprise requires strong passwords.
+    bool strongPassword() const { return accountFlag13; }
+    /// Account field 14: the e-mail address has been validated.
+    bool emailValidated() const { return accountFlag14; }
+    void setEmailValidated(bool validated) { accountFlag14 = validated; }
+    /// Account field 15: the enterprise the account belongs to.
+    QString enterpriseId() const { return accountText15; }
+    /// The account name the user signed in with.
+    QString accountName() const { return loginText1; }
 };

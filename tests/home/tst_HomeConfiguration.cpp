@@ -150,7 +150,7 @@ void tst_HomeConfiguration::cleanup()
 
 bool tst_HomeConfiguration::_shown(const char *name) const
 {
-    // The settings pages' forms reuse some of the home form's names ("widget_3").
+    // The settings pages' forms reuse generic names such as "widget_3": look at the window's own.
     QWidget *widget = nullptr;
     for (QWidget *candidate : _home->findChildren<QWidget *>(QLatin1String(name))) {
         if (!_home->form()->setStackedWidget->isAncestorOf(candidate)) {

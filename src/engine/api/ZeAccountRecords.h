@@ -42,6 +42,10 @@ struct ZeAccountInfo
     uint64_t number19 = 0;
     ZeString text20{""};
     bool flag21 = false;
+
+    // The account's e-mail address (UTF-8, empty when none is set).
+    ZeString &email() { return text4; }
+    const ZeString &email() const { return text4; }
 };
 
 /// A remembered login handed to the engine: the fields of ZeAccountInfo with plain texts. Plain
@@ -328,6 +332,9 @@ struct ZeClientConfigResult
     // Recording at 1080P is offered when the meeting room names no resolution limit.
     bool &hrRecordAllowed() { return flag8; }
     bool hrRecordAllowed() const { return flag8; }
+    // The address of the enterprise's own logo for the about page (UTF-8, may carry a query).
+    ZeString &customLogoUrl() { return text13; }
+    const ZeString &customLogoUrl() const { return text13; }
     ZeVirtualBgImageList virtualBgImageList() const
     {
         ZeVirtualBgImageList list;

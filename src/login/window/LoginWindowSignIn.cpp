@@ -128,6 +128,7 @@ void LoginWindow::_copyAccountRecord(const OrvaSDK::ZeAccountInfo &info, bool wi
     user.accountFlag13 = info.flag13;
     user.accountFlag14 = info.flag14;
     user.accountText15 = text(info.text15);
+    user.email = text(info.email());
     user.accountNumber19 = info.number19;
     user.accountText20 = text(info.text20);
     user.accountFlag21 = info.flag21;

@@ -431,6 +431,222 @@
         <source>确定</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>管理员禁止修改</source>
+        <translation>Administrator set to not allow username change</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>邮箱修改后需要打开验证邮件进行激活</source>
+        <translation>After the mailbox is modified, you need to open the verification email for activation</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>Setup server</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后 , 点击&quot;修改&quot;按钮客户端会自动重启 , 再次登录后生效</source>
+        <translation>Click “Modify” button after changing the server address, PC client will be re-started automatically.</translation>
+    </message>
+    <message>
+        <source>服务器地址  : </source>
+        <translation>Server Address:</translation>
+    </message>
+    <message>
+        <source>  HTTP端口  :</source>
+        <translation>HTTP Port:</translation>
+    </message>
+    <message>
+        <source>  HTTPS端口  :</source>
+        <translation>HTTPS Port:</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>Language selection</translation>
+    </message>
+    <message>
+        <source>路由线路选择</source>
+        <translation>Route Route selection</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>Setup Proxy</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>Network Test</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Auto login</translation>
+    </message>
+    <message>
+        <source>双显示器</source>
+        <translation>Dual monitors</translation>
+    </message>
+    <message>
+        <source>启用双显示器模式</source>
+        <translation>Use dual monitors</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>通话中免打扰</source>
+        <translation>Show not disturbed in call</translation>
+    </message>
+    <message>
+        <source>云会议断线重呼</source>
+        <translation>Cloud Conference Recovery</translation>
+    </message>
+    <message>
+        <source>主持会议免打扰</source>
+        <translation>Do not disturb when hosting a meeting</translation>
+    </message>
+    <message>
+        <source>入会提示音</source>
+        <translation>Sound of enter meeting</translation>
+    </message>
+    <message>
+        <source>始终显示会议操作栏</source>
+        <translation>Always show meeting controls</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face Recognition</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation>Broadcast Electronic Nameplate</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>共享内容时采集电脑声音</source>
+        <translation>Capture computer sound when sharing content</translation>
+    </message>
+    <message>
+        <source>共享内容画面增强</source>
+        <translation>Enhance the image quality of sharing content</translation>
+    </message>
+    <message>
+        <source>共享内容独立弹窗模式</source>
+        <translation>Display the shared content in a pop-up window</translation>
+    </message>
+    <message>
+        <source>回显本地共享内容</source>
+        <translation>Display the locally shared content</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>节能模式</source>
+        <translation>Energy Saving Mode</translation>
+    </message>
+    <message>
+        <source>邮箱（已验证）</source>
+        <translation>Email validated</translation>
+    </message>
+    <message>
+        <source>邮箱（未验证）</source>
+        <translation>Email not validated</translation>
+    </message>
+    <message>
+        <source>邮箱（未设置）</source>
+        <translation>Email unvalidated</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>Email format error</translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>Email already exists</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>验证邮箱</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>邮箱已修改成功，验证邮件已发送至您的邮箱，请查收。点击邮件中的“激活”按钮，完成邮箱验证。</source>
+        <translation>The mailbox has been modified successfully, and the verification mail has been sent to your mailbox, please check. Click the &quot;activate&quot; button in the mail to complete the mailbox verification.</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>Invalid server address, host address or IP is needed</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>自有线路</source>
+        <translation>Private Lines</translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation>Utility Lines</translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation>Intrenet</translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation>Intranet</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation>Show participant's video and screen sharing content on separate screens</translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation>During meetings, the shared content is displayed in an independent pop-up window</translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation>When the device performance is insufficient, prioritize ensuring the smooth of audio and video.</translation>
+    </message>
 </context>
 <context>
     <name>ConferenceSettingsPage</name>
@@ -452,12 +668,88 @@
         <source>管理</source>
         <translation>Management</translation>
     </message>
+    <message>
+        <source>请在网页上登录云视讯管理平台:</source>
+        <translation>Please log in to the cloud meeting management platform on the webpage：</translation>
+    </message>
+    <message>
+        <source>云视讯管理平台</source>
+        <translation>Cloud meeting management platform</translation>
+    </message>
+    <message>
+        <source>更方便的管理企业资源</source>
+        <translation>More convenient management of enterprise resources</translation>
+    </message>
+    <message>
+        <source>立即进入</source>
+        <translation>Enter now</translation>
+    </message>
 </context>
 <context>
     <name>AudioSettingsPage</name>
     <message>
         <source>音频</source>
         <translation>Audio</translation>
+    </message>
+    <message>
+        <source>音频输出</source>
+        <translation> Audio Output</translation>
+    </message>
+    <message>
+        <source>如果您无法听到声音, 请切换扬声器</source>
+        <translation>If you can't hear the sound, switch the speakers</translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation>Test Speaker</translation>
+    </message>
+    <message>
+        <source>已检测到语音输入，如果无法听到自己的声音，请检测扬声器</source>
+        <translation>Voice input has been detected, if you can't hear your voice, please check the speaker</translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation>Audio Input</translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation>Automatically adjust microphone volume</translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation>Test Microphone</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation>Audio mute when join meeting</translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation>Mute when echo is detected</translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation>Permission to request unmute</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
+        <translation>When the host cancels the local mute, you need to confirm yourself</translation>
     </message>
 </context>
 <context>
@@ -480,12 +772,92 @@
         <source>反馈</source>
         <translation>Feedback</translation>
     </message>
+    <message>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation>Please enter your valuable comments and suggestions</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Vemora服务号</source>
+        <translation>Service account</translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation>Customer hotline:</translation>
+    </message>
+    <message>
+        <source>视频客服：%1(Vemora号)</source>
+        <translation>Video service: %1 (Vemora number)</translation>
+    </message>
+    <message>
+        <source>官网网站：&lt;a style='text-decoration: underline; color: #3876FF;'; href='%1'&gt;%1&lt;/a&gt;</source>
+        <translation>Web site: &lt;a style='text-decoration: underline; color: #3876FF;'; href='%1'&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>日志上传中</source>
+        <translation>upload log</translation>
+    </message>
+    <message>
+        <source>上传成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>视频客服</source>
+        <translation>Video service</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsPage</name>
     <message>
         <source>关于</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <source>检测升级</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>检查升级中</source>
+        <translation>Checking for updates</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>Enterprise name</translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation>version number:</translation>
     </message>
 </context>
 <context>

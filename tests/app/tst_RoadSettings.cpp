@@ -1,0 +1,283 @@
+#include "HomeWidget.h"
+#include "LoginWindow.h"
+#include "MeetingWindow.h"
+#include "ZeClientMain.h"
+#include "ZeCloudConfigPresenter.h"
+#include "ZeInProgramRun.h"
+#include "ZeRoadFaultSteps.h"
+#include "ZeTestEnv.h"
+#include "ZeTestWindowManager.h"
+#include "ZeToast.h"
+#include "ZeToastDialog.h"
+#include "ZeWidgetShot.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <cstdio>
+#include <memory>
+
+using namespace ZeRoadFaultSteps;
+
+// Receives the addresses the program hands to the desktop.
+class RoadSettingsUrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+// The road through the home window's settings pages, through the program's own start-up in this
+// process under a window manager: a refused name, an e-mail change, the stand-in's routes, the
+// audio tests, the about page, a feedback upload and the call to the service desk, the management
+// console, and the logout back to the login window.
+class tst_RoadSettings : public QObject
+{
+    Q_OBJECT
+public:
+    static bool quitChosen;
+    static bool endedTheProgram() { return quitChosen; }
+
+private Q_SLOTS:
+    void initTestCase();
+    void signIn();
+    void generalPage();
+    void audioPage();
+    void aboutPage();
+    void feedbackPageCallsTheServiceDesk();
+    void managementPage();
+    void logoutAndQuit();
+
+private:
+    HomeWidget *_openSettings(const char *entry);
+    static QString toastText();
+    std::unique_ptr<ZeTestWindowManager> _wm;
+    RoadSettingsUrlSink _sink;
+};
+
+bool tst_RoadSettings::quitChosen = false;
+
+QString tst_RoadSettings::toastText()
+{
+    ZeToastDialog *toast = ZeToast::instance()->currentToast();
+    return toast && toast->isVisible() ? toast->textLabel()->text() : QString();
+}
+
+HomeWidget *tst_RoadSettings::_openSettings(const char *entry)
+{
+    HomeWidget *home = visibleWindow<HomeWidget>();
+    if (!home)
+        return nullptr;
+    auto *settings = findIn<QAbstractButton>(home, "ckbt_set");
+    auto *page = findIn<QAbstractButton>(home, entry);
+    if (!settings || !page)
+        return nullptr;
+    QTest::mouseClick(settings, Qt::LeftButton);
+    if (!QTest::qWaitFor([page] { return page->isVisible(); }))
+        return nullptr;
+    QTest::mouseClick(page, Qt::LeftButton);
+    return home;
+}
+
+void tst_RoadSettings::initTestCase()
+{
+    _wm = std::make_unique<ZeTestWindowManager>();
+    if (!_wm->ensureRunning())
+        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &_sink, "open");
+}
+
+void tst_RoadSettings::signIn()
+{
+    LoginWindow *login = loginWindowAfterPrivacy();
+    QVERIFY(login);
+    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
+    QVERIFY(waitForHome());
+}
+
+void tst_RoadSettings::generalPage()
+{
+    HomeWidget *home = _openSettings("ckbt_set_general");
+    QVERIFY(home);
+    QWidget *general = findIn<QWidget>(home, "CommonSettingsPage");
+    QVERIFY(general);
+    auto *name = findIn<QLineEdit>(home, "et_name");
+    QVERIFY(name);
+    QTRY_VERIFY(name->isVisible());
+    // Every section the default cloud switches allow.
+    for (const char *section : {"widget_4", "widget_email", "widget_5", "widget_8", "widget_9", "widget_11",
+                                "widget_share_content", "widget_mode"})
+        QVERIFY2(findIn<QWidget>(general, section)->isVisible(), section);
+    const QString accepted = name->text();
+    name->setFocus();
+    name->setText(QStringLiteral("Administrator"));
+    Q_EMIT name->editingFinished();
+    QTRY_COMPARE(toastText(), QStringLiteral("无法使用该名称，请重新输入"));
+    QCOMPARE(name->text(), accepted);
+    shot(home, "road_settings_01_refused_name");
+
+    auto *email = findIn<QLineEdit>(home, "et_email");
+    QVERIFY(email);
+    email->setText(QStringLiteral("demo.road@vemora.test"));
+    const std::shared_ptr<ModalSeen> confirm = answerModal(QStringLiteral("确定"), QStringLiteral("settings_email"));
+    QTest::mouseClick(findIn<QWidget>(home, "bt_change_email"), Qt::LeftButton);
+    QTRY_VERIFY(confirm->answered);
+    QCOMPARE(findIn<QLabel>(home, "tv_title_email")->text(), QStringLiteral("邮箱（未验证）"));
+
+    auto *routes = findIn<QComboBox>(home, "cob_route");
+    QVERIFY(routes);
+    QTRY_COMPARE(routes->count(), 4);
+    QCOMPARE(routes->itemText(3), QStringLiteral("自有线路3:Acme HQ-外网"));
+    shot(home, "road_settings_02_general");
+}
+
+void tst_RoadSettings::audioPage()
+{
+    HomeWidget *home = _openSettings("ckbt_set_audio");
+    QVERIFY(home);
+    auto *speakers = findIn<QComboBox>(home, "cb_speaker");
+    QVERIFY(speakers);
+    QTRY_VERIFY(speakers->isVisible() && speakers->count() > 1);
+    QVERIFY(findIn<QComboBox>(home, "cb_mic")->count() > 1);
+    auto *speakerTest = findIn<QAbstractButton>(home, "pb_speaker_check");
+    QTest::mouseClick(speakerTest, Qt::LeftButton);
+    auto *bar = findIn<QProgressBar>(home, "pb_volume_out");
+    QTRY_VERIFY(bar->value() > 0);
+    shot(home, "road_settings_03_audio_test");
+    QTest::mouseClick(speakerTest, Qt::LeftButton);
+    QCOMPARE(bar->value(), 0);
+}
+
+void tst_RoadSettings::aboutPage()
+{
+    HomeWidget *home = _openSettings("ckbt_set_about");
+    QVERIFY(home);
+    auto *version = findIn<QLabel>(home, "label_ver");
+    QTRY_VERIFY(version->isVisible());
+    QVERIFY(version->text().startsWith(QStringLiteral("版本号: ")));
+    QVERIFY(findIn<QWidget>(home, "logo_view")->isVisible());
+    QVERIFY(findIn<QLabel>(home, "link_server_2")->text().contains(QStringLiteral("《服务协议》")));
+    auto *check = findIn<QAbstractButton>(home, "bt_up");
+    QVERIFY(check && check->isVisible());
+    const int checks = ZeInProgramRun::journalNames(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"))
+                           .count(QStringLiteral("upgradeCheck"));
+    shot(home, "road_settings_04_about");
+    // Nothing newer is offered: the dialog context says so in its modal notice.
+    const std::shared_ptr<ModalSeen> latest = answerModal(QStringLiteral("知道了"), QStringLiteral("settings_latest"));
+    QTest::mouseClick(check, Qt::LeftButton);
+    QTRY_VERIFY(ZeInProgramRun::journalNames(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"))
+                    .count(QStringLiteral("upgradeCheck"))
+                > checks);
+    // The dialog context reports the check's end; the page looks normal again.
+    QTRY_VERIFY_WITH_TIMEOUT(latest->answered, 30000);
+    QTRY_VERIFY(check->isEnabled());
+}
+
+void tst_RoadSettings::feedbackPageCallsTheServiceDesk()
+{
+    HomeWidget *home = _openSettings("ckbt_set_feedback");
+    QVERIFY(home);
+    // The page's control names are its form's own: look inside the page.
+    QWidget *page = findIn<QWidget>(home, "FeedbackSettingsPage");
+    QVERIFY(page);
+    auto *comment = findIn<QTextEdit>(page, "textEdit");
+    QTRY_VERIFY(comment->isVisible());
+    comment->setFocus();
+    QTest::keyClicks(comment, QStringLiteral("The road works"));
+    auto *submit = findIn<QAbstractButton>(page, "pushButton");
+    QVERIFY(submit);
+    QTRY_VERIFY(submit->isEnabled());
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QVERIFY(!comment->isEnabled());
+    // The stand-in answers after a second; success empties the box.
+    QTRY_VERIFY_WITH_TIMEOUT(comment->toPlainText().isEmpty(), 10000);
+    shot(home, "road_settings_05_feedback");
+
+    // The program asks the engine for the cloud configuration only for an enterprise account with
+    // an override file; the demo account has neither, so the service's answer is handed in here.
+    OrvaSDK::ZeCloudConfigResult cloud;
+    cloud.text = R"({"service":{"serviceVideoNumber":"4000001","showServiceVideo":"true"}})";
+    ZeCloudConfigPresenter::shareInstance()->onCloudConfigResult(cloud);
+    auto *line = findIn<QLabel>(page, "videoservice_label");
+    QVERIFY(line && line->isVisible());
+    QVERIFY(line->text().contains(QStringLiteral(">4000001</a>")));
+    const std::shared_ptr<ModalSeen> call = answerModal(QStringLiteral("确定"), QStringLiteral("settings_call"));
+    Q_EMIT line->linkActivated(QStringLiteral("https://www.vemora.com"));
+    QTRY_VERIFY(call->answered);
+    QVERIFY(call->texts.contains(QStringLiteral("呼叫视频客服4000001?")));
+    QPointer<MeetingWindow> meeting;
+    QTRY_VERIFY_WITH_TIMEOUT((meeting = visibleWindow<MeetingWindow>()) != nullptr, 30000);
+    ZeWidgetShot::saveFromScreen(meeting, QStringLiteral("road_settings_06_service_desk"));
+    QVERIFY(hangUp(meeting));
+}
+
+void tst_RoadSettings::managementPage()
+{
+    HomeWidget *home = visibleWindow<HomeWidget>();
+    QVERIFY(home);
+    // The demo account may not manage: its page is reached the way the entry reaches it.
+    auto *stack = findIn<QStackedWidget>(home, "setStackedWidget");
+    auto *page = findIn<QWidget>(home, "ManagerSettingPage");
+    QVERIFY(stack && page);
+    _openSettings("ckbt_set_general");
+    stack->setCurrentWidget(page);
+    auto *enter = findIn<QAbstractButton>(home, "enter_button");
+    QTRY_VERIFY(enter->isVisible());
+    QTest::mouseClick(enter, Qt::LeftButton);
+    QCOMPARE(_sink.opened.value(0), QUrl(QStringLiteral("https://console.vemora.test/console")));
+    shot(home, "road_settings_07_management");
+}
+
+void tst_RoadSettings::logoutAndQuit()
+{
+    HomeWidget *home = _openSettings("ckbt_set_general");
+    QVERIFY(home);
+    QPointer<HomeWidget> guard(home);
+    auto *logout = findIn<QAbstractButton>(home, "bt_logout");
+    QTRY_VERIFY(logout->isVisible());
+    const std::shared_ptr<ModalSeen> question = answerModal(QStringLiteral("确定"), QStringLiteral("settings_logout"));
+    QTest::mouseClick(logout, Qt::LeftButton);
+    QTRY_VERIFY(question->answered);
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, 30000);
+    LoginWindow *login = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((login = visibleWindow<LoginWindow>()) != nullptr, 30000);
+    QAction *exit = trayExit();
+    QVERIFY2(exit, "the tray menu has no Exit entry");
+    quitChosen = true;
+    exit->trigger();
+}
+
+int main(int argc, char *argv[])
+{
+    Q_UNUSED(argc)
+    ZeTestEnv::setUp();
+    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
+    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    qAddPreRoutine(ZeInProgramRun::join<tst_RoadSettings>);
+
+    char *programArgv[] = {argv[0], nullptr};
+    const int status = zeClientMain(1, programArgv);
+
+    bool ok = ZeInProgramRun::testStatus<tst_RoadSettings>() == 0 || ZeInProgramRun::fail("the road test failed");
+    ok = (tst_RoadSettings::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
+    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
+    if (ok)
+        std::fprintf(stderr, "ROAD PASSED\n");
+    std::fflush(stderr);
+    return ok ? 0 : 1;
+}
+
+#include "tst_RoadSettings.moc"
