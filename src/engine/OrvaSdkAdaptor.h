@@ -355,7 +355,7 @@ public:
     QString getLocalCalluri() const;
     QString getSecurityKey() const;
     /// The signed-in account's enterprise id from its full information; empty outside an enterprise.
-    QString enterpriseId() const { return userInfo.accountText15; }
+    QString enterpriseId() const { return userInfoCopy().enterpriseId(); }
     void setLoginType(LoginType type) { _loginType = type; }
     LoginType getLoginType() const { return _loginType; }
     void setSDKSchemeLoginStatus(bool started) { _sdkSchemeLoginStatus = started; }
@@ -391,10 +391,6 @@ public:
     bool multiContentAllowed() const;
     int multiContentWindowCount() const;
     bool enableTranslucenceVideoWindow();
-    /// The client configuration's switch that lets shared content open in windows of its own.
-    /// Its place in the record is decided with the dual-display window group, which reads it
-    /// too; until then it reads as off, so the settings page keeps the option hidden.
-    bool multiContentAllowed() const { return false; }
     void reportSystemInfo();
 
     // Call history

@@ -30,8 +30,6 @@ struct UserClientConfig
     bool meetingControlFlag2 = false;
     bool meetingControlFlag3 = false;
 
-    /// Several contents may be shared at once in the user's own meeting room.
-    bool multiContentAllowed() const { return flag7; }
     /// Recording at 1080P is offered when the meeting room names no resolution limit.
     bool hrRecordAllowed() const { return flag8; }
 };

@@ -527,7 +527,7 @@ void ConferenceSettingsPage::updateOnlyScheduleCallConfig()
 void ConferenceSettingsPage::initMultiShareContentSettings()
 {
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
-    const bool allowed = bridge->userInfoCopy().clientConfig.multiContentAllowed();
+    const bool allowed = bridge->multiContentAllowed();
     _ui->widget_content_live->setVisible(allowed);
     _ui->lb_share->setVisible(allowed);
     _ui->box_content_on_hold->hide();

@@ -326,9 +326,9 @@ struct ZeClientConfigResult
     // The service forbids English AI captions for this user.
     bool &forbidEnglishCaptions() { return flag18; }
     bool forbidEnglishCaptions() const { return flag18; }
-    // Several contents may be shared at once in the user's own meeting room.
-    bool &multiContentAllowed() { return flag7; }
-    bool multiContentAllowed() const { return flag7; }
+    // Shared contents may open in windows of their own (the dual-display window group).
+    bool &multiContentAllowed() { return flag14; }
+    bool multiContentAllowed() const { return flag14; }
     // Recording at 1080P is offered when the meeting room names no resolution limit.
     bool &hrRecordAllowed() { return flag8; }
     bool hrRecordAllowed() const { return flag8; }
