@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMediaPlaylist>
+#include <QParallelAnimationGroup>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -14,7 +15,6 @@
 #include <memory>
 
 class QLabel;
-class QParallelAnimationGroup;
 class QPushButton;
 class QTimer;
 class ShareMediaPack;
