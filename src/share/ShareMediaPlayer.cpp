@@ -68,6 +68,7 @@ ShareMediaPlayer::ShareMediaPlayer(bool sharingAtCreation)
     connect(_ui->nextBtn, &QPushButton::pressed, _playlist.get(), &ShareMediaPack::next);
     connect(_ui->minBtn, &QPushButton::pressed, this, &QWidget::showMinimized);
     qRegisterMetaType<SDKVideoFrameWrapper>("SDKVideoFrameWrapper");
+    qRegisterMetaType<ShareMediaPlayer::Action>("ShareMediaPlayer::Action");
 
     _shareTimerA = new QTimer(this);
     _shareTimerB = new QTimer(this);
