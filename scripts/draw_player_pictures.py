@@ -152,8 +152,6 @@ def player_pictures():
 
     for state, col in STATES.items():
         for name, draw in (("play", draw_play), ("pause", draw_pause), ("pre", draw_pre), ("next", draw_next)):
-            if name in ("play", "pause") and state == "normal":
-                continue  # drawn before this script, kept
             c = Canvas(24, 24)
             draw(c, col)
             save(c, "%s_%s.png" % (name, state))

@@ -1038,9 +1038,10 @@ void StandinEngine::drawGLFrame(uint64_t handle, const char *sourceId, bool isCo
         _answer(answer.answer);
         return;
     }
-    // The content handle draws the local content, whatever source the client names.
-    if (handle != 0 && handle == _contentHandle)
+    // The content handle, and the local preview drawn as content, show the local content.
+    const std::string source = S(sourceId);
+    if ((handle != 0 && handle == _contentHandle) || (isContent && source == kEngineLocalPreviewId))
         _gl.draw(handle, StandinMediaCapture::kLocalContentSource, width, height);
     else
-        _gl.draw(handle, S(sourceId), width, height);
+        _gl.draw(handle, source, width, height);
 }

@@ -15,11 +15,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QParallelAnimationGroup>
 #include <QPushButton>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -27,6 +31,7 @@
 #include <QWidgetAction>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 // The media player against the stand-in engine, which reads and plays the files the test makes:
@@ -110,6 +115,8 @@ void tst_ShareMediaPlayer::initTestCase()
     ZeMeetingKitConfigs configs;
     configs.logPath = QDir(ZeTestEnv::home()).filePath(QStringLiteral("logs"));
     QCOMPARE(OrvaSdkAdaptor::getInstance()->init(configs), 0);
+    // The player's pictures come from its run-time bundle, built beside the program.
+    QVERIFY(QResource::registerResource(ZeTestEnv::buildDir() + QStringLiteral("/bin/ZePlayer.rcc")));
     _media = QDir(QDir(ZeTestEnv::home()).filePath(QStringLiteral("media")));
     QVERIFY2(ZeTestMedia::writeSet(_media.path(), &error), qPrintable(error));
 }
@@ -597,7 +604,21 @@ void tst_ShareMediaPlayer::videoPlaysToItsEnd()
     QVERIFY2(player->duration() >= 1900 && player->duration() <= 2000, qPrintable(QString::number(player->duration())));
     QVERIFY(player->videoCell());
     QVERIFY(player->videoCell()->isVisible());
+    // The content cell shows the local content: red in the video's first second, then blue. Read
+    // where the cell reads it (its painted and GL paths take the same picture): under Xvfb without
+    // a compositing manager the cell's translucent cover window hides its native GL surface.
+    const auto centre = [this] {
+        OrvaSDK::ZeVideoFrame frame;
+        if (!_standin.engine->getVideoFrame("LocalPreviewID", true, &frame, OrvaSDK::ZeVideoFormat_ARGB) || !frame.data)
+            return QColor();
+        const int at = (frame.height / 2 * frame.width + frame.width / 2) * 4;
+        const QColor colour(frame.data[at + 2], frame.data[at + 1], frame.data[at]);
+        std::free(frame.data);
+        return colour;
+    };
+    QTRY_VERIFY2(centre().red() > 150 && centre().blue() < 100, qPrintable(centre().name()));
     QTRY_VERIFY(player->timeLabel()->text().contains(QLatin1String("00:01/")));
+    QTRY_VERIFY2(centre().blue() > 150 && centre().red() < 100, qPrintable(centre().name()));
     QVERIFY(player->seekKnob()->x() > 0);
     ZeWidgetShot::save(player.get(), QStringLiteral("player_video"));
     // The end of the video moves on to the WAV, which shows the record player.

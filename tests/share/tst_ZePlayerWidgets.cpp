@@ -2,7 +2,7 @@
 #include "ZePlayerAudioBackground.h"
 #include "ZePlayerMediaItem.h"
 #include "ZePlayerMenu.h"
-#include "ZeResourceManager.h"
+#include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +34,11 @@ private Q_SLOTS:
 };
 
 namespace {
+
+QString kPlayerBundlePath()
+{
+    return ZeTestEnv::buildDir() + QStringLiteral("/bin/ZePlayer.rcc");
+}
 
 void sendPlayerEvent(QWidget *widget, QEvent::Type type)
 {
@@ -128,7 +134,7 @@ void tst_ZePlayerWidgets::menuEntries()
 
 void tst_ZePlayerWidgets::menuChoiceAndDeletion()
 {
-    ZeResourceManager::registerResource(QStringLiteral("ZePlayer.rcc"));
+    QVERIFY(QResource::registerResource(kPlayerBundlePath()));
     QWidget parent;
     QPointer<ZePlayerMenu> menu = new ZePlayerMenu(QMediaPlaylist::Sequential, &parent);
     QSignalSpy chosen(menu.data(), &ZePlayerMenu::playModeChanged);
@@ -140,12 +146,12 @@ void tst_ZePlayerWidgets::menuChoiceAndDeletion()
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).value<QMediaPlaylist::PlaybackMode>(), QMediaPlaylist::Random);
     QTRY_VERIFY(menu.isNull());
-    ZeResourceManager::unregisterResource(QStringLiteral("ZePlayer.rcc"));
+    QResource::unregisterResource(kPlayerBundlePath());
 }
 
 void tst_ZePlayerWidgets::recordPlayerFrames()
 {
-    ZeResourceManager::registerResource(QStringLiteral("ZePlayer.rcc"));
+    QVERIFY(QResource::registerResource(kPlayerBundlePath()));
     ZePlayerAudioBackground record(nullptr);
     record.frameTimer()->stop(); // frames are drawn here one by one
     record.show();
@@ -168,7 +174,7 @@ void tst_ZePlayerWidgets::recordPlayerFrames()
         record.repaint();
     QCOMPARE(record.armAngle(), ZePlayerAudioBackground::kArmRestAngle + 12);
     QCOMPARE(record.recordAngle(), stopped + 12);
-    ZeResourceManager::unregisterResource(QStringLiteral("ZePlayer.rcc"));
+    QResource::unregisterResource(kPlayerBundlePath());
 }
 
 void tst_ZePlayerWidgets::recordPlayerWithoutPictures()
