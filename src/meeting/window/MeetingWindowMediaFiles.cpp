@@ -83,7 +83,10 @@ void MeetingWindow::_ShareMediaAddFileCheck(bool addToPlayer)
             _mediaPlayer->updateMediaList(accepted);
         return;
     }
-    startShare();
+    // A running media share keeps its player, which switches to the new files: ending the share
+    // first would dispose of the very player the files are handed to.
+    if (!_mediaPlayer)
+        startShare();
     _openMediaPlayer(accepted);
 }
 
