@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -128,6 +129,7 @@ void ShareMediaPlayer::updateMediaList(const QStringList &medias)
         Q_EMIT mediaAction(ReplaceShare, 0);
         _sharingAtCreation = false;
     }
+    _reserveRows(medias.size());
     _playlist->addMedias(medias);
 }
 
@@ -136,6 +138,7 @@ void ShareMediaPlayer::replaceMediaList(const QStringList &medias)
     if (medias.isEmpty())
         return;
     const int earlier = _playlist->mediaCount();
+    _reserveRows(medias.size());
     _playlist->addMedias(medias);
     _playlist->replaceMedia(_playlist->at(earlier));
     for (int i = 0; i < earlier; ++i) {
@@ -262,7 +265,7 @@ void ShareMediaPlayer::_arrangeDisplay(int kind)
         _videoCell->raise();
         _foldBtn->show();
         container->addWidget(_foldBtn);
-        _foldBtn->raise();
+        _placeFoldButton();
     }
     _ui->audioBGContainer->hide();
 }
@@ -396,6 +399,9 @@ void ShareMediaPlayer::showEvent(QShowEvent *event)
     }
     if (_timeLabel->text().isEmpty())
         _resetTimeLabel();
+    // The form's sizes are known once its layout has run.
+    if (layout())
+        layout()->activate();
     _placeFoldButton();
     const QRect next = _ui->nextBtn->geometry();
     _timeLabel->setGeometry(next.right() + 30, 4, _timeLabel->width(), 16);

@@ -136,6 +136,7 @@ private Q_SLOTS:
 private:
     void _setPlayModeFromMenu(QMediaPlaylist::PlaybackMode mode);
     void _onRowDeleted(ZePlayerMediaItem *item);
+    void _reserveRows(int added);
     void _updateSelected();
     void _deleteAll();
     void _arrangeDisplay(int kind);

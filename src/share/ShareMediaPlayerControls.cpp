@@ -128,13 +128,24 @@ void ShareMediaPlayer::mediaListChange(bool next, bool previous)
 void ShareMediaPlayer::mediaAdded(int index, const QString &string)
 {
     QTableWidget *table = _ui->playListWidget;
-    table->setRowCount(_playlist->mediaCount());
+    // The rows of a whole hand-over are made at once (_reserveRows): growing the table row by row
+    // re-lays every row widget each time.
+    if (table->rowCount() < _playlist->mediaCount())
+        table->setRowCount(_playlist->mediaCount());
     auto *item = new ZePlayerMediaItem(string); // the table owns it once set into its cell
     connect(item, &ZePlayerMediaItem::deleteMedia, this, &ShareMediaPlayer::_onRowDeleted);
     _rows.append(item);
     table->setCellWidget(index, 0, item);
     table->setRowHeight(index, kRowHeight);
-    table->setColumnWidth(0, kPlayListColumnWidth);
+    if (table->columnWidth(0) != kPlayListColumnWidth)
+        table->setColumnWidth(0, kPlayListColumnWidth);
+}
+
+void ShareMediaPlayer::_reserveRows(int added)
+{
+    QTableWidget *table = _ui->playListWidget;
+    if (table->rowCount() < _playlist->mediaCount() + added)
+        table->setRowCount(_playlist->mediaCount() + added);
 }
 
 void ShareMediaPlayer::_onRowDeleted(ZePlayerMediaItem *item)
@@ -152,17 +163,21 @@ void ShareMediaPlayer::_onRowDeleted(ZePlayerMediaItem *item)
 
 void ShareMediaPlayer::_updateSelected()
 {
+    const int c = _playlist->index();
+    if (c < 0) {
+        if (_playlist->mediaCount() > 0)
+            UILogImpl("UI", 2, "%s, index error:%d", "_updateSelected", c);
+        return;
+    }
+    // Logged once, not per row: a long list would write a line for every file on every change.
+    UILogImpl("UI", 2, "%s, curFileType:%d,mediaIndex: %d, curMediastr: %s", "_updateSelected", _fileKind, c,
+              _playlist->current().toUtf8().constData());
     for (int i = 0; i < _playlist->mediaCount(); ++i) {
         auto *row = qobject_cast<ZePlayerMediaItem *>(_ui->playListWidget->cellWidget(i, 0));
-        const int c = _playlist->index();
-        if (c < 0) {
-            UILogImpl("UI", 2, "%s, index error:%d", "_updateSelected", c);
-            return;
-        }
-        UILogImpl("UI", 2, "%s, curFileType:%d,mediaIndex: %d, curMediastr: %s", "_updateSelected", _fileKind, c,
-                  _playlist->current().toUtf8().constData());
-        if (row)
-            row->updateItemState(i == c ? ZePlayerMediaItem::Current : ZePlayerMediaItem::Normal);
+        const ZePlayerMediaItem::ItemState state = i == c ? ZePlayerMediaItem::Current : ZePlayerMediaItem::Normal;
+        // Rows already in their state keep their looks: restyling every row is what costs.
+        if (row && (row->itemState() != state || state == ZePlayerMediaItem::Current))
+            row->updateItemState(state);
     }
 }
 
