@@ -2,9 +2,11 @@
 
 #include "StandinDevices.h"
 #include "StandinFramePainter.h"
+#include "StandinMediaFile.h"
 #include "StandinWebData.h"
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -207,21 +209,10 @@ void StandinEngine::_chooseDevice(ZeMediaDevType type, const std::string &id)
 
 ZeMediaFileType StandinEngine::_mediaFileType(const wchar_t *path) const
 {
-    ZeMediaFileType result;
     if (!path)
-        return result;
-    const QString suffix = QFileInfo(QString::fromWCharArray(path)).suffix().toLower();
-    static const char *const video[] = {"mp4", "mkv", "avi", "mov", "flv", "wmv", "webm"};
-    static const char *const audio[] = {"mp3", "wav", "aac", "m4a", "flac", "ogg"};
-    for (const char *s : video) {
-        if (suffix == QLatin1String(s))
-            return ZeMediaFileType{1, 1280, 720};
-    }
-    for (const char *s : audio) {
-        if (suffix == QLatin1String(s))
-            return ZeMediaFileType{2, 0, 0};
-    }
-    return result;
+        return ZeMediaFileType();
+    const StandinMediaFile::Kind kind = StandinMediaFile::probe(QFile::encodeName(QString::fromWCharArray(path)).toStdString());
+    return ZeMediaFileType{kind.type, kind.width, kind.height};
 }
 
 // ---- The request interface, in slot order; the requests live in the files of their concern ----

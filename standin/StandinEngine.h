@@ -347,4 +347,5 @@ private:
     std::atomic<int32_t> _lastLanguageId{-1}; ///< the listener channel opened last, -1 none
     std::atomic<uint64_t> _glRenders{0};
     std::atomic<uint64_t> _pulledFrames{0};
+    std::atomic<uint64_t> _contentHandle{0}; ///< the handle the client draws the local content into
 };

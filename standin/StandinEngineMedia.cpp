@@ -1,5 +1,6 @@
 #include "StandinEngine.h"
 #include "StandinFramePainter.h"
+#include "StandinMediaCapture.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -11,6 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 #include "StandinEngineArgs.h"
+
+namespace {
+
+// The camera's source id, which the content cell also names for the local content.
+const char kEngineLocalPreviewId[] = "LocalPreviewID";
+
+} // namespace
 
 using namespace OrvaSDK;
 using namespace StandinArgs;
@@ -52,6 +60,7 @@ void StandinEngine::setVideoRenderConfig(bool flag, const ZeArray<uint64_t> *han
         _answer(answer.answer);
         return;
     }
+    _contentHandle = contentHandle;
     _post([h = u64s(handles), contentHandle](StandinService &s) { s.setLocalRenders(h, contentHandle); });
 }
 
@@ -151,7 +160,11 @@ int32_t StandinEngine::getVideoFrame(const char *sourceId, bool isContent, ZeVid
         _answer(answer.answer);
         return int32_t(answer.code);
     }
-    return _pullFrame(S(sourceId), frame, format);
+    // The local preview asked as content is the local content's picture, not the camera's.
+    const std::string source = S(sourceId);
+    if (isContent && source == kEngineLocalPreviewId)
+        return _pullFrame(StandinMediaCapture::kLocalContentSource, frame, format);
+    return _pullFrame(source, frame, format);
 }
 
 int32_t StandinEngine::getSpeakerPeakMeter()
@@ -395,6 +408,11 @@ void StandinEngine::startContentCapture(ZeContentCaptureType type, const ZeConte
         _answer(answer.answer);
         return;
     }
+    // A new capture ends the running media file first.
+    if (type == ZeContentCaptureType_MediaFile && content && content->name)
+        _post([path = std::string(content->name)](StandinService &s) { s.mediaCapture().start(path); });
+    else
+        _post([](StandinService &s) { s.mediaCapture().stop(); });
 }
 
 void StandinEngine::pauseContentCapture()
@@ -405,7 +423,7 @@ void StandinEngine::pauseContentCapture()
     if (_override(96, &answer)) {
         _answer(answer.answer);
         return;
-    }
+    }    _post([](StandinService &s) { s.mediaCapture().pause(); });
 }
 
 void StandinEngine::resumeContentCapture()
@@ -416,7 +434,7 @@ void StandinEngine::resumeContentCapture()
     if (_override(97, &answer)) {
         _answer(answer.answer);
         return;
-    }
+    }    _post([](StandinService &s) { s.mediaCapture().resume(); });
 }
 
 void StandinEngine::stopContentCapture()
@@ -427,7 +445,7 @@ void StandinEngine::stopContentCapture()
     if (_override(98, &answer)) {
         _answer(answer.answer);
         return;
-    }
+    }    _post([](StandinService &s) { s.mediaCapture().stop(); });
 }
 
 void StandinEngine::setNotIgnoreCaptureWnd(uint64_t window)
@@ -518,7 +536,7 @@ void StandinEngine::seekContentCapture(int64_t position)
     if (_override(106, &answer)) {
         _answer(answer.answer);
         return;
-    }
+    }    _post([position](StandinService &s) { s.mediaCapture().seek(position); });
 }
 
 void StandinEngine::adjustContentVolume(float volume)
@@ -530,7 +548,7 @@ void StandinEngine::adjustContentVolume(float volume)
     if (_override(107, &answer)) {
         _answer(answer.answer);
         return;
-    }
+    }    _post([volume](StandinService &s) { s.mediaCapture().setVolume(volume); });
 }
 
 void StandinEngine::setEnableMutilContent(bool enable)
@@ -1026,5 +1044,10 @@ void StandinEngine::drawGLFrame(uint64_t handle, const char *sourceId, bool isCo
         _answer(answer.answer);
         return;
     }
-    _gl.draw(handle, S(sourceId), width, height);
+    // The content handle, and the local preview drawn as content, show the local content.
+    const std::string source = S(sourceId);
+    if ((handle != 0 && handle == _contentHandle) || (isContent && source == kEngineLocalPreviewId))
+        _gl.draw(handle, StandinMediaCapture::kLocalContentSource, width, height);
+    else
+        _gl.draw(handle, source, width, height);
 }

@@ -87,6 +87,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     const QJsonObject timing = root.value(QLatin1String("timing")).toObject();
     s.connectMs = static_cast<int>(number(timing, "connectMs", 200));
     s.frameIntervalMs = static_cast<int>(number(timing, "frameIntervalMs", 66));
+    s.mediaProgressMs = static_cast<int>(number(timing, "mediaProgressMs", 200));
     s.speakerReportMs = static_cast<int>(number(timing, "speakerReportMs", 1000));
     s.resUsageReportMs = static_cast<int>(number(timing, "resUsageReportMs", 10000));
     s.remoteVideoCount = static_cast<int32_t>(number(root, "remoteVideoCount", 9));

@@ -436,6 +436,7 @@ struct StandinScenario
     bool virtualBackground = true;        ///< the virtual-background capability reported after a sign-in
     int connectMs = 200;
     int frameIntervalMs = 66;
+    int mediaProgressMs = 200; ///< progress reports of a shared media file
     // Reports while connected and the sign-in's device configuration
     int speakerReportMs = 1000;   ///< active speakers and the local microphone energy
     int resUsageReportMs = 10000; ///< processor and memory usage

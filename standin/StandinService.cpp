@@ -74,6 +74,9 @@ StandinService::StandinService(const StandinScenario &scenario, StandinWorker &w
     , _frameIntervalMs(scenario.frameIntervalMs > 0 ? scenario.frameIntervalMs : 66)
     , _initialAccounts(scenario.accounts)
 {
+    _mediaCapture = std::make_unique<StandinMediaCapture>(_worker, _videoFrames,
+                                                          [this](const Answer &answer) { deliver(answer); });
+    _mediaCapture->setProgressInterval(scenario.mediaProgressMs);
 }
 
 StandinService::~StandinService() = default;
@@ -125,6 +128,7 @@ void StandinService::reset()
     _localRenders.clear();
     _remoteRenders.clear();
     _contentRender = 0;
+    _mediaCapture->reset();
     _pendingInvite.clear();
     _recordingsFolder.clear();
     _localRecordId.clear();

@@ -3,6 +3,7 @@
 #include "IOrvaSDKCallbacks.h"
 #include "StandinFramePainter.h"
 #include "StandinLocalScene.h"
+#include "StandinMediaCapture.h"
 #include "StandinScenario.h"
 #include "StandinVideoFrames.h"
 
@@ -179,6 +180,8 @@ public:
     static int seedOfSource(const std::string &dataSourceId);
     /// The current pictures of the sources with video; safe from any thread.
     StandinVideoFrames &videoFrames() { return _videoFrames; }
+    /// The shared media file's playback (worker thread).
+    StandinMediaCapture &mediaCapture() { return *_mediaCapture; }
 
 private:
     struct Member
@@ -407,6 +410,7 @@ private:
     };
     std::map<std::string, VideoSize> _videoSizes; // worker thread
     StandinVideoFrames _videoFrames;              // shared with the client's threads, locks itself
+    std::unique_ptr<StandinMediaCapture> _mediaCapture; // worker thread
     uint64_t _frameTimer = 0;
     uint64_t _frameNumber = 0;
     bool _cameraOpen = false;                       ///< the camera device, opened for a preview or a call

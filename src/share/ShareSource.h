@@ -12,7 +12,7 @@ enum ShareSourceType : int32_t {
     ShareSourceType_Screen = 1,     ///< a whole screen (engine monitor)
     ShareSourceType_Region = 2,     ///< a part of the screen
     ShareSourceType_Whiteboard = 3, ///< the whiteboard
-    ShareSourceType_MediaFile = 4,  ///< an audio or video file; never offered by the picker's lists
+    ShareSourceType_MediaFile = 4,  ///< audio or video files, picked in a file dialog after the tile
     ShareSourceType_AppWindow = 5,  ///< an application window
     ShareSourceType_OtherVideo = 6, ///< another video source; never offered by the picker's lists
 };

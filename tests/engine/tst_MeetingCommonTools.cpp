@@ -1,6 +1,7 @@
 #include "MeetingCommonTools.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
+#include "ZeTestMedia.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void filterIllegalFile_data();
     void filterIllegalFile();
     void filterAsksTheEngine();
+    void engineReadsTheKind_data();
+    void engineReadsTheKind();
 };
 
 void tst_MeetingCommonTools::filterIllegalFile_data()
@@ -82,18 +85,52 @@ void tst_MeetingCommonTools::filterAsksTheEngine()
     configs.logPath = QDir(ZeTestEnv::home()).filePath(QStringLiteral("logs"));
     QCOMPARE(OrvaSdkAdaptor::getInstance()->init(configs), 0);
 
-    // The stand-in knows common video and audio suffixes and nothing else.
-    QStringList files{QStringLiteral("/media/talk.mp4"), QStringLiteral("/media/notes.txt"),
-                      QStringLiteral("/media/music.mp3")};
+    // The stand-in reads the files: their content decides, not their names.
+    const QDir media(QDir(ZeTestEnv::home()).filePath(QStringLiteral("media")));
+    QString mediaError;
+    QVERIFY2(ZeTestMedia::writeSet(media.path(), &mediaError), qPrintable(mediaError));
+    const QString talk = media.filePath(QStringLiteral("clip.mp4"));
+    const QString tone = media.filePath(QStringLiteral("tone.wav"));
+    QStringList files{talk, media.filePath(QStringLiteral("notes.avi")), media.filePath(QStringLiteral("too-high.mp4")),
+                      media.filePath(QStringLiteral("full-hd.mp4")), tone};
     int reason = 0;
     const int before = standin.requestCount(105);
     QCOMPARE(MeetingCommonTools::filterIllegalFile(files, reason),
-             (QStringList{QStringLiteral("/media/talk.mp4"), QStringLiteral("/media/music.mp3")}));
-    QCOMPARE(reason, 2);
-    QCOMPARE(standin.requestCount(105) - before, 3);
+             (QStringList{talk, media.filePath(QStringLiteral("full-hd.mp4")), tone}));
+    QCOMPARE(reason, 1);
+    QCOMPARE(standin.requestCount(105) - before, 5);
     const QJsonObject last = QJsonDocument::fromJson(standin.lastArguments(105)).object();
-    QCOMPARE(last.value(QStringLiteral("path")).toString(), QStringLiteral("/media/music.mp3"));
-    QCOMPARE(files.size(), 3);
+    QCOMPARE(last.value(QStringLiteral("path")).toString(), tone);
+    QCOMPARE(files.size(), 5);
+}
+
+void tst_MeetingCommonTools::engineReadsTheKind_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QVector<int>>("kind"); // type, width, height
+    QTest::newRow("video") << "clip.mp4" << QVector<int>{3, 320, 240};
+    QTest::newRow("odd name") << "clip #1 100%.mp4" << QVector<int>{3, 320, 240};
+    QTest::newRow("1080p") << "full-hd.mp4" << QVector<int>{3, 1920, 1080};
+    QTest::newRow("audio") << "tone.wav" << QVector<int>{1, 0, 0};
+    QTest::newRow("random bytes") << "broken.mp4" << QVector<int>{0, 0, 0};
+    QTest::newRow("empty") << "empty.mp3" << QVector<int>{0, 0, 0};
+    QTest::newRow("text") << "notes.avi" << QVector<int>{0, 0, 0};
+    QTest::newRow("missing") << "gone.mp4" << QVector<int>{0, 0, 0};
+}
+
+void tst_MeetingCommonTools::engineReadsTheKind()
+{
+    QFETCH(QString, file);
+    QFETCH(QVector<int>, kind);
+    StandinTestClient standin;
+    QString error;
+    QVERIFY2(standin.load(&error), qPrintable(error));
+    const QDir media(QDir(ZeTestEnv::home()).filePath(QStringLiteral("kinds")));
+    if (!media.exists(QStringLiteral("clip.mp4")))
+        QVERIFY2(ZeTestMedia::writeSet(media.path(), &error), qPrintable(error));
+    const std::wstring path = QDir::toNativeSeparators(media.filePath(file)).toStdWString();
+    const OrvaSDK::ZeMediaFileType type = standin.engine->getMediaFileType(path.c_str());
+    QCOMPARE((QVector<int>{type.type, type.width, type.height}), kind);
 }
 
 ZE_TEST_MAIN(tst_MeetingCommonTools)

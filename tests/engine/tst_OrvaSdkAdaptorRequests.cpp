@@ -649,7 +649,7 @@ void tst_OrvaSdkAdaptorRequests::requestReachesItsSlot_data()
     addRow("updateContentCaptureRegion", 104,
            [](OrvaSdkAdaptor &b) { b.updateContentCaptureRegion("src", 1, 2, 3, 4); },
            {{"sourceId", "src"}, {"top", 1}, {"bottom", 2}, {"left", 3}, {"right", 4}});
-    addRow("getMediaFileType", 105, [](OrvaSdkAdaptor &b) { QCOMPARE(b.getMediaFileType(L"/tmp/片.mp4").type, 1); },
+    addRow("getMediaFileType", 105, [](OrvaSdkAdaptor &b) { QCOMPARE(b.getMediaFileType(L"/tmp/片.mp4").type, 0); },
            {{"path", "/tmp/片.mp4"}});
     addRow("seekContentCapture", 106, [](OrvaSdkAdaptor &b) { b.seekContentCapture(1500); }, {{"position", 1500}});
     addRow("adjustContentVolume", 107, [](OrvaSdkAdaptor &b) { b.adjustContentVolume(0.25f); }, {{"volume", 0.25}});

@@ -361,7 +361,7 @@ void VideoCell::setLocalPreview(bool on)
 {
     _localPreview = on;
     if (on)
-        _renderWidget->setVideoInfo(QString::fromLatin1(kCellLocalPreviewId), false, width(), height());
+        _renderWidget->setVideoInfo(QString::fromLatin1(kCellLocalPreviewId), showsLocalContent(), width(), height());
     _renderWidget->setLocalPreviewMode(on);
     updateVideoRenderVisible(on);
 }

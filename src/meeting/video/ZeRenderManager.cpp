@@ -60,6 +60,7 @@ void ZeRenderManager::initLocalD3d11Widgets()
         ids.append(cell->videoRenderId());
     }
     _contentCell = ZeVideoCell::create(nullptr, false);
+    _contentCell->setShowsLocalContent(true);
     OrvaSdkAdaptor::getInstance()->setVideoRenderConfig(false, ids, _contentCell->videoRenderId());
 }
 

@@ -17,7 +17,13 @@ public:
     virtual quint64 videoRenderId() = 0;
     virtual void setRecycle(bool recycled) = 0;
     virtual void setLocalPreview(bool on) = 0;
+    /// The pool's content cell: its local preview is the local content, not the camera.
+    void setShowsLocalContent(bool on) { _showsLocalContent = on; }
+    bool showsLocalContent() const { return _showsLocalContent; }
 
 protected:
     explicit ZeVideoCell(QWidget *parent = nullptr);
+
+private:
+    bool _showsLocalContent = false;
 };

@@ -56,6 +56,7 @@ class RecordView;
 class SideBarWindow;
 class ShareConfidentialityTipsWidget;
 class ShareItemFocusWidget;
+class ShareMediaPlayer;
 class SubtitleBar;
 class SystemWidgetHook;
 class Ui_MeetingWindow;
@@ -517,6 +518,27 @@ private:
     bool _hungUpFromShareBar = false;
     bool _appWindowGone = false;
     bool _shareClosedForHold = false; // the share ends because the meeting put the user on hold
+
+    // -- media files (MeetingWindowMediaFiles.cpp)
+public:
+    /// Asks the user for media files: (parent, caption, folder, filter) -> the chosen paths. The
+    /// program's opens the file dialog; tests set their own.
+    using MediaFileChooser =
+        std::function<QStringList(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>;
+    static void setMediaFileChooser(MediaFileChooser chooser);
+    ShareMediaPlayer *mediaPlayer() const;
+    /// The share bar's stop (132), pause (133) and resume (134) while media files are shared;
+    /// true when the event was the media player's.
+    bool handleMediaShareBarEvent(int event);
+
+private:
+    void _ShareMediaAddFileCheck(bool addToPlayer);
+    void _openMediaPlayer(const QStringList &files);
+    void _onMediaAction(int action);
+    /// Closes the player and deletes it once control is back in the event loop: this can run
+    /// inside the player's own signal.
+    void _closeMediaPlayer();
+    QPointer<ShareMediaPlayer> _mediaPlayer; // no parent; at most one
     // -- sharing: end
     // Chat (MeetingWindowChat.cpp)
     void _initChat();

@@ -76,6 +76,8 @@ QVector<ShareSource> MeetingWindow::shareItemsMediaDataSource()
         sources.append(ShareSource(ShareSourceType_Region));
     if (!share->disableWhiteboard)
         sources.append(ShareSource(ShareSourceType_Whiteboard));
+    if (!share->disableContent)
+        sources.append(ShareSource(ShareSourceType_MediaFile));
     return sources;
 }
 
@@ -249,9 +251,11 @@ void MeetingWindow::_startChosenShare()
         _pickMediaFiles();
         break;
     case ShareSourceType_OtherVideo:
+        _closeMediaPlayer();
         startShareOtherSource();
         break;
     default:
+        _closeMediaPlayer();
         startShare();
         break;
     }
@@ -329,7 +333,7 @@ void MeetingWindow::onCloseShare(int reason)
     }
     updateMeetingState(MS_ShareClosed, ZeMeetingNotifyScope_Floating);
     // TODO(#43): close the share toolbar. TODO(#46): release and close the other source's preview.
-    // TODO(#47): dispose of the media player with deleteLater: this can run inside its own action.
+    _closeMediaPlayer();
 
     if (reason == 1 || reason == 2) {
         _meetingClosing = true;

@@ -18,12 +18,6 @@ void MeetingWindow::startShareOtherSource()
     UILogImpl("UI", 2, "%s, other video sources are not available", "startShareOtherSource");
 }
 
-void MeetingWindow::_pickMediaFiles()
-{
-    // TODO(#47): pick media files and hand them to the media player.
-    UILogImpl("UI", 2, "%s, media files are not available", "_pickMediaFiles");
-}
-
 void MeetingWindow::_startWhiteBoard(bool remote)
 {
     // TODO(#49): open the whiteboard window; until then no share state changes.

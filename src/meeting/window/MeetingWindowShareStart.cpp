@@ -167,7 +167,8 @@ void MeetingWindow::onContentStateChagend(OrvaSDK::ZeContentState state)
         if (!_restartShare) {
             if (share->shareState != 1)
                 onCloseShare(0);
-            // TODO(#47): close and dispose of the media player of a media-file share.
+            if (_shareSource.type == ShareSourceType_MediaFile)
+                _closeMediaPlayer();
         } else if (_shareSource.type != ShareSourceType_MediaFile) {
             startShare();
         }
