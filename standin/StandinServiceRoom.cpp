@@ -1,6 +1,7 @@
 // The signed-in user's own cloud meeting room as the service stores it: its settings, the
 // scheduled-call rules and its capacity, which the client's settings pages read and change.
 #include "StandinService.h"
+#include "StandinWorker.h"
 
 #include "ZeCloudMeetingRoomFields.h"
 
