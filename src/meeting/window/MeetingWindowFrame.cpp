@@ -1,5 +1,6 @@
 #include "MeetingWindow.h"
 
+#include "ShareToolbar.h"
 #include "SubtitleBar.h"
 
 #include "AutoResizeHandler.h"
@@ -691,7 +692,8 @@ void MeetingWindow::onScreenChanged(const QScreen *screen)
 bool MeetingWindow::onScreenDisplayChanged(bool changed, QRect &geometry)
 {
     BaseFramelessWidget::onScreenDisplayChanged(changed, geometry);
-    // The floating share bar follows the screens once it exists.
+    if (_shareToolbar && _shareToolbar->isVisible())
+        _shareToolbar->screenDisplayChanged();
     return false;
 }
 

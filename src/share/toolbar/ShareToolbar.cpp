@@ -15,6 +15,7 @@
 #include "ZeSystemInfo.h"
 #include "ZeTools.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -141,6 +142,8 @@ ShareToolbar::ShareToolbar(QWidget *parent, const QString &shareScreenName, bool
 
 ShareToolbar::~ShareToolbar()
 {
+    // Before the parts go: the filter reads them.
+    qApp->removeEventFilter(this);
     QuickApplication::UnsubscribeEvent(this);
     ZeResourceManager::unregisterResource(kShareToolbarBundle);
     if (_hideTimer) {

@@ -276,8 +276,11 @@ void ShareToolbarButton::mouseReleaseEvent(QMouseEvent *event)
         return;
     switch (int(_type)) {
     case STBType_Hand: {
-        Q_EMIT click(_type, _state);
-        buttonWithType(_type, _state == STBState_0 ? STBState_2 : STBState_0);
+        const STBState released = _state;
+        Q_EMIT click(_type, released);
+        // The window may already have set the hand's new state while it handled the click.
+        if (_state == released)
+            buttonWithType(_type, released == STBState_0 ? STBState_2 : STBState_0);
         setEvent(STBEvent_Hover, true);
         break;
     }
