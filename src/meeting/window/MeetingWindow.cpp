@@ -1,5 +1,6 @@
 #include "MeetingWindow.h"
 
+#include "ShareToolbar.h"
 #include "SubtitleBar.h"
 
 #include "AIFaceManager.h"
@@ -229,6 +230,10 @@ MeetingWindow::~MeetingWindow()
         _infoShow->close();
         _infoShow->deleteLater();
         _infoShow = nullptr;
+    }
+    if (_shareToolbar) {
+        _shareToolbar->close();
+        _shareToolbar->deleteLater();
     }
     if (_sharePicker) {
         // The picker may still finish a question after the window is gone: it must not call back.

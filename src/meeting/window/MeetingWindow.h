@@ -7,6 +7,7 @@
 #include "MeetingNotifyWidget.h"
 #include "MeetingSettingsHandler.h"
 #include "RecordViewHandler.h"
+#include "ShareToolbarMeetingInfoProvider.h"
 #include "SystemWidgetHookDelegate.h"
 #include "TransLateAdapator.h"
 #include "ZeAbsLayoutWindow.h"
@@ -57,6 +58,8 @@ class SideBarWindow;
 class ShareConfidentialityTipsWidget;
 class ShareItemFocusWidget;
 class ShareMediaPlayer;
+class ShareToolbar;
+enum ShareEvent : int;
 class SubtitleBar;
 class SystemWidgetHook;
 class Ui_MeetingWindow;
@@ -102,7 +105,8 @@ class MeetingWindow : public BaseFramelessWidget,
                       public RecordViewHandler,
                       public MeetingSettingsHandler,
                       public IDialogCallback,
-                      public ZeShareSelectionWidgetDataSource
+                      public ZeShareSelectionWidgetDataSource,
+                      public ShareToolbarMeetingInfoProvider
 {
     Q_OBJECT
     Q_DISABLE_COPY(MeetingWindow)
@@ -477,6 +481,14 @@ public:
     int sensitiveWordState() const { return _sensitiveWordState; }
     QRect shareRegion() const { return _shareRegion; }
 
+    // ShareToolbarMeetingInfoProvider (MeetingWindowShareToolbar.cpp)
+    QString toolbarEncryptInfo() override;
+    QString toolbarNetworkInfo() override;
+    QString toolbarMeetingNumber() override;
+    bool isSharedAppIconic() override;
+    /// The share toolbar while a share shows it; null otherwise.
+    ShareToolbar *shareToolbar() const;
+
 public Q_SLOTS:
     void onAppWindowCaptureState(bool isClosed, bool isOccluded, bool isPaused);
     void onAppWindowCaptureState_NoExternalScreen(bool isClosed, bool isOccluded, bool isPaused);
@@ -494,8 +506,15 @@ private:
     void _onShareFocusWillMove();
     void _onShareFocusRectChanged(const QString &monitor, const QRect &rect);
     void _refreshSharePicker();
-    // The share views of later work (MeetingWindowShareSeams.cpp)
+    // The share toolbar (MeetingWindowShareToolbar.cpp)
+    ShareToolbar *_getShareToolbar(int annotationPauseState);
     void _showShareToolbar(int annotationPauseState);
+    /// Closes the bar and deletes it later, writing `logLine`; nothing without a bar.
+    void _closeShareToolbar(const char *logLine);
+    void _onShareToolbarEvent(ShareEvent event);
+    /// The user paused (true) or resumed the share: the capture follows.
+    void onRecvPauseFlag(bool paused);
+    // The share views of later work (MeetingWindowShareSeams.cpp)
     void startShareOtherSource();
     void _pickMediaFiles();
     void _startWhiteBoard(bool remote);
@@ -504,6 +523,7 @@ private:
     QPointer<ZeShareSelectionWidget> _sharePicker;          // no parent; deleted later when closed
     QPointer<ShareItemFocusWidget> _shareFocusWidget;       // no parent; while a screen or region is shared
     QPointer<ShareConfidentialityTipsWidget> _shareWarning; // no parent; until confirmed
+    QPointer<ShareToolbar> _shareToolbar;                   // no parent; while a share shows it
     ShareSource _shareSource;         // the source chosen last
     QStringList _sensitiveWords;      // the engine's, matched against the meeting's information
     int _sensitiveWordState = 0;      // 0 no match, 1 warn before sharing, 2 warned since the call connected

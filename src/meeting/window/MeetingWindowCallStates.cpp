@@ -12,6 +12,7 @@
 #include "OrvaSdkAdaptor.h"
 #include "QuickApplication.h"
 #include "RecordView.h"
+#include "ShareToolbar.h"
 #include "TransLateAdapator.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
@@ -478,6 +479,7 @@ void MeetingWindow::_acceptInvitationInMeeting(bool videoMute, bool audioMute)
         stopWhiteboard();
         share->shareState = 0;
         setStartShareUI();
+        _closeShareToolbar("sharetool hide 4");
     }
     recoveryMeetingwindowShow();
     reloadMeetingHostBtn();
@@ -526,10 +528,14 @@ void MeetingWindow::_handleChangeCallMode()
     if (reason == ZEMK::CR_SIG_717 && mode == OrvaSDK::ZeCallMode_AudioOnly) {
         onVideoMute(true, true);
         _toolBarController->setCameraEnabled(false);
+        if (_shareToolbar)
+            _shareToolbar->enableWithType(STBType_Camera, false);
         showAudioModeDialog(1);
     } else if (reason == ZEMK::CR_SIG_718) {
         onVideoMute(true, false);
         _toolBarController->setCameraEnabled(true);
+        if (_shareToolbar)
+            _shareToolbar->enableWithType(STBType_Camera, true);
         showAudioModeDialog(0);
     }
 }
@@ -765,6 +771,9 @@ void MeetingWindow::_handleConfMgt()
     }
     if (share->disableAnnotation && provider->annotationInfo()->on)
         closeAnnotationState(false);
+    // TODO(#49): close the frame's annotation a second later when annotation is withdrawn.
+    if (_shareToolbar && _shareSource.type != ShareSourceType_MediaFile && _shareSource.type != ShareSourceType_OtherVideo)
+        _shareToolbar->enableWithType(STBType_Annotate, !share->disableAnnotation);
 
     const bool byHost = mgmt.muteChangedByHost;
     switch (mgmt.micMuteFlag) {
@@ -774,6 +783,8 @@ void MeetingWindow::_handleConfMgt()
             _showStripToast(tr("主持人已强制静音，如需发言，请点击") + QStringLiteral("\"") + tr("举手发言")
                                 + QStringLiteral("\"") + tr("按钮请求主持人同意"),
                             true, false, QStringLiteral("#4A4A4A"));
+        if (_shareToolbar)
+            _shareToolbar->forceMute(MicForceState_RaiseHand);
         break;
     case ZEMK::CMF_None:
         _toolBarController->setMicButtonStatus(mgmt.hostMuted ? ZeMicButtonStatusMuted : ZeMicButtonStatusOpen);
@@ -785,11 +796,18 @@ void MeetingWindow::_handleConfMgt()
                 text = mgmt.hostMuted ? tr("麦克风已静音") : tr("麦克风已开启");
             _showStripToast(text, true, true, QStringLiteral("#4A4A4A"));
         }
+        // The bar's argument means "on": a host mute shows a muted microphone.
+        if (_shareToolbar && byHost)
+            _shareToolbar->updateMicState(!mgmt.hostMuted);
+        else if (_shareToolbar && _bridge->isMicMuted())
+            _shareToolbar->updateMicState(false);
         break;
     case ZEMK::CMF_UnMute:
         _toolBarController->setMicButtonStatus(ZeMicButtonStatusOpen);
         if (byHost)
             _showStripToast(tr("主持人已允许您发言"), false, true, QStringLiteral("#4A4A4A"));
+        if (_shareToolbar)
+            _shareToolbar->forceMute(MicForceState_EndSpeaking);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "AudioPageDialog.h"
 #include "FaceOptionsDialog.h"
 
+#include "ShareToolbar.h"
 #include "SubtitleBar.h"
 
 #include "AutoResizeHandler.h"
@@ -695,7 +696,8 @@ void MeetingWindow::onScreenChanged(const QScreen *screen)
 bool MeetingWindow::onScreenDisplayChanged(bool changed, QRect &geometry)
 {
     BaseFramelessWidget::onScreenDisplayChanged(changed, geometry);
-    // The floating share bar follows the screens once it exists.
+    if (_shareToolbar && _shareToolbar->isVisible())
+        _shareToolbar->screenDisplayChanged();
     return false;
 }
 

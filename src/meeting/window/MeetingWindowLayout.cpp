@@ -1,5 +1,6 @@
 #include "MeetingWindow.h"
 
+#include "ShareToolbar.h"
 #include "SubtitleBar.h"
 
 #include "CloseMeetingAlert.h"
@@ -111,6 +112,8 @@ void MeetingWindow::_handleMicEnergyReported()
     const ZEMK::ZeVideoInfo info = _meetingController->dataProvider()->localVideoInfo();
     if (_toolBarController)
         _toolBarController->updateVolume(info.micVolume);
+    if (_shareToolbar)
+        _shareToolbar->updateVolume(info.micVolume);
     if (_videoContainer)
         _videoContainer->updateLocalInfo(info);
 }

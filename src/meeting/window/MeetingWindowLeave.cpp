@@ -10,6 +10,7 @@
 #include "MeetingStateWidget.h"
 #include "OrvaSdkAdaptor.h"
 #include "RecordView.h"
+#include "ShareToolbar.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
 #include "ZeApp.h"
@@ -275,8 +276,11 @@ void MeetingWindow::realCloseMeeting(bool endForAll)
 
     ZeMeetingDataProvider *provider = _meetingController->dataProvider();
     onCloseShare(0);
-    if (provider->shareInfo()->shareState == 1)
+    if (provider->shareInfo()->shareState == 1) {
         provider->shareInfo()->shareState = 0;
+        // TODO(#49): close and delete the whiteboard window.
+        _closeShareToolbar("sharetool hide 2");
+    }
     _bridge->clearLocalPreview();
     _bridge->stopCamera(1);
     if (endForAll) {

@@ -6,6 +6,7 @@
 #include "IMeetingController.h"
 #include "MeetingSettings.h"
 #include "OrvaSdkAdaptor.h"
+#include "ShareToolbar.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
 #include "ZeCapability.h"
@@ -68,11 +69,14 @@ void MeetingWindow::_handleConfMember()
         closeAnnotationState(false);
 
     _toolBarController->setHostNumber(conf.totalEpCount);
+    if (_shareToolbar)
+        _shareToolbar->updateParticipantsNumber(unsigned(std::max(0, int(conf.totalEpCount))), _isHost);
     if (provider->isMeetingHost(true)) {
         _toolBarController->setHostWaitingNumber(conf.holdcount);
         // The bubble shows the number it last showed; step 12 below brings it up to date.
         _refreshWaitingRoomBubbleText(_waitingRoomCount);
-        // The share toolbar shows holdcount as its waiting number once it exists.
+        if (_shareToolbar)
+            _shareToolbar->updateWaitingRoomNumber(unsigned(std::max(0, int(conf.holdcount))));
     }
     ZeContentZoomManager::instance()->setHasContent(member.hasContent);
 
@@ -113,8 +117,11 @@ void MeetingWindow::_handleConfProperty()
     ZeMeetingDataProvider *provider = _meetingController->dataProvider();
     _changeHostState(provider->isMeetingHost(true));
     const bool videoAllowed = provider->meetingInfo().cameraEnabled;
-    if (!_bridge->isCameraClosed())
+    if (!_bridge->isCameraClosed()) {
         _toolBarController->setCameraEnabled(videoAllowed);
+        if (_shareToolbar)
+            _shareToolbar->enableWithType(STBType_Camera, videoAllowed);
+    }
 }
 
 void MeetingWindow::_changeHostState(bool isHost)
@@ -152,6 +159,8 @@ void MeetingWindow::reloadMeetingHostBtn()
         _toolBarController->setHostEnabled(false);
         _hostBtnEnabled = false;
         _setConsoleTitle(false);
+        if (_shareToolbar)
+            _shareToolbar->enableWithType(STBType_Participants, false);
         return;
     }
     const bool host = provider->isMeetingHost(true);
@@ -159,8 +168,12 @@ void MeetingWindow::reloadMeetingHostBtn()
                       || ConfigurationManager::getInstance()->getLoginType() == QLatin1String("ovik") || host
                       || _bridge->userInfo.accountText15.isEmpty();
     _toolBarController->setHostEnabled(_hostBtnEnabled);
+    if (_shareToolbar)
+        _shareToolbar->enableWithType(STBType_Participants, _hostBtnEnabled);
     _changeHostState(host);
     _toolBarController->setIsHost(_isHost);
+    if (_shareToolbar)
+        _shareToolbar->updateHostBtn(_isHost);
     _setConsoleTitle(_isHost);
 }
 
@@ -195,7 +208,9 @@ void MeetingWindow::onHostOrCochairResult(bool isHost, bool state)
     // A user who is no longer host loses the content-on-hold bubble too.
     if (!state && _contentOnHoldBubble && _contentOnHoldBubble->isVisible())
         showContentOnHoldBubbleView();
-    // The share toolbar and the chat host flag come with their views.
+    if (_shareToolbar)
+        _shareToolbar->updateHostBtn(state);
+    // TODO(#50): reload the chat's host flag.
 }
 
 void MeetingWindow::on_sigClientConfigResult(OrvaSDK::ZeClientConfigResult result)

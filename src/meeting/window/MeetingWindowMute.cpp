@@ -6,6 +6,7 @@
 #include "MeetingMuteRequestDialog.h"
 #include "MeetingStateWidget.h"
 #include "OrvaSdkAdaptor.h"
+#include "ShareToolbar.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
 #include "ZeCapability.h"
@@ -56,18 +57,27 @@ void MeetingWindow::onAudioMute(bool mute)
 
 void MeetingWindow::_handleAudioOperation(bool unmuted)
 {
-    Q_UNUSED(unmuted) // the share toolbar, which follows the argument, comes with sharing
     switch (_meetingController->dataProvider()->meetingConfMgmtInfo().lastMicMuteFlag) {
     case ZEMK::CMF_None:
         _toolBarController->setMicButtonStatus(_bridge->isMicMuted() ? ZeMicButtonStatusMuted : ZeMicButtonStatusOpen);
+        if (unmuted && _shareToolbar)
+            _shareToolbar->updateMicState(!_bridge->isMicMuted());
         break;
     case ZEMK::CMF_Mute:
         _toolBarController->setMicButtonStatus(ZeMicButtonStatusHandsDown);
+        if (unmuted && _shareToolbar)
+            _shareToolbar->forceMute(MicForceState_LowerHand);
         showHostNotice(tr("发言请求已发送，请等待主持人同意"), _notifyWidget);
         break;
     case ZEMK::CMF_RequestUnMute:
+        _toolBarController->setMicButtonStatus(ZeMicButtonStatusHandsUp);
+        if (_shareToolbar)
+            _shareToolbar->forceMute(MicForceState_RaiseHand);
+        break;
     case ZEMK::CMF_UnMute:
         _toolBarController->setMicButtonStatus(ZeMicButtonStatusHandsUp);
+        if (_shareToolbar)
+            _shareToolbar->forceMute(MicForceState_EndSpeaking);
         break;
     default:
         break;
@@ -91,6 +101,9 @@ void MeetingWindow::_handleLocalVideoChanged()
 void MeetingWindow::_updateAudioMuteStateUi(bool muted)
 {
     ZeMeetingDataProvider *provider = _meetingController->dataProvider();
+    // A muted microphone shows as muted too, unless the host's management shows a hand there.
+    if (_shareToolbar && (!muted || provider->meetingConfMgmtInfo().micMuteFlag == ZEMK::CMF_None))
+        _shareToolbar->updateMicState(!muted);
     if (provider->isOnHold()) {
         _stateWidget->setMicMute(muted);
         return;
@@ -102,6 +115,9 @@ void MeetingWindow::_updateAudioMuteStateUi(bool muted)
 
 void MeetingWindow::_updateVideoMuteStateUi(bool muted)
 {
+    // Turned off from the bar or elsewhere, the bar's camera shows off as well.
+    if (_shareToolbar)
+        _shareToolbar->updateCameraState(!muted);
     if (_meetingController->dataProvider()->isOnHold())
         _stateWidget->setVideoMute(muted);
     else
@@ -164,6 +180,8 @@ void MeetingWindow::onSgUnmuteAction(const QVariantMap &info)
         ZeToast::instance()->show(_notifyWidget,
                                   _bridge->isMeetingHost() ? tr("您已被主持人取消静音") : tr("麦克风已开启"));
     }
+    if (_shareToolbar)
+        _shareToolbar->updateMicState(true);
     ZEMK::ZeVideoInfo local = _meetingController->dataProvider()->localVideoInfo();
     local.isAudioMute = _bridge->isMicMuted();
     updateLocalVideoInfo(local, ZEMK::VIUT_Audio);
@@ -184,6 +202,8 @@ void MeetingWindow::onMeetingControlMuteResult(const OrvaSDK::ZeBaseResult &resu
         _bridge->setMicMute(false, true);
         _toolBarController->setMicButtonStatus(ZeMicButtonStatusOpen);
     }
+    if (_shareToolbar)
+        _shareToolbar->updateMicState(true);
 }
 
 void MeetingWindow::meetingControlVideoMuteAction(const OrvaSDK::ZeMeetingControlMuteChangeParam &param)

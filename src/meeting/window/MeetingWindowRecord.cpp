@@ -3,6 +3,7 @@
 #include "IMeetingController.h"
 #include "MeetingSettings.h"
 #include "OrvaSdkAdaptor.h"
+#include "ShareToolbar.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
 #include "ZeAICaptionHandler.h"
@@ -77,21 +78,34 @@ void MeetingWindow::on_sigSetMeetingwindowRecordAction(QString type, bool flag)
     }
 }
 
-// The share toolbar's record button follows these too once it exists.
+// The share toolbar's record button follows: its state first, because re-applying the state
+// would undo a disabled look given before it.
 void MeetingWindow::_resetRecordButtonStateToNormal()
 {
     _toolBarController->setRecordstart(true);
     _toolBarController->setRecordEnabled(true);
+    if (_shareToolbar) {
+        _shareToolbar->updateRecordState(false);
+        _shareToolbar->enableWithType(STBType_Record, true);
+    }
 }
 
 void MeetingWindow::_resetRecordButtonStateToNormalDisabled()
 {
     _toolBarController->setRecordstart(true);
     _toolBarController->setRecordEnabled(false);
+    if (_shareToolbar) {
+        _shareToolbar->updateRecordState(false);
+        _shareToolbar->enableWithType(STBType_Record, false);
+    }
 }
 
 void MeetingWindow::_resetRecordButtonStateToSelected()
 {
     _toolBarController->setRecordstart(false);
     _toolBarController->setRecordEnabled(true);
+    if (_shareToolbar) {
+        _shareToolbar->updateRecordState(true);
+        _shareToolbar->enableWithType(STBType_Record, true);
+    }
 }

@@ -7,6 +7,7 @@
 #include "OrvaSdkAdaptor.h"
 #include "ShareConfidentialityTipsWidget.h"
 #include "ShareItemFocusWidget.h"
+#include "ShareToolbar.h"
 #include "SystemWidgetHook.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
@@ -298,9 +299,18 @@ void MeetingWindow::onAppWindowCaptureState(bool isClosed, bool isOccluded, bool
         onCloseShare(0);
         return;
     }
-    if (!_sharePaused && _shareFocusWidget)
+    if (_sharePaused)
+        return;
+    if (_shareFocusWidget)
         _shareFocusWidget->updateState(isOccluded ? ShareItemFocusState_Paused : ShareItemFocusState_Sharing);
-    // TODO(#43): pause or resume the share toolbar with the occlusion.
+    if (_shareToolbar) {
+        // A folded composited bar stops repainting; the new look must show.
+        _shareToolbar->setUpdatesEnabled(true);
+        if (isOccluded)
+            _shareToolbar->pauseShare();
+        else
+            _shareToolbar->resumeShare();
+    }
 }
 
 void MeetingWindow::onAppWindowCaptureState_NoExternalScreen(bool isClosed, bool isOccluded, bool isPaused)
@@ -332,7 +342,8 @@ void MeetingWindow::onCloseShare(int reason)
             compere->setIsTop(false);
     }
     updateMeetingState(MS_ShareClosed, ZeMeetingNotifyScope_Floating);
-    // TODO(#43): close the share toolbar. TODO(#46): release and close the other source's preview.
+    _closeShareToolbar("sharetool hide 6");
+    // TODO(#46): release and close the other source's preview.
     _closeMediaPlayer();
 
     if (reason == 1 || reason == 2) {

@@ -2,15 +2,9 @@
 
 #include "UILogImpl.h"
 
-// Calls the share road makes into share views that come with later work: the share toolbar, the
-// other video sources, the media files, the whiteboard and the sharer's annotation overlay. Each
-// does nothing, or logs that its source is not available, until its view exists.
-
-void MeetingWindow::_showShareToolbar(int annotationPauseState)
-{
-    // TODO(#43): make or reuse the share toolbar, fill it and show it.
-    Q_UNUSED(annotationPauseState)
-}
+// Calls the share road makes into share views that come with later work: the other video sources,
+// the media files, the whiteboard and the sharer's annotation overlay. Each does nothing, or logs
+// that its source is not available, until its view exists.
 
 void MeetingWindow::startShareOtherSource()
 {

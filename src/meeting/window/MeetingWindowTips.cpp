@@ -10,6 +10,7 @@
 #include "InvitedCallingDialog.h"
 #include "MeetingTipsView.h"
 #include "OrvaSdkAdaptor.h"
+#include "ShareToolbar.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
 #include "WaitingRoomBubbleView.h"
@@ -59,7 +60,8 @@ void MeetingWindow::onNetworkIndicatorLevel(int level)
     _networkLevel = networkLevelOf(level);
     _ui->bt_net_level->setIcon(_getNetworkTipsIcon(false));
     _ui->bt_net_level->setHoverIcon(_getNetworkTipsIcon(true));
-    // The share toolbar's network level (updateNetworkLevel) is told here once that bar exists.
+    if (_shareToolbar)
+        _shareToolbar->updateNetworkLevel(NetworkLevel(_networkLevel));
 }
 
 QString MeetingWindow::_getNetworkTips() const

@@ -37,6 +37,16 @@ void ZeBubbleWidget::setText(const QString &text)
     adjustSize();
 }
 
+QString ZeBubbleWidget::text() const
+{
+    return _ui->text_label->text();
+}
+
+void ZeBubbleWidget::setTextFormat(Qt::TextFormat format)
+{
+    _ui->text_label->setTextFormat(format);
+}
+
 void ZeBubbleWidget::setStartPos(int position)
 {
     _startPos = position;

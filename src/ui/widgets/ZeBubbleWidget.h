@@ -28,6 +28,10 @@ public:
     ~ZeBubbleWidget() override;
 
     void setText(const QString &text);
+    QString text() const;
+    /// How the text is read; Qt's automatic detection unless set. An owner showing outside text
+    /// sets plain text, so that markup in it stays text.
+    void setTextFormat(Qt::TextFormat format);
     void setStartPos(int position);
     void setSingleLine(bool singleLine);
     /// The pointer's three corners; empty for a side without a pointer.

@@ -1,0 +1,260 @@
+#include "ShareToolbar.h"
+
+#include "QuickApplication.h"
+#include "RecordView.h"
+#include "ShareMoreWidget.h"
+#include "ShareToolbarInfoWidget.h"
+#include "ShareToolbarMeetingInfoProvider.h"
+#include "ZEQUICKEVENT.h"
+#include "ZeBubbleWidget.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVariantAnimation>
+
+// Where the share toolbar stands and how it moves: placement on the shared screen, showing, the
+// hide timer, folding and unfolding in both display modes, the mouse and the strip's tips.
+
+namespace {
+
+// The bar folds this long after the mouse left it.
+constexpr int kShareToolbarHideMs = 5000;
+constexpr int kShareToolbarFoldMs = 200;
+constexpr int kShareToolbarUnfoldMs = 125;
+// Without composition the bar hangs this far below the screen's top, the strip under it.
+constexpr int kShareToolbarTopGap = 10;
+// What stays of a folded bar at the top of the screen.
+constexpr int kShareToolbarFoldedStrip = 8;
+
+} // namespace
+
+void ShareToolbar::_moveHCenter()
+{
+    QScreen *chosen = nullptr;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == _shareScreenName) {
+            chosen = screen;
+            break;
+        }
+    }
+    if (!chosen)
+        chosen = QGuiApplication::primaryScreen();
+    _shareScreen = chosen;
+    if (!chosen)
+        return;
+    const QRect area = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter, size(), chosen->availableGeometry());
+    move(area.left(), area.top() + (_widgetComposition ? 0 : kShareToolbarTopGap));
+}
+
+int ShareToolbar::_screenTop() const
+{
+    return _shareScreen ? _shareScreen->geometry().top() : 0;
+}
+
+void ShareToolbar::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!_subscribed) {
+        // Unsubscribed by the destructor.
+        QuickApplication::subscibeEvent(this, ZEQUICKEVENT::sigSetupSharetoolbarRecordingSelectionMenuStates.toLatin1(),
+                                        -1);
+        _subscribed = true;
+    }
+    // The badge first: it adjusts the bar's size, which the centring below must see.
+    updateWaitingRoomNumber(_waitingRoomCount);
+    resize(_contentWidget->width(), _barHeight);
+    _moveHCenter();
+    if (!_widgetComposition)
+        _infoWidget->showAnchor(this);
+    qApp->installEventFilter(this);
+}
+
+void ShareToolbar::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    qApp->removeEventFilter(this);
+    // The strip is a window of its own here; it goes with the bar.
+    if (!_widgetComposition && _infoWidget)
+        _infoWidget->hide();
+}
+
+// ---- Hide timer ----------------------------------------------------------------------------------
+
+void ShareToolbar::_startHideTimer()
+{
+    if (!_hideTimer) {
+        _hideTimer = new QTimer(this);
+        _hideTimer->setSingleShot(true);
+        _hideTimer->setInterval(kShareToolbarHideMs);
+        connect(_hideTimer, &QTimer::timeout, this, &ShareToolbar::_hidden);
+    }
+    if (!_hideTimer->isActive())
+        _hideTimer->start();
+}
+
+void ShareToolbar::_stopHideTimer()
+{
+    if (_hideTimer)
+        _hideTimer->stop();
+}
+
+// ---- Unfold and fold -----------------------------------------------------------------------------
+
+void ShareToolbar::_show()
+{
+    if (_widgetComposition) {
+        const QRect current = _shareToolbarContainer->geometry();
+        _shareToolbarContainer->setGeometry(QRect(QPoint(current.left(), 10), QPoint(current.right(), 93)));
+        _expanded = true;
+        return;
+    }
+    if (!_unfoldAnimation) {
+        _unfoldAnimation = new QVariantAnimation();
+        _unfoldAnimation->setDuration(kShareToolbarUnfoldMs);
+        _unfoldAnimation->setEasingCurve(QEasingCurve::Linear);
+        _unfoldScreenTop = _screenTop();
+        connect(_unfoldAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            const int h = _barHeight + value.toInt();
+            _shareToolbarContainer->setFixedHeight(h);
+            setFixedHeight(h);
+            _infoWidget->move(_infoWidget->x(), _unfoldScreenTop + kShareToolbarTopGap + h);
+            _infoWidget->setFixedHeight(_infoHeight);
+        });
+        connect(_unfoldAnimation, &QVariantAnimation::finished, this, [this] { _expanded = true; });
+    }
+    _unfoldAnimation->setStartValue(-_barHeight);
+    _unfoldAnimation->setEndValue(0);
+    if (!_expanded && _unfoldAnimation->state() != QAbstractAnimation::Running)
+        _unfoldAnimation->start();
+}
+
+void ShareToolbar::_hidden()
+{
+    if (_widgetComposition) {
+        const QRect current = _shareToolbarContainer->geometry();
+        const int h = current.height();
+        _foldedTop = kShareToolbarFoldedStrip - h;
+        _expanded = false;
+        _shareToolbarContainer->setGeometry(QRect(QPoint(current.left(), _foldedTop), QPoint(current.right(), 91 - h)));
+        _repaintStopTimer->start();
+    } else {
+        if (!_foldAnimation) {
+            _foldAnimation = new QVariantAnimation();
+            _foldAnimation->setDuration(kShareToolbarFoldMs);
+            _foldAnimation->setEasingCurve(QEasingCurve::Linear);
+            connect(_foldAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+                const int v = value.toInt();
+                _shareToolbarContainer->setFixedHeight(v);
+                setFixedHeight(v);
+                const int top = _screenTop();
+                _infoWidget->move(_infoWidget->x(), _infoWidget->y() <= top ? top : v + top);
+            });
+            connect(_foldAnimation, &QVariantAnimation::finished, this, [this] {
+                _expanded = false;
+                _infoWidget->setFixedHeight(kShareToolbarFoldedStrip);
+            });
+        }
+        _foldAnimation->setStartValue(_barHeight);
+        _foldAnimation->setEndValue(0);
+        if (_expanded && _foldAnimation->state() != QAbstractAnimation::Running)
+            _foldAnimation->start();
+    }
+    _afterFold();
+}
+
+void ShareToolbar::_afterFold()
+{
+    if (_moreWidget && _moreWidget->isVisible())
+        _moreWidget->hide();
+    if (_tipBubble && _tipBubble->isVisible())
+        _tipBubble->hide();
+    if (_recordView)
+        _recordView->hideRecordingSelectionMenu();
+}
+
+// ---- Mouse ---------------------------------------------------------------------------------------
+
+void ShareToolbar::enterEvent(QEvent *event)
+{
+    QWidget::enterEvent(event);
+    setUpdatesEnabled(true);
+    _stopHideTimer();
+    _show();
+    Q_EMIT eventReport(ShareEvent_MouseEntered);
+}
+
+void ShareToolbar::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    _startHideTimer();
+    Q_EMIT eventReport(ShareEvent_MouseLeft);
+}
+
+void ShareToolbar::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (_moreWidget && _moreWidget->isVisible())
+        _moreWidget->hide();
+}
+
+bool ShareToolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == _shareToolbarContainer) {
+        // The layout puts the contents back whenever a label changes; a folded bar stays folded.
+        if (type == QEvent::Move && !_expanded && _shareToolbarContainer->y() != _foldedTop)
+            _shareToolbarContainer->move(_shareToolbarContainer->x(), _foldedTop);
+        return false;
+    }
+    if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress) {
+        if (_infoWidget && _infoWidget->underMouse()
+            && watched->objectName().contains(QLatin1String("ShareTool"), Qt::CaseSensitive)) {
+            if (_passThrough)
+                return true;
+            onMouseMoveInBarInfoWidget();
+        }
+    } else if (type == QEvent::ActivationChange) {
+        if (_moreWidget && _moreWidget->isVisible() && !isActiveWindow() && !_moreWidget->isActiveWindow()
+            && !underMouse() && !_moreWidget->underMouse())
+            _moreWidget->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ShareToolbar::_showTip(QWidget *icon, bool network)
+{
+    if (_provider)
+        _tipBubble->setText(network ? _provider->toolbarNetworkInfo() : _provider->toolbarEncryptInfo());
+    _tipBubble->show();
+    const QPoint origin = icon->mapToGlobal(QPoint(0, 0));
+    _tipBubble->move(origin.x() - icon->width() / 2, origin.y() + icon->height());
+}
+
+void ShareToolbar::onMouseMoveInBarInfoWidget()
+{
+    if (_expanded) {
+        if (_infoWidget->networkInfoLevel()->underMouse())
+            _showTip(_infoWidget->networkInfoLevel(), true);
+        else if (_infoWidget->securityInfoLabel()->underMouse())
+            _showTip(_infoWidget->securityInfoLabel(), false);
+        else
+            _tipBubble->hide();
+        if (!_contentWidget->underMouse()) {
+            if (_moreWidget && _moreWidget->underMouse()) {
+                _stopHideTimer();
+                _show();
+            } else if (!_infoWidget->underMouse()) {
+                _startHideTimer();
+            }
+            return;
+        }
+    }
+    _stopHideTimer();
+    _show();
+}

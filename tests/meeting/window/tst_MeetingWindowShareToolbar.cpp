@@ -1,0 +1,277 @@
+#include "IOrvaSDKCallbacks.h"
+#include "MeetingShareFixture.h"
+#include "MeetingWindow.h"
+#include "ShareItemFocusWidget.h"
+#include "ShareMoreWidget.h"
+#include "ShareToolbar.h"
+#include "ShareToolbarInfoWidget.h"
+#include "ZeMeetingDataProvider.h"
+#include "ZeWidgetShot.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace MeetingShareSlots;
+
+constexpr int kBarSetVideoMute = 131;
+constexpr int kBarSetMicMute = 132;
+constexpr int kBarStartCloudRecord = 160;
+
+const QColor kBarFramePaused(QStringLiteral("#ECA330"));
+const QColor kBarFrameSharing(QStringLiteral("#2394DC"));
+
+} // namespace
+
+// The share toolbar on the meeting window's share road, in real meetings against the stand-in
+// engine with openbox and xcompmgr: the bar a screen share brings, the window's states reaching
+// it and its buttons reaching the engine, pause and resume, stop, hang-up from its more menu, the
+// host meeting's slot, the tip texts and the
+// meeting's end with the bar open.
+class tst_MeetingWindowShareToolbar : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void screenShareShowsTheBar();
+    void buttonsActAndFollow();
+    void managementStatesReachTheMicrophone();
+    void pauseAndResume();
+    void pauseFollowsTheSharedWindow();
+    void stopEndsTheShare();
+    void hangUpFromTheMoreMenu();
+    void hostMeetingShowsTheHostButton();
+    void providerTexts_data();
+    void providerTexts();
+    void meetingEndsWithTheBarOpen();
+
+private:
+    ShareToolbar *_shareScreen();
+    MeetingShareFixture _fixture;
+};
+
+void tst_MeetingWindowShareToolbar::initTestCase()
+{
+    QString error;
+    QVERIFY2(_fixture.start(&error), qPrintable(error));
+}
+
+void tst_MeetingWindowShareToolbar::cleanupTestCase()
+{
+    _fixture.stop();
+}
+
+void tst_MeetingWindowShareToolbar::cleanup()
+{
+    _fixture.close();
+}
+
+ShareToolbar *tst_MeetingWindowShareToolbar::_shareScreen()
+{
+    if (!_fixture.share(ShareSourceType_Screen))
+        return nullptr;
+    MeetingWindow *window = _fixture.window();
+    if (!QTest::qWaitFor([window] { return window->shareToolbar() && window->shareToolbar()->isVisible(); }, 20000))
+        return nullptr;
+    ShareToolbar *bar = window->shareToolbar();
+    return QTest::qWaitForWindowExposed(bar) ? bar : nullptr;
+}
+
+void tst_MeetingWindowShareToolbar::screenShareShowsTheBar()
+{
+    QVERIFY(_fixture.join());
+    MeetingWindow *window = _fixture.window();
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    ZeMeetingDataProvider *data = _fixture.session.data();
+    // At the top centre of the shared screen, with the number in the strip.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QTRY_COMPARE(bar->pos().x(), area.left() + area.width() / 2 - bar->width() / 2);
+    QCOMPARE(bar->infoWidget()->meetingNumberLabel()->text(), data->meetingDisplayNumber());
+    const unsigned count = unsigned(data->memberInfo().confInfo.totalEpCount);
+    QTRY_VERIFY(bar->button(2)->titleLabel()->text().endsWith(QStringLiteral("(%1)").arg(count)));
+    // The bridge's camera and microphone.
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    QCOMPARE(bar->button(5)->buttonState(), bridge->isVideoMuted() ? STBState_1 : STBState_0);
+    QCOMPARE(bar->button(6)->buttonState(), bridge->isMicMuted() ? STBState_1 : STBState_0);
+    // The frame forwards the mouse to the bar.
+    QCOMPARE(window->shareFocusWidget()->nextResponder(), static_cast<QWidget *>(bar));
+    ZeWidgetShot::saveFromScreen(bar, QStringLiteral("meeting_share_toolbar"));
+}
+
+void tst_MeetingWindowShareToolbar::buttonsActAndFollow()
+{
+    QVERIFY(_fixture.join());
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+
+    const int cameras = _fixture.session.requests(kBarSetVideoMute);
+    // The click toggles what the meeting holds for the local video.
+    const bool cameraMuted = _fixture.session.data()->localVideoInfo().videoMute;
+    QTest::mouseClick(bar->button(5), Qt::LeftButton);
+    QTRY_VERIFY(_fixture.session.requests(kBarSetVideoMute) > cameras);
+    QTRY_COMPARE(bridge->isVideoMuted(), !cameraMuted);
+    QTRY_COMPARE(bar->button(5)->buttonState(), cameraMuted ? STBState_0 : STBState_1);
+
+    const int mics = _fixture.session.requests(kBarSetMicMute);
+    const bool micMuted = bridge->isMicMuted();
+    QTest::mouseClick(bar->button(6), Qt::LeftButton);
+    QTRY_VERIFY(_fixture.session.requests(kBarSetMicMute) > mics);
+    QTRY_COMPARE(bridge->isMicMuted(), !micMuted);
+    QTRY_COMPARE(bar->button(6)->buttonState(), micMuted ? STBState_0 : STBState_1);
+
+    // The record button, when the meeting offers it, asks for a cloud recording.
+    if (bar->button(4)->isVisible() && bar->button(4)->buttonEvent() != STBEvent_Disabled) {
+        const int records = _fixture.session.requests(kBarStartCloudRecord);
+        QTest::mouseClick(bar->button(4), Qt::LeftButton);
+        QTRY_VERIFY(_fixture.session.requests(kBarStartCloudRecord) > records);
+    }
+}
+
+void tst_MeetingWindowShareToolbar::managementStatesReachTheMicrophone()
+{
+    QVERIFY(_fixture.join());
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    // A forced mute offers to raise a hand; allowed to speak ends the speech.
+    _fixture.session.standin.inject([](OrvaSDK::IOrvaSDKCallbacks *cb) {
+        OrvaSDK::ZeConfMgmtInfo info;
+        info.muteMic = "forcemute";
+        info.disableMute = true;
+        cb->onConfMgmtChanged(info);
+    });
+    QTRY_COMPARE(bar->button(6)->buttonType(), STBType_Hand);
+    QCOMPARE(bar->button(6)->titleLabel()->text(), QStringLiteral("举手发言"));
+    QTest::mouseClick(bar->button(6), Qt::LeftButton);
+    QTRY_COMPARE(bar->button(6)->titleLabel()->text(), QStringLiteral("取消举手"));
+    ZeWidgetShot::saveFromScreen(bar, QStringLiteral("meeting_share_toolbar_hand"));
+}
+
+void tst_MeetingWindowShareToolbar::pauseAndResume()
+{
+    QVERIFY(_fixture.join());
+    MeetingWindow *window = _fixture.window();
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    ShareToolbarInfoWidget *strip = bar->infoWidget();
+    const int pauses = _fixture.session.requests(pauseContentCapture);
+    QTest::mousePress(strip->pauseButton(), Qt::LeftButton);
+    QTRY_COMPARE(_fixture.session.requests(pauseContentCapture), pauses + 1);
+    QCOMPARE(strip->meetingNumberLabel()->text(), QStringLiteral("您的屏幕共享已暂停"));
+    QCOMPARE(strip->pauseButton()->titleLabel()->text(), QStringLiteral("继续共享"));
+    QCOMPARE(window->shareFocusWidget()->frameColor(), kBarFramePaused);
+    ZeWidgetShot::saveFromScreen(strip, QStringLiteral("meeting_share_toolbar_paused"));
+    const int resumes = _fixture.session.requests(resumeContentCapture);
+    QTest::mousePress(strip->pauseButton(), Qt::LeftButton);
+    QTRY_COMPARE(_fixture.session.requests(resumeContentCapture), resumes + 1);
+    QCOMPARE(window->shareFocusWidget()->frameColor(), kBarFrameSharing);
+    QCOMPARE(strip->pauseButton()->titleLabel()->text(), QStringLiteral("暂停共享"));
+}
+
+void tst_MeetingWindowShareToolbar::pauseFollowsTheSharedWindow()
+{
+    QVERIFY(_fixture.join());
+    QVERIFY(_fixture.share(ShareSourceType_AppWindow));
+    MeetingWindow *window = _fixture.window();
+    QTRY_VERIFY(window->shareToolbar() && window->shareToolbar()->isVisible());
+    ShareToolbar *bar = window->shareToolbar();
+    _fixture.reportCapture(false, false, true, false);
+    QTRY_COMPARE(bar->infoWidget()->pauseButton()->operationType(), OperationType_Resume);
+    QCOMPARE(bar->infoWidget()->meetingNumberLabel()->text(), QStringLiteral("您的屏幕共享已暂停"));
+    QVERIFY(bar->foldDelayTimer()->isActive());
+    _fixture.reportCapture(false, false, false, false);
+    QTRY_COMPARE(bar->infoWidget()->pauseButton()->operationType(), OperationType_Pause);
+}
+
+void tst_MeetingWindowShareToolbar::stopEndsTheShare()
+{
+    QVERIFY(_fixture.join());
+    MeetingWindow *window = _fixture.window();
+    QPointer<ShareToolbar> bar = _shareScreen();
+    QVERIFY(bar);
+    QTRY_VERIFY(window->isMinimized());
+    const int stops = _fixture.session.requests(stopContentSharing);
+    QTest::mousePress(bar->infoWidget()->stopButton(), Qt::LeftButton);
+    QTRY_VERIFY(_fixture.session.requests(stopContentSharing) > stops);
+    QVERIFY(_fixture.logged(QStringLiteral("sharetool hide 6")));
+    QVERIFY(!window->shareToolbar());
+    QTRY_VERIFY(!bar);
+    QTRY_COMPARE(_fixture.kind(), 0);
+    QTRY_VERIFY(!window->isMinimized());
+}
+
+void tst_MeetingWindowShareToolbar::hangUpFromTheMoreMenu()
+{
+    QVERIFY(_fixture.join());
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    const int drops = _fixture.session.requests(dropCall);
+    QTest::mouseClick(bar->button(0), Qt::LeftButton);
+    ShareMoreWidget *menu = bar->moreWidget();
+    QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
+    ZeWidgetShot::saveFromScreen(menu, QStringLiteral("meeting_share_toolbar_more"));
+    QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("button_11")), Qt::LeftButton);
+    // The leave question may come first; leaving answers it.
+    QTRY_VERIFY(_fixture.session.requests(dropCall) > drops || _fixture.logged(QStringLiteral("_closeMeeting")));
+}
+
+void tst_MeetingWindowShareToolbar::hostMeetingShowsTheHostButton()
+{
+    QVERIFY(_fixture.join(QStringLiteral("8000006")));
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->button(2)->titleLabel()->text().startsWith(QStringLiteral("主持会议")));
+    ZeWidgetShot::saveFromScreen(bar, QStringLiteral("meeting_share_toolbar_host"));
+}
+
+void tst_MeetingWindowShareToolbar::providerTexts_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1") << 1 << "网络质量不佳";
+    QTest::newRow("2") << 2 << "网络质量不佳";
+    QTest::newRow("3") << 3 << "网络连接正常";
+    QTest::newRow("9 reads as 4") << 9 << "网络连接正常";
+}
+
+void tst_MeetingWindowShareToolbar::providerTexts()
+{
+    QFETCH(int, level);
+    QFETCH(QString, text);
+    QVERIFY(_fixture.join());
+    MeetingWindow *window = _fixture.window();
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    window->onNetworkIndicatorLevel(level);
+    QCOMPARE(window->toolbarNetworkInfo(), text);
+    QCOMPARE(bar->infoWidget()->networkIcon(),
+             QStringLiteral(":/icons/contentbar_net_%1.png").arg(level >= 1 && level <= 4 ? level : 4));
+    QCOMPARE(window->toolbarMeetingNumber(), _fixture.session.data()->meetingInfo().number);
+    QVERIFY(!window->isSharedAppIconic());
+    // 8000001 is encrypted.
+    QVERIFY(window->toolbarEncryptInfo().contains(QStringLiteral("AES-256")));
+}
+
+void tst_MeetingWindowShareToolbar::meetingEndsWithTheBarOpen()
+{
+    QVERIFY(_fixture.join());
+    QPointer<ShareToolbar> bar = _shareScreen();
+    QVERIFY(bar);
+    QTest::mouseClick(bar->button(0), Qt::LeftButton);
+    QPointer<ShareMoreWidget> menu = bar->moreWidget();
+    QVERIFY(menu);
+    _fixture.close();
+    QTRY_VERIFY(!bar);
+    QVERIFY(!menu);
+}
+
+MEETING_WINDOW_TEST_MAIN(tst_MeetingWindowShareToolbar)
+#include "tst_MeetingWindowShareToolbar.moc"
