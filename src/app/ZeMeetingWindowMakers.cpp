@@ -4,6 +4,7 @@
 #include "MeetingWindow.h"
 #include "MeetingWindowHooks.h"
 #include "NetWorkDataShow.h"
+#include "ShareScreen_SuspendedWindow.h"
 #include "UILogImpl.h"
 #include "ZeDebugWidget.h"
 #include "ZeMeetingController.h"
@@ -16,10 +17,14 @@
 
 void registerMeetingWindowMakers()
 {
-    // The main meeting window (origin 0). The floating share window (1) and the second-display
-    // group (3) add their lines when their libraries land; until then the controller logs each
-    // origin it skips.
+    // The main meeting window (origin 0) and the floating window that stands in for it while it
+    // is minimised (1). The second-display group (3) adds its line when its library lands; until
+    // then the controller logs each origin it skips. Each window owns itself: the controller asks
+    // it to destroy itself at the meeting's end.
     ZeWindowController::setWindowMaker(ZeRenderGetOrigin_MeetingWindow, MeetingWindow::maker());
+    ZeWindowController::setWindowMaker(ZeRenderGetOrigin_SuspendedWindow, [](IMeetingController *controller) {
+        return static_cast<ILayoutWindow *>(new ShareScreen_SuspendedWindow(controller));
+    });
     // The meeting window's call statistics and diagnostics panel live above it; it owns and
     // deletes what these make.
     MeetingWindowHooks hooks;

@@ -12,6 +12,7 @@
 #include "ZeAbsLayoutWindow.h"
 #include "ZeAIVideoSetting.h"
 #include "ZeShareSelectionWidgetDataSource.h"
+#include "shareOtherSourceMsg.h"
 #include "ZeToolBarControllerDelegate.h"
 #include "ZeWindowController.h"
 
@@ -53,6 +54,8 @@ class RecordView;
 class SideBarWindow;
 class ShareConfidentialityTipsWidget;
 class ShareItemFocusWidget;
+class ShareOtherSourceSelect;
+class ShareOtherSourceVideo;
 class SubtitleBar;
 class SystemWidgetHook;
 class Ui_MeetingWindow;
@@ -515,6 +518,24 @@ private:
     bool _appWindowGone = false;
     bool _shareClosedForHold = false; // the share ends because the meeting put the user on hold
     // -- sharing: end
+
+    // -- other video sources: begin (MeetingWindowOtherSource.cpp)
+public:
+    // The picker and the preview, for tests
+    ShareOtherSourceSelect *otherSourcePicker() const;
+    ShareOtherSourceVideo *otherSourceVideo() const;
+    /// The share toolbar's pause (true) and resume of a running other-source share.
+    void pauseOtherSourceCapture(bool paused);
+
+private:
+    void _onOtherSourceChosen(const shareOtherSourceMsg &msg);
+    void _startOtherSourceShare();
+    void _closeOtherSourcePreview();
+
+    QPointer<ShareOtherSourceSelect> _otherSourcePicker; // no parent; deletes itself when closed
+    QPointer<ShareOtherSourceVideo> _otherSourceVideo;   // no parent; deleted later when the share ends
+    shareOtherSourceMsg _otherSource;                    // the last choice
+    // -- other video sources: end
 
     // Owned objects
     Ui_MeetingWindow *_ui = nullptr;              // deleted last by the destructor

@@ -74,6 +74,9 @@ QVector<ShareSource> MeetingWindow::shareItemsMediaDataSource()
         sources.append(ShareSource(ShareSourceType_Region));
     if (!share->disableWhiteboard)
         sources.append(ShareSource(ShareSourceType_Whiteboard));
+    // The picker lists no other video source of its own; its tile opens the other-source picker.
+    if (!share->disableContent)
+        sources.append(ShareSource(ShareSourceType_OtherVideo));
     return sources;
 }
 
@@ -321,7 +324,8 @@ void MeetingWindow::onCloseShare(int reason)
             compere->setIsTop(false);
     }
     updateMeetingState(MS_ShareClosed, ZeMeetingNotifyScope_Floating);
-    // TODO(#43): close the share toolbar. TODO(#46): release and close the other source's preview.
+    // TODO(#43): close the share toolbar.
+    _closeOtherSourcePreview();
     // TODO(#47): dispose of the media player with deleteLater: this can run inside its own action.
 
     if (reason == 1 || reason == 2) {

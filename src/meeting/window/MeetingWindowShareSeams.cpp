@@ -3,19 +3,13 @@
 #include "UILogImpl.h"
 
 // Calls the share road makes into share views that come with later work: the share toolbar, the
-// other video sources, the media files, the whiteboard and the sharer's annotation overlay. Each
-// does nothing, or logs that its source is not available, until its view exists.
+// media files, the whiteboard and the sharer's annotation overlay. Each does nothing, or logs that
+// its source is not available, until its view exists.
 
 void MeetingWindow::_showShareToolbar(int annotationPauseState)
 {
     // TODO(#43): make or reuse the share toolbar, fill it and show it.
     Q_UNUSED(annotationPauseState)
-}
-
-void MeetingWindow::startShareOtherSource()
-{
-    // TODO(#46): open the other-source picker; its choice starts the share.
-    UILogImpl("UI", 2, "%s, other video sources are not available", "startShareOtherSource");
 }
 
 void MeetingWindow::_pickMediaFiles()
