@@ -87,7 +87,7 @@ void StandinService::_sendLayout()
         speaker = 1;
     std::vector<StandinLayoutSource> planned;
     for (size_t i = 0; i < sources.size(); ++i)
-        planned.push_back({sources[i].id, sources[i].local, sources[i].content, int(i) == speaker});
+        planned.push_back({sources[i].id, sources[i].local, sources[i].content, int(i) == speaker, sources[i].microphone});
 
     struct Answered
     {
@@ -149,7 +149,12 @@ void StandinService::_sendLayout()
             s.isActiveSpeaker = int(p.source) == speaker;
             if (!source.local && !source.content)
                 s.number13 = _feccCapabilityOf(source.callUri);
-            if (source.local)
+            // The floating window draws the local camera into its own local cell, the second one
+            // the client registered.
+            const bool floating = a.request->layoutMode == StandinLayoutPlanner::kFloating;
+            if (source.local && floating && _localRenders.size() > 1)
+                s.renderId = _localRenders[1];
+            else if (source.local)
                 s.renderId = _localRenders.empty() ? 0 : _localRenders.front();
             else
                 s.renderId = remoteRender < _remoteRenders.size() ? _remoteRenders[remoteRender++] : 0;
