@@ -124,8 +124,11 @@ void tst_RoadFloating::minimiseShowsTheFloatingWindow()
     // Near the bottom-right corner of its screen, in the screen's own (scaled) pixels.
     const QSize screen = floating->screen()->size();
     QCOMPARE(floating->pos(), QPoint(screen.width() - 260, screen.height() - 277));
-    QTRY_VERIFY_WITH_TIMEOUT(floating->currentCell() && floating->currentCell()->isVisible(), kRoadWaitMsFloating);
-    QCOMPARE(QByteArray(floating->currentCell()->getVideoInfo().displayName.c_str()), QByteArray("Alice Wang"));
+    // The local camera stands in until the engine's answer names the speaker.
+    QTRY_VERIFY_WITH_TIMEOUT(floating->currentCell() && floating->currentCell()->isVisible()
+                                 && QByteArray(floating->currentCell()->getVideoInfo().displayName.c_str())
+                                        == QByteArray("Alice Wang"),
+                             kRoadWaitMsFloating);
     ZeWidgetShot::saveFromScreen(floating, QStringLiteral("road_floating_01_speaker"));
 
     // Its camera button switches the camera, as the toolbar does.

@@ -409,7 +409,13 @@ void tst_StandinEngine::devices_listAndChoose()
     _client.engine->chooseDev(ZeMediaDevType_Speaker, "no-such-device", "", false);
     QVERIFY((*speakers)[1].selected);
     QVERIFY(_client.engine->getDevList(ZeMediaDevType(9)) == nullptr);
-    QCOMPARE(_client.engine->getDevList(ZeMediaDevType_Camera)->size(), 1);
+    const ZeArray<ZeMediaDevInfo> *cameras = _client.engine->getDevList(ZeMediaDevType_Camera);
+    QCOMPARE(cameras->size(), 2);
+    QVERIFY((*cameras)[0].selected);
+    // A camera captured beside the meeting's own one leaves the meeting's camera selected.
+    _client.engine->chooseDev(ZeMediaDevType_Camera, "standin-camera-1", "second device", false);
+    QVERIFY((*cameras)[0].selected);
+    QVERIFY(!(*cameras)[1].selected);
 }
 
 void tst_StandinEngine::journal_holdsRequestsInOrder()

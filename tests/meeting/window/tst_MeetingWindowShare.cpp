@@ -145,7 +145,8 @@ void tst_MeetingWindowShare::pickerFromTheToolbar()
     QTRY_VERIFY(!picker->isFetchingApps());
     QCOMPARE(picker->size(), QSize(916, 656));
 
-    // The screen, the region (a compositing manager runs), the whiteboard, the stand-in's windows.
+    // The screen, the region (a compositing manager runs), the whiteboard, another video source,
+    // the stand-in's windows.
     QVector<ShareSourceType> types;
     QStringList names;
     for (const ShareSource &source : picker->sources()) {
@@ -153,11 +154,12 @@ void tst_MeetingWindowShare::pickerFromTheToolbar()
         names << source.name;
     }
     QCOMPARE(types, (QVector<ShareSourceType>{ShareSourceType_Screen, ShareSourceType_Region,
-                                              ShareSourceType_Whiteboard, ShareSourceType_AppWindow,
-                                              ShareSourceType_AppWindow, ShareSourceType_AppWindow}));
+                                              ShareSourceType_Whiteboard, ShareSourceType_OtherVideo,
+                                              ShareSourceType_AppWindow, ShareSourceType_AppWindow,
+                                              ShareSourceType_AppWindow}));
     QCOMPARE(picker->sources().first().title, QStringLiteral("当前屏幕"));
     QCOMPARE(names.first(), QGuiApplication::primaryScreen()->name());
-    QCOMPARE(names.mid(3), (QStringList{QStringLiteral("Notes - 周计划"), QStringLiteral("Terminal"),
+    QCOMPARE(names.mid(4), (QStringList{QStringLiteral("Notes - 周计划"), QStringLiteral("Terminal"),
                                         QStringLiteral("Browser - Docs - Release notes")}));
     ZeWidgetShot::save(picker, QStringLiteral("meeting_share_picker"));
 
