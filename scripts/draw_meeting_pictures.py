@@ -250,6 +250,52 @@ def toolbar_pictures():
     return out
 
 
+def draw_small_window(c, col, arrow_out):
+    # A small window with a bar at its foot; the hide picture folds it away, the exit picture
+    # points out towards the big window.
+    c.frame(col, 4, 4, 24, 19, 1.5).rect(col, 4, 4, 24, 7)
+    if arrow_out:
+        c.line(col, 11, 15, 19, 9, 1.8).polygon(col, [(15, 8.5), (20.5, 7.5), (19.5, 13)])
+    else:
+        c.line(col, 9, 13.5, 19, 13.5, 2.0)
+
+
+def draw_other_source_tile(c):
+    # The share picker's tile for another video source: a camera with a stream's waves beside it.
+    back = (0x2A, 0x2E, 0x33, 255)
+    light = (0x69, 0xAE, 0xFF, 255)
+    c.rect(back, 0, 0, 200, 125)
+    c.add(WHITE, lambda x, y: 52 <= x <= 112 and 40 <= y <= 86)
+    c.polygon(WHITE, [(114, 63), (138, 46), (138, 80)])
+    c.circle(back, 72, 63, 9).circle(light, 72, 63, 5)
+    for r in (12, 20, 28):
+        c.add(light, lambda x, y, r=r: x > 150 and abs(math.hypot(x - 146, y - 63) - r) <= 1.4
+              and abs(y - 63) < (x - 146) * 1.1)
+
+
+def floating_window_pictures():
+    out = []
+
+    def put(name, draw, states, width=28, height=23):
+        for suffix, col in states:
+            c = icon(width, height)
+            draw(c, col)
+            file = name.format(suffix)
+            c.save(kit(file))
+            out.append(file)
+
+    put("res/meeting/hide_smallwindow_{}.png", lambda c, col: draw_small_window(c, col, False),
+        (("normal", WHITE), ("hover", BLUE)))
+    put("res/meeting/exit_smallwindow_{}.png", lambda c, col: draw_small_window(c, col, True),
+        (("normal", WHITE), ("hover", BLUE)))
+    put("res/meeting/mic_{}.png", draw_mic, (("normal", WHITE),))
+    c = Canvas(200, 125)
+    draw_other_source_tile(c)
+    c.save(kit("res/meeting/share_otherMediaFile.png"))
+    out.append("res/meeting/share_otherMediaFile.png")
+    return out
+
+
 def fecc_pictures():
     out = []
     lit = (0x53, 0xBB, 0xFF, 110)
@@ -303,3 +349,5 @@ if __name__ == "__main__":
         print("ZeMeetingkit", f)
     for f in fecc_pictures():
         print("ZeFECC", f)
+    for f in floating_window_pictures():
+        print("ZeMeetingkit", f)

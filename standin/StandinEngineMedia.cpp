@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -22,6 +24,34 @@ const char kEngineLocalPreviewId[] = "LocalPreviewID";
 
 using namespace OrvaSDK;
 using namespace StandinArgs;
+
+namespace {
+
+// The role text under which the client selects a camera to share beside its own.
+const char kSecondDeviceRole[] = "second device";
+
+// The address with its user-information part (before "@" in the authority) replaced.
+std::string redactedStreamAddress(const std::string &address)
+{
+    const size_t scheme = address.find("://");
+    const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t end = address.find_first_of("/?#", start);
+    const size_t at = address.rfind('@', end == std::string::npos ? std::string::npos : end - 1);
+    if (at == std::string::npos || at < start)
+        return address;
+    return address.substr(0, start) + "<redacted>" + address.substr(at);
+}
+
+// What the stand-in can open: an absolute address with a host, in a streaming or web scheme.
+bool isOpenableStreamAddress(const std::string &address)
+{
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    static const QStringList schemes{QStringLiteral("rtsp"), QStringLiteral("rtmp"), QStringLiteral("http"),
+                                     QStringLiteral("https"), QStringLiteral("udp"), QStringLiteral("srt")};
+    return url.isValid() && !url.isRelative() && !url.host().isEmpty() && schemes.contains(url.scheme());
+}
+
+} // namespace
 
 void StandinEngine::setVideoProfile(const ZeVideoProfile *profile)
 {
@@ -327,6 +357,9 @@ void StandinEngine::chooseDev(ZeMediaDevType type, const char *devId, const char
         _answer(answer.answer);
         return;
     }
+    // A second device is captured beside the meeting's own camera, which stays selected.
+    if (S(text2) == kSecondDeviceRole)
+        return;
     _chooseDevice(type, S(devId));
 }
 
@@ -400,7 +433,14 @@ void StandinEngine::startContentCapture(ZeContentCaptureType type, const ZeConte
 {
     QJsonObject args;
     args.insert(QStringLiteral("type"), QJsonValue(int(type)));
-    args.insert(QStringLiteral("content"), jContent(content));
+    QJsonValue record = jContent(content);
+    if (type == ZeContentCaptureType_NetworkStream && content && content->name) {
+        // A stream address may carry a user name and password; the journal never holds them.
+        QJsonObject object = record.toObject();
+        object.insert(QStringLiteral("name"), QString::fromStdString(redactedStreamAddress(content->name)));
+        record = object;
+    }
+    args.insert(QStringLiteral("content"), record);
     args.insert(QStringLiteral("flag"), QJsonValue(flag));
     _journal.record(95, "startContentCapture", args);
     Override answer;
@@ -409,10 +449,24 @@ void StandinEngine::startContentCapture(ZeContentCaptureType type, const ZeConte
         return;
     }
     // A new capture ends the running media file first.
-    if (type == ZeContentCaptureType_MediaFile && content && content->name)
+    if (type == ZeContentCaptureType_MediaFile && content && content->name) {
         _post([path = std::string(content->name)](StandinService &s) { s.mediaCapture().start(path); });
-    else
-        _post([](StandinService &s) { s.mediaCapture().stop(); });
+        return;
+    }
+    _post([](StandinService &s) { s.mediaCapture().stop(); });
+    if (type != ZeContentCaptureType_NetworkStream && type != ZeContentCaptureType_CaptureDevice)
+        return;
+    const std::string name = S(content ? content->name : nullptr);
+    bool openable = false;
+    if (type == ZeContentCaptureType_NetworkStream) {
+        openable = isOpenableStreamAddress(name);
+    } else {
+        std::lock_guard<std::mutex> lock(_devicesMutex);
+        for (const StandinDevice &camera : _deviceStore[ZeMediaDevType_Camera])
+            openable = openable || camera.id == name;
+    }
+    const int kind = int(type);
+    _post([kind, openable](StandinService &s) { s.startOtherSourceCapture(kind, openable); });
 }
 
 void StandinEngine::pauseContentCapture()
@@ -423,7 +477,9 @@ void StandinEngine::pauseContentCapture()
     if (_override(96, &answer)) {
         _answer(answer.answer);
         return;
-    }    _post([](StandinService &s) { s.mediaCapture().pause(); });
+    }
+    _post([](StandinService &s) { s.pauseOtherSourceCapture(true); });
+    _post([](StandinService &s) { s.mediaCapture().pause(); });
 }
 
 void StandinEngine::resumeContentCapture()
@@ -434,7 +490,9 @@ void StandinEngine::resumeContentCapture()
     if (_override(97, &answer)) {
         _answer(answer.answer);
         return;
-    }    _post([](StandinService &s) { s.mediaCapture().resume(); });
+    }
+    _post([](StandinService &s) { s.pauseOtherSourceCapture(false); });
+    _post([](StandinService &s) { s.mediaCapture().resume(); });
 }
 
 void StandinEngine::stopContentCapture()
@@ -445,7 +503,9 @@ void StandinEngine::stopContentCapture()
     if (_override(98, &answer)) {
         _answer(answer.answer);
         return;
-    }    _post([](StandinService &s) { s.mediaCapture().stop(); });
+    }
+    _post([](StandinService &s) { s.stopOtherSourceCapture(); });
+    _post([](StandinService &s) { s.mediaCapture().stop(); });
 }
 
 void StandinEngine::setNotIgnoreCaptureWnd(uint64_t window)
@@ -536,7 +596,8 @@ void StandinEngine::seekContentCapture(int64_t position)
     if (_override(106, &answer)) {
         _answer(answer.answer);
         return;
-    }    _post([position](StandinService &s) { s.mediaCapture().seek(position); });
+    }
+    _post([position](StandinService &s) { s.mediaCapture().seek(position); });
 }
 
 void StandinEngine::adjustContentVolume(float volume)
@@ -548,7 +609,8 @@ void StandinEngine::adjustContentVolume(float volume)
     if (_override(107, &answer)) {
         _answer(answer.answer);
         return;
-    }    _post([volume](StandinService &s) { s.mediaCapture().setVolume(volume); });
+    }
+    _post([volume](StandinService &s) { s.mediaCapture().setVolume(volume); });
 }
 
 void StandinEngine::setEnableMutilContent(bool enable)

@@ -164,6 +164,21 @@ StandinLayoutAnswer StandinLayoutPlanner::plan(const std::vector<StandinLayoutSo
             add(answer, size_t(shown), 0, 0, 1, 1);
         return answer;
     }
+    if (mode == kFloating) {
+        for (size_t i = 0; i < sources.size(); ++i) {
+            if (!sources[i].local && !sources[i].content && sources[i].microphone) {
+                add(answer, i, 0, 0, 1, 1);
+                return answer;
+            }
+        }
+        for (size_t i = 0; i < sources.size(); ++i) {
+            if (sources[i].local) {
+                add(answer, i, 0, 0, 1, 1);
+                break;
+            }
+        }
+        return answer;
+    }
     if (mode == kFullScreenCell) {
         if (!order.empty())
             add(answer, order[0], 0, 0, 1, 1);

@@ -13,6 +13,7 @@ struct StandinLayoutSource
     bool local = false;
     bool content = false;
     bool speaker = false; ///< the active speaker
+    bool microphone = false;
 };
 
 /// One stream of an answer: which source, where on the 16:9 canvas (fractions) and at which
@@ -44,6 +45,9 @@ constexpr int32_t kLocked = 8;
 /// window on another display.
 constexpr int32_t kContentWindow = 7;
 constexpr int32_t kSecondDisplay = 11;
+/// The layout mode of the floating window that stands in for a minimised main window: one stream,
+/// the first participant speaking (microphone on), else the local camera.
+constexpr int32_t kFloating = 10;
 
 /// `lockedSource` is the source shown at the locked view id (mode 8), or -1 for none;
 /// `pageSize` the gallery page size used when the entry asks for no count.

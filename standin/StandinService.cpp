@@ -519,6 +519,8 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
     ++_callGeneration; // timers of this call find a newer generation and do nothing
     _members.clear();
     _frameSources.clear();
+    _otherSourceKind = 0;
+    _otherSourcePaused = false;
     _videoFrames.retain(_sendingSources());
     if (_frameTimer) {
         _worker.cancel(_frameTimer);

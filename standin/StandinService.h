@@ -114,6 +114,11 @@ public:
     // Local content sharing (StandinServiceShare.cpp): one sender at a time
     void startContentSharing();
     void stopContentSharing();
+    /// Another video source's capture (kind 2 a network stream, 4 a capture device); a source that
+    /// cannot be opened (`openable` false) ends the local share 300 ms later.
+    void startOtherSourceCapture(int kind, bool openable);
+    void pauseOtherSourceCapture(bool paused);
+    void stopOtherSourceCapture();
     /// A participant starts or stops sharing content (StandinServiceLayout.cpp).
     void setRemoteContent(const std::string &callUri, bool on);
     /// Whether several participants may share at once (up to the configured window count).
@@ -178,6 +183,8 @@ public:
 
     /// The participant whose video a data source shows (-1 for the local camera), for pulled frames.
     static int seedOfSource(const std::string &dataSourceId);
+    /// The source id of the other video source's local preview frames.
+    static const char *const kOtherSourcePreviewId;
     /// The current pictures of the sources with video; safe from any thread.
     StandinVideoFrames &videoFrames() { return _videoFrames; }
     /// The shared media file's playback (worker thread).
@@ -414,6 +421,10 @@ private:
     uint64_t _frameTimer = 0;
     uint64_t _frameNumber = 0;
     bool _cameraOpen = false;                       ///< the camera device, opened for a preview or a call
+    bool _cameraStopped = false;                    ///< stopCamera closed the camera; startCamera opens it again
+    int _otherSourceKind = 0;                       ///< the other video source's capture kind while it runs
+    bool _otherSourcePaused = false;
+    uint64_t _otherSourceRefusal = 0;               ///< the pending content-stopped answer of a refused source
     StandinLocalEffects _effects;                   ///< what the client asked to apply to the local camera
     std::unique_ptr<StandinLocalScene> _localScene; ///< made for the first local frame
     StandinLocalScene::Log _log;

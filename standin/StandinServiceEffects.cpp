@@ -23,8 +23,13 @@ const char kEffectsUnreachableHost[] = "unreachable.vemora.test";
 std::vector<std::string> StandinService::_sendingSources() const
 {
     std::vector<std::string> sources = _frameSources;
+    // A camera stopped in a call sends no picture until it is started again.
+    if (_cameraStopped)
+        sources.erase(std::remove(sources.begin(), sources.end(), kEffectsLocalSourceId), sources.end());
     if (_cameraOpen && std::find(sources.begin(), sources.end(), kEffectsLocalSourceId) == sources.end())
         sources.insert(sources.begin(), kEffectsLocalSourceId);
+    if (_otherSourceKind != 0 && !_otherSourcePaused)
+        sources.push_back(kOtherSourcePreviewId);
     return sources;
 }
 
@@ -46,6 +51,8 @@ void StandinService::_paintLocalFrame(ZeVideoFrame &frame)
 
 void StandinService::setCamera(bool open)
 {
+    _cameraStopped = !open;
+    _videoFrames.retain(_sendingSources());
     if (_cameraOpen == open)
         return;
     _cameraOpen = open;

@@ -85,7 +85,7 @@ void StandinService::_sendLayout()
         speaker = 1;
     std::vector<StandinLayoutSource> planned;
     for (size_t i = 0; i < sources.size(); ++i)
-        planned.push_back({sources[i].id, sources[i].local, sources[i].content, int(i) == speaker});
+        planned.push_back({sources[i].id, sources[i].local, sources[i].content, int(i) == speaker, sources[i].microphone});
     // The user's own content, for a content window that echoes it; no frames are sent for it.
     int ownContent = -1;
     if (_contentSharing && _connected) {
@@ -167,6 +167,11 @@ void StandinService::_sendLayout()
                 s.number13 = _feccCapabilityOf(source.callUri);
             if (source.local && source.content)
                 s.renderId = _contentRender;
+            // The floating window draws the local camera into its own local cell, the second one
+            // the client registered.
+            const bool floating = a.request->layoutMode == StandinLayoutPlanner::kFloating;
+            if (source.local && !source.content && floating && _localRenders.size() > 1)
+                s.renderId = _localRenders[1];
             else if (source.local)
                 s.renderId = _localRenders.empty() ? 0 : _localRenders.front();
             else

@@ -4,6 +4,7 @@
 #include "MeetingWindow.h"
 #include "MeetingWindowHooks.h"
 #include "NetWorkDataShow.h"
+#include "ShareScreen_SuspendedWindow.h"
 #include "UILogImpl.h"
 #include "ZeDebugWidget.h"
 #include "ZeDualWindowGroup.h"
@@ -17,10 +18,13 @@
 
 void registerMeetingWindowMakers()
 {
-    // The main meeting window (origin 0) and the second-display group (3). The floating share
-    // window (1) adds its line when its library lands; until then the controller logs the origin
-    // it skips.
+    // The main meeting window (origin 0), the floating window that stands in for it while it is
+    // minimised (1) and the second-display group (3). Each window owns itself: the controller asks
+    // it to destroy itself at the meeting's end.
     ZeWindowController::setWindowMaker(ZeRenderGetOrigin_MeetingWindow, MeetingWindow::maker());
+    ZeWindowController::setWindowMaker(ZeRenderGetOrigin_SuspendedWindow, [](IMeetingController *controller) {
+        return static_cast<ILayoutWindow *>(new ShareScreen_SuspendedWindow(controller));
+    });
     // The group deletes itself when the controller asks it to at the meeting's end.
     ZeWindowController::setWindowMaker(ZeRenderGetOrigin_DualWindowGroup, [](IMeetingController *controller) {
         return static_cast<ILayoutWindow *>(new ZeDualWindowGroup(controller, nullptr));

@@ -409,8 +409,15 @@ void tst_StandinEngine::devices_listAndChoose()
     _client.engine->chooseDev(ZeMediaDevType_Speaker, "no-such-device", "", false);
     QVERIFY((*speakers)[1].selected);
     QVERIFY(_client.engine->getDevList(ZeMediaDevType(9)) == nullptr);
-    // The default scenario's cameras: the stand-in's own, one named "Cam: Cam" and one without a name.
-    QCOMPARE(_client.engine->getDevList(ZeMediaDevType_Camera)->size(), 3);
+    // The default scenario's cameras: the stand-in's own, one named "Cam: Cam", one without a name
+    // and the document camera.
+    const ZeArray<ZeMediaDevInfo> *cameras = _client.engine->getDevList(ZeMediaDevType_Camera);
+    QCOMPARE(cameras->size(), 4);
+    QVERIFY((*cameras)[0].selected);
+    // A camera captured beside the meeting's own one leaves the meeting's camera selected.
+    _client.engine->chooseDev(ZeMediaDevType_Camera, "standin-camera-1", "second device", false);
+    QVERIFY((*cameras)[0].selected);
+    QVERIFY(!(*cameras)[3].selected);
 }
 
 void tst_StandinEngine::journal_holdsRequestsInOrder()

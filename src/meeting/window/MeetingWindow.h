@@ -13,6 +13,7 @@
 #include "ZeAbsLayoutWindow.h"
 #include "ZeAIVideoSetting.h"
 #include "ZeShareSelectionWidgetDataSource.h"
+#include "shareOtherSourceMsg.h"
 #include "ZeToolBarControllerDelegate.h"
 #include "ZeWindowController.h"
 
@@ -60,6 +61,8 @@ class ShareItemFocusWidget;
 class ShareMediaPlayer;
 class ShareToolbar;
 enum ShareEvent : int;
+class ShareOtherSourceSelect;
+class ShareOtherSourceVideo;
 class SubtitleBar;
 class SystemWidgetHook;
 class Ui_MeetingWindow;
@@ -575,6 +578,24 @@ private:
     /// Publishes where a bubble of `bubble` belongs above the toolbar's `button`.
     void refreshOnBottomBarBubblePosByQuickEvent(QWidget *widget, ZeToolBarButton::ZeToolBarButtonType button,
                                                  ZEMK::ZeMeetingBubbleTYPE bubble);
+
+    // -- other video sources: begin (MeetingWindowOtherSource.cpp)
+public:
+    // The picker and the preview, for tests
+    ShareOtherSourceSelect *otherSourcePicker() const;
+    ShareOtherSourceVideo *otherSourceVideo() const;
+    /// The share toolbar's pause (true) and resume of a running other-source share.
+    void pauseOtherSourceCapture(bool paused);
+
+private:
+    void _onOtherSourceChosen(const shareOtherSourceMsg &msg);
+    void _startOtherSourceShare();
+    void _closeOtherSourcePreview();
+
+    QPointer<ShareOtherSourceSelect> _otherSourcePicker; // no parent; deletes itself when closed
+    QPointer<ShareOtherSourceVideo> _otherSourceVideo;   // no parent; deleted later when the share ends
+    shareOtherSourceMsg _otherSource;                    // the last choice
+    // -- other video sources: end
 
     // Owned objects
     Ui_MeetingWindow *_ui = nullptr;              // deleted last by the destructor

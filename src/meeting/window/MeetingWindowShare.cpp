@@ -79,6 +79,9 @@ QVector<ShareSource> MeetingWindow::shareItemsMediaDataSource()
         sources.append(ShareSource(ShareSourceType_Whiteboard));
     if (!share->disableContent)
         sources.append(ShareSource(ShareSourceType_MediaFile));
+    // The picker lists no other video source of its own; its tile opens the other-source picker.
+    if (!share->disableContent)
+        sources.append(ShareSource(ShareSourceType_OtherVideo));
     return sources;
 }
 
@@ -343,7 +346,7 @@ void MeetingWindow::onCloseShare(int reason)
     }
     updateMeetingState(MS_ShareClosed, ZeMeetingNotifyScope_Floating);
     _closeShareToolbar("sharetool hide 6");
-    // TODO(#46): release and close the other source's preview.
+    _closeOtherSourcePreview();
     _closeMediaPlayer();
 
     if (reason == 1 || reason == 2) {

@@ -2,15 +2,9 @@
 
 #include "UILogImpl.h"
 
-// Calls the share road makes into share views that come with later work: the other video sources,
-// the media files, the whiteboard and the sharer's annotation overlay. Each does nothing, or logs
-// that its source is not available, until its view exists.
-
-void MeetingWindow::startShareOtherSource()
-{
-    // TODO(#46): open the other-source picker; its choice starts the share.
-    UILogImpl("UI", 2, "%s, other video sources are not available", "startShareOtherSource");
-}
+// Calls the share road makes into share views that come with later work: the whiteboard and the
+// sharer's annotation overlay. Each does nothing, or logs that its source is not available, until
+// its view exists.
 
 void MeetingWindow::_startWhiteBoard(bool remote)
 {

@@ -71,12 +71,6 @@ void MeetingWindow::startShare()
         _restartShare = true;
         return;
     }
-    if (_shareSource.type == ShareSourceType_OtherVideo) {
-        // TODO(#46): share the network stream or capture device of the other-source picker.
-        UILogImpl("UI", 2, "%s, other video sources are not available", "startShare");
-        return;
-    }
-
     ZeShareInfo *share = provider->shareInfo();
     share->shareState = 2;
     share->lastShareKind = 2;
@@ -131,6 +125,9 @@ void MeetingWindow::startShare()
         UILogImpl("UI", 2, "%s, start share monitor with region", "startShare");
         break;
     }
+    case ShareSourceType_OtherVideo:
+        _startOtherSourceShare();
+        break;
     default:
         // A media file's capture is driven by the media player.
         break;

@@ -145,8 +145,8 @@ void tst_MeetingWindowShare::pickerFromTheToolbar()
     QTRY_VERIFY(!picker->isFetchingApps());
     QCOMPARE(picker->size(), QSize(916, 656));
 
-    // The screen, the region (a compositing manager runs), the whiteboard, the media files, the
-    // stand-in's windows.
+    // The screen, the region (a compositing manager runs), the whiteboard, the media files, another
+    // video source, the stand-in's windows.
     QVector<ShareSourceType> types;
     QStringList names;
     for (const ShareSource &source : picker->sources()) {
@@ -155,6 +155,7 @@ void tst_MeetingWindowShare::pickerFromTheToolbar()
     }
     QCOMPARE(types, (QVector<ShareSourceType>{ShareSourceType_Screen, ShareSourceType_Region,
                                               ShareSourceType_Whiteboard, ShareSourceType_MediaFile,
+                                              ShareSourceType_OtherVideo,
                                               ShareSourceType_AppWindow, ShareSourceType_AppWindow,
                                               ShareSourceType_AppWindow}));
     QCOMPARE(picker->sources().first().title, QStringLiteral("当前屏幕"));
