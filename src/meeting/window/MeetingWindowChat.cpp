@@ -4,9 +4,11 @@
 #include "MeetingWindow.h"
 
 #include "IMManager.h"
+#include "IMeetingController.h"
 #include "MeetingSettings.h"
 #include "OrvaSdkAdaptor.h"
 #include "QuickApplication.h"
+#include "ShareToolbar.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
 #include "ZEQUICKEVENT.h"
@@ -68,15 +70,17 @@ void MeetingWindow::_enableIM(const QVariantMap &permission)
 
 void MeetingWindow::_applyChatSwitch(bool enabled)
 {
-    // The share bar's chat button follows the switch too, once the window has a share bar.
     if (_meetingSettings)
         _meetingSettings->updateSettingButtonEnable(MeetingSettings::buttontype_chat, enabled);
+    if (_shareToolbar)
+        _shareToolbar->enableIM(enabled);
 }
 
 void MeetingWindow::_refreshIMTag()
 {
-    // The share bar shows the same count once the window has a share bar.
     const unsigned int unread = IMManager::instance()->getUnreadCount();
+    if (_shareToolbar)
+        _shareToolbar->updateIMNumber(unread);
     if (_meetingSettings && _meetingController) {
         const bool shareJoin =
             _meetingController->dataProvider()->meetingMode() == ZEMK::ZeMeetingMode_ShareJoinMeeting;

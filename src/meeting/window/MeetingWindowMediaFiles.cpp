@@ -3,6 +3,7 @@
 #include "MeetingCommonTools.h"
 #include "OrvaSdkAdaptor.h"
 #include "ShareMediaPlayer.h"
+#include "ShareToolbar.h"
 #include "UILogImpl.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeToast.h"
@@ -125,10 +126,12 @@ void MeetingWindow::_onMediaAction(int action)
         _ShareMediaAddFileCheck(true);
         break;
     case ShareMediaPlayer::Paused:
-        // TODO(#43): switch the share bar to paused (ShareToolbar::pauseShare) when it exists.
+        if (_shareToolbar)
+            _shareToolbar->pauseShare();
         break;
     case ShareMediaPlayer::Resumed:
-        // TODO(#43): switch the share bar to running (ShareToolbar::resumeShare) when it exists.
+        if (_shareToolbar)
+            _shareToolbar->resumeShare();
         break;
     case ShareMediaPlayer::Closing:
         onCloseShare(0);

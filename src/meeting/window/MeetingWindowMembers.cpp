@@ -210,7 +210,7 @@ void MeetingWindow::onHostOrCochairResult(bool isHost, bool state)
         showContentOnHoldBubbleView();
     if (_shareToolbar)
         _shareToolbar->updateHostBtn(state);
-    // TODO(#50): reload the chat's host flag.
+    _reloadIMHost();
 }
 
 void MeetingWindow::on_sigClientConfigResult(OrvaSDK::ZeClientConfigResult result)

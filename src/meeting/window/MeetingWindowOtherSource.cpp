@@ -82,7 +82,6 @@ void MeetingWindow::_closeOtherSourcePreview()
 
 void MeetingWindow::pauseOtherSourceCapture(bool paused)
 {
-    // TODO(#43): the share toolbar's events 133 (pause) and 134 (resume) call this.
     if (_shareSource.type != ShareSourceType_OtherVideo)
         return;
     if (paused)

@@ -299,7 +299,7 @@ void MeetingWindow::OpenShare()
         }
         _showShareToolbar(0);
     }
-    // TODO(#50): refresh the chat button's mark on the share toolbar.
+    _refreshIMTag();
 }
 
 void MeetingWindow::_onShareFocusWillMove()

@@ -116,8 +116,8 @@ void MeetingWindow::_showShareToolbar(int annotationPauseState)
         bar->updateCameraState(!_bridge->isVideoMuted());
 
     QuickApplication::publishEvent(ZEQUICKEVENT::sigShareToolbarIsShowed.toLatin1(), Qt::AutoConnection, true);
-    bar->enableIM(IMManager::instance()->enableIM());
-    bar->updateIMNumber(unsigned(std::max(0, IMManager::instance()->getUnreadCount())));
+    bar->enableIM(IMManager::instance()->enableIM() != 0);
+    bar->updateIMNumber(IMManager::instance()->getUnreadCount());
     bar->updateMeetingNumber(provider->meetingDisplayNumber());
 
     // A forced camera may only be turned on; a call without video keeps the button disabled.
@@ -161,8 +161,7 @@ void MeetingWindow::_onShareToolbarEvent(ShareEvent event)
         showShareWidget();
         break;
     case ShareEvent_Setting:
-        // TODO(#45): open the in-meeting audio and video settings (showAudioDialog).
-        UILogImpl("UI", 2, "%s, the settings dialog is not available", "_onShareToolbarEvent");
+        showAudioDialog();
         break;
     case ShareEvent_Keyboard:
         showDtmfDialog();
@@ -172,8 +171,7 @@ void MeetingWindow::_onShareToolbarEvent(ShareEvent event)
         _hungUpAction();
         break;
     case ShareEvent_Chat:
-        // TODO(#50): open the chat (_imAction).
-        UILogImpl("UI", 2, "%s, the chat is not available", "_onShareToolbarEvent");
+        _imAction();
         break;
     case ShareEvent_StartCloudRecord:
     case ShareEvent_StopCloudRecord:
@@ -205,8 +203,7 @@ void MeetingWindow::_onShareToolbarEvent(ShareEvent event)
             stopWhiteboard();
         } else {
             UILogImpl("UI", 2, "%s shareToolBar share", "_onShareToolbarEvent");
-            onCloseShare(0);
-            // TODO(#47): close and release the media player.
+            onCloseShare(0); // also closes and releases a media player
         }
         break;
     case ShareEvent_PauseShare:
@@ -215,11 +212,13 @@ void MeetingWindow::_onShareToolbarEvent(ShareEvent event)
             && (_shareSource.type == ShareSourceType_Screen || _shareSource.type == ShareSourceType_Region
                 || _shareSource.type == ShareSourceType_AppWindow))
             _shareFocusWidget->updateState(ShareItemFocusState_Paused);
-        // TODO(#46): pause the other source's capture. TODO(#47): pause the media player.
+        pauseOtherSourceCapture(true);
+        handleMediaShareBarEvent(ShareEvent_PauseShare);
         break;
     case ShareEvent_ResumeShare:
         onRecvPauseFlag(false);
-        // TODO(#46): resume the other source's capture. TODO(#47): play the media player.
+        pauseOtherSourceCapture(false);
+        handleMediaShareBarEvent(ShareEvent_ResumeShare);
         if (_shareFocusWidget)
             _shareFocusWidget->updateState(ShareItemFocusState_Sharing);
         break;
