@@ -79,8 +79,10 @@ bool StandinService::_downloadChatFile(const std::string &url, const QString &fo
     const QString urlText = QString::fromStdString(url);
     const QUrl address(urlText);
     StandinChatFile file;
-    if (address.host() == QLatin1String("im.vemora.localhost") && address.path() == QLatin1String("/chat/saveChatMsg")) {
-        // The chat record of a meeting, as the service exports it.
+    const bool record = address.path() == QLatin1String("/chat/saveChatMsg")
+                        || address.path() == QLatin1String("/chat/export");
+    if (address.host() == QLatin1String("im.vemora.localhost") && record) {
+        // The chat record of a meeting, as the service exports it (both of its addresses).
         const QString number = QUrlQuery(address).queryItemValue(QStringLiteral("meeting"));
         file.url = url;
         file.name = (QStringLiteral("聊天记录-") + number + QStringLiteral(".txt")).toStdString();

@@ -1,6 +1,7 @@
 #include "AudioSettingsPage.h"
 #include "HomeTestSession.h"
 #include "HomeWidget.h"
+#include "MediaManualSettingPage.h"
 #include "SettingsTestSupport.h"
 #include "Ui_HomeWidget.h"
 #include "ZeBubbleWidget.h"
@@ -290,6 +291,11 @@ void tst_AudioSettingsPage::wheelAndAdvancedLink()
     QTest::mouseClick(ui()->lb_audioManualSetting, Qt::LeftButton);
     QCOMPARE(manual.count(), 1);
     QCOMPARE(manual.at(0).at(0).value<ZeMediaManualType>(), ZeMediaManualType_Audio);
+    // The home window answers with the manual media page on its audio panel.
+    auto *manualPage = _home->findChild<MediaManualSettingPage *>();
+    QVERIFY(manualPage);
+    QTRY_COMPARE(_home->form()->setStackedWidget->currentWidget(), static_cast<QWidget *>(manualPage));
+    QVERIFY(manualPage->isVisible());
 }
 
 void tst_AudioSettingsPage::screenshots()

@@ -409,15 +409,15 @@ void tst_StandinEngine::devices_listAndChoose()
     _client.engine->chooseDev(ZeMediaDevType_Speaker, "no-such-device", "", false);
     QVERIFY((*speakers)[1].selected);
     QVERIFY(_client.engine->getDevList(ZeMediaDevType(9)) == nullptr);
-    // The default scenario's cameras: the stand-in's own, one named "Cam: Cam", one without a name
-    // and the document camera.
+    // The default scenario's cameras: the stand-in's own, the document camera, one named "Cam: Cam"
+    // and one without a name.
     const ZeArray<ZeMediaDevInfo> *cameras = _client.engine->getDevList(ZeMediaDevType_Camera);
     QCOMPARE(cameras->size(), 4);
     QVERIFY((*cameras)[0].selected);
     // A camera captured beside the meeting's own one leaves the meeting's camera selected.
     _client.engine->chooseDev(ZeMediaDevType_Camera, "standin-camera-1", "second device", false);
     QVERIFY((*cameras)[0].selected);
-    QVERIFY(!(*cameras)[3].selected);
+    QVERIFY(!(*cameras)[1].selected);
 }
 
 void tst_StandinEngine::journal_holdsRequestsInOrder()

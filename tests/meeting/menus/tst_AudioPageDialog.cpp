@@ -312,11 +312,10 @@ void tst_AudioPageDialog::oneRefreshPerSignalAfterManyShows()
     QTRY_COMPARE(_journal.since(speakerReads).size(), 4);
     QTRY_COMPARE(_journal.since(micReads).size(), 4);
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    // The engine reports each volume change once.
     bridge->setSpeakerVolume(63);
-    Q_EMIT bridge->sigAudioVolumeChanged(OrvaSDK::ZeAudioDataType_Speaker, false);
     QTRY_COMPARE(_slider("slider_volume_out_2")->value(), 63);
     bridge->setMicVolume(41);
-    Q_EMIT bridge->sigAudioVolumeChanged(OrvaSDK::ZeAudioDataType_Microphone, true);
     QTRY_COMPARE(_slider("slider_volume_in")->value(), 41);
     QCOMPARE(_journal.since(speakerReads).size(), 5);
     QCOMPARE(_journal.since(micReads).size(), 5);

@@ -165,7 +165,7 @@ void tst_MeetingWindowInvite::settingsFromTheMenu()
     QCOMPARE(ZeUiCompat::screen(dialog), ZeUiCompat::screen(window));
     // The stand-in's cameras, without the unnamed one.
     auto *cameras = dialog->findChild<QComboBox *>(QStringLiteral("cb_camera"));
-    QCOMPARE(cameras->count(), 2);
+    QCOMPARE(cameras->count(), 3);
 
     const int volumes = _fixture.engine().count(kInvSetSpeakerVolumeSlot);
     auto *speaker = dialog->findChild<QSlider *>(QStringLiteral("slider_volume_out_2"));

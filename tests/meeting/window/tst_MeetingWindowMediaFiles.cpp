@@ -78,8 +78,10 @@ void tst_MeetingWindowMediaFiles::cleanup()
 
 bool tst_MeetingWindowMediaFiles::pick(const QStringList &files)
 {
-    if (!_fixture.window() && !_fixture.join())
+    if (!_fixture.window() && !_fixture.join()) {
+        qWarning("the meeting was not joined");
         return false;
+    }
     _nextChoice = files;
     return _fixture.openPicker() && _fixture.choose(ShareSourceType_MediaFile);
 }

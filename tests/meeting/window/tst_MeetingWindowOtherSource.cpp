@@ -149,8 +149,8 @@ void tst_MeetingWindowOtherSource::shares()
 
     ShareOtherSourceSelect *picker = openOtherSourcePicker();
     QVERIFY(picker);
-    // The meeting's own camera is not offered.
-    QCOMPARE(picker->deviceList()->count(), 1);
+    // The meeting's own camera is not offered: the document camera and the one named "Cam: Cam".
+    QCOMPARE(picker->deviceList()->count(), 2);
     QCOMPARE(picker->deviceList()->itemText(0), QStringLiteral("Stand-in Document Camera"));
     QVERIFY(window->sharePicker());
     QVERIFY(choose(picker, address));

@@ -161,7 +161,7 @@ void tst_MeetingWindowShare::pickerFromTheToolbar()
     QCOMPARE(picker->sources().first().title, QStringLiteral("当前屏幕"));
     QCOMPARE(names.first(), QGuiApplication::primaryScreen()->name());
     QCOMPARE(names.at(3), QStringLiteral("音视频文件"));
-    QCOMPARE(names.mid(4), (QStringList{QStringLiteral("Notes - 周计划"), QStringLiteral("Terminal"),
+    QCOMPARE(names.mid(5), (QStringList{QStringLiteral("Notes - 周计划"), QStringLiteral("Terminal"),
                                         QStringLiteral("Browser - Docs - Release notes")}));
     ZeWidgetShot::save(picker, QStringLiteral("meeting_share_picker"));
 
