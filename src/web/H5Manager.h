@@ -1,5 +1,7 @@
 #pragma once
 
+#include "livePlayerWideget.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QScopedPointer>
@@ -7,7 +9,6 @@
 
 class H5LoadWidget;
 class MySchemeHandler;
-class livePlayerWideget;
 
 /// The process-wide relay between the custom-scheme handler and the windows that act on page
 /// links: start a meeting, open meeting control, sign-on callbacks, live broadcasts and playback,

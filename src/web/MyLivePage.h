@@ -1,17 +1,17 @@
 #pragma once
 
 #include "BasePagerWidget.h"
+#include "MyLiveH5Window.h"
 #include "ZeCloudConfigInterface.h"
 #include "ZeEngineMetaTypes.h"
 #include "ZeWebViewDynUpsModule.h"
+#include "livePlayerWideget.h"
 
 #include <QPointer>
 #include <QString>
 
-class MyLiveH5Window;
 class QGridLayout;
 class ZeWebView;
-class livePlayerWideget;
 
 /// The home window's live-broadcast page: the service's live list (module type 6, page
 /// "liveList" when a package is installed) in a web view that fills the page. Around it the page
