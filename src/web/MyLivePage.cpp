@@ -69,8 +69,8 @@ MyLivePage::MyLivePage(const QString &address, QWidget *parent)
 MyLivePage::~MyLivePage()
 {
     ZeCloudConfigPresenter::shareInstance()->unSubscript(this);
-    if (_liveWindow)
-        _liveWindow->deleteLater();
+    // Directly: the page may go after the event loop, when a deferred deletion would never run.
+    delete _liveWindow.data();
     if (_player) {
         _player->close();
         delete _player;

@@ -1,5 +1,6 @@
 #include "NoticeCenterWeb.h"
 
+#include "ImageButton.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 #include "ZeHomePageAddress.h"
@@ -8,6 +9,7 @@
 #include "ZeWebView.h"
 #include "ZeWebViewDataHandlerImpl.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -68,7 +70,7 @@ NoticeCenterWeb::NoticeCenterWeb(QWidget *parent)
     _titleLabel->setAlignment(Qt::AlignCenter);
     _titleLabel->setStyleSheet(QStringLiteral("#titleLabel{color: rgba(57, 57, 70, 0.6); font-size: 12px;}"));
     titleLayout->addWidget(_titleLabel, 1);
-    _closeButton = new QPushButton(titleBar);
+    _closeButton = new ImageButton(titleBar);
     _closeButton->setObjectName(QStringLiteral("bt_close"));
     _closeButton->setFixedSize(18, 18);
     _closeButton->setIconSize(QSize(10, 10));
@@ -98,6 +100,13 @@ NoticeCenterWeb::NoticeCenterWeb(QWidget *parent)
     setContentContainer(container);
     QTimer::singleShot(kNoticeCentreDelayMs, this, [this] { moveToScreenCenter(nullptr); });
     connect(_webView, &ZeWebView::sigLoadFailedRefresh, this, [this] { _webView->load(QUrl(_url)); });
+    // The owner may delete the window only after the event loop, when the web engine's profile is
+    // already gone; the page goes with the loop.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            delete _webView;
+            _webView = nullptr;
+        });
 }
 
 NoticeCenterWeb::~NoticeCenterWeb() = default;
@@ -119,8 +128,10 @@ void NoticeCenterWeb::loadNotice(const QString &title, NoticeUrlType type)
     _type = type;
     _url = noticeUrl(type, int(QRandomGenerator::global()->bounded(1000000)) + 1000);
     UILogImpl("UI", 3, "loadNotice: %s", ZePageAddressLog::text(_url).constData());
-    _webView->setLocale(QLocale(ZeHomePageAddress::language(true)));
-    _webView->load(QUrl(_url));
+    if (_webView) {
+        _webView->setLocale(QLocale(ZeHomePageAddress::language(true)));
+        _webView->load(QUrl(_url));
+    }
     setWindowTitle(title);
     _titleLabel->setText(ZeTools::truncateString(title, kNoticeTitleWidth, _titleLabel->font()));
 }
@@ -181,7 +192,8 @@ void NoticeCenterWeb::sendMessage(const QString &msg)
     UILogImpl("UI", 3, "sendMessage: %s", msg.toUtf8().constData());
     const QString mapped = mapReceiveMsg(msg, _unreadNum);
     UILogImpl("UI", 3, "_mapReceiveMsg: %s", mapped.toUtf8().constData());
-    _webView->page()->runJavaScript(QStringLiteral("window.recvMessage(%1);").arg(scriptString(mapped)));
+    if (_webView)
+        _webView->page()->runJavaScript(QStringLiteral("window.recvMessage(%1);").arg(scriptString(mapped)));
 }
 
 void NoticeCenterWeb::hideLoading()
@@ -204,6 +216,8 @@ void NoticeCenterWeb::reloadData()
 
 void NoticeCenterWeb::clearPage()
 {
+    if (!_webView)
+        return;
     QWebEngineProfile *profile = _webView->page()->profile();
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->clearHttpCache();

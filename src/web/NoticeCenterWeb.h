@@ -7,6 +7,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class ImageButton;
 class QPushButton;
 class ZeWebView;
 
@@ -81,7 +82,7 @@ private Q_SLOTS:
 
 private:
     QLabel *_titleLabel = nullptr;
-    QPushButton *_closeButton = nullptr;
+    ImageButton *_closeButton = nullptr;
     ZeWebView *_webView = nullptr; // child of the container
     QString _url;
     int _type = -1; // no page asked for yet
