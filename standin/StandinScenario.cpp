@@ -234,6 +234,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readCallerCardEntries(root, &s);
     readChatEntries(root, &s);
     readWebEntries(root, &s);
+    readHomePageEntries(root, &s);
     readCaptionEntries(root, &s);
     readDiagnosticsEntries(root, &s);
     readGroupEntries(root, &s);

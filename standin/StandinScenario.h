@@ -458,6 +458,9 @@ struct StandinScenario
     // How pages reach the client (StandinScenarioWeb.cpp)
     int webPort = 0;                             ///< the web server's port, "{webPort}" in every text
     std::vector<StandinWebPackage> webPackages = StandinWebPackages::defaults();
+    // The home window's web pages (StandinScenarioHomePages.cpp): JSON arrays as the pages read them
+    std::string livesJson = "[]";      ///< {title, livingNumber, liveId, conferenceNumber, version, recording}
+    std::string recordingsJson = "[]"; ///< {name, size, daysLeft}
     StandinNetTest netTest;
     StandinUpgrade upgrade;
     // The settings pages (StandinServiceSettings.cpp)
@@ -505,6 +508,8 @@ struct StandinScenario
     /// Reads the offered client version and how its download goes; the package file is named
     /// relative to the scenario file.
     static void readUpgradeEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the live broadcasts and the cloud recordings the home window's pages list.
+    static void readHomePageEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads what sharing needs: the windows offered for sharing (three by default), the
     /// participants' content times and the meetings' answer to a share start.
     static void readShareEntries(const QJsonObject &root, StandinScenario *scenario);

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -68,7 +69,27 @@ QByteArray StandinWebData::script(const StandinScenario &scenario, qint64 nowMs)
                 schedules.insert(webDataText(m.scheduleId), webDataSchedule(m, nowMs));
         }
     }
-    const QJsonObject data{{QStringLiteral("meetings"), meetings}, {QStringLiteral("schedules"), schedules}};
+    QJsonArray accounts;
+    for (const StandinAccount &a : scenario.accounts) {
+        QString number = webDataText(a.phone);
+        number.remove(QRegularExpression(QStringLiteral("^\\+86-?")));
+        accounts.append(QJsonObject{{QStringLiteral("name"), webDataText(a.displayName)},
+                                    {QStringLiteral("number"), number},
+                                    {QStringLiteral("uid"), double(a.userId)},
+                                    {QStringLiteral("room"), webDataText(a.roomNumber)},
+                                    {QStringLiteral("roomName"), webDataText(a.roomName)},
+                                    {QStringLiteral("roomPassword"), webDataText(a.roomPassword)}});
+    }
+    QJsonArray notices;
+    for (const StandinPushedNotice &n : scenario.notices)
+        notices.append(QJsonDocument::fromJson(QByteArray::fromStdString(n.json)).object());
+    const QJsonObject data{{QStringLiteral("meetings"), meetings},
+                           {QStringLiteral("schedules"), schedules},
+                           {QStringLiteral("accounts"), accounts},
+                           {QStringLiteral("notices"), notices},
+                           {QStringLiteral("lives"), QJsonDocument::fromJson(QByteArray::fromStdString(scenario.livesJson)).array()},
+                           {QStringLiteral("recordings"),
+                            QJsonDocument::fromJson(QByteArray::fromStdString(scenario.recordingsJson)).array()}};
     return "window.standinData = " + QJsonDocument(data).toJson(QJsonDocument::Compact) + ";\n";
 }
 
@@ -87,4 +108,16 @@ QByteArray StandinWebData::exportBody(const QString &path)
     if (name.isEmpty())
         return QByteArray();
     return ("report\t" + name + "\nexported by\tthe stand-in service\n").toUtf8();
+}
+
+QString StandinWebData::invitationCodesName(const QString &path)
+{
+    static const QRegularExpression codes(QStringLiteral("^/live/liveVideo/([A-Za-z0-9_-]+)/liveinvitationcodes$"));
+    const QRegularExpressionMatch match = codes.match(path);
+    return match.hasMatch() ? QStringLiteral("邀请码-%1.txt").arg(match.captured(1)) : QString();
+}
+
+QByteArray StandinWebData::invitationCodesBody(const QString &path)
+{
+    return "invitation codes of " + path.section(QLatin1Char('/'), 3, 3).toUtf8() + "\nA1B2C3\nD4E5F6\n";
 }

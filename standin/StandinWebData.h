@@ -8,7 +8,8 @@ struct StandinScenario;
 /// What the simulated service's pages show of the scenario: a script ("data.js") that sets
 /// `window.standinData` to the meetings with their participants, the accounts' rooms and the
 /// scheduled meetings (their starts as epoch milliseconds, counted from `nowMs`), and the reports
-/// the meeting-control pages export. The web server serves the script at "/data.js"; every
+/// the meeting-control pages export, the live broadcasts ("lives"), the cloud recordings
+/// ("recordings"), the contacts ("accounts") and the notices. The web server serves the script at "/data.js"; every
 /// installed package carries it as "data.js". Pure functions of the scenario.
 class StandinWebData
 {
@@ -19,4 +20,8 @@ public:
     static QString exportName(const QString &path);
     /// What the server answers for an export: a small table naming the report.
     static QByteArray exportBody(const QString &path);
+    /// The file name a server gives a broadcast's invitation codes at
+    /// "/live/liveVideo/<id>/liveinvitationcodes", empty for any other path.
+    static QString invitationCodesName(const QString &path);
+    static QByteArray invitationCodesBody(const QString &path);
 };

@@ -44,7 +44,7 @@ std::vector<StandinWebPackage> StandinWebPackages::defaults()
     return {
         {4, "1.0.0", R"({"members":"members.html","desktop":"desktop.html","probe":"probe.html"})"},
         {5, "1.0.0", R"({"meetingSchedule":"schedule.html","probe":"probe.html"})"},
-        {6, "1.0.0", R"({"liveList":"live-list.html","chat":"live-chat.html","liveManage":"live-manage.html","probe":"probe.html"})"},
+        {6, "1.0.0", R"({"liveList":"live-list.html","chat":"build/chat.html","liveManage":"live-manage.html","probe":"probe.html"})"},
         {7, "1.0.0", R"({"contact":"contact.html","probe":"probe.html"})"},
         {8, "1.0.0", R"({"myFolder":"folder.html","probe":"probe.html"})"},
         {11, "1.0.0", R"({"messageCenter":"notice.html","probe":"probe.html"})"},

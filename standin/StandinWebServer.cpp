@@ -297,19 +297,25 @@ StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QS
     const QStringList segments = path.split(QLatin1Char('/'));
     if (segments.contains(QStringLiteral("..")) || path.contains(QLatin1Char('\\')))
         return notFound;
-    if (path == QLatin1String("/data.js"))
+    // Pages in folders name the shared scripts relative to themselves.
+    if (path.endsWith(QLatin1String("/data.js")))
         return Reply{200, webContentType(path), dataScript.isEmpty() ? QByteArray("window.standinData = {};\n") : dataScript, {}};
+    const QString codesName = StandinWebData::invitationCodesName(path);
+    if (!codesName.isEmpty() && host.endsWith(kServiceSuffix))
+        return Reply{200, "text/plain; charset=utf-8", StandinWebData::invitationCodesBody(path), codesName};
     const QString exportName = StandinWebData::exportName(path);
     if (!exportName.isEmpty() && host.endsWith(kServiceSuffix))
         return Reply{200, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
                      StandinWebData::exportBody(path), exportName};
     QString resource;
-    if (path == QLatin1String("/qwebchannel.js"))
+    if (path.endsWith(QLatin1String("/qwebchannel.js")))
         resource = QStringLiteral(":/qtwebchannel/qwebchannel.js");
-    else if (path == QLatin1String("/bridge.js"))
+    else if (path.endsWith(QLatin1String("/bridge.js")))
         resource = QStringLiteral(":/standin/web/bridge.js");
     else if (path == QLatin1String("/probe.html"))
         resource = QStringLiteral(":/standin/web/packages/probe.html");
+    else if (path.startsWith(QLatin1String("/playback/")))
+        resource = QStringLiteral(":/standin/web/site/") + host + QStringLiteral("/playback/index.html");
     else
         resource = QStringLiteral(":/standin/web/site/") + host + QDir::cleanPath(path);
     if (QFileInfo(resource).isDir())

@@ -6,13 +6,22 @@
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeSchemeHandler.h"
+#include "livePlayerWideget.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QWebEngineProfile>
 
 QScopedPointer<H5Manager> H5Manager::_self;
+
+namespace {
+
+constexpr int kPreviewShowDelayMs = 100;
+
+} // namespace
 
 H5Manager::H5Manager() = default;
 
@@ -21,6 +30,8 @@ H5Manager::~H5Manager()
     // Ends with the process: after the application object is gone no widget may be deleted.
     if (_h5LoadWidget && QCoreApplication::instance())
         delete _h5LoadWidget.data();
+    if (_preview && QCoreApplication::instance())
+        delete _preview.data();
 }
 
 H5Manager *H5Manager::getInstance()
@@ -88,13 +99,41 @@ void H5Manager::_close()
 
 void H5Manager::closeLive()
 {
-    UILogImpl("UI", 3, "%s: no live preview window is open", "closeLive");
+    if (!_preview)
+        return;
+    livePlayerWideget *preview = _preview;
+    _preview = nullptr;
+    preview->close();
+    delete preview;
 }
 
 void H5Manager::onVideoPreview(QString url)
 {
-    UILogImpl("UI", 1, "%s: no live player exists, nothing opened for %s", "onVideoPreview",
-              ZeSchemeHandler::textForLog(url).toUtf8().constData());
+    const QUrl address(url, QUrl::StrictMode);
+    // The address comes out of a link: only the service's own pages are shown.
+    if (!livePlayerWideget::isPlayableAddress(address)) {
+        UILogImpl("UI", 1, "%s refused a preview address that is not the service's: %s", "onVideoPreview",
+                  ZeSchemeHandler::textForLog(url).toUtf8().constData());
+        return;
+    }
+    if (!_preview)
+        _preview = new livePlayerWideget(nullptr);
+    _preview->loadUrl(url);
+    const QUrlQuery query(address);
+    bool ok = false;
+    const int width = query.queryItemValue(QStringLiteral("customWidth")).toInt(&ok);
+    if (ok)
+        _preview->setCustomWidth(width);
+    const int height = query.queryItemValue(QStringLiteral("customHeight")).toInt(&ok);
+    if (ok)
+        _preview->setCustomHeight(height);
+    QTimer::singleShot(kPreviewShowDelayMs, this, [this] {
+        if (!_preview)
+            return;
+        _preview->moveToScreenCenter(nullptr);
+        _preview->show();
+        _preview->raise();
+    });
 }
 
 void H5Manager::onMeetingStart(QString callNumber, QString scheduledMeetingId)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "livePlayerWideget.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QScopedPointer>
@@ -14,8 +16,8 @@ class MySchemeHandler;
 /// handler on the default web profile; most requests are re-emitted under the manager's name so
 /// that windows subscribe without knowing the handler. The manager acts itself on three: it turns
 /// on the stored choice to apply the camera and microphone mute defaults before it relays a
-/// meeting start, opens browser links (http and https only) in the desktop's browser, and will
-/// own the live video preview window.
+/// meeting start, opens browser links (http and https only) in the desktop's browser, and owns
+/// the live video preview window (the service's addresses only).
 ///
 /// Made on first use and kept until the process ends; GUI thread only.
 class H5Manager : public QObject
@@ -38,6 +40,7 @@ public:
     // What the program's start and the tests look at
     MySchemeHandler *schemeHandler() const { return _schemeHandler; }
     H5LoadWidget *loadWidget() const;
+    livePlayerWideget *previewWindow() const { return _preview; }
 
 public Q_SLOTS:
     void onVideoPreview(QString url);
@@ -75,5 +78,6 @@ private:
     static QScopedPointer<H5Manager> _self; // made by the first getInstance()
     QPointer<H5LoadWidget> _h5LoadWidget;   // owned; from init to close
     MySchemeHandler *_schemeHandler = nullptr; // child; from init on
+    QPointer<livePlayerWideget> _preview;   // owned; deletes itself when closed
     bool _closed = false;
 };

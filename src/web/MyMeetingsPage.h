@@ -1,9 +1,22 @@
 #pragma once
 
-#include "ZeBlankWebPage.h"
+#include "BasePagerWidget.h"
+#include "ZeCloudConfigInterface.h"
+#include "ZeWebViewDynUpsModule.h"
 
-/// The my-meetings page of the home window's meeting list: blank in this version; it keeps the address it would load.
-class MyMeetingsPage : public ZeBlankWebPage
+#include <QString>
+
+class MyLiveWebEnginePage;
+class QGridLayout;
+class ZeWebView;
+
+/// The home window's meeting-schedule page: the service's schedule page (module type 5, page
+/// "meetingSchedule" when a package is installed) in a web view that fills the page. Its join and
+/// host links become `sigMeetingStart` and `sigCompereStart`; the page never calls itself. The
+/// address follows the language, the account, the cloud switches "showCreateMeeting",
+/// "enableMeetingShare" and "showContact" (each change reloads) and the capability words. Nothing
+/// loads until `reloadPage`. GUI thread only.
+class MyMeetingsPage : public BasePagerWidget, public ZeWebViewDynUpsModule, public ZeCloudConfigInterface
 {
     Q_OBJECT
     Q_DISABLE_COPY(MyMeetingsPage)
@@ -13,7 +26,34 @@ public:
 
     void reloadPage();
 
+    // ZeWebViewDynUpsModule
+    int moduleType() const override;
+    QString entry(const QMap<QString, QVariant> &entries) const override;
+    QString extraQuery() const override;
+    // ZeCloudConfigInterface
+    void onCloudConfigChanged(QMap<QString, QString> changed) override;
+
+    QString address() const { return _url; }
+    ZeWebView *webView() const { return _webView; }
+    bool linkHandled() const { return _linkHandled; }
+
+public Q_SLOTS:
+    void onOpenMyLiveH5Window(QString url);
+
 Q_SIGNALS:
     void sigMeetingStart(QString callNumber, QString scheduledMeetingId, QString meetingStartTime);
     void sigCompereStart(QString scheduledMeetingId, QString meetingNum, QString name);
+
+protected:
+    void onPagerStateChanged(bool) override {}
+    void changeEvent(QEvent *event) override;
+
+private:
+    QString getMeetingUrl() const;
+    void _onLoadFinished(bool ok);
+
+    QGridLayout *_gridLayout = nullptr;
+    QString _url;
+    ZeWebView *_webView = nullptr; // child
+    bool _linkHandled = false;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "BaseFramelessWidget.h"
+#include "ZeWebViewDynUpsModule.h"
 
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
+class ImageButton;
 class QPushButton;
+class ZeWebView;
 
 /// Which notice page a notice window shows.
 enum NoticeUrlType {
@@ -14,13 +18,13 @@ enum NoticeUrlType {
     NoticeUrlType_Detail = 2,       // one notice in full
 };
 
-/// A small frameless tool window for one of the service's notice pages. The page itself comes
-/// with the embedded web view; until then the window shows its title and close button and keeps
-/// what it was asked to show (the page type, the last notice handed to it), so that nothing
-/// pretends a page was loaded. The pure rules that tell an announcement and size its popup are
-/// complete. The owner makes it (usually without a parent), hides it on `sigCloseAction` and
-/// deletes it. GUI thread only.
-class NoticeCenterWeb : public BaseFramelessWidget
+/// A small frameless tool window for one of the service's notice pages (module type 11, page
+/// "messageCenter" when a package is installed): the notice list, one announcement as a popup or
+/// one notice in full. Notices reach the page as JSON through `window.recvMessage`, always as an
+/// escaped script string; the page reports the notice the user opens through the bridge's
+/// `noticeCenter`. The pure rules that tell an announcement and size its popup live here too. The
+/// owner makes it, hides it on `sigCloseAction` and deletes it. GUI thread only.
+class NoticeCenterWeb : public BaseFramelessWidget, public ZeWebViewDynUpsModule
 {
     Q_OBJECT
     Q_DISABLE_COPY(NoticeCenterWeb)
@@ -28,11 +32,28 @@ public:
     explicit NoticeCenterWeb(QWidget *parent = nullptr);
     ~NoticeCenterWeb() override;
 
-    /// Sets the window title and the title label (elided to 200 pixels) and keeps the page type.
+    /// Builds the page address for `type`, loads it and shows `title` (elided to 200 pixels).
     void loadNotice(const QString &title, NoticeUrlType type);
-    /// Hands one notice (a JSON text) to the page; kept until the page exists.
+    /// Hands one notice (a JSON text) to the page.
     void sendMessage(const QString &msg);
     void hideLoading();
+    void reset();
+    void reloadData();
+    void clearPage();
+
+    /// The page address for a notice page type with the random value `random`; empty for a type
+    /// outside the three.
+    static QString noticeUrl(int type, int random);
+    /// The notice as the page receives it: "imgUrls" of its "extra" joined by ",", "extra"
+    /// removed, "unreadNum" set; a text that is not a JSON object unchanged.
+    static QString mapReceiveMsg(const QString &msg, int unreadNum);
+    /// `text` as one single-quoted script string literal.
+    static QString scriptString(const QString &text);
+
+    // ZeWebViewDynUpsModule
+    int moduleType() const override;
+    QString entry(const QMap<QString, QVariant> &entries) const override;
+    QString extraQuery() const override;
 
     /// True when the notice's "extra" object names a "showType", whatever its value.
     static bool isAnnounceNotice(const QString &msg);
@@ -45,6 +66,8 @@ public:
     QString lastMessage() const { return _lastMessage; }
     int unreadNum() const { return _unreadNum; }
     QString titleText() const;
+    QString pageUrl() const { return _url; }
+    ZeWebView *webView() const { return _webView; }
 
 public Q_SLOTS:
     /// A message of the page: it asks to show one notice in full.
@@ -59,7 +82,9 @@ private Q_SLOTS:
 
 private:
     QLabel *_titleLabel = nullptr;
-    QPushButton *_closeButton = nullptr;
+    ImageButton *_closeButton = nullptr;
+    ZeWebView *_webView = nullptr; // child of the container
+    QString _url;
     int _type = -1; // no page asked for yet
     int _unreadNum = 0;
     QString _lastMessage;

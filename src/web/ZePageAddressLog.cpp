@@ -9,9 +9,14 @@ QByteArray ZePageAddressLog::text(const QString &url)
 {
     QUrl address(url);
     QUrlQuery query(address);
-    if (query.hasQueryItem(QStringLiteral("securityKey"))) {
-        query.removeAllQueryItems(QStringLiteral("securityKey"));
-        address.setQuery(query);
+    bool changed = false;
+    for (const QString &secret : {QStringLiteral("securityKey"), QStringLiteral("password")}) {
+        if (query.hasQueryItem(secret)) {
+            query.removeAllQueryItems(secret);
+            changed = true;
+        }
     }
+    if (changed)
+        address.setQuery(query);
     return ZeSchemeHandler::textForLog(address.toString()).toUtf8();
 }

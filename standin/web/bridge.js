@@ -28,3 +28,29 @@
     else
         connect();
 })();
+
+// What the home pages share: the page's query, the scenario's data and a line that says which
+// gateway keys and configuration keys the page got from the client (never a gateway value).
+(function () {
+    "use strict";
+    window.standinQuery = function (name) {
+        return new URLSearchParams(location.search).get(name) || "";
+    };
+    window.standinData = window.standinData || {};
+    window.standinShowBridgeInfo = function (element) {
+        onQtBridge(function (bridge) {
+            bridge.getApiGatewayParams(function (gateway) {
+                var keys = [];
+                try { keys = Object.keys(JSON.parse(atob(gateway || ""))).sort(); } catch (e) { keys = ["unreadable"]; }
+                bridge.getCacheData("configInfo", function (config) {
+                    var info = {};
+                    try { info = JSON.parse(config || "{}"); } catch (e) { info = {}; }
+                    var abilities = Array.isArray(info.abilities) ? info.abilities.join(",") : "none";
+                    element.textContent = "gateway: " + keys.join(",") + " · config: " + Object.keys(info).sort().join(",")
+                        + " · abilities: " + abilities;
+                    element.setAttribute("data-ready", "true");
+                });
+            });
+        });
+    };
+})();

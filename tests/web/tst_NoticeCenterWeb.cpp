@@ -57,7 +57,7 @@ void tst_NoticeCenterWeb::widgetHeight_data()
     QTest::newRow("type as text") << R"({"msgType":"15"})" << 1 << 283 + 11;
     QTest::newRow("type 5 without a description") << R"({"msgType":5})" << 3 << 0;
     QTest::newRow("unknown type") << R"({"msgType":99})" << 1 << 11;
-    QTest::newRow("unknown type alone") << R"({"msgType":99})" << 0 << -19;
+    QTest::newRow("unknown type alone, never below 0") << R"({"msgType":99})" << 0 << 0;
     QTest::newRow("no type") << R"({"msgDesc":"x"})" << 1 << 11;
     QTest::newRow("not JSON") << "<html>" << 1 << 0;
     QTest::newRow("empty object") << "{}" << 1 << 0;

@@ -1,0 +1,53 @@
+#include "MyLiveWebEnginePage.h"
+
+#include "UILogImpl.h"
+#include "ZeWebOrigin.h"
+
+#include <QUrl>
+
+MyLiveWebEnginePage::MyLiveWebEnginePage(QObject *parent)
+    : ZeWebEnginePage(parent)
+{
+}
+
+MyLiveWebEnginePage::~MyLiveWebEnginePage() = default;
+
+bool MyLiveWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    Q_UNUSED(type)
+    const QString s = url.toString();
+    const bool handedOn = s.contains(QLatin1String("/live/liveVideo/pcclient/manage"))
+        || s.contains(QLatin1String("vemora://call?")) || s.contains(QLatin1String("vemora://hostmeeting?"))
+        || s.contains(QLatin1String("vemora://calluserroom?"));
+    const bool invitationCodes = !handedOn && s.contains(QLatin1String("/live/liveVideo/"))
+        && (s.contains(QLatin1String("/tempinvicationcodes")) || s.contains(QLatin1String("/liveinvitationcodes")));
+    // A page from elsewhere (a frame, a page the service linked to) asks for no native action.
+    if ((handedOn || invitationCodes) && !this->url().isEmpty() && !ZeWebOrigin::isTrusted(this->url())) {
+        UILogImpl("UI", 1, "%s refused a page link from an untrusted page %s, main frame = %d",
+                  "MyLiveWebEnginePage", ZeWebOrigin::forLog(this->url()).toUtf8().constData(), isMainFrame ? 1 : 0);
+        return false;
+    }
+    if (handedOn) {
+        Q_EMIT sigOpenMyLiveH5Window(QUrl::fromPercentEncoding(s.toUtf8()));
+        return false;
+    }
+    if (s.contains(QLatin1String("vemora://log?tag=nop")))
+        return false;
+    if (invitationCodes)
+        Q_EMIT sigDownloadInvitationCodes(s);
+    // Local files stay limited to the web packages, as on every page.
+    if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0 && !ZeWebOrigin::isPackageFile(url))
+        return false;
+    return true;
+}
+
+void MyLiveWebEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
+                                                   int lineNumber, const QString &sourceID)
+{
+    Q_UNUSED(level)
+    Q_UNUSED(message)
+    Q_UNUSED(lineNumber)
+    Q_UNUSED(sourceID)
+}
+
+#include "moc_MyLiveWebEnginePage.cpp"

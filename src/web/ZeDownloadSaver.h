@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+/// Saving a file the engine downloaded for a page where the user chooses: the server's name
+/// reduced to one plain file name, the user's choice, and a replacement of the target that happens
+/// only once the copy is complete. GUI thread (it may show dialogs and toasts).
+class ZeDownloadSaver
+{
+public:
+    /// Asks where to save: (parent, caption, proposed path) -> chosen path, empty when cancelled.
+    using SaveDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &proposed)>;
+
+    /// The server's name (quotes removed) as one file of a folder: its last path part without
+    /// control characters, "." or ".."; `fallback` when nothing usable is left.
+    static QString plainFileName(const QString &serverName, const QString &fallback);
+    /// Asks for a target in the download folder with `name` proposed; the test hook answers when set.
+    static QString askForTarget(QWidget *parent, const QString &name, const QString &filter);
+    /// Writes `source` to `target` under a temporary name and gives it the target's name only when
+    /// complete; on failure the old target stays, the failure is logged and "保存失败" shown.
+    static bool replaceWith(const QString &source, const QString &target, QWidget *parent);
+
+    /// Replaces the save dialog for every saver (tests); an empty hook restores the standard one.
+    static void setSaveDialog(SaveDialog dialog);
+
+private:
+    ZeDownloadSaver() = delete;
+};
