@@ -112,6 +112,11 @@ ThirdLoginWindow::~ThirdLoginWindow()
     _closeSignInPage();
 }
 
+H5LoadWidget *ThirdLoginWindow::signInPage() const
+{
+    return _h5Widget;
+}
+
 bool ThirdLoginWindow::isEmail(const QString &text)
 {
     static const QRegularExpression pattern(

@@ -35,7 +35,7 @@ public:
 
     [[nodiscard]] static bool isEmail(const QString &text);
     /// The in-app sign-on dialog last opened, null when none is open.
-    H5LoadWidget *signInPage() const { return _h5Widget; }
+    H5LoadWidget *signInPage() const;
 
 public Q_SLOTS:
     /// A callback link, from the web pages' scheme handler or forwarded by the login window's
