@@ -218,6 +218,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readEntryPageEntries(root, &s);
     readCallerCardEntries(root, &s);
     readWebEntries(root, &s);
+    readSsoEntries(root, &s);
     readCaptionEntries(root, &s);
     readDiagnosticsEntries(root, &s);
     readGroupEntries(root, &s);
