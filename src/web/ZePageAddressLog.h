@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-/// A page address as the web windows write it to the log: without the value of its "securityKey"
-/// item and with every other secret a link may carry masked (ZeSchemeHandler::textForLog).
+/// A page address as the web windows write it to the log: without its "securityKey" and "ticket"
+/// items and with every other secret a link may carry masked (ZeSchemeHandler::textForLog).
 class ZePageAddressLog
 {
 public:
