@@ -184,9 +184,10 @@ bool PhoneAreaSelect::eventFilter(QObject *watched, QEvent *event)
         qApp->installEventFilter(this);
     else if (watched == this && event->type() == QEvent::Hide)
         qApp->removeEventFilter(this);
-    // The press that closes the popup does not reach what was pressed. A press where the popup is
-    // counts as over it too: synthetic and touch presses need not move the pointer there first.
-    if (event->type() == QEvent::MouseButtonPress && isVisible() && !testAttribute(Qt::WA_UnderMouse)) {
+    // The press that closes the popup does not reach what was pressed. Where the press is decides,
+    // not Qt::WA_UnderMouse: that flag still names the popup while a press elsewhere is filtered
+    // here, before the press's own enter and leave events.
+    if (event->type() == QEvent::MouseButtonPress && isVisible()) {
         const auto *press = static_cast<QMouseEvent *>(event);
         if (!rect().contains(mapFromGlobal(press->globalPos()))) {
             hide();
