@@ -292,6 +292,7 @@ void StandinEngine::SSOLogin(const char *text1, const char *text2)
         _answer(answer.answer);
         return;
     }
+    _post([c = S(text1), t = S(text2)](StandinService &s) { s.ssoLogin(c, t); });
 }
 
 void StandinEngine::thirdPartyLogin(const char *text1, const char *text2, const char *text3)
@@ -437,12 +438,7 @@ void StandinEngine::getSSOInfoWithEmail(const char *domain)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        ZeEnterpriseDomainNameResult result;
-        result.status = "10404";
-        result.text = "no single sign-on for this domain";
-        cb->onGetEnterpriseDomainNameResult(result);
-    });
+    _post([d = S(domain)](StandinService &s) { s.answerSsoInfo(d); });
 }
 
 void StandinEngine::getEnterpriseConfig(const char *account)
@@ -482,11 +478,7 @@ void StandinEngine::getThirdLoginCompanyInfo()
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        ZeThirdPlatformsResult result;
-        result.status = "10200";
-        cb->onGetThirdPlatformsResult(result);
-    });
+    _post([](StandinService &s) { s.answerThirdPlatforms(); });
 }
 
 void StandinEngine::getClientConfig(const char *text)

@@ -235,6 +235,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readChatEntries(root, &s);
     readWebEntries(root, &s);
     readHomePageEntries(root, &s);
+    readSsoEntries(root, &s);
     readCaptionEntries(root, &s);
     readDiagnosticsEntries(root, &s);
     readGroupEntries(root, &s);

@@ -398,6 +398,29 @@ struct StandinUpgrade
     bool corrupt = false; ///< one byte of the written copy is flipped
 };
 
+/// An identity provider of the sign-on window's list.
+struct StandinSsoProvider
+{
+    std::string name;
+    std::string url;
+};
+
+/// An enterprise with single sign-on: found by its domain or an e-mail address of its domains.
+struct StandinSsoEnterprise
+{
+    std::string domain;
+    std::vector<std::string> emailDomains;
+    std::string url;
+    int32_t openType = 1; ///< 1: the client's in-app dialog; other values: the system browser
+    std::string account;  ///< the scenario account the sign-on signs in
+};
+
+struct StandinSso
+{
+    std::vector<StandinSsoProvider> providers;
+    std::vector<StandinSsoEnterprise> enterprises;
+};
+
 struct StandinScenario
 {
     std::vector<StandinAccount> accounts;
@@ -466,6 +489,7 @@ struct StandinScenario
     // The settings pages (StandinServiceSettings.cpp)
     std::vector<std::string> refusedNames{"Administrator"}; ///< display names answered with 3069
     std::string customLogoUrl; ///< the client configuration's enterprise logo address
+    StandinSso sso; ///< single sign-on (StandinScenarioSso.cpp)
 
     /// Where the scenario came from and any error met while reading it (the default is then used).
     std::string source;
@@ -479,6 +503,8 @@ struct StandinScenario
     static QByteArray withWebPort(const QByteArray &json, const std::function<int(int)> &choosePort, int *port);
     /// Reads the web server's port and the web packages.
     static void readWebEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the single-sign-on providers and enterprises.
+    static void readSsoEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Parses a scenario text; false (with `error` set) when it is not a JSON object.
     static bool fromJson(const QByteArray &json, StandinScenario *scenario);
     /// Reads the signed-in session's entries: the accounts' full information, timed invitations,

@@ -82,6 +82,14 @@ public:
     /// Phone numbers arrive with or without the country code ("+86-138...", "86-138..." or "138...").
     static bool samePhone(const std::string &stored, const std::string &given);
     void updateProfile(int32_t type, const std::string &value);
+    // Single sign-on (StandinServiceSso.cpp)
+    void answerThirdPlatforms();
+    /// An enterprise by its domain or an e-mail address of its e-mail domains; its address carries
+    /// a fresh one-time ticket and the open type. Anything else: an empty record, code "10404".
+    void answerSsoInfo(const std::string &domainOrEmail);
+    /// A ticket issued and not yet spent signs in the enterprise's account and is spent; anything
+    /// else fails with 4104.
+    void ssoLogin(const std::string &code, const std::string &type);
     void requestServerConfig();
     void requestClientConfig();
     void requestMeetingRoomConfig();
@@ -199,6 +207,8 @@ private:
         uint64_t contentSince = 0; ///< when the share started, in the order of starts
     };
     void _loginSucceeded(const StandinAccount &account);
+    std::map<std::string, std::string> _ssoTickets; ///< unspent ticket -> the account it signs in
+    uint64_t _ssoTicketSerial = 0;
     enum class SignInFactor {
         Password = 1,
         Code = 2,

@@ -9,8 +9,9 @@ QByteArray ZePageAddressLog::text(const QString &url)
 {
     QUrl address(url);
     QUrlQuery query(address);
+    // A sign-on page's one-time ticket signs its holder in, as the callback's code does.
     bool changed = false;
-    for (const QString &secret : {QStringLiteral("securityKey"), QStringLiteral("password")}) {
+    for (const QString &secret : {QStringLiteral("securityKey"), QStringLiteral("password"), QStringLiteral("ticket")}) {
         if (query.hasQueryItem(secret)) {
             query.removeAllQueryItems(secret);
             changed = true;

@@ -1,5 +1,8 @@
 #include "PhoneAreaSelect.h"
 
+#include "BaseScrollBar.h"
+#include "MuItemDelegate.h"
+#include "PhoneAreaItem.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
 
@@ -7,6 +10,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,16 +23,44 @@
 
 namespace {
 
-// The row value stored at Qt::UserRole + 1: the code and the name in the current language.
-constexpr int kItemRole = Qt::UserRole + 1;
-const char *const kTable = ":/raw/countries.json";
+constexpr int kPhoneAreaItemRole = Qt::UserRole + 1;
+
+QString &phoneAreaTablePath()
+{
+    static QString path = QStringLiteral(":/raw/countries.json");
+    return path;
+}
+
+// The table's rows; an empty list when the file cannot be read or does not hold a JSON array.
+QJsonArray phoneAreaRows()
+{
+    QFile file(phoneAreaTablePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        UILogImpl("UI", 1, "%s: the country-code table cannot be read, the list stays empty", "PhoneAreaSelect");
+        return QJsonArray();
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    file.close();
+    if (!document.isArray()) {
+        UILogImpl("UI", 1, "%s: the country-code table is not a JSON array, the list stays empty", "PhoneAreaSelect");
+        return QJsonArray();
+    }
+    return document.array();
+}
+
+// Codes are decimal texts; anything else is listed with the code 0.
+int phoneAreaCode(const QJsonValue &value)
+{
+    return value.isString() ? value.toString().toInt(nullptr, 10) : 0;
+}
 
 } // namespace
 
 PhoneAreaSelect::PhoneAreaSelect(int kind, QWidget *parent)
-    : QWidget(parent)
+    : BaseWidget(parent, true, false)
     , _kind(kind)
 {
+    qRegisterMetaType<PhoneAreaItem>("PhoneAreaItem");
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PhoneAreaSelect"));
     setFixedSize(260, 244);
@@ -45,15 +77,24 @@ PhoneAreaSelect::PhoneAreaSelect(int kind, QWidget *parent)
     inner->setObjectName(QStringLiteral("verticalLayout_2"));
     inner->setSpacing(0);
     inner->setContentsMargins(0, 0, 0, 0);
-    _listView = new QListView(frame);
-    _listView->setObjectName(QStringLiteral("listView"));
-    _listView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _listView->setStyleSheet(QStringLiteral("#listView{background:white;padding-top:8px;}"));
-    inner->addWidget(_listView);
-    setStyleSheet(QStringLiteral("border:none;"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    listView = new QListView(frame);
+    listView->setObjectName(QStringLiteral("listView"));
+    inner->addWidget(listView);
     QMetaObject::connectSlotsByName(this);
+
+    setStyleSheet(QStringLiteral("border:none;"));
+    listView->setStyleSheet(QStringLiteral("#listView{background:white;padding-top:8px;}"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto *shadow = new QGraphicsDropShadowEffect(frame);
+    shadow->setOffset(0, 1);
+    shadow->setBlurRadius(5);
+    shadow->setColor(QColor(0, 0, 0, 76));
+    frame->setGraphicsEffect(shadow);
+
+    listView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     loadJsonInfo();
+    auto *scrollBar = new BaseScrollBar(nullptr); // a child of the list once bound
+    scrollBar->bindListView(listView);
     installEventFilter(this);
 }
 
@@ -62,16 +103,14 @@ PhoneAreaSelect::~PhoneAreaSelect()
     qApp->removeEventFilter(this);
 }
 
+void PhoneAreaSelect::setTablePath(const QString &path)
+{
+    phoneAreaTablePath() = path;
+}
+
 void PhoneAreaSelect::loadJsonInfo()
 {
-    QJsonArray rows;
-    QFile file(QString::fromLatin1(kTable));
-    if (file.open(QIODevice::ReadOnly)) {
-        rows = QJsonDocument::fromJson(file.readAll()).array();
-        file.close();
-    } else {
-        UILogImpl("UI", 1, "%s: no country-code table, the list stays empty", __FUNCTION__);
-    }
+    const QJsonArray rows = phoneAreaRows();
     _model = new QStandardItemModel(this);
     codeList.clear();
     QVariantList sorted = rows.toVariantList();
@@ -80,20 +119,32 @@ void PhoneAreaSelect::loadJsonInfo()
     };
     std::sort(sorted.begin(), sorted.end(), [&key](const QVariant &a, const QVariant &b) { return key(a) < key(b); });
     const QString language = ZeApplication::currentLanguage();
-    const char *nameKey = language == QLatin1String("zh_CN")   ? "csName"
-                          : language == QLatin1String("en_US") ? "enName"
-                                                               : "ctName";
+    const QString nameKey = language == QLatin1String("zh_CN")   ? QStringLiteral("csName")
+                            : language == QLatin1String("en_US") ? QStringLiteral("enName")
+                                                                 : QStringLiteral("ctName");
     for (const QVariant &row : qAsConst(sorted)) {
-        const QVariantMap fields = row.toMap();
-        const QVariant codeValue = fields.value(QStringLiteral("code"));
-        const int code = codeValue.type() == QVariant::String ? codeValue.toString().toInt(nullptr, 10) : 0;
-        const QString name = fields.value(QLatin1String(nameKey)).toString();
-        codeList.append(QString::number(code));
+        const QJsonObject fields = QJsonObject::fromVariantMap(row.toMap());
+        PhoneAreaItem value;
+        value.code = phoneAreaCode(fields.value(QStringLiteral("code")));
+        value.name = fields.value(nameKey).toString();
+        codeList.append(QString::number(value.code));
         auto *item = new QStandardItem;
-        item->setData(QVariantList{code, name}, kItemRole);
+        item->setData(QVariant::fromValue(value), kPhoneAreaItemRole);
         _model->appendRow(item);
     }
-    _listView->setModel(_model);
+    _delegate = new MuItemDelegate(this);
+    _delegate->setMode(_kind);
+    listView->setItemDelegate(_delegate);
+    listView->setModel(_model);
+}
+
+void PhoneAreaSelect::loadJsonInfoIntoMap(QMap<QString, int> &map) const
+{
+    map.clear();
+    for (const QJsonValue &row : phoneAreaRows()) {
+        const QJsonObject fields = row.toObject();
+        map.insert(fields.value(QStringLiteral("csName")).toString(), phoneAreaCode(fields.value(QStringLiteral("code"))));
+    }
 }
 
 int PhoneAreaSelect::rowCount() const
@@ -119,9 +170,11 @@ QString PhoneAreaSelect::matchCountryCode(const QString &digits) const
 
 void PhoneAreaSelect::on_listView_clicked(const QModelIndex &index)
 {
-    const QVariantList row = index.data(kItemRole).toList();
-    if (row.size() == 2 && selectCallback)
-        selectCallback(row.at(0).toInt(), row.at(1).toString());
+    const QVariant value = index.data(kPhoneAreaItemRole);
+    if (value.canConvert<PhoneAreaItem>() && selectCallback) {
+        const PhoneAreaItem item = value.value<PhoneAreaItem>();
+        selectCallback(item.code, item.name);
+    }
     hide();
 }
 
@@ -131,8 +184,9 @@ bool PhoneAreaSelect::eventFilter(QObject *watched, QEvent *event)
         qApp->installEventFilter(this);
     else if (watched == this && event->type() == QEvent::Hide)
         qApp->removeEventFilter(this);
-    // The press that closes the popup does not reach what was pressed. Where the press is, not
-    // where the pointer was last seen, decides: synthetic and touch presses move no pointer.
+    // The press that closes the popup does not reach what was pressed. Where the press is decides,
+    // not Qt::WA_UnderMouse: that flag still names the popup while a press elsewhere is filtered
+    // here, before the press's own enter and leave events.
     if (event->type() == QEvent::MouseButtonPress && isVisible()) {
         const auto *press = static_cast<QMouseEvent *>(event);
         if (!rect().contains(mapFromGlobal(press->globalPos()))) {
@@ -140,7 +194,7 @@ bool PhoneAreaSelect::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
 #include "moc_PhoneAreaSelect.cpp"

@@ -6,7 +6,6 @@
 ///
 /// The sign-on window begins an attempt when it sends the user to the identity provider and ends it
 /// when it closes; a callback that is taken ends it too. GUI thread only.
-// TODO(#57): the sign-on window begins and ends the attempt; until it does, none is ever pending.
 class SignOnAttempt
 {
 public:

@@ -1,10 +1,16 @@
 #include "joinmeetingwithurl.h"
 
 #include "ErrorCodeHelper.h"
+#include "DialogContext.h"
 #include "LinkSignInQuestion.h"
+#include "LoginMenu.h"
 #include "OrvaSdkAdaptor.h"
+#include "ProxyDialog.h"
+#include "RegisterWithPhone.h"
+#include "ServerConfigDialog.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
+#include "ZeApp.h"
 #include "ZeApplication.h"
 #include "ZeAwakeEvent.h"
 #include "ZeCapability.h"
@@ -37,6 +43,10 @@ joinmeetingwithurl::joinmeetingwithurl(QWidget *parent, bool autoJoin, bool hand
     , _camera(new QCheckBox(tr("入会时关闭摄像头"), this))
     , _mute(new QCheckBox(tr("入会时静音"), this))
     , _join(new QPushButton(tr("加入会议"), this))
+    , _more(new QPushButton(this))
+    , _minimum(new QPushButton(this))
+    , _close(new QPushButton(this))
+    , _register(new QPushButton(tr("注册账号"), this))
     , _signedIn(handOver)
 {
     _number->setObjectName(QStringLiteral("meetingNumberlineEdit"));
@@ -68,9 +78,41 @@ joinmeetingwithurl::joinmeetingwithurl(QWidget *parent, bool autoJoin, bool hand
     column->insertSpacing(at++, 24);
     _join->setMinimumHeight(36);
     column->insertWidget(at++, _join);
+    // The title row above the title, and the register button beside the back button.
+    auto *titleRow = new QHBoxLayout();
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addStretch();
+    const QList<QPair<QPushButton *, QString>> titleButtons = {
+        {_more, QStringLiteral("more_button")},
+        {_minimum, QStringLiteral("minimum_button")},
+        {_close, QStringLiteral("close_button")}};
+    for (const auto &button : titleButtons) {
+        button.first->setObjectName(button.second);
+        button.first->setFixedSize(24, 24);
+        button.first->setFocusPolicy(Qt::NoFocus);
+        titleRow->addWidget(button.first);
+    }
+    _more->setIcon(QIcon(QStringLiteral(":/res/login/login_more.png")));
+    _minimum->setIcon(QIcon(QStringLiteral(":/res/login/login_min.png")));
+    _close->setIcon(QIcon(QStringLiteral(":/res/login/login_close.png")));
+    column->insertLayout(0, titleRow);
+    column->removeWidget(_back);
+    auto *bottomRow = new QHBoxLayout();
+    _register->setObjectName(QStringLiteral("registerPushButton"));
+    bottomRow->addWidget(_back);
+    bottomRow->addWidget(_register);
+    bottomRow->addStretch();
+    column->addLayout(bottomRow);
     setStyleSheet(styleSheet()
                   + QStringLiteral("QLineEdit{border:1px solid #d9d9d9;border-radius:4px;}"
-                                   "QLabel#error_label{font-size:12px;color:#f5222d;}"));
+                                   "QLabel#error_label{font-size:12px;color:#f5222d;}"
+                                   "QPushButton#more_button,QPushButton#minimum_button,QPushButton#close_button"
+                                   "{border:none;background:transparent;}"
+                                   "QPushButton#more_button::menu-indicator{image:none;}"
+                                   "QPushButton#registerPushButton{border:none;background:transparent;"
+                                   "color:rgb(56,118,255);}"
+                                   "QPushButton#registerPushButton:disabled{color:rgb(148,148,148);}"));
+    ZeCloudConfigPresenter::shareInstance()->subscript(this, {QStringLiteral("allowRegisterAccount")});
 
     installEventFilter(this);
     ZeEventBus::instance()->requestPending(this, {ZeAwakeEvent::EventType});
@@ -99,12 +141,21 @@ joinmeetingwithurl::joinmeetingwithurl(QWidget *parent, bool autoJoin, bool hand
             [](int state) { OrvaSdkAdaptor::getInstance()->setMicMute(state == Qt::Checked, true); });
     _savedMicMuted = bridge->isMicMuted();
     _savedVideoMuted = bridge->isVideoMuted();
+    connect(_close, &QPushButton::clicked, this, &joinmeetingwithurl::close);
+    connect(_minimum, &QPushButton::clicked, this, &joinmeetingwithurl::showMinimized);
+    connect(_register, &QPushButton::clicked, this, &joinmeetingwithurl::on_registerPushButton_clicked);
+    if (ZeApp::isPrivate())
+        _register->hide();
+    initLoginMenu();
     if (autoJoin)
         autoJoinMeeting();
 }
 
 joinmeetingwithurl::~joinmeetingwithurl()
 {
+    ZeCloudConfigPresenter::shareInstance()->unSubscript(this);
+    delete _registerWindow.data();
+    delete _proxyDialog.data();
     ZeEventBus::instance()->unRegister(this);
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     bridge->setMicMute(_savedMicMuted, true);
@@ -129,17 +180,107 @@ void joinmeetingwithurl::autoJoinMeeting()
 
 bool joinmeetingwithurl::hasResiterWithPhone() const
 {
-    return false;
+    return !_registerWindow.isNull();
 }
 
-void joinmeetingwithurl::destroyRegitsterWindow() {}
+RegisterWithPhone *joinmeetingwithurl::registerWindow() const
+{
+    return _registerWindow;
+}
+
+void joinmeetingwithurl::destroyRegitsterWindow()
+{
+    if (!_registerWindow)
+        return;
+    _registerWindow->hide();
+    _registerWindow->deleteLater();
+    _registerWindow = nullptr;
+}
 
 void joinmeetingwithurl::setResiterWithPhoneHidden(bool hidden)
 {
-    Q_UNUSED(hidden)
+    if (!_registerWindow)
+        return;
+    if (hidden) {
+        _registerWindow->hide();
+        return;
+    }
+    _registerWindow->show();
+    _registerWindow->updateUI();
 }
 
-void joinmeetingwithurl::showResiterPhoneWindow() {}
+void joinmeetingwithurl::showResiterPhoneWindow()
+{
+    on_registerPushButton_clicked();
+}
+
+void joinmeetingwithurl::on_registerPushButton_clicked()
+{
+    hide();
+    if (_registerWindow) {
+        _registerWindow->show();
+        return;
+    }
+    _registerWindow = new RegisterWithPhone(nullptr, QPoint(0, 0), QString());
+    _registerWindow->show();
+    connect(_registerWindow, &RegisterWithPhone::gotoLogin, this, &joinmeetingwithurl::registerWithPhone_gotologin);
+}
+
+void joinmeetingwithurl::registerWithPhone_gotologin(bool back, QPoint point, bool autoSchemeJoinmMeeting)
+{
+    destroyRegitsterWindow();
+    if (back) {
+        UILogImpl("UI", 2, "%s", __FUNCTION__);
+        UIConfig::getInstance()->updateRestServer();
+        Q_EMIT joinWithUrlEnd(point, autoSchemeJoinmMeeting);
+        return;
+    }
+    show();
+    move(point);
+}
+
+void joinmeetingwithurl::onCloudConfigChanged(QMap<QString, QString> changed)
+{
+    const auto it = changed.constFind(QStringLiteral("allowRegisterAccount"));
+    if (it != changed.cend())
+        _register->setVisible(it.value() == QLatin1String("true"));
+}
+
+void joinmeetingwithurl::initLoginMenu()
+{
+    if (_loginMenu) {
+        disconnect(_loginMenu, nullptr, this, nullptr);
+        _more->setMenu(nullptr);
+        _loginMenu->deleteLater();
+    }
+    _loginMenu = new LoginMenu(this, _more);
+    _more->setMenu(_loginMenu->getMenu());
+    connect(_loginMenu, &LoginMenu::sigSetServerActionTriggered, this, &joinmeetingwithurl::onActionServerConfig);
+    connect(_loginMenu, &LoginMenu::sigSetProxyActionTriggered, this, &joinmeetingwithurl::onActionProxy);
+    connect(_loginMenu, &LoginMenu::sigAboutActionTriggered, this, &joinmeetingwithurl::onActionAbout);
+}
+
+void joinmeetingwithurl::onActionServerConfig()
+{
+    ServerConfigDialog dialog(nullptr);
+    connect(&dialog, &ServerConfigDialog::sigOKButtonClicked, this, [] {
+        if (ZeApp::isPrivate())
+            OrvaSdkAdaptor::getInstance()->getAuthSync(UIConfig::getInstance()->serverPort.serverName);
+    });
+    dialog.exec();
+}
+
+void joinmeetingwithurl::onActionProxy()
+{
+    delete _proxyDialog.data();
+    _proxyDialog = new ProxyDialog(nullptr); // kept until the next one or this window goes
+    _proxyDialog->exec();
+}
+
+void joinmeetingwithurl::onActionAbout()
+{
+    DialogContext::getInstance()->onAboutExec();
+}
 
 void joinmeetingwithurl::setErrorInfo(const QString &reason)
 {

@@ -1,21 +1,29 @@
 #pragma once
 
 #include "LoginSideWindow.h"
+#include "ZeCloudConfigInterface.h"
 #include "ZeEngineMetaTypes.h"
+
+#include <QPointer>
 
 #include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class LoginMenu;
+class ProxyDialog;
 class QPushButton;
+class RegisterWithPhone;
 class ZeAwakeEvent;
 
 /// The join-without-account window: the meeting number a link brought, a display name, the two
 /// join options and a join button. The join is a sign-in of the kind the link asks for (external
-/// identity, token or anonymous); once it succeeds the login window places the link's call. It has
-/// no phone-registration window yet. GUI thread only; the link arrives as a posted event.
-class joinmeetingwithurl : public LoginSideWindow
+/// identity, token or anonymous); once it succeeds the login window places the link's call. Its
+/// title row carries the signed-out more menu; its register button (cloud switch
+/// "allowRegisterAccount", never in the private edition) opens the phone-registration window in its
+/// place. GUI thread only; the link arrives as a posted event.
+class joinmeetingwithurl : public LoginSideWindow, public ZeCloudConfigInterface
 {
     Q_OBJECT
     Q_DISABLE_COPY(joinmeetingwithurl)
@@ -33,6 +41,10 @@ public:
     void setResiterWithPhoneHidden(bool hidden);
     void showResiterPhoneWindow();
     void setErrorInfo(const QString &reason);
+    /// The registration window this window opened, null when none is open.
+    RegisterWithPhone *registerWindow() const;
+
+    void onCloudConfigChanged(QMap<QString, QString> changed) override;
 
 Q_SIGNALS:
     void joinWithUrlEnd(QPoint pos, bool autoSchemeJoinmMeeting);
@@ -48,6 +60,12 @@ private:
     void on_backButton_clicked();
     void onLoginResult(OrvaSDK::ZeLoginState state, int error, OrvaSDK::ZeAccountInfo info);
     void _takeRequest(const ZeAwakeEvent &request);
+    void on_registerPushButton_clicked();
+    void registerWithPhone_gotologin(bool back, QPoint point, bool autoSchemeJoinmMeeting);
+    void initLoginMenu();
+    void onActionAbout();
+    void onActionServerConfig();
+    void onActionProxy();
 
     QLineEdit *_number;
     QLineEdit *_name;
@@ -55,6 +73,13 @@ private:
     QCheckBox *_camera;
     QCheckBox *_mute;
     QPushButton *_join;
+    QPushButton *_more;
+    QPushButton *_minimum;
+    QPushButton *_close;
+    QPushButton *_register;
+    QPointer<LoginMenu> _loginMenu;
+    QPointer<RegisterWithPhone> _registerWindow; // no parent: shown in this window's place
+    QPointer<ProxyDialog> _proxyDialog;          // no parent; kept until the next one or this window goes
     std::unique_ptr<ZeAwakeEvent> _request; // the window's own copy of the newest link
     const bool _signedIn;                   // joins hand the call to the login window instead
     bool _savedMicMuted = false;            // the engine's states before the join options changed them

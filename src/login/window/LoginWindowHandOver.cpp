@@ -305,6 +305,12 @@ void LoginWindow::handleScheme(QEvent *event)
         UILogImpl("UI", 1, "%s refused a sign-on link: no sign-on of this program is waiting for one", __FUNCTION__);
         return;
     }
+    // A callback the system browser handed over answers the open sign-on window's page: the window
+    // decides, as for the in-app page's callback.
+    if (arrived->awakeType() == ZeAwakeThirdLogin && m_thirdLoginWindow) {
+        m_thirdLoginWindow->onThirdLogin(arrived->url());
+        return;
+    }
     // A meeting placed here runs: its window asks whether to leave it for the link's meeting, and
     // no other sign-in may start under it.
     if (m_meetingWindow

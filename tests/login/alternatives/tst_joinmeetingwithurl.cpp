@@ -7,6 +7,9 @@
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
+#include "LoginMenu.h"
+#include "RegisterWithPhone.h"
+#include "ZeCloudConfigPresenter.h"
 #include "joinmeetingwithurl.h"
 
 #include <QApplication>
@@ -15,6 +18,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +50,9 @@ private Q_SLOTS:
     void joinSignsInAsTheLinkAsks_data();
     void joinSignsInAsTheLinkAsks();
     void signInResult();
+    void titleRowAndRegisterButton();
+    void registrationRoundTrip_data();
+    void registrationRoundTrip();
 
 private:
     // A window (automatic join off) that has received `url` as the pending link.
@@ -225,6 +233,70 @@ void tst_joinmeetingwithurl::signInResult()
         [](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedIn, ZeError(0), ZeAccountInfo()); });
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(ended.first().at(1).toBool(), true);
+}
+
+namespace {
+
+void joinWindowCloud(const QString &allowRegister)
+{
+    const QJsonObject values{{QStringLiteral("allowRegisterAccount"), allowRegister}};
+    const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("meeting"), values}}).toJson();
+    ZeCloudConfigResult config;
+    config.text = json.constData();
+    ZeCloudConfigPresenter::shareInstance()->onCloudConfigResult(config);
+}
+
+} // namespace
+
+void tst_joinmeetingwithurl::titleRowAndRegisterButton()
+{
+    joinWindowCloud(QStringLiteral("false"));
+    joinmeetingwithurl *window = _windowWith(QStringLiteral("vemora://call?number=8000001"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (const char *name : {"more_button", "minimum_button", "close_button"})
+        QCOMPARE(window->findChild<QPushButton *>(QLatin1String(name))->size(), QSize(24, 24));
+    auto *more = window->findChild<QPushButton *>(QStringLiteral("more_button"));
+    QVERIFY(more->menu());
+    QCOMPARE(window->findChildren<LoginMenu *>().size(), 1);
+    auto *registerButton = window->findChild<QPushButton *>(QStringLiteral("registerPushButton"));
+    QVERIFY(registerButton->isHidden());
+    joinWindowCloud(QStringLiteral("true"));
+    QVERIFY(!registerButton->isHidden());
+    QVERIFY(!ZeWidgetShot::save(window, QStringLiteral("joinmeetingwithurl-title")).isEmpty());
+    joinWindowCloud(QStringLiteral("True"));
+    QVERIFY(registerButton->isHidden());
+}
+
+void tst_joinmeetingwithurl::registrationRoundTrip_data()
+{
+    QTest::addColumn<bool>("toLogin");
+    QTest::newRow("back") << false;
+    QTest::newRow("login link") << true;
+}
+
+void tst_joinmeetingwithurl::registrationRoundTrip()
+{
+    QFETCH(bool, toLogin);
+    joinWindowCloud(QStringLiteral("true"));
+    joinmeetingwithurl *window = _windowWith(QStringLiteral("vemora://call?number=8000001"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSignalSpy ended(window, &joinmeetingwithurl::joinWithUrlEnd);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("registerPushButton")), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(window->hasResiterWithPhone());
+    QPointer<RegisterWithPhone> registration = window->registerWindow();
+    QVERIFY(registration && registration->isVisible());
+    window->setResiterWithPhoneHidden(true);
+    QVERIFY(!registration->isVisible());
+    window->setResiterWithPhoneHidden(false);
+    QVERIFY(registration->isVisible());
+    Q_EMIT registration->gotoLogin(toLogin, QPoint(120, 80), toLogin);
+    QVERIFY(!window->hasResiterWithPhone());
+    QTRY_VERIFY(registration.isNull());
+    QCOMPARE(ended.count(), toLogin ? 1 : 0);
+    QCOMPARE(window->isVisible(), !toLogin);
 }
 
 ZE_TEST_MAIN(tst_joinmeetingwithurl)

@@ -482,8 +482,8 @@ void tst_LoginWindowSms::prefillFromTheAccount_data()
                         << "+86-";
     QTest::newRow("44-N") << "44-" + n << n << "+44"
                           << "+44-";
-    // Without the country table no code is known, so a "+" number without "-" gives no phone.
-    QTest::newRow("+86N") << "+86" + n << ""
+    // A "+" number without "-" is split by the country table's first matching code.
+    QTest::newRow("+86N") << "+86" + n << n
                           << "+86"
                           << "+86-";
     QTest::newRow("e-mail clears the phone") << "demo@vemora.test"
@@ -810,9 +810,8 @@ void tst_LoginWindowSms::chosenCountryServesEveryLaterRequest()
     }
     QVERIFY(picker);
     QCOMPARE(picker->kind(), 0);
-    // Without the country table the list is empty and nothing is matched.
-    QCOMPARE(picker->rowCount(), 0);
-    QVERIFY(picker->matchCountryCode(QStringLiteral("8613800000000")).isEmpty());
+    QCOMPARE(picker->rowCount(), 227);
+    QCOMPARE(picker->matchCountryCode(QStringLiteral("8613800000000")), QStringLiteral("86"));
     QVERIFY(picker->selectCallback);
     // A press outside the open picker (on the other tab, above it) closes it and does not reach
     // what was pressed.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ZeWebEnginePage.h"
+
+#include <QVariantMap>
+
+/// The page of the in-app sign-on dialog. A navigation whose text carries the capitalised callback
+/// prefix is stopped and its query items are announced; every other navigation goes on, so the
+/// callback link in its usual lower-case form reaches the program's scheme handler, where the
+/// sign-on window takes it. Its Qt parent is the view that shows it. GUI thread only.
+class SSOLoginWebPage : public ZeWebEnginePage
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(SSOLoginWebPage)
+public:
+    /// `view` is the web view that shows the page and owns it.
+    explicit SSOLoginWebPage(QObject *view);
+    ~SSOLoginWebPage() override;
+
+    /// The items of the query after the first "?" of `text` (up to a second "?"), name to value,
+    /// taken as written: no decoding; a later item replaces an earlier one of the same name, text
+    /// after a second "=" is dropped and items without "=" are skipped.
+    static QVariantMap splitQuery(const QString &text);
+
+Q_SIGNALS:
+    void sigSSOLoginSuccess(QVariantMap loginInfo);
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+};

@@ -1,0 +1,100 @@
+// Single sign-on: the provider list, the enterprise lookup and the sign-on login with a ticket.
+#include "StandinService.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <random>
+
+using namespace OrvaSDK;
+
+namespace {
+
+constexpr int32_t kSsoUnknownTicket = 4104;
+
+const StandinSsoEnterprise *ssoEnterpriseFor(const StandinSso &sso, const std::string &text)
+{
+    const size_t at = text.find('@');
+    for (const StandinSsoEnterprise &e : sso.enterprises) {
+        if (at == std::string::npos) {
+            if (text == e.domain)
+                return &e;
+            continue;
+        }
+        const std::string mailDomain = text.substr(at + 1);
+        for (const std::string &d : e.emailDomains) {
+            if (mailDomain == d)
+                return &e;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void StandinService::answerThirdPlatforms()
+{
+    const std::vector<StandinSsoProvider> providers = _scenario.sso.providers;
+    deliver([&providers](IOrvaSDKCallbacks *cb) {
+        ZeThirdPlatformsResult result;
+        result.status = "10200";
+        result.platforms.resize(int32_t(providers.size()));
+        for (size_t i = 0; i < providers.size(); ++i) {
+            result.platforms[int32_t(i)].name = providers[i].name.c_str();
+            result.platforms[int32_t(i)].url = providers[i].url.c_str();
+        }
+        cb->onGetThirdPlatformsResult(result);
+    });
+}
+
+void StandinService::answerSsoInfo(const std::string &domainOrEmail)
+{
+    const StandinSsoEnterprise *enterprise = ssoEnterpriseFor(_scenario.sso, domainOrEmail);
+    if (!enterprise) {
+        deliver([](IOrvaSDKCallbacks *cb) {
+            ZeEnterpriseDomainNameResult result;
+            result.status = "10404";
+            result.text = "no single sign-on for this domain";
+            cb->onGetEnterpriseDomainNameResult(result);
+        });
+        return;
+    }
+    static std::mt19937_64 generator{std::random_device{}()};
+    const std::string ticket = "t" + std::to_string(++_ssoTicketSerial) + "-" + std::to_string(generator() % 1000000007);
+    _ssoTickets[ticket] = enterprise->account;
+    QUrl url(QString::fromStdString(enterprise->url));
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("ticket"), QString::fromStdString(ticket));
+    query.addQueryItem(QStringLiteral("type"), QString::number(enterprise->openType));
+    url.setQuery(query);
+    const std::string address = url.toString().toStdString();
+    const std::string domain = enterprise->domain;
+    const int32_t openType = enterprise->openType;
+    deliver([&](IOrvaSDKCallbacks *cb) {
+        ZeEnterpriseDomainNameResult result;
+        result.status = "10200";
+        result.ssoInfo.domain = domain.c_str();
+        result.ssoInfo.url = address.c_str();
+        result.ssoInfo.openType = openType;
+        cb->onGetEnterpriseDomainNameResult(result);
+    });
+}
+
+void StandinService::ssoLogin(const std::string &code, const std::string &type)
+{
+    (void)type;
+    const auto ticket = _ssoTickets.find(code);
+    if (code.empty() || ticket == _ssoTickets.end()) {
+        _loginFailed(kSsoUnknownTicket);
+        return;
+    }
+    const std::string account = ticket->second;
+    _ssoTickets.erase(ticket);
+    for (const StandinAccount &a : _scenario.accounts) {
+        if (a.account == account) {
+            _loginSucceeded(a);
+            return;
+        }
+    }
+    _loginFailed(kSsoUnknownTicket);
+}
