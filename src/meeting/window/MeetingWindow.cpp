@@ -8,6 +8,7 @@
 #include "DialogFactory.h"
 #include "IMeetingController.h"
 #include "InfoShow.h"
+#include "MeetingControlManager.h"
 #include "MeetingMuteRequestDialog.h"
 #include "MeetingStateWidget.h"
 #include "OrvaSdkAdaptor.h"
@@ -112,6 +113,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent)
     subinit();
 
     _bridge = OrvaSdkAdaptor::getInstance();
+    _initMeetingControlManager();
     VideoCaptureManager::instance();
 
     zeRegisterEngineMetaTypes();
@@ -175,6 +177,7 @@ MeetingWindow::~MeetingWindow()
     ZeAIVideoManager::instance()->onMeetingDisableVirtualBackground(false);
     _deleteAiVideoWidget();
     ZeEventBus::instance()->unRegister(this);
+    _clearMeetingControlManager();
     if (ZeApplication *app = ZeApplication::instance())
         app->setSystemRequiredFlag(ZeSystemInfo::MeetingRequired, false);
 
@@ -258,6 +261,8 @@ MeetingWindow::~MeetingWindow()
         _dialogFactory->deleteLater();
         _dialogFactory = nullptr;
     }
+    if (_meetingControlManager)
+        _meetingControlManager->deleteLater();
     _recordView.reset();
 
     if (_bridge) {
