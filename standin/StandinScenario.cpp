@@ -231,6 +231,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readCallerCardEntries(root, &s);
     readWebEntries(root, &s);
     readCaptionEntries(root, &s);
+    readToolEntries(root, &s);
     readDiagnosticsEntries(root, &s);
     readGroupEntries(root, &s);
     readUpgradeEntries(root, &s);
