@@ -60,6 +60,7 @@ InteractiveToolH5Window::InteractiveToolH5Window(QWidget *parent)
     });
     _answerPanel = new AnswerFinishedWidget(this);
     _answerPanel->hide();
+    resize(700, 460);
 }
 
 InteractiveToolH5Window::~InteractiveToolH5Window() = default;

@@ -147,6 +147,7 @@ void MeetingControlManager::handleSignatureWsMsg(bool isStart, const ZeInteracti
     _lastEvent = _currentEvent;
     _currentEvent = event;
     _voteStatus = 0;
+    _signInEnded = false;
     const QString eventMeetingId = toolText(event.meetingId);
     if (isStart) {
         if (isOnHold)
@@ -287,6 +288,7 @@ void MeetingControlManager::_handleSignatureStop(const ZeInteractiveToolEvent &e
 
 void MeetingControlManager::_signInOver(const ZeInteractiveToolEvent &event, bool isOnHold)
 {
+    _signInEnded = true;
     _deleteCloseMeetingControlAlert();
     _stopCountdown();
     _countdownText.clear();

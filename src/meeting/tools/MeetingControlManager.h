@@ -85,6 +85,8 @@ private:
     void _handleSignatureStart(const OrvaSDK::ZeInteractiveToolEvent &event);
     void _handleSignatureStop(const OrvaSDK::ZeInteractiveToolEvent &event, bool isOnHold);
     void _signInOver(const OrvaSDK::ZeInteractiveToolEvent &event, bool isOnHold);
+    /// A sign-in is current and has not ended (its end message is current too).
+    bool _signInRunning() const { return isProcessing(SignInAlert) && !_signInEnded; }
     void handleQuiz(bool isStart, const OrvaSDK::ZeInteractiveToolEvent &event, bool isOnHold);
     void handleEvaluation(bool isStart, const OrvaSDK::ZeInteractiveToolEvent &event, bool isOnHold);
     void handleVote(bool isStart, const OrvaSDK::ZeInteractiveToolEvent &event, bool isOnHold);
@@ -159,6 +161,7 @@ private:
     QPointer<MeetingNotifyWidget> _notifyWidget;
     QPointer<ZeDialog> _alertDialog;
     QPointer<InteractiveToolH5Window> _answerWindow;
+    bool _signInEnded = false; ///< the current message ended the sign-in
     bool _isOnHold = false;
     QString _meetingId;
     Clock _clock;

@@ -65,7 +65,7 @@ void MeetingControlManager::handleSubmitSignatureInfosResult(OrvaSDK::ZeSubmitSi
     }
     // A late answer, after the sign-in has ended or another tool came, leaves that tool's alert and
     // hint alone; the user still hears how the submission went.
-    if (isProcessing(SignInAlert)) {
+    if (_signInRunning()) {
         if (name == QLatin1String("SUCCESS") || name == QLatin1String("VOTE_REPEAT")) {
             _deleteCloseMeetingControlAlert();
             _stopCountdown();

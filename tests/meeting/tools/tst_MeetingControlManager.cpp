@@ -10,12 +10,14 @@
 #include "ZeToastDialog.h"
 #include "ZeWidgetShot.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -55,15 +57,13 @@ QString hintLabel(MeetingNotifyWidget *strip)
     return label ? label->text() : QString();
 }
 
-QPushButton *hintButton(MeetingNotifyWidget *strip)
+QAbstractButton *hintButton(MeetingNotifyWidget *strip)
 {
     QWidget *item = strip->notifyItem(MeetingNotifyWidget::InteractiveToolNotify);
     if (!item)
         return nullptr;
-    for (QPushButton *button : item->findChildren<QPushButton *>())
-        if (button->isVisibleTo(item))
-            return button;
-    return nullptr;
+    QAbstractButton *button = item->findChild<QAbstractButton *>(QStringLiteral("notifyTextButton"));
+    return button && button->isVisibleTo(item) ? button : nullptr;
 }
 
 QString toastText()
@@ -76,6 +76,14 @@ QString toastText()
         if (!label->text().isEmpty())
             texts << label->text();
     return texts.join(QLatin1Char('|'));
+}
+
+// Whether the alert's rich message shows `time` in blue; the dialog breaks long lines by itself,
+// inside tags too.
+bool blueTime(QString message, const QString &time)
+{
+    return message.remove(QRegularExpression(QStringLiteral("\\s")))
+        .contains(QStringLiteral("<fontcolor=\"#3876FF\">%1</font>").arg(time));
 }
 
 SeenAlert *fresh(SeenAlert *seen)
@@ -339,7 +347,9 @@ void tst_MeetingControlManager::alertContents()
     _send(message);
     _wait(&seen);
     QCOMPARE(seen.name, name);
-    QCOMPARE((QStringList{seen.title, seen.subTitle, seen.plainMessage}), texts);
+    // The dialog breaks a long message into lines by itself.
+    QCOMPARE((QStringList{seen.title, seen.subTitle, seen.plainMessage.remove(QRegularExpression(QStringLiteral("\\s")))}),
+             texts);
     QCOMPARE(seen.buttons, buttons);
     QCOMPARE(seen.styles, styles);
 }
@@ -377,8 +387,10 @@ void tst_MeetingControlManager::pushedTextsAndCountdown()
     _send(quiz);
     _wait(&seen);
     QCOMPARE(seen.title, QStringLiteral("课堂测验"));
-    QCOMPARE(seen.message, QStringLiteral("<p>距答题结束还有<font color=\"#3876FF\">01:30</font>，请尽快作答。</p>"));
-    QCOMPARE(afterTick, QStringLiteral("<p>距答题结束还有<font color=\"#3876FF\">01:29</font>，请尽快作答。</p>"));
+    // The dialog breaks long lines by itself, inside tags too.
+    const QRegularExpression space(QStringLiteral("\\s"));
+    QCOMPARE(seen.message.remove(space), QStringLiteral("<p>距答题结束还有<fontcolor=\"#3876FF\">01:30</font>，请尽快作答。</p>"));
+    QCOMPARE(afterTick.remove(space), QStringLiteral("<p>距答题结束还有<fontcolor=\"#3876FF\">01:29</font>，请尽快作答。</p>"));
     QCOMPARE(seen.buttons, (QStringList{"关闭", "作答"}));
 
     // The same text pushed for a tool without countdown loses its time.
@@ -417,18 +429,22 @@ void tst_MeetingControlManager::countdownEnds()
     // A countdown the service already missed ends at the first tick; the largest one just runs.
     for (const int seconds : {-5, 2147483647}) {
         quiz.remainingSeconds = seconds;
-        answerNextAlert(this, [this] { return _alert(); }, fresh(&seen), kAlertLeaveOpen,
-                        [this](QWidget *) { tickCountdown(_manager); });
+        QString afterTick;
+        answerNextAlert(this, [this] { return _alert(); }, fresh(&seen), kAlertLeaveOpen, [this, &afterTick](QWidget *) {
+            tickCountdown(_manager);
+            afterTick = _manager->countdownText();
+            if (_alert())
+                _manager->clearAll(); // ends the modal run the test waits under
+        });
         _send(quiz);
         _wait(&seen);
+        QTRY_VERIFY(!_alert());
         if (seconds < 0) {
             QVERIFY(seen.message.contains(QStringLiteral(">00:00<")));
-            QTRY_VERIFY(!_alert());
+            QVERIFY(afterTick.isEmpty());
         } else {
             QVERIFY(seen.message.contains(QStringLiteral(">596523:14:07<")));
-            QCOMPARE(_manager->countdownText(), QStringLiteral("2147483646"));
-            _manager->clearAll();
-            QTRY_VERIFY(!_alert());
+            QCOMPARE(afterTick, QStringLiteral("2147483646"));
         }
     }
 }
@@ -457,7 +473,7 @@ void tst_MeetingControlManager::dismissedQuizStopsCountdownSignInKeepsIt()
     answerNextAlert(this, [this] { return _alert(); }, fresh(&seen), kAlertCloseButton);
     _send(signIn);
     _wait(&seen);
-    QVERIFY(seen.message.contains(QStringLiteral("<font color=\"#3876FF\">00:30</font>")));
+    QVERIFY2(blueTime(seen.message, QStringLiteral("00:30")), qPrintable(seen.message));
     QTRY_COMPARE(hintLabel(_host->strip), QStringLiteral("签到进行中"));
     QVERIFY(!ZeWidgetShot::save(_host.get(), QStringLiteral("MeetingControlManager-strip-hint")).isEmpty());
     tickCountdown(_manager);
@@ -705,7 +721,7 @@ void tst_MeetingControlManager::signInResults()
         QTRY_COMPARE(toastText(), toast);
     }
     QCOMPARE(hintLabel(_host->strip), hint);
-    QCOMPARE(hintButton(_host->strip) != nullptr, hint == QLatin1String("签到进行中"));
+    QCOMPARE(hintButton(_host->strip) != nullptr, hint == QStringLiteral("签到进行中"));
     if (result == QLatin1String("SUCCESS") && code == 0)
         QVERIFY(!ZeWidgetShot::save(_host.get(), QStringLiteral("MeetingControlManager-signed-in-toast")).isEmpty());
 }
@@ -714,6 +730,7 @@ void tst_MeetingControlManager::signInSubmissionAndLateResult()
 {
     // The alert's button submits the current sign-in with its page and questionnaire.
     const int submissions = _standin.requestCount(kSubmitSignatureSlot);
+    _standin.setAnswer(kSubmitSignatureSlot, 0, [](OrvaSDK::IOrvaSDKCallbacks *) {}); // the answer comes later
     ToolMessage signIn;
     signIn.toolKind = 0;
     signIn.businessType = 2;
@@ -722,14 +739,12 @@ void tst_MeetingControlManager::signInSubmissionAndLateResult()
     signIn.url = toolPage(_port, QStringLiteral("signin"));
     signIn.questionnaireId = QStringLiteral("q-sign-late");
     SeenAlert seen;
-    answerNextAlert(this, [this] { return _alert(); }, &seen, kAlertLeaveOpen, [](QWidget *d) {
+    answerNextAlert(this, [this] { return _alert(); }, &seen, 0, [](QWidget *d) {
         QVERIFY(!ZeWidgetShot::save(d, QStringLiteral("MeetingControlManager-sign-in-alert")).isEmpty());
     });
     _send(signIn);
     _wait(&seen);
-    QVERIFY(seen.message.contains(QStringLiteral("<font color=\"#3876FF\">00:30</font>")));
-    _standin.setAnswer(kSubmitSignatureSlot, 0, [](OrvaSDK::IOrvaSDKCallbacks *) {}); // the answer comes later
-    QTest::mouseClick(NoticeTestSupport::buttonWithSign(_alert(), 0), Qt::LeftButton);
+    QVERIFY2(blueTime(seen.message, QStringLiteral("00:30")), qPrintable(seen.message));
     QTRY_COMPARE(_standin.requestCount(kSubmitSignatureSlot), submissions + 1);
     const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kSubmitSignatureSlot)).object();
     QCOMPARE(args.value("text1").toString(), signIn.url);
@@ -739,23 +754,27 @@ void tst_MeetingControlManager::signInSubmissionAndLateResult()
     ToolMessage stop = signIn;
     stop.messageType = 1;
     stop.endUtcTime = 1700000000000LL;
-    answerNextAlert(this, [this] { return _alert(); }, fresh(&seen), kAlertLeaveOpen,
-                    [this](QWidget *) {
-                        _standin.inject([](OrvaSDK::IOrvaSDKCallbacks *cb) {
-                            OrvaSDK::ZeSubmitSignResult answer;
-                            answer.result = "SUCCESS";
-                            cb->onSignInResult(answer);
-                        });
-                        QTRY_COMPARE(toastText(), QStringLiteral("签到成功"));
-                    });
+    bool stayed = false;
+    bool noHint = false;
+    answerNextAlert(this, [this] { return _alert(); }, fresh(&seen), 0, [this, &stayed, &noHint](QWidget *) {
+        _standin.inject([](OrvaSDK::IOrvaSDKCallbacks *cb) {
+            OrvaSDK::ZeSubmitSignResult answer;
+            answer.result = "SUCCESS";
+            cb->onSignInResult(answer);
+        });
+        QTRY_COMPARE(toastText(), QStringLiteral("签到成功"));
+        stayed = _alert() && _alert()->isVisible();
+        noHint = !_host->strip->notifyItem(MeetingNotifyWidget::InteractiveToolNotify);
+    });
     _send(stop);
     _wait(&seen);
     QCOMPARE(seen.name, QStringLiteral("MeetingControlAlert2"));
-    QVERIFY(_alert() && _alert()->isVisible());
-    QVERIFY(!_host->strip->notifyItem(MeetingNotifyWidget::InteractiveToolNotify));
-    // With no sign-in current, the ended alert's button only closes it: nothing is submitted.
-    QTest::mouseClick(NoticeTestSupport::buttonWithSign(_alert(), 0), Qt::LeftButton);
+    QVERIFY(stayed);
+    QVERIFY(noHint);
+    // With no sign-in current, the ended alert's button only closed it: nothing more was submitted.
     QTRY_VERIFY(!_alert());
+    OrvaSdkAdaptor::getInstance()->log(QStringLiteral("after the ended sign-in"));
+    QTRY_VERIFY(_standin.requestCount(kEngineLogSlot) > 0);
     QCOMPARE(_standin.requestCount(kSubmitSignatureSlot), submissions + 1);
     _standin.clearAnswer(kSubmitSignatureSlot);
 }
@@ -810,9 +829,11 @@ void tst_MeetingControlManager::clearAllWhileAlertOpen()
     _wait(&seen);
     QTRY_VERIFY(!_manager);
     QVERIFY(!_host->strip->notifyItem(MeetingNotifyWidget::InteractiveToolNotify));
-    QTRY_VERIFY(QApplication::topLevelWidgets().end()
-                == std::find_if(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
-                                [](QWidget *w) { return qobject_cast<ZeDialog *>(w) && w->isVisible(); }));
+    QTRY_VERIFY([] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.begin(), windows.end(),
+                            [](QWidget *w) { return qobject_cast<ZeDialog *>(w) && w->isVisible(); });
+    }());
 }
 
 ZE_TEST_MAIN(tst_MeetingControlManager)
