@@ -475,6 +475,7 @@ void tst_MeetingControlManager::dismissedQuizStopsCountdownSignInKeepsIt()
     _wait(&seen);
     QVERIFY2(blueTime(seen.message, QStringLiteral("00:30")), qPrintable(seen.message));
     QTRY_COMPARE(hintLabel(_host->strip), QStringLiteral("签到进行中"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(!ZeWidgetShot::save(_host.get(), QStringLiteral("MeetingControlManager-strip-hint")).isEmpty());
     tickCountdown(_manager);
     QCOMPARE(_manager->countdownText(), QStringLiteral("29"));
@@ -722,8 +723,10 @@ void tst_MeetingControlManager::signInResults()
     }
     QCOMPARE(hintLabel(_host->strip), hint);
     QCOMPARE(hintButton(_host->strip) != nullptr, hint == QStringLiteral("签到进行中"));
-    if (result == QLatin1String("SUCCESS") && code == 0)
+    if (result == QLatin1String("SUCCESS") && code == 0) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY(!ZeWidgetShot::save(_host.get(), QStringLiteral("MeetingControlManager-signed-in-toast")).isEmpty());
+    }
 }
 
 void tst_MeetingControlManager::signInSubmissionAndLateResult()

@@ -109,6 +109,7 @@ void tst_MeetingWindowTools::signInThroughTheWindow()
     QTRY_COMPARE_WITH_TIMEOUT(toolsToast(), QStringLiteral("签到成功"), kToolsRoadWaitMs);
     QTRY_COMPARE(toolsHintLabel(window), QStringLiteral("签到进行中 (已签到)"));
     QVERIFY(!toolsHintButton(window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(!ZeWidgetShot::save(window, QStringLiteral("MeetingWindowTools-signed-in")).isEmpty());
     QVERIFY(_fixture.finish());
 }
