@@ -197,11 +197,9 @@ void StandinEngine::submitSignatureInfos(const char *text1, const char *text2)
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        ZeSubmitSignResult result;
-        result.result = "SUCCESS";
-        cb->onSignInResult(result);
-    });
+    const std::string url = text1 ? text1 : "";
+    const std::string questionnaire = text2 ? text2 : "";
+    _post([url, questionnaire](StandinService &s) { s.submitSignature(url, questionnaire); });
 }
 
 void StandinEngine::getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId, bool flag)

@@ -237,6 +237,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readHomePageEntries(root, &s);
     readSsoEntries(root, &s);
     readCaptionEntries(root, &s);
+    readToolEntries(root, &s);
     readDiagnosticsEntries(root, &s);
     readGroupEntries(root, &s);
     readUpgradeEntries(root, &s);

@@ -206,6 +206,31 @@ struct StandinInterpretationMessage
     int32_t languageCount = -1; ///< >= 0: the count the message claims, whatever the entries present
 };
 
+/// One interactive-tool message the host pushes during a meeting (StandinScenarioTools.cpp), sent
+/// as the engine's tool record `afterConnectMs` after the call connects.
+struct StandinToolMessage
+{
+    int afterConnectMs = 0;
+    uint32_t messageType = 0;
+    uint32_t toolKind = 0;
+    uint32_t businessType = 0;
+    bool hasCountdown = false;
+    int32_t remainingSeconds = 0;
+    int64_t endInMs = 0; ///< > 0: the end is this long after the message is sent; else 0
+    std::string url;
+    std::string resultUrl;
+    std::string questionnaireId;
+    std::string showType;
+    bool hasMeetingId = false; ///< false: the meeting's own id
+    std::string meetingId;
+    std::vector<std::pair<uint32_t, std::string>> texts;
+    uint32_t errorCode = 0;
+    int32_t isSupported = 1;
+    bool hasSignInResult = false; ///< the answer to a sign-in of this questionnaire
+    int32_t signInCode = 0;
+    std::string signInResult;
+};
+
 /// The host's other meeting that keeps a meeting from starting.
 struct StandinConflict
 {
@@ -286,6 +311,10 @@ struct StandinMeeting
     bool feccDisabled = false; ///< the management record forbids far-end camera control
     std::vector<StandinLiveNotice> liveNotifications;
     std::vector<StandinCloudConfigChange> cloudConfigs;
+    // Interactive tools and co-chair rights (StandinScenarioTools.cpp), after the call connects
+    std::vector<StandinToolMessage> interactiveTools;
+    int coChairAfterMs = 0;       ///< > 0: the host makes the user co-chair
+    int coChairRevokeAfterMs = 0; ///< > 0: the host takes the right back
     // Local content sharing (StandinScenarioShare.cpp): the state a share start is answered with;
     // 5 is the meeting's share limit, which shares nothing.
     int32_t contentStartState = 1;
@@ -526,6 +555,7 @@ struct StandinScenario
     static void readCallerCardEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads the captions and interpretation of the meetings and the English-captions switch.
     static void readCaptionEntries(const QJsonObject &root, StandinScenario *scenario);
+    static void readToolEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads how the network test answers.
     static void readDiagnosticsEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads the meetings' breakout groups, waiting and content counts, network levels, encryption

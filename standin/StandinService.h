@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,10 @@ public:
     /// Answers a listener's language configuration (the JSON text): success for a channel of the
     /// meeting or for no channel, the service's refusal for any other id.
     void answerTranslationLanguageConfig(const std::string &json);
+    // Interactive tools (StandinServiceTools.cpp)
+    /// Answers a sign-in: "SUCCESS" for a questionnaire's first submission in a call, then
+    /// "VOTE_REPEAT", unless the tool message names its own answer.
+    void submitSignature(const std::string &url, const std::string &questionnaireId);
     // Breakout groups and the meeting's timed reports (StandinServiceGroups.cpp)
     /// Ends the breakout group: answered with code 0, and 500 ms later the user is back in the
     /// main meeting (a type-0 group entry).
@@ -274,6 +279,9 @@ private:
     std::string _recordInformation() const;
     // Captions and interpretation (StandinServiceCaptions.cpp)
     void _startCaptionEvents(uint64_t generation);
+    // Interactive tools (StandinServiceTools.cpp)
+    void _startToolEvents(uint64_t generation);
+    void _sendToolMessage(const StandinToolMessage &message);
     void _sendCaptionLine(uint64_t generation, uint64_t run);
     void _sendConfCaption(const StandinConfCaption &caption);
     void _sendInterpretationMessage(const StandinInterpretationMessage &message);
@@ -382,6 +390,8 @@ private:
     bool _inCall = false;
     bool _connected = false;
     uint64_t _callGeneration = 0;
+    std::set<std::string> _signedQuestionnaires; ///< of the call _signedGeneration
+    uint64_t _signedGeneration = 0;
     StandinMeeting _meeting;
     bool _contentSharing = false; ///< the local user shares content
     bool _multiContent = false;   ///< the client asked for several content streams

@@ -81,6 +81,7 @@ void StandinService::_startMeetingReports(uint64_t generation)
         _worker.postDelayed(_scenario.resUsageReportMs, [this, generation] { _sendResUsageReport(generation); });
     _startFaceReports(generation);
     _startCaptionEvents(generation);
+    _startToolEvents(generation);
 }
 
 void StandinService::_sendSpeakerReport(uint64_t generation)

@@ -9,6 +9,7 @@
 #include "DialogFactory.h"
 #include "IMeetingController.h"
 #include "InfoShow.h"
+#include "MeetingControlManager.h"
 #include "MeetingMuteRequestDialog.h"
 #include "MeetingStateWidget.h"
 #include "OrvaSdkAdaptor.h"
@@ -113,6 +114,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent)
     subinit();
 
     _bridge = OrvaSdkAdaptor::getInstance();
+    _initMeetingControlManager();
     VideoCaptureManager::instance();
 
     zeRegisterEngineMetaTypes();
@@ -177,6 +179,7 @@ MeetingWindow::~MeetingWindow()
     ZeAIVideoManager::instance()->onMeetingDisableVirtualBackground(false);
     _deleteAiVideoWidget();
     ZeEventBus::instance()->unRegister(this);
+    _clearMeetingControlManager();
     if (ZeApplication *app = ZeApplication::instance())
         app->setSystemRequiredFlag(ZeSystemInfo::MeetingRequired, false);
 
@@ -264,6 +267,8 @@ MeetingWindow::~MeetingWindow()
         _dialogFactory->deleteLater();
         _dialogFactory = nullptr;
     }
+    if (_meetingControlManager)
+        _meetingControlManager->deleteLater();
     _recordView.reset();
 
     if (_bridge) {

@@ -45,6 +45,7 @@ class FaceOptionsDialog;
 class IMeetingController;
 class InfoShow;
 class InviteLink;
+class MeetingControlManager;
 class MeetingMuteRequestDialog;
 class MeetingSettings;
 class MeetingStateWidget;
@@ -191,6 +192,10 @@ public:
     TranslatePassView *translatePassView() const;
     SubtitleBar *subtitleBar() const;
     // -- captions and interpretation: end
+
+    // -- interactive tools (MeetingWindowTools.cpp): begin
+    MeetingControlManager *meetingControlManager() const;
+    // -- interactive tools: end
     // -- AI video effects: begin
     /// The effects panel, once the user opened it (MeetingWindowEffects.cpp).
     ZeAIVideoSetting *aiVideoWidget() const { return _aiVideoWidget; }
@@ -629,6 +634,10 @@ private:
     QPointer<QWidget> _debugWidget;               // debug panel; made on demand, no parent
     bool _confCaptionShowing = false;             // a conference caption is shown
     ZeAICaptionHandler *_aiCaptionHandler = nullptr; // child of the window, made by the constructor
+    // The interactive tools' manager: no parent, released later at the window's end.
+    QPointer<MeetingControlManager> _meetingControlManager;
+    void _initMeetingControlManager();
+    void _clearMeetingControlManager();
     QPointer<TranslationDialog> _translationDialog;  // the listener's dialog; closed and deleted later
     QPointer<TranslatorDialog> _translatorDialog;    // the interpreter's confirmation
     QPointer<TranslatePassView> _translatePassView;  // the interpreter's floating switch

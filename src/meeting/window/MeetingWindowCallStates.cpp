@@ -411,6 +411,7 @@ void MeetingWindow::_handleAcceptCallState(bool accepting)
         onAudioMute(local.isAudioMute);
     }
     Translate::TransLateAdapator::getInstance()->resetAdaptor();
+    _clearMeetingControlManager();
     _handleOnholdState(false, QString());
 }
 

@@ -3,6 +3,7 @@
 #include "ApplyRequesetDetailDialog.h"
 #include "FrameLayout.h"
 #include "IMeetingController.h"
+#include "MeetingControlManager.h"
 #include "MeetingSettings.h"
 #include "ImageButton.h"
 #include "MeetingStateWidget.h"
@@ -122,8 +123,8 @@ void MeetingWindow::onNotifyBtnClicked(MeetingNotifyWidget::NotifyType type)
         }
         break;
     case MeetingNotifyWidget::InteractiveToolNotify:
-        // The interactive tools come with their manager; nothing answers the hint until then.
-        UILogImpl("UI", 2, "%s, interactive tools not available", __FUNCTION__);
+        if (_meetingControlManager)
+            _meetingControlManager->commonHintBtnAction();
         break;
     default:
         break;

@@ -1980,6 +1980,275 @@
     </message>
 </context>
 <context>
+    <name>MeetingControlManager</name>
+    <message>
+        <source>签到</source>
+        <translation>Sign In</translation>
+    </message>
+    <message>
+        <source>主持人发起签到：</source>
+        <translation>Please sign in:</translation>
+    </message>
+    <message>
+        <source>距签到结束还有</source>
+        <translation>Time left </translation>
+    </message>
+    <message>
+        <source>，请点击下方按钮，完成签到。</source>
+        <translation>, Please click button to sign in.</translation>
+    </message>
+    <message>
+        <source>请点击下方按钮，完成签到。</source>
+        <translation>Please click button to sign in.</translation>
+    </message>
+    <message>
+        <source>签到已结束：</source>
+        <translation>Sign in has been ended：</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>答题</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>主持人发起答题：</source>
+        <translation>Quiz is started:</translation>
+    </message>
+    <message>
+        <source>距答题结束还有%1，请点击下方按钮，完成答题。</source>
+        <translation>Time left: %1. Please click the button and start to answer.</translation>
+    </message>
+    <message>
+        <source>请点击下方按钮，完成答题。</source>
+        <translation>Please click the button and start to answer.</translation>
+    </message>
+    <message>
+        <source>开始答题</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>答题已结束</source>
+        <translation>Quiz has been ended:</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>答题结果</source>
+        <translation>Quiz Result</translation>
+    </message>
+    <message>
+        <source>主持人公布答题结果：</source>
+        <translation>The quiz result is available now:</translation>
+    </message>
+    <message>
+        <source>请点击下方按钮，查看答题结果。</source>
+        <translation>Please click the button and check the result.</translation>
+    </message>
+    <message>
+        <source>查看结果</source>
+        <translation>Check Result</translation>
+    </message>
+    <message>
+        <source>评价</source>
+        <translation>Evalution</translation>
+    </message>
+    <message>
+        <source>主持人发起评价：</source>
+        <translation>Evaluation is started:</translation>
+    </message>
+    <message>
+        <source>距评价结束还有%1，请点击下方按钮，完成评价。</source>
+        <translation>Time left: %1. Please click the button and start to evaluate.</translation>
+    </message>
+    <message>
+        <source>请点击下方按钮，完成评价。</source>
+        <translation>Please click the button and start to evaluate.</translation>
+    </message>
+    <message>
+        <source>开始评价</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>评价已结束</source>
+        <translation>Evaluation has been ended</translation>
+    </message>
+    <message>
+        <source>主持人结束了评价</source>
+        <translation>The host has ended the evaluation</translation>
+    </message>
+    <message>
+        <source>投票</source>
+        <translation>Vote</translation>
+    </message>
+    <message>
+        <source>主持人发起投票：</source>
+        <translation>The host initiates a vote</translation>
+    </message>
+    <message>
+        <source>距投票结束还有%1，请点击下方按钮，完成投票</source>
+        <translation>The voting will end after %1. Please click the button below to start voting</translation>
+    </message>
+    <message>
+        <source>请点击下方按钮，完成投票</source>
+        <translation>Please click the button below to start voting</translation>
+    </message>
+    <message>
+        <source>开始投票</source>
+        <translation>Start voting</translation>
+    </message>
+    <message>
+        <source>投票已结束</source>
+        <translation>Voting has ended</translation>
+    </message>
+    <message>
+        <source>投票结果</source>
+        <translation>Vote Results</translation>
+    </message>
+    <message>
+        <source>主持人公布投票结果</source>
+        <translation>The host announces the voting results</translation>
+    </message>
+    <message>
+        <source>请点击下方按钮，查看投票结果。</source>
+        <translation>Please click the button below to view the voting results.</translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>Co-host</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>You are the co-host now</translation>
+    </message>
+    <message>
+        <source>主持人已收回了您的联席主持人权限</source>
+        <translation>You have been revoked co-host permissions</translation>
+    </message>
+    <message>
+        <source>主持人已在%1结束签到。</source>
+        <translation>The host ended the sign-in at %1.</translation>
+    </message>
+    <message>
+        <source>主持人在%1结束答题</source>
+        <translation>The host ended the quiz at %1</translation>
+    </message>
+    <message>
+        <source>主持人在%1结束评价</source>
+        <translation>The host ended the evaluation at %1</translation>
+    </message>
+    <message>
+        <source>主持人在%1结束投票</source>
+        <translation>The host ended the vote at %1</translation>
+    </message>
+    <message>
+        <source>签到进行中</source>
+        <translation>Sign-in is in progress</translation>
+    </message>
+    <message>
+        <source>签到进行中 (已签到)</source>
+        <translation>Sign-in is in progress (Signed)</translation>
+    </message>
+    <message>
+        <source>答题进行中</source>
+        <translation>Quiz is in progress</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>答题结果公布中</source>
+        <translation>Answer is being announced</translation>
+    </message>
+    <message>
+        <source>评价进行中</source>
+        <translation>Evaluation is in progress</translation>
+    </message>
+    <message>
+        <source>评价进行中（已评价）</source>
+        <translation>Evaluation is in progress(Evaluated)</translation>
+    </message>
+    <message>
+        <source>投票进行中</source>
+        <translation>Voting in progress</translation>
+    </message>
+    <message>
+        <source>投票结果公布中</source>
+        <translation>Voting results are being announced</translation>
+    </message>
+    <message>
+        <source>页面地址无效</source>
+        <translation>Invalid page address</translation>
+    </message>
+    <message>
+        <source>签到成功</source>
+        <translation>Signed in successfully</translation>
+    </message>
+    <message>
+        <source>您已重复签到</source>
+        <translation>Sign in repeat</translation>
+    </message>
+    <message>
+        <source>系统发生未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>签到参数有误，请稍后重试</source>
+        <translation>Your sign in has Invalid input parameter, please retry later.</translation>
+    </message>
+    <message>
+        <source>无效的用户ID，请您重新登录Vemora客户端进行签到</source>
+        <translation>Invalid user id, please re-login Vemora APP to sign in again</translation>
+    </message>
+    <message>
+        <source>无效的企业ID，请您重新登录Vemora客户端进行签到</source>
+        <translation>Invalid enterprise id, please re-login Vemora APP to sign in again</translation>
+    </message>
+    <message>
+        <source>无效的云会议号码，请稍后重试</source>
+        <translation>Invalid conference id, please retry later.</translation>
+    </message>
+    <message>
+        <source>服务器内部错误，请稍后重试</source>
+        <translation>Unknown error, please retry later.</translation>
+    </message>
+    <message>
+        <source>无效的签到，请稍后重试</source>
+        <translation>Sign in invalid</translation>
+    </message>
+    <message>
+        <source>签到已结束，请在主持人下次发起时再进行签到</source>
+        <translation>Sign in expired</translation>
+    </message>
+    <message>
+        <source>签到已删除，请稍后重试</source>
+        <translation>Sign in deleted</translation>
+    </message>
+</context>
+<context>
+    <name>InteractiveToolH5Window</name>
+    <message>
+        <source>投票</source>
+        <translation>Vote</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerFinishedWidget</name>
+    <message>
+        <source>答案提交成功</source>
+        <translation>The answer has been submitted.</translation>
+    </message>
+    <message>
+        <source>请等待主持人公布答题结果</source>
+        <translation>Please wait for the quiz result.</translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>Form</source>
