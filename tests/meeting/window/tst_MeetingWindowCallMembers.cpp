@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <memory>
+
 using namespace OrvaSDK;
 
 namespace {
@@ -289,12 +291,20 @@ void tst_MeetingWindowCallMembers::hostAndCochairRights()
     ZeToolBarButton *participants = _fixture.toolButton(ZeToolBarButton::TypeParticipants);
     QVERIFY(participants->title().startsWith(QStringLiteral("参会者")));
     const auto grant = [this, cochair](bool on) {
+        // A co-chair change comes with a modal notice: its "知道了" lets the test go on.
+        std::unique_ptr<ModalAnswer> notice;
+        if (cochair)
+            notice = std::make_unique<ModalAnswer>([](QWidget *modal) {
+                QTest::mouseClick(NoticeTestSupport::buttonWithSign(modal, 0), Qt::LeftButton);
+            });
         _fixture.engine().inject([cochair, on](IOrvaSDKCallbacks *cb) {
             if (cochair)
                 cb->onCoChairAuthorityChanged(on);
             else
                 cb->onHostAuthorityChanged(on);
         });
+        if (notice)
+            QTRY_VERIFY(notice->answered());
     };
     grant(true);
     QTRY_VERIFY(participants->title().startsWith(QStringLiteral("主持会议")));

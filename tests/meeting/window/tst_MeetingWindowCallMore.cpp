@@ -499,7 +499,12 @@ void tst_MeetingWindowCallMore::cochairWaitingNumber()
     QCOMPARE(toolBar->getHostWaitingNumber(), 0);
 
     const auto cochair = [this](bool granted) {
+        // The change comes with a modal notice: its "知道了" lets the test go on.
+        ModalAnswer notice([](QWidget *modal) {
+            QTest::mouseClick(NoticeTestSupport::buttonWithSign(modal, 0), Qt::LeftButton);
+        });
         _fixture.engine().inject([granted](IOrvaSDKCallbacks *cb) { cb->onCoChairAuthorityChanged(granted); });
+        QTRY_VERIFY(notice.answered());
         _fixture.engine().settle();
     };
     cochair(true);
