@@ -334,6 +334,9 @@ private:
 
     bool _trainingAllowed = false;
     bool _shareScreenStartFailed = false;
+    /// A broadcast's start link also carries its meeting number as a join: the live start is the
+    /// one call, so the join the same link hands over in the same turn is dropped.
+    bool _liveStartedThisTurn = false;
     bool _keepAliveLogoutPending = false;
     bool _uploadAudioLog = false;
     bool _liveDotHidden = true;

@@ -123,6 +123,11 @@ void HomeWidget::onStartMeeting(const QString &callNumber)
 
 void HomeWidget::onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId)
 {
+    if (_liveStartedThisTurn) {
+        _liveStartedThisTurn = false;
+        UILogImpl("UI", 2, "%s dropped the join of a broadcast's start link", "onStartScheduleMeeting");
+        return;
+    }
     if (_scheduleDialog) {
         _scheduleDialog->closeDialog();
         _scheduleDialog = nullptr;
@@ -150,6 +155,8 @@ void HomeWidget::onStartMyMeeting(const QString &callNumber, const QString &sced
 void HomeWidget::onStartMeetingFromMyLive(const QString &callNumber, const QString &liveId,
                                           const QString &liveManagerUrl)
 {
+    _liveStartedThisTurn = true;
+    QTimer::singleShot(0, this, [this]() { _liveStartedThisTurn = false; });
     hide();
     deleteCompereWindow();
     if (!_meetingWindow) {

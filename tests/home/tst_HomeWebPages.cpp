@@ -114,7 +114,11 @@ void tst_HomeWebPages::scheduleJoinAndLiveStart()
     QTRY_VERIFY(!live->liveManagerAddress().isEmpty());
     calls = _session.requests(HomeTestSlots::makeCall);
     homeWebClick(live->liveWindow()->webView(), QStringLiteral("start"));
+    // The start link carries the broadcast's number as a join too: one click places one call.
+    QTRY_VERIFY(HomeTestSession::log().join(QLatin1Char('\n')).contains(
+        QLatin1String("onStartScheduleMeeting dropped the join of a broadcast's start link")));
     QTRY_VERIFY(_session.requests(HomeTestSlots::makeCall) > calls);
+    QCOMPARE(_session.requests(HomeTestSlots::makeCall), calls + 1);
     QCOMPARE(_session.lastArguments(HomeTestSlots::makeCall).value("number").toString(), QStringLiteral("8000061"));
     if (home->meetingWindow())
         home->onMeetingEnd(QString());
