@@ -1,7 +1,7 @@
 // The media player's playlist with many files: 1,000 paths handed to a shown player (the rows and
 // their states included), and the deletion of the current row of that list. Goals: the adding
 // under 1 s, one deletion under 20 ms. Without an engine the bridge's calls do nothing, so the
-// figures are the player's own work.
+// figures are the player's own work, with its pictures loaded as in the program.
 // Run under a display: xvfb-run -a build/bench/bench_MediaPlaylist
 #include "ShareMediaPack.h"
 #include "ShareMediaPlayer.h"
@@ -9,6 +9,7 @@
 #include "ZeTestEnv.h"
 
 #include <QApplication>
+#include <QResource>
 #include <QStringList>
 #include <QTest>
 
@@ -28,7 +29,11 @@ QApplication &playlistApplication()
     static char *argv[] = {name, nullptr};
     static QApplication *app = [] {
         ZeTestEnv::setUp();
-        return new QApplication(argc, argv);
+        auto *made = new QApplication(argc, argv);
+        // The player's pictures, as the program has them: the rows read theirs when styled.
+        if (!QResource::registerResource(ZeTestEnv::buildDir() + QStringLiteral("/bin/ZePlayer.rcc")))
+            qFatal("the player's picture bundle is not built");
+        return made;
     }();
     return *app;
 }

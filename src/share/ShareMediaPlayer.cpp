@@ -181,6 +181,7 @@ void ShareMediaPlayer::_startCapture(const QString &media)
 
 void ShareMediaPlayer::_startSharing()
 {
+    _sharingRequested = true;
     OrvaSdkAdaptor::getInstance()->startContentSharing(OrvaSDK::ZeDualStreamMode(_fileKind), true, false);
 }
 

@@ -90,6 +90,9 @@ public:
     bool isMuted() const { return _muted; }
     bool isFolded() const { return _folded; }
     int fileKind() const { return _fileKind; }
+    /// Whether the player has asked the engine to share its content; the engine may not have
+    /// confirmed the start yet, and a share asked for must still be stopped.
+    bool hasRequestedSharing() const { return _sharingRequested; }
     qint64 duration() const { return _duration; }
     QWidget *seekKnob() const { return _seekKnob; }
     QLabel *timeLabel() const { return _timeLabel; }
@@ -174,6 +177,7 @@ private:
     QPoint _lastCursor;
     qint64 _duration = 0;
     int _fileKind = 0; // 0 unrecognised, 1 audio, 3 video
+    bool _sharingRequested = false;
     QTimer *_shareTimerA = nullptr;
     QTimer *_shareTimerB = nullptr;
     QTimer *_nextTimer = nullptr;

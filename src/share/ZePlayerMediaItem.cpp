@@ -52,10 +52,6 @@ ZePlayerMediaItem::ZePlayerMediaItem(const QString &name)
     _clearBtn->setFlat(true);
     _clearBtn->setIconSize(QSize(14, 14));
     _clearBtn->setCursor(Qt::PointingHandCursor);
-    _clearBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{border:none;image:url(:/icons/clear_normal.png);}"
-        "QPushButton:hover{image:url(:/icons/clear_hover.png);}"
-        "QPushButton:pressed{image:url(:/icons/clear_click.png);}"));
     _rowLayout->addWidget(_clearBtn);
     QMetaObject::connectSlotsByName(this);
     updateItemState(Normal);
@@ -84,6 +80,14 @@ void ZePlayerMediaItem::enterEvent(QEvent *event)
     QWidget::enterEvent(event);
     if (_state != Current)
         updateItemState(Hovered);
+    // The button's pictures are read when its style sheet is applied, each time the row is
+    // polished again: a long playlist would read them for every row it never shows them in.
+    if (_clearBtn->styleSheet().isEmpty()) {
+        _clearBtn->setStyleSheet(QStringLiteral(
+            "QPushButton{border:none;image:url(:/icons/clear_normal.png);}"
+            "QPushButton:hover{image:url(:/icons/clear_hover.png);}"
+            "QPushButton:pressed{image:url(:/icons/clear_click.png);}"));
+    }
     _clearBtn->show();
 }
 

@@ -238,6 +238,9 @@ MeetingWindow::~MeetingWindow()
         _shareToolbar->close();
         _shareToolbar->deleteLater();
     }
+    // The player has no parent: left behind, it would go on playing and start its share in the
+    // next meeting.
+    _closeMediaPlayer();
     if (_sharePicker) {
         // The picker may still finish a question after the window is gone: it must not call back.
         _sharePicker->detachDataSource();

@@ -7,6 +7,7 @@
 #include "OrvaSdkAdaptor.h"
 #include "ShareConfidentialityTipsWidget.h"
 #include "ShareItemFocusWidget.h"
+#include "ShareMediaPlayer.h"
 #include "ShareToolbar.h"
 #include "SystemWidgetHook.h"
 #include "UILogImpl.h"
@@ -347,6 +348,9 @@ void MeetingWindow::onCloseShare(int reason)
     updateMeetingState(MS_ShareClosed, ZeMeetingNotifyScope_Floating);
     _closeShareToolbar("sharetool hide 6");
     _closeOtherSourcePreview();
+    // The player asks for the share on its own timers; a start the engine has not confirmed yet
+    // would otherwise begin after the player is gone.
+    const bool mediaShareRequested = _mediaPlayer && _mediaPlayer->hasRequestedSharing();
     _closeMediaPlayer();
 
     if (reason == 1 || reason == 2) {
@@ -371,7 +375,7 @@ void MeetingWindow::onCloseShare(int reason)
 
     const bool closedForHold = std::exchange(_shareClosedForHold, false);
     ZeShareInfo *share = _meetingController->dataProvider()->shareInfo();
-    if (_bridge->isContentSharing()) {
+    if (_bridge->isContentSharing() || mediaShareRequested) {
         _bridge->stopContentCapture();
         _bridge->stopContentSharing();
     }

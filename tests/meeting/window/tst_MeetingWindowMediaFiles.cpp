@@ -1,5 +1,6 @@
 #include "MeetingShareFixture.h"
 #include "MeetingWindow.h"
+#include "OrvaSdkAdaptor.h"
 #include "ShareMediaPack.h"
 #include "ShareMediaPlayer.h"
 #include "Ui_ShareMediaPlayer.h"
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void refusedFiles();
     void secondPickReplacesTheFiles();
     void addButtonAppends();
+    void closingThePlayerEndsTheShare_data();
     void closingThePlayerEndsTheShare();
     void contentStoppedClosesThePlayer_data();
     void contentStoppedClosesThePlayer();
@@ -187,12 +189,28 @@ void tst_MeetingWindowMediaFiles::addButtonAppends()
     QTRY_VERIFY(_fixture.toasts().contains(QStringLiteral("无法识别该文件")));
 }
 
+void tst_MeetingWindowMediaFiles::closingThePlayerEndsTheShare_data()
+{
+    QTest::addColumn<bool>("confirmed"); // the engine has reported the share's start
+    QTest::newRow("a running share") << true;
+    QTest::newRow("a start the engine has not confirmed") << false;
+}
+
 void tst_MeetingWindowMediaFiles::closingThePlayerEndsTheShare()
 {
+    QFETCH(bool, confirmed);
+    QVERIFY(_fixture.join());
+    if (!confirmed)
+        _fixture.answer(MeetingShareSlots::startContentSharing); // recorded, not answered
+    const int starts = _fixture.session.requests(MeetingShareSlots::startContentSharing);
     QVERIFY(pick({media(QStringLiteral("clip.mp4"))}));
     QTRY_VERIFY(_fixture.window()->mediaPlayer());
     QTRY_COMPARE(_fixture.kind(), 2);
     QPointer<ShareMediaPlayer> player = _fixture.window()->mediaPlayer();
+    // The player asks for the share once its start timers have run.
+    QTRY_VERIFY(_fixture.session.requests(MeetingShareSlots::startContentSharing) > starts);
+    if (confirmed)
+        QTRY_VERIFY(OrvaSdkAdaptor::getInstance()->isContentSharing());
     const int stops = _fixture.session.requests(MeetingShareSlots::stopContentSharing);
     QTest::mouseClick(player->form()->closeBtn, Qt::LeftButton);
     QVERIFY(!_fixture.window()->mediaPlayer());
@@ -200,6 +218,7 @@ void tst_MeetingWindowMediaFiles::closingThePlayerEndsTheShare()
     QTRY_VERIFY(player.isNull());
     QTRY_VERIFY(_fixture.session.requests(MeetingShareSlots::stopContentSharing) > stops);
     QTRY_COMPARE(_fixture.kind(), 0);
+    QTRY_VERIFY(!OrvaSdkAdaptor::getInstance()->isContentSharing());
 }
 
 void tst_MeetingWindowMediaFiles::contentStoppedClosesThePlayer_data()
