@@ -11,15 +11,20 @@
 #include "ZeToastDialog.h"
 #include "ZeToolBarButton.h"
 #include "ZeToolBarController.h"
+#include "VideoCell.h"
 #include "ZeUiCompat.h"
 #include "ZeWidgetShot.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QList>
 #include <QScreen>
 #include <QTest>
 #include <QWebEnginePage>
+
+#include <algorithm>
 
 namespace {
 
@@ -130,6 +135,24 @@ void tst_MeetingWindowChat::messageRaisesTheBubbleAndTheBubbleOpensChat()
     QVERIFY2(moreRect.left() <= bubbleRect.left() + 22 && bubbleRect.left() + 22 <= moreRect.right(),
              qPrintable(QStringLiteral("arrow %1, more %2..%3").arg(bubbleRect.left() + 22).arg(moreRect.left()).arg(moreRect.right())));
     QVERIFY(bubbleRect.top() < moreRect.top());
+
+    // Over running video the body is white and its texts styled, as the screen shows them (the
+    // meeting window's own style sheet once left the body transparent and the texts plain).
+    const QPoint bodyPoint = bubble->mapToGlobal(QPoint(bubble->width() - 6, 6));
+    const auto underBubble = [bodyPoint](QWidget *cell) {
+        auto *video = qobject_cast<VideoCell *>(cell);
+        return video && video->isVisible() && video->isVideoRenderVisible()
+               && QRect(video->mapToGlobal(QPoint(0, 0)), video->size()).contains(bodyPoint);
+    };
+    const QList<QWidget *> widgets = _fixture.window()->findChildren<QWidget *>();
+    QTRY_VERIFY(std::any_of(widgets.cbegin(), widgets.cend(), underBubble));
+    QCOMPARE(bubble->nameLabel()->palette().color(QPalette::WindowText), QColor(56, 118, 255));
+    QScreen *shown = _fixture.window()->screen();
+    const auto screenColor = [shown](const QPoint &at) {
+        return QColor(shown->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0));
+    };
+    QTRY_COMPARE(screenColor(bodyPoint), QColor(Qt::white));
+    QCOMPARE(screenColor(bubble->mapToGlobal(QPoint(22, bubble->height() - 3))), QColor(Qt::white));
     ZeWidgetShot::saveFromScreen(_fixture.window()->topLevelWidget(), QStringLiteral("MeetingWindowChat-bubble"));
 
     // The bubble hides by its timer, which a second message restarts.
