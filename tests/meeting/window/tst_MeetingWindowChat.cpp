@@ -5,6 +5,7 @@
 #include "MeetingCallFixture.h"
 #include "MeetingWindow.h"
 #include "OrvaSdkAdaptor.h"
+#include "ZeApp.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
@@ -22,6 +23,8 @@
 #include <QList>
 #include <QScreen>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QWebEnginePage>
 
 #include <algorithm>
@@ -78,6 +81,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
 
+    void chatPageNamesTheMeeting_data();
+    void chatPageNamesTheMeeting();
     void messageRaisesTheBubbleAndTheBubbleOpensChat();
     void hostSwitchesChatOff_data();
     void hostSwitchesChatOff();
@@ -109,6 +114,51 @@ IMWebView *tst_MeetingWindowChat::_connectAndWaitForChat(const QString &number)
     if (!QTest::qWaitFor([chat] { return chat->imWindow() && chatPageShown(chat->imWindow()->webView()); }, 30000))
         return nullptr;
     return chat->imWindow()->webView();
+}
+
+void tst_MeetingWindowChat::chatPageNamesTheMeeting_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("meetingId");
+    QTest::addColumn<QString>("isHost"); // the own room's chat is the host's
+    QTest::addColumn<QString>("isHold"); // connected into the waiting room
+    QTest::addColumn<QString>("mpvc");   // absent when the meeting has none
+    QTest::newRow("another host's meeting") << "8000001" << "m-8000001" << "false" << "false" << "mpvc-8000001";
+    QTest::newRow("the own room") << "6000001" << QString() << "true" << "false" << QString();
+    QTest::newRow("in the waiting room") << "8000003" << "m-8000003" << "false" << "true" << QString();
+}
+
+void tst_MeetingWindowChat::chatPageNamesTheMeeting()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, meetingId);
+    QFETCH(QString, isHost);
+    QFETCH(QString, isHold);
+    QFETCH(QString, mpvc);
+    // The waiting room's connection shows the waiting page, so only the call is waited for.
+    QVERIFY(_fixture.call(number));
+    IMManager *chat = IMManager::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(chat->imWindow() && chatPageShown(chat->imWindow()->webView()), 30000);
+    // What the meeting window configured, as the page's address carries it to the service.
+    const QUrl shown(chat->imWindow()->webView()->url());
+    const QUrlQuery query(shown);
+    QCOMPARE(shown.path(), QStringLiteral("/chat"));
+    QVERIFY(!query.queryItemValue(QStringLiteral("securityKey")).isEmpty());
+    QCOMPARE(query.queryItemValue(QStringLiteral("meetingNumber")), number);
+    if (!meetingId.isEmpty())
+        QCOMPARE(query.queryItemValue(QStringLiteral("meetingId")), meetingId);
+    else
+        QVERIFY(!query.queryItemValue(QStringLiteral("meetingId")).isEmpty());
+    QCOMPARE(query.queryItemValue(QStringLiteral("isHost")), isHost);
+    QCOMPARE(query.queryItemValue(QStringLiteral("isHold")), isHold);
+    QCOMPARE(query.queryItemValue(QStringLiteral("id")),
+             QStringLiteral("windows:%1").arg(OrvaSdkAdaptor::getInstance()->userInfoCopy().userId));
+    QVERIFY(OrvaSdkAdaptor::getInstance()->userInfoCopy().userId != 0);
+    QCOMPARE(query.queryItemValue(QStringLiteral("version")), ZeApp::appRealVersion());
+    QCOMPARE(query.hasQueryItem(QStringLiteral("mpvc")), !mpvc.isEmpty());
+    QCOMPARE(query.queryItemValue(QStringLiteral("mpvc")), mpvc);
+    // The page is the meeting window's: it follows the window's screen.
+    QCOMPARE(chat->attachedWindow(), static_cast<const QWidget *>(_fixture.window()));
 }
 
 void tst_MeetingWindowChat::messageRaisesTheBubbleAndTheBubbleOpensChat()
