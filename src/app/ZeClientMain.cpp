@@ -65,6 +65,11 @@ static void initBuiltInResources()
     Q_INIT_RESOURCE(upgrade);
     Q_INIT_RESOURCE(ai_video);
     Q_INIT_RESOURCE(share);
+    Q_INIT_RESOURCE(web);
+    Q_INIT_RESOURCE(captions);
+    Q_INIT_RESOURCE(chat);
+    Q_INIT_RESOURCE(settings);
+    Q_INIT_RESOURCE(settings_room_media);
     Q_INIT_RESOURCE(translations);
 }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 
@@ -50,6 +51,31 @@ void tst_ClientMain::restartIsAskedOnceTheLoginWindowShows()
                              ":/stylesheet/style_upgrade.qss", ":/res/ConferencePage/HostMeeting.png",
                              ":/stylesheet/style_NetWorkDataShow.qss", ":/translations/en_US.qm", ":/res/LICENSE.LGPLv3.txt", ":/stylesheet/style_about.qss"})
         QVERIFY2(QFile::exists(QString::fromLatin1(path)), path);
+    // Every tree of the resource folder, not only those above: a tree added there and not named
+    // in the program's start-up would be missing from the program alone, never from the tests.
+    const QStringList trees = QDir(ZeTestEnv::sourceDir() + QStringLiteral("/src/resources"))
+                                  .entryList({QStringLiteral("*.qrc")}, QDir::Files);
+    QVERIFY(trees.contains(QStringLiteral("chat.qrc")));
+    for (const QString &tree : trees) {
+        QFile qrc(ZeTestEnv::sourceDir() + QStringLiteral("/src/resources/") + tree);
+        QVERIFY(qrc.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&qrc);
+        QString prefix, first;
+        while (first.isEmpty() && !xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("qresource")) {
+                prefix = xml.attributes().value(QStringLiteral("prefix")).toString();
+            } else if (xml.name() == QLatin1String("file")) {
+                const QString alias = xml.attributes().value(QStringLiteral("alias")).toString();
+                const QString file = xml.readElementText();
+                first = alias.isEmpty() ? file : alias;
+            }
+        }
+        QVERIFY2(!first.isEmpty(), qPrintable(tree));
+        const QString path = QStringLiteral(":") + QDir::cleanPath(prefix + QLatin1Char('/') + first);
+        QVERIFY2(QFile::exists(path), qPrintable(tree + QStringLiteral(": ") + path));
+    }
     zeApp->reboot();
     rebootAsked = true;
 }

@@ -22,6 +22,12 @@ constexpr int kBubbleArrowRoom = 8;
 IMBubbleView::IMBubbleView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("IMBubbleView"));
+    // The sheet goes on before the form is laid out. Laying out polishes the labels, and under a
+    // parent that has a style sheet of its own (the meeting window) Qt does not polish them again
+    // for a sheet set later: the body would stay transparent and the texts unstyled.
+    QFile sheet(QStringLiteral(":/stylesheet/style_imbubbleview.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(sheet.readAll()));
     auto *outer = new QGridLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, kBubbleArrowRoom);
@@ -56,9 +62,6 @@ IMBubbleView::IMBubbleView(QWidget *parent) : QWidget(parent)
     // Laid out now: the excerpt is elided to the content label's width before the first show.
     outer->activate();
     body->activate();
-    QFile sheet(QStringLiteral(":/stylesheet/style_imbubbleview.qss"));
-    if (sheet.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(sheet.readAll()));
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 }

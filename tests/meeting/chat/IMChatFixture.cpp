@@ -2,6 +2,7 @@
 
 #include "IMManager.h"
 #include "IMWebView.h"
+#include "IMWindow.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinWebControl.h"
 #include "WebKitTestSupport.h"
@@ -128,6 +129,18 @@ bool IMChatFixture::pushPermission(const QString &meetingId, const QString &chat
     // The manager's slot runs from the same queue right after the spy's.
     QCoreApplication::processEvents();
     return delivered;
+}
+
+IMWebView *IMChatFixture::runChat(const QVariantMap &config)
+{
+    IMManager *chat = IMManager::instance();
+    chat->configMeeting(config);
+    if (!pushPermission(config.value(QStringLiteral("meetingId")).toString(), QStringLiteral("on"), QString()))
+        return nullptr;
+    chat->loadIM();
+    if (!chat->imWindow() || !waitForChatPage(chat->imWindow()->webView()))
+        return nullptr;
+    return chat->imWindow()->webView();
 }
 
 QStringList IMChatFixture::engineLog(const QString &text)

@@ -51,6 +51,10 @@ public:
     bool pushPermission(const QString &meetingId, const QString &chat, const QString &second,
                         const QString &waiter = QStringLiteral("on"));
 
+    /// Runs chat in the manager for `config`'s meeting (permission on) and waits until its hidden
+    /// window shows the chat page with the bridge connected; the window's view, or null.
+    IMWebView *runChat(const QVariantMap &config = IMChatFixture::config());
+
     /// The engine log's lines that contain `text`.
     static QStringList engineLog(const QString &text);
 

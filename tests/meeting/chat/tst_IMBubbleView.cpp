@@ -22,6 +22,7 @@ private Q_SLOTS:
     void bubbleTexts();
     void faceCodes();
     void labelsElideAndKeepTheirSize();
+    void anyButtonClicksAndTheArrowPointsDown_data();
     void anyButtonClicksAndTheArrowPointsDown();
 };
 
@@ -166,11 +167,21 @@ void tst_IMBubbleView::labelsElideAndKeepTheirSize()
     QCOMPARE(bubble->size(), QSize(200, 66));
 }
 
+void tst_IMBubbleView::anyButtonClicksAndTheArrowPointsDown_data()
+{
+    QTest::addColumn<QString>("hostSheet");
+    QTest::newRow("host without a style sheet") << QString();
+    // As the meeting window: a sheet of its own, which the bubble's labels then inherit from.
+    QTest::newRow("host with a style sheet") << QStringLiteral("#titlebar { background: #1A1E29; }");
+}
+
 void tst_IMBubbleView::anyButtonClicksAndTheArrowPointsDown()
 {
+    QFETCH(QString, hostSheet);
     QWidget host;
     host.resize(300, 150);
     bubbleDarkHost(host);
+    host.setStyleSheet(hostSheet);
     auto *bubble = new IMBubbleView(&host);
     bubble->move(20, 30);
     bubble->setNameString(QStringLiteral("Alice Wang"));
@@ -190,8 +201,9 @@ void tst_IMBubbleView::anyButtonClicksAndTheArrowPointsDown()
     const QPoint beside = bubble->mapTo(&host, QPoint(5, bubble->height() - 3));
     QCOMPARE(QColor(picture.pixel(tip)).lightness(), 255);
     QVERIFY(QColor(picture.pixel(beside)).lightness() < 100);
-    QVERIFY(QColor(picture.pixel(bubble->mapTo(&host, QPoint(100, 30)))).lightness() > 200);
-    ZeWidgetShot::save(&host, QStringLiteral("IMBubbleView"));
+    QCOMPARE(QColor(picture.pixel(bubble->mapTo(&host, QPoint(bubble->width() - 6, 6)))), QColor(Qt::white));
+    QCOMPARE(bubble->nameLabel()->palette().color(QPalette::WindowText), QColor(56, 118, 255));
+    ZeWidgetShot::save(&host, QStringLiteral("IMBubbleView-") + QLatin1String(QTest::currentDataTag()));
 }
 
 ZE_TEST_MAIN(tst_IMBubbleView)

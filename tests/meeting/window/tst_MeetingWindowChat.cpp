@@ -5,21 +5,29 @@
 #include "MeetingCallFixture.h"
 #include "MeetingWindow.h"
 #include "OrvaSdkAdaptor.h"
+#include "ZeApp.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeToolBarButton.h"
 #include "ZeToolBarController.h"
+#include "VideoCell.h"
 #include "ZeUiCompat.h"
 #include "ZeWidgetShot.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QList>
 #include <QScreen>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QWebEnginePage>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +81,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
 
+    void chatPageNamesTheMeeting_data();
+    void chatPageNamesTheMeeting();
     void messageRaisesTheBubbleAndTheBubbleOpensChat();
     void hostSwitchesChatOff_data();
     void hostSwitchesChatOff();
@@ -106,6 +116,51 @@ IMWebView *tst_MeetingWindowChat::_connectAndWaitForChat(const QString &number)
     return chat->imWindow()->webView();
 }
 
+void tst_MeetingWindowChat::chatPageNamesTheMeeting_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("meetingId");
+    QTest::addColumn<QString>("isHost"); // the own room's chat is the host's
+    QTest::addColumn<QString>("isHold"); // connected into the waiting room
+    QTest::addColumn<QString>("mpvc");   // absent when the meeting has none
+    QTest::newRow("another host's meeting") << "8000001" << "m-8000001" << "false" << "false" << "mpvc-8000001";
+    QTest::newRow("the own room") << "6000001" << QString() << "true" << "false" << QString();
+    QTest::newRow("in the waiting room") << "8000003" << "m-8000003" << "false" << "true" << QString();
+}
+
+void tst_MeetingWindowChat::chatPageNamesTheMeeting()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, meetingId);
+    QFETCH(QString, isHost);
+    QFETCH(QString, isHold);
+    QFETCH(QString, mpvc);
+    // The waiting room's connection shows the waiting page, so only the call is waited for.
+    QVERIFY(_fixture.call(number));
+    IMManager *chat = IMManager::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(chat->imWindow() && chatPageShown(chat->imWindow()->webView()), 30000);
+    // What the meeting window configured, as the page's address carries it to the service.
+    const QUrl shown(chat->imWindow()->webView()->url());
+    const QUrlQuery query(shown);
+    QCOMPARE(shown.path(), QStringLiteral("/chat"));
+    QVERIFY(!query.queryItemValue(QStringLiteral("securityKey")).isEmpty());
+    QCOMPARE(query.queryItemValue(QStringLiteral("meetingNumber")), number);
+    if (!meetingId.isEmpty())
+        QCOMPARE(query.queryItemValue(QStringLiteral("meetingId")), meetingId);
+    else
+        QVERIFY(!query.queryItemValue(QStringLiteral("meetingId")).isEmpty());
+    QCOMPARE(query.queryItemValue(QStringLiteral("isHost")), isHost);
+    QCOMPARE(query.queryItemValue(QStringLiteral("isHold")), isHold);
+    QCOMPARE(query.queryItemValue(QStringLiteral("id")),
+             QStringLiteral("windows:%1").arg(OrvaSdkAdaptor::getInstance()->userInfoCopy().userId));
+    QVERIFY(OrvaSdkAdaptor::getInstance()->userInfoCopy().userId != 0);
+    QCOMPARE(query.queryItemValue(QStringLiteral("version")), ZeApp::appRealVersion());
+    QCOMPARE(query.hasQueryItem(QStringLiteral("mpvc")), !mpvc.isEmpty());
+    QCOMPARE(query.queryItemValue(QStringLiteral("mpvc")), mpvc);
+    // The page is the meeting window's: it follows the window's screen.
+    QCOMPARE(chat->attachedWindow(), static_cast<const QWidget *>(_fixture.window()));
+}
+
 void tst_MeetingWindowChat::messageRaisesTheBubbleAndTheBubbleOpensChat()
 {
     IMWebView *view = _connectAndWaitForChat(QStringLiteral("8000001"));
@@ -130,6 +185,24 @@ void tst_MeetingWindowChat::messageRaisesTheBubbleAndTheBubbleOpensChat()
     QVERIFY2(moreRect.left() <= bubbleRect.left() + 22 && bubbleRect.left() + 22 <= moreRect.right(),
              qPrintable(QStringLiteral("arrow %1, more %2..%3").arg(bubbleRect.left() + 22).arg(moreRect.left()).arg(moreRect.right())));
     QVERIFY(bubbleRect.top() < moreRect.top());
+
+    // Over running video the body is white and its texts styled, as the screen shows them (the
+    // meeting window's own style sheet once left the body transparent and the texts plain).
+    const QPoint bodyPoint = bubble->mapToGlobal(QPoint(bubble->width() - 6, 6));
+    const auto underBubble = [bodyPoint](QWidget *cell) {
+        auto *video = qobject_cast<VideoCell *>(cell);
+        return video && video->isVisible() && video->isVideoRenderVisible()
+               && QRect(video->mapToGlobal(QPoint(0, 0)), video->size()).contains(bodyPoint);
+    };
+    const QList<QWidget *> widgets = _fixture.window()->findChildren<QWidget *>();
+    QTRY_VERIFY(std::any_of(widgets.cbegin(), widgets.cend(), underBubble));
+    QCOMPARE(bubble->nameLabel()->palette().color(QPalette::WindowText), QColor(56, 118, 255));
+    QScreen *shown = _fixture.window()->screen();
+    const auto screenColor = [shown](const QPoint &at) {
+        return QColor(shown->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0));
+    };
+    QTRY_COMPARE(screenColor(bodyPoint), QColor(Qt::white));
+    QCOMPARE(screenColor(bubble->mapToGlobal(QPoint(22, bubble->height() - 3))), QColor(Qt::white));
     ZeWidgetShot::saveFromScreen(_fixture.window()->topLevelWidget(), QStringLiteral("MeetingWindowChat-bubble"));
 
     // The bubble hides by its timer, which a second message restarts.
