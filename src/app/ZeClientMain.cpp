@@ -70,6 +70,7 @@ static void initBuiltInResources()
     Q_INIT_RESOURCE(chat);
     Q_INIT_RESOURCE(settings);
     Q_INIT_RESOURCE(settings_room_media);
+    Q_INIT_RESOURCE(tools);
     Q_INIT_RESOURCE(translations);
 }
 
