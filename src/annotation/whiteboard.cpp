@@ -115,14 +115,15 @@ whiteboard::whiteboard(QWidget *parent)
                                                                : nullptr;
     setWindowTitle(nameKey ? ZeCloudConfigPresenter::shareInstance()->getValue(QLatin1String(nameKey)) : QString());
 
-    if (QScreen *screen = ZeUiCompat::screenAt(pos()) ? ZeUiCompat::screenAt(pos()) : QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
-
     setTitleBar(_title, true);
     setBackgroundColor(QColor(235, 235, 235, 255));
     setResizeEnable(false);
     setFramelessAttribute(ZEFL::Resizable, false);
+    // Without a shadow or border the window keeps the form's size exactly.
     setFramelessAttribute(ZEFL::Effect, false);
+    resize(1120, 662);
+    if (QScreen *screen = ZeUiCompat::screenAt(pos()) ? ZeUiCompat::screenAt(pos()) : QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 
     _bridge = OrvaSdkAdaptor::getInstance();
     connect(_bridge, &OrvaSdkAdaptor::sigWhiteboardReceiveLine, this, &whiteboard::onWhiteboardRecvLine);
@@ -227,9 +228,9 @@ void whiteboard::_buildForm()
         right->addWidget(b);
         return b;
     };
-    _min = button("min", ":/res/meeting/meeting_min.png");
+    _min = button("min", ":/res/Common/title_min.png");
     _max = button("max", ":/res/meeting/meeting_max.png");
-    _cancel = button("cancel", ":/res/meeting/close_normal.png");
+    _cancel = button("cancel", ":/res/Common/title_close.png");
     titleRow->addLayout(left, 1);
     titleRow->addLayout(middle, 1);
     titleRow->addLayout(right, 1);
