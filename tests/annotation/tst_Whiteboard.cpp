@@ -81,6 +81,16 @@ ZEUI::UILine wbChunk(const QString &key, const QVector<QPoint> &points, bool fin
     return line;
 }
 
+// Runs the board's request for existing strokes now instead of waiting out its timer.
+bool wbFireRequest(whiteboard &board)
+{
+    auto *timer = board.findChild<QTimer *>(QStringLiteral("whiteboardRequestTimer"));
+    if (!timer || !timer->isActive())
+        return false;
+    timer->stop();
+    return QMetaObject::invokeMethod(timer, "timeout");
+}
+
 QStringList wbLabels(const QWidget *tool, const QString &colour)
 {
     QStringList names;
@@ -169,7 +179,7 @@ whiteboard *tst_Whiteboard::_openBoard(bool pastRequest)
     if (!QTest::qWaitForWindowExposed(_board.get()))
         return nullptr;
     if (pastRequest) {
-        if (!QTest::qWaitFor([this] { return !_board->waitingForLines(); }, 5000))
+        if (!wbFireRequest(*_board) || _board->waitingForLines())
             return nullptr;
         _standin.flush();
         QCoreApplication::processEvents();
@@ -382,7 +392,8 @@ void tst_Whiteboard::earlyStrokeComesBackAfterTheRequest()
     QVERIFY(board->storedPoints().isEmpty());
     QVERIFY(!wbDrawn(*board, QPoint(560, 331)));
     const int requests = _standin.requestCount(kWbSendLine);
-    QTRY_VERIFY_WITH_TIMEOUT(!board->waitingForLines(), 5000);
+    QVERIFY(wbFireRequest(*board));
+    QVERIFY(!board->waitingForLines());
     QCOMPARE(_standin.requestCount(kWbSendLine), requests + 1);
     QCOMPARE(_lastSent().value(QStringLiteral("requestAll")).toBool(), true);
     QCOMPARE(_lastSent().value(QStringLiteral("pointCount")).toInt(), 0);
