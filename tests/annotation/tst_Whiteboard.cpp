@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void receivedChunks_data();
     void receivedChunks();
     void earlyStrokeComesBackAfterTheRequest();
+    void engineBoard_data();
+    void engineBoard();
     void badInput();
     void cleanAtTheNextPaint();
     void resizeRescalesFromTheStoredPoints();
@@ -405,6 +408,68 @@ void tst_Whiteboard::earlyStrokeComesBackAfterTheRequest()
     auto *repaint = board->findChild<QTimer *>(QStringLiteral("whiteboardRepaintTimer"));
     QVERIFY(repaint);
     QTRY_VERIFY(!repaint->isActive());
+}
+
+void tst_Whiteboard::engineBoard_data()
+{
+    QTest::addColumn<int>("end"); // 0 none, the engine request kWbClean or kWbStop
+    QTest::addColumn<QStringList>("chunks"); // "<key>:<seq>:<points>:<finished>" in arrival order
+    const QStringList kept = {QStringLiteral("long:1:16:0"), QStringLiteral("long:1:16:0"),
+                              QStringLiteral("long:1:8:1"), QStringLiteral("short:2:3:1")};
+    QTest::newRow("kept strokes come back in chunks of 16") << 0 << kept;
+    QTest::newRow("a clean empties the board") << kWbClean << QStringList();
+    QTest::newRow("a stop empties the board") << kWbStop << QStringList();
+}
+
+void tst_Whiteboard::engineBoard()
+{
+    QFETCH(int, end);
+    QFETCH(QStringList, chunks);
+    // A stroke of 40 points sent in two pieces under one id, then one of 3.
+    std::vector<OrvaSDK::ZeLinePoint> points;
+    for (int i = 0; i < 40; ++i)
+        points.push_back({10 + i * 20, 300});
+    const auto send = [this](const char *id, const OrvaSDK::ZeLinePoint *from, int count, bool finished) {
+        OrvaSDK::ZeLine line;
+        line.width = 2;
+        line.color = "#181818ff";
+        line.id = id;
+        line.points = from;
+        line.pointCount = count;
+        line.finished = finished;
+        _standin.engine->sendWhiteboardLine(&line);
+    };
+    send("long", points.data(), 20, false);
+    send("long", points.data() + 20, 20, true);
+    send("short", points.data(), 3, true);
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    if (end == kWbClean)
+        bridge->cleanWhiteboard();
+    else if (end == kWbStop)
+        bridge->stopWhiteboard();
+    _standin.flush();
+
+    QSignalSpy received(bridge, &OrvaSdkAdaptor::sigWhiteboardReceiveLine);
+    OrvaSDK::ZeLine request;
+    request.requestAll = true;
+    bridge->sendWhiteboardLine(request);
+    // The engine delivers on its worker; the spy records there, before the flush returns.
+    _standin.flush();
+    QStringList got;
+    std::vector<QPoint> joined;
+    for (const QList<QVariant> &args : received) {
+        const auto line = args.first().value<ZEUI::UILine>();
+        got << QStringLiteral("%1:%2:%3:%4").arg(line.lineKey).arg(line.seq).arg(line.points.size()).arg(int(line.finished));
+        if (line.lineKey == QLatin1String("long"))
+            joined.insert(joined.end(), line.points.cbegin(), line.points.cend());
+    }
+    QCOMPARE(got, chunks);
+    if (!chunks.isEmpty()) {
+        // In order, nothing lost or repeated between the two pieces.
+        QCOMPARE(joined.size(), size_t(40));
+        QCOMPARE(joined.front(), QPoint(10, 300));
+        QCOMPARE(joined.back(), QPoint(790, 300));
+    }
 }
 
 void tst_Whiteboard::badInput()
