@@ -25,12 +25,10 @@ QString whiteboardText(const OrvaSDK::ZeString &text)
     return text.data ? QString::fromUtf8(text.data, int(text.length)) : QString();
 }
 
-// Where the whiteboard's save dialog opens: the meeting's configured folder, else the user's
-// pictures folder, else the home folder.
-QString whiteboardSaveFolder(const ZEMK::ZeMeetingConfigData &config)
+// Where the whiteboard's save dialog opens when the meeting names no folder: the user's pictures
+// folder, else the home folder.
+QString whiteboardDefaultSaveFolder()
 {
-    if (!config.whiteboardSavePath.isEmpty())
-        return config.whiteboardSavePath;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
@@ -70,7 +68,7 @@ void MeetingWindow::_startWhiteBoard(bool remote, const OrvaSDK::ZeWhiteBoardInf
     if (!_whiteboard) {
         _whiteboard = new whiteboard(nullptr);
         _whiteboard->setWhiteboardEnabled(!share->disableWhiteboard);
-        _setWhiteBoardSavePath(whiteboardSaveFolder(provider->meetingDataConfig()));
+        _setWhiteBoardSavePath(provider->meetingDataConfig().whiteboardSavePath);
         connect(_whiteboard, &whiteboard::closewhiteboard, this, &MeetingWindow::onRecvCloseWhiteboardflag);
         _whiteboard->showAndActive(true);
         _showShareToolbar(3);
@@ -132,6 +130,7 @@ void MeetingWindow::onRecvCloseWhiteboardflag()
 
 void MeetingWindow::_setWhiteBoardSavePath(const QString &path)
 {
+    // The meeting's folder when it names one; a folder taken away brings back the default.
     if (_whiteboard)
-        _whiteboard->setSavePicturePath(path);
+        _whiteboard->setSavePicturePath(path.isEmpty() ? whiteboardDefaultSaveFolder() : path);
 }

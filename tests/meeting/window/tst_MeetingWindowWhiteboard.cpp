@@ -5,13 +5,16 @@
 #include "ShareToolbarInfoWidget.h"
 #include "TestLayoutWindow.h"
 #include "ZeMeetingDataProvider.h"
+#include "ZeMeetingWindow.h"
 #include "ZeWidgetShot.h"
 #include "paint_toolbar_notice.h"
 #include "whiteboard.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -72,6 +75,11 @@ void tst_MeetingWindowWhiteboard::remoteBoardOpensAndTheEngineEndsIt()
     QTRY_VERIFY_WITH_TIMEOUT(!board->storedPoints().isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(board->storedPoints().size() >= 2, 10000);
     ZeWidgetShot::save(board, QStringLiteral("meeting_whiteboard_remote"));
+    // The meeting's save folder reaches the open board.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(_fixture.session.facade()->setWhiteBoardSavePath(folder.path()));
+    QCOMPARE(QDir::cleanPath(board->savePicturePath()), QDir::cleanPath(folder.path()));
 
     // The engine ends it: the window goes, the share ends for the window and the layout follows.
     const int layouts = _fixture.session.requests(kMwbChangeLayout);
