@@ -148,7 +148,8 @@ void StandinService::_drawWhiteboardStroke(size_t stroke, size_t from, uint64_t 
     line.points = s.points;
     const size_t count = std::min(kWhiteboardChunkPoints, line.points.size() - std::min(from, line.points.size()));
     const bool last = from + count >= line.points.size();
-    _deliverWhiteboardChunk(line, int32_t(_whiteboardLines.size() + 1), from, count, last);
+    // Every chunk of a stroke carries the stroke's number, also while other strokes interleave.
+    _deliverWhiteboardChunk(line, int32_t(stroke + 1), from, count, last);
     if (last) {
         // Kept once it is whole, so that a later request delivers it again.
         _whiteboardLines.push_back(line);
