@@ -155,10 +155,14 @@ inline QJsonValue jLine(const ZeLine *l)
 {
     if (!l)
         return QJsonValue::Null;
+    // The points as sent, so that a test sees where a stroke went in the normalised space.
+    QJsonArray points;
+    for (int32_t i = 0; l->points && i < l->pointCount; ++i)
+        points.append(QJsonArray{l->points[i].x, l->points[i].y});
     return QJsonObject{{"width", l->width},           {"color", jText(l->color)},
                        {"targetUri", jText(l->targetUri)}, {"id", jText(l->id)},
-                       {"pointCount", l->pointCount}, {"finished", l->finished},
-                       {"requestAll", l->requestAll}};
+                       {"pointCount", l->pointCount}, {"points", points},
+                       {"finished", l->finished},     {"requestAll", l->requestAll}};
 }
 
 inline QJsonValue jRemembered(const ZeSynchronousAccountInfo *a)

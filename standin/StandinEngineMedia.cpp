@@ -659,11 +659,7 @@ void StandinEngine::startWhiteboard()
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) {
-        ZeWhiteBoardInfo info;
-        info.sharerName = "Stand-in";
-        cb->onWhiteboardStart(info);
-    });
+    _post([](StandinService &s) { s.startWhiteboard(); });
 }
 
 void StandinEngine::stopWhiteboard()
@@ -675,7 +671,7 @@ void StandinEngine::stopWhiteboard()
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onWhiteboardStop(); });
+    _post([](StandinService &s) { s.stopWhiteboard(); });
 }
 
 void StandinEngine::cleanWhiteboard()
@@ -687,7 +683,7 @@ void StandinEngine::cleanWhiteboard()
         _answer(answer.answer);
         return;
     }
-    _answer([](IOrvaSDKCallbacks *cb) { cb->onWhiteboardClean(); });
+    _post([](StandinService &s) { s.cleanWhiteboard(); });
 }
 
 void StandinEngine::sendWhiteboardLine(const ZeLine *line)
@@ -700,6 +696,20 @@ void StandinEngine::sendWhiteboardLine(const ZeLine *line)
         _answer(answer.answer);
         return;
     }
+    if (!line)
+        return;
+    // The texts and points live only for this call.
+    StandinService::WhiteboardLine kept;
+    kept.key = line->id ? line->id : "";
+    kept.color = line->color ? line->color : "";
+    kept.width = line->width;
+    if (line->points && line->pointCount > 0) {
+        kept.points.reserve(size_t(line->pointCount));
+        for (int32_t i = 0; i < line->pointCount; ++i)
+            kept.points.emplace_back(line->points[i].x, line->points[i].y);
+    }
+    const bool requestAll = line->requestAll;
+    _post([kept = std::move(kept), requestAll](StandinService &s) { s.receiveWhiteboardLine(kept, requestAll); });
 }
 
 void StandinEngine::startAnnotation()

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct StandinAccount
@@ -117,6 +118,27 @@ struct StandinParticipant
     StandinFace nameplate;
     // Far-end camera control the participant's stream offers (StandinScenarioGroups.cpp)
     int feccCapability = 0;
+};
+
+/// One stroke a participant draws on the whiteboard, in the engine's 1000 x 1000 space
+/// (StandinScenarioWhiteboard.cpp).
+struct StandinWhiteboardStroke
+{
+    std::string color = "#ff6666ff"; ///< "#rrggbbaa" as the engine carries it
+    int32_t width = 4;
+    std::vector<std::pair<int32_t, int32_t>> points;
+};
+
+/// A whiteboard a participant starts after the call connects (StandinScenarioWhiteboard.cpp); the
+/// times count from the connect, the strokes follow the start `strokeEveryMs` apart.
+struct StandinWhiteboardPlan
+{
+    int startAfterMs = 0; ///< 0: no whiteboard
+    std::string sharer;   ///< the participant's name
+    std::vector<StandinWhiteboardStroke> strokes;
+    int strokeEveryMs = 3000;
+    int cleanAfterMs = 0; ///< 0: never
+    int stopAfterMs = 0;  ///< 0: never
 };
 
 /// A value the service reports `afterConnectMs` after a call connects (StandinScenarioGroups.cpp).
@@ -323,6 +345,8 @@ struct StandinMeeting
     std::string secondChatSwitch = "on";
     std::string waiterChatToHost = "on";
     int chatOffAfterMs = 0; ///< > 0: the host then switches both chat switches off
+    // A participant's whiteboard (StandinScenarioWhiteboard.cpp)
+    StandinWhiteboardPlan whiteboard;
 };
 
 /// How the network test answers (StandinScenarioDiagnostics.cpp): `durationMs` after the request,
@@ -569,6 +593,8 @@ struct StandinScenario
     /// Reads what sharing needs: the windows offered for sharing (three by default), the
     /// participants' content times and the meetings' answer to a share start.
     static void readShareEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the meetings' whiteboard entries.
+    static void readWhiteboardEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads a JSON array of {"id", "title", "handle"} (a null title kept as such); false for
     /// anything else.
     static bool parseAppWindows(const QJsonValue &value, std::vector<StandinAppWindow> *windows);

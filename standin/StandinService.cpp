@@ -496,6 +496,7 @@ void StandinService::_connect(uint64_t generation)
     _scheduleMeetingNotices(generation);
     _scheduleHostNotices(generation);
     _scheduleShareEvents(generation);
+    _scheduleWhiteboard(generation);
     _startRecordingEvents(generation);
     if (!_layout.empty())
         _sendLayout();

@@ -130,6 +130,22 @@ public:
     void stopOtherSourceCapture();
     /// A participant starts or stops sharing content (StandinServiceLayout.cpp).
     void setRemoteContent(const std::string &callUri, bool on);
+    // The whiteboard (StandinServiceWhiteboard.cpp): one board per call, its strokes kept until it
+    // is cleaned or stopped
+    struct WhiteboardLine
+    {
+        std::string key; ///< the stroke id
+        std::string color;
+        int32_t width = 0;
+        std::vector<std::pair<int32_t, int32_t>> points;
+    };
+    /// The user starts a board: the engine names the user as its sharer.
+    void startWhiteboard();
+    void stopWhiteboard();
+    void cleanWhiteboard();
+    /// A stroke the user sent, kept and not echoed; with `requestAll` the request for every kept
+    /// stroke, which come back in chunks.
+    void receiveWhiteboardLine(const WhiteboardLine &line, bool requestAll);
     /// Whether several participants may share at once (up to the configured window count).
     void setMultiContent(bool on) { _multiContent = on; }
     // Recording (StandinServiceRecording.cpp)
@@ -270,6 +286,11 @@ private:
     void _startRecordingEvents(uint64_t generation);
     // Sharing (StandinServiceShare.cpp): the participants' content times of a connected call
     void _scheduleShareEvents(uint64_t generation);
+    void _scheduleWhiteboard(uint64_t generation);
+    void _deliverWhiteboardChunk(const WhiteboardLine &line, int32_t seq, size_t from, size_t count, bool last);
+    void _drawWhiteboardStroke(size_t stroke, size_t from, uint64_t board);
+    std::vector<WhiteboardLine> _whiteboardLines;
+    uint64_t _whiteboardBoard = 0; ///< numbers the boards; a stroke's chunks stop with their board
     /// The local share ends (stopped, or a participant took the content channel); reported only
     /// while it runs.
     void _endLocalContent();

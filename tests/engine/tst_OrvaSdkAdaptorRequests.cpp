@@ -403,6 +403,7 @@ void tst_OrvaSdkAdaptorRequests::requestReachesItsSlot_data()
                                  {"targetUri", ""},
                                  {"id", "l1"},
                                  {"pointCount", 2},
+                                 {"points", QJsonArray{QJsonArray{1, 2}, QJsonArray{3, 4}}},
                                  {"finished", true},
                                  {"requestAll", false}}}});
     addRow("startAnnotation", 115, [](OrvaSdkAdaptor &b) { b.startAnnotation(); });
@@ -420,6 +421,7 @@ void tst_OrvaSdkAdaptorRequests::requestReachesItsSlot_data()
                                  {"targetUri", "t@vemora.test"},
                                  {"id", ""},
                                  {"pointCount", 0},
+                                 {"points", QJsonArray{}},
                                  {"finished", false},
                                  {"requestAll", true}}}});
     addRow("notifyAnnotationState", 119, [](OrvaSdkAdaptor &b) { b.notifyAnnotationState(false); },

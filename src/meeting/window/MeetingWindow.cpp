@@ -121,6 +121,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent)
     qRegisterMetaType<MeetingNotifyWidget::NotifyType>("MeetingNotifyWidget::NotifyType");
 
     _makeConnections();
+    _initWhiteboard();
     initCallStateConnections();
     _initMenuConnections();
     _initDialogConnections();

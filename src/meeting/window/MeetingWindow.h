@@ -73,6 +73,7 @@ class ZeModifyNameDialog;
 class ZeToolBarController;
 class ZeShareSelectionWidget;
 class ZeVideoContainerWidget;
+class whiteboard;
 class TranslatePassView;
 class TranslationDialog;
 class TranslatorDialog;
@@ -415,7 +416,6 @@ private:
     QPoint _getRecordingSelectionMenuPos() const;
 
     // Views of later work the handlers call into (MeetingWindowSeams.cpp)
-    void stopWhiteboard();
     void closeAnnotationState(bool resume);
     void onStreamChangedWatermarkAndAnnotationHandle();
     void restartHowlingState();
@@ -496,6 +496,8 @@ public:
     bool isSharedAppIconic() override;
     /// The share toolbar while a share shows it; null otherwise.
     ShareToolbar *shareToolbar() const;
+    /// The whiteboard window while a whiteboard is shared; null otherwise.
+    whiteboard *whiteboardWindow() const;
 
 public Q_SLOTS:
     void onAppWindowCaptureState(bool isClosed, bool isOccluded, bool isPaused);
@@ -525,13 +527,26 @@ private:
     // The share views of later work (MeetingWindowShareSeams.cpp)
     void startShareOtherSource();
     void _pickMediaFiles();
-    void _startWhiteBoard(bool remote);
+    void _startWhiteBoard(bool remote, const OrvaSDK::ZeWhiteBoardInfo &info);
     void onSponsorAnnotationAction(AnnotationAction action);
 
     QPointer<ZeShareSelectionWidget> _sharePicker;          // no parent; deleted later when closed
     QPointer<ShareItemFocusWidget> _shareFocusWidget;       // no parent; while a screen or region is shared
     QPointer<ShareConfidentialityTipsWidget> _shareWarning; // no parent; until confirmed
     QPointer<ShareToolbar> _shareToolbar;                   // no parent; while a share shows it
+    // The whiteboard (MeetingWindowWhiteboard.cpp)
+    void _initWhiteboard();
+    /// The engine announced a whiteboard: another participant's, or the answer to the user's start.
+    void onWhiteboardStart(OrvaSDK::ZeWhiteBoardInfo info);
+    /// Asks the whiteboard to close for everybody (it asks the user first).
+    void stopWhiteboard();
+    /// The engine ended the whiteboard: the window goes.
+    void onWhiteboardStop();
+    void _closeWhiteboardWindow();
+    /// The whiteboard share ended for this window: the share controls come back.
+    void onRecvCloseWhiteboardflag();
+    void _setWhiteBoardSavePath(const QString &path);
+    QPointer<whiteboard> _whiteboard; // no parent; from a whiteboard's start to the engine's stop
     ShareSource _shareSource;         // the source chosen last
     QStringList _sensitiveWords;      // the engine's, matched against the meeting's information
     int _sensitiveWordState = 0;      // 0 no match, 1 warn before sharing, 2 warned since the call connected

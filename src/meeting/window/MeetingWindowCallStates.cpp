@@ -34,6 +34,7 @@
 #include "ZeToolBar.h"
 #include "ZeToolBarController.h"
 #include "ZeVideoContainerWidget.h"
+#include "whiteboard.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -760,6 +761,8 @@ void MeetingWindow::_handleConfMgt()
 
     // The share picker's refresh for a record without groups comes with the picker.
     _handleConfMgtGroups(mgmt);
+    if (_whiteboard)
+        _whiteboard->setWhiteboardEnabled(!share->disableWhiteboard);
 
     const QString chairman = toQString(member.confInfo.chairman);
     if (!chairman.isEmpty() && chairman == _bridge->getCallUri() && _videoContainer->layoutMode() == 8)

@@ -79,9 +79,8 @@ void MeetingWindow::_handleMeetingConfig()
     ZeMeetingDataProvider *data = _meetingController->dataProvider();
     const ZEMK::ZeMeetingConfigData config = data->meetingDataConfig();
     const ZEMK::ZeMeetingConfigData last = data->meetingDataConfigLast();
-    // The whiteboard's save folder is taken by the whiteboard when it exists.
     if (config.whiteboardSavePath != last.whiteboardSavePath)
-        UILogImpl("UI", 2, "%s, whiteboard save path changed", __FUNCTION__);
+        _setWhiteBoardSavePath(config.whiteboardSavePath);
     // An address taken away leaves the live layout as it is: live mode lasts for the window's life.
     if (config.liveUrl != last.liveUrl && !config.liveUrl.isEmpty())
         setLiveUrl(config.liveUrl);

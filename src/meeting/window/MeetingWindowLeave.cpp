@@ -278,7 +278,7 @@ void MeetingWindow::realCloseMeeting(bool endForAll)
     onCloseShare(0);
     if (provider->shareInfo()->shareState == 1) {
         provider->shareInfo()->shareState = 0;
-        // TODO(#49): close and delete the whiteboard window.
+        _closeWhiteboardWindow();
         _closeShareToolbar("sharetool hide 2");
     }
     _bridge->clearLocalPreview();

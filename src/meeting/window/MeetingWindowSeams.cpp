@@ -6,8 +6,6 @@
 // Calls the call-state handlers make into views that come with later work (whiteboard,
 // annotation). Each does nothing until its view exists; none of them reports a result.
 
-void MeetingWindow::stopWhiteboard() {}
-
 void MeetingWindow::closeAnnotationState(bool resume)
 {
     Q_UNUSED(resume)

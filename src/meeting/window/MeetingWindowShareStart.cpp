@@ -58,12 +58,6 @@ void MeetingWindow::startShare()
     if (!_meetingController)
         return;
     ZeMeetingDataProvider *provider = _meetingController->dataProvider();
-    if (_shareSource.type == ShareSourceType_Whiteboard) {
-        // TODO(#49): the whiteboard starts after the restart check, as the other kinds do.
-        onCloseShareSelectionWidget();
-        _startWhiteBoard(false);
-        return;
-    }
     if (_bridge->isContentSharing()) {
         // The new share starts when the engine reports the running one stopped.
         onCloseShare(0);
@@ -128,6 +122,15 @@ void MeetingWindow::startShare()
     case ShareSourceType_OtherVideo:
         _startOtherSourceShare();
         break;
+    case ShareSourceType_Whiteboard: {
+        // The user's own board, named as the engine names the local participant.
+        const ZEMK::ZeVideoInfo local = provider->localVideoInfo();
+        OrvaSDK::ZeWhiteBoardInfo info;
+        info.sharerName = local.displayName;
+        info.sharerId = local.callUri;
+        _startWhiteBoard(false, info);
+        break;
+    }
     default:
         // A media file's capture is driven by the media player.
         break;
@@ -138,8 +141,10 @@ void MeetingWindow::startShare()
         if (_notifyWidget)
             _notifyWidget->setShareStatus(true);
     }
-    ZeStatisticsManager::instance()->report(ZESTATSCAT_OperConfOperation, QStringLiteral("content"),
-                                            QVariantMap{{QStringLiteral("contentType"), QStringLiteral("desk")}});
+    // The whiteboard reports its own start.
+    if (_shareSource.type != ShareSourceType_Whiteboard)
+        ZeStatisticsManager::instance()->report(ZESTATSCAT_OperConfOperation, QStringLiteral("content"),
+                                                QVariantMap{{QStringLiteral("contentType"), QStringLiteral("desk")}});
 }
 
 void MeetingWindow::onContentStateChagend(OrvaSDK::ZeContentState state)

@@ -23,6 +23,7 @@
 #include <QList>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWebEnginePage>

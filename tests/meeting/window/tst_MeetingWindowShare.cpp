@@ -470,13 +470,13 @@ void tst_MeetingWindowShare::whiteboardNeverWarns()
     _fixture.answerConflictQuestion(1);
     QVERIFY(_fixture.openPicker());
     QVERIFY(_fixture.choose(ShareSourceType_Whiteboard));
-    // Until the whiteboard exists its tile closes the picker and shares nothing.
+    // The whiteboard's tile closes the picker and opens the board without the warning.
     QVERIFY(!_fixture.window()->shareWarning());
     QVERIFY(!_fixture.window()->sharePicker());
-    QVERIFY(_fixture.logged(QStringLiteral("the whiteboard is not available")));
+    QVERIFY(_fixture.window()->whiteboardWindow());
     _fixture.session.settle();
     QCOMPARE(_fixture.session.requests(startContentSharing), starts);
-    QCOMPARE(_fixture.kind(), 0);
+    QCOMPARE(_fixture.kind(), 1);
 }
 
 void tst_MeetingWindowShare::sensitiveWords_data()
