@@ -3,15 +3,8 @@
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 
-// Calls the call-state handlers make into views that come with later work (whiteboard,
-// annotation). Each does nothing until its view exists; none of them reports a result.
+// Calls the call-state handlers make into views that come with later work (whiteboard). Each does nothing until its view exists; none of them reports a result.
 
 void MeetingWindow::stopWhiteboard() {}
 
-void MeetingWindow::closeAnnotationState(bool resume)
-{
-    Q_UNUSED(resume)
-}
-
-void MeetingWindow::onStreamChangedWatermarkAndAnnotationHandle() {}
 

@@ -2,18 +2,11 @@
 
 #include "UILogImpl.h"
 
-// Calls the share road makes into share views that come with later work: the whiteboard and the
-// sharer's annotation overlay. Each does nothing, or logs that its source is not available, until
+// Calls the share road makes into share views that come with later work: the whiteboard. Each does nothing, or logs that its source is not available, until
 // its view exists.
 
 void MeetingWindow::_startWhiteBoard(bool remote)
 {
     // TODO(#49): open the whiteboard window; until then no share state changes.
     UILogImpl("UI", 2, "%s, remote:%d, the whiteboard is not available", "_startWhiteBoard", remote ? 1 : 0);
-}
-
-void MeetingWindow::onSponsorAnnotationAction(AnnotationAction action)
-{
-    // TODO(#49): follow the sharer's annotation tools (meeting-control window on top, saving).
-    Q_UNUSED(action)
 }
