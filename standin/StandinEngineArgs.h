@@ -155,10 +155,14 @@ inline QJsonValue jLine(const ZeLine *l)
 {
     if (!l)
         return QJsonValue::Null;
+    // The points as [x, y] pairs, so that a test sees where a stroke went in the engine's space.
+    QJsonArray points;
+    for (int32_t i = 0; l->points && i < l->pointCount; ++i)
+        points.append(QJsonArray{l->points[i].x, l->points[i].y});
     return QJsonObject{{"width", l->width},           {"color", jText(l->color)},
                        {"targetUri", jText(l->targetUri)}, {"id", jText(l->id)},
                        {"pointCount", l->pointCount}, {"finished", l->finished},
-                       {"requestAll", l->requestAll}};
+                       {"requestAll", l->requestAll}, {"points", points}};
 }
 
 inline QJsonValue jRemembered(const ZeSynchronousAccountInfo *a)
