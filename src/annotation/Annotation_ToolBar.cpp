@@ -89,6 +89,8 @@ Annotation_ToolBar::Annotation_ToolBar(QWidget *parent)
     setFramelessAttribute(ZEFL::Resizable, false);
     setFramelessAttribute(ZEFL::Effect, false);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The bar paints its own dark rounded body; the frameless base must not fill it white.
+    setBackgroundColor(Qt::transparent);
     setTitleBar(this); // the whole bar drags
     setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_annotation_toolbar.qss"));
 
@@ -292,6 +294,11 @@ bool Annotation_ToolBar::eventFilter(QObject *watched, QEvent *event)
             _popupCountdown = kToolBarPopupSeconds;
             _showColorPopup();
             return true;
+        }
+        if (event->type() == QEvent::Hide && _colorPopup) {
+            // A popup left over a bar that is gone would pick colours for nothing.
+            _popupCountdown = 0;
+            _colorPopup->hide();
         }
         if (event->type() == QEvent::Hide && _clearNotice && !_clearNotice->isHidden()) {
             // The bar is going away: an open question must not answer for it later.

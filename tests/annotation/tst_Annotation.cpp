@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QResource>
 #include <QTest>
 #include <QTimer>
 
@@ -115,6 +116,8 @@ private:
 
 void tst_Annotation::initTestCase()
 {
+    // The tool pictures, cursors and style sheets come from the meeting kit bundle.
+    QVERIFY(QResource::registerResource(qEnvironmentVariable("ZE_TEST_BUILD_DIR") + QStringLiteral("/bin/ZeMeetingkit.rcc")));
     ZeSystemInfo::_bSupportDirectRendering = false;
     QString error;
     QVERIFY2(VideoTestSupport::startEngine(_standin, &error), qPrintable(error));
