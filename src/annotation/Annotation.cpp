@@ -230,6 +230,7 @@ void Annotation::clearAllDrawdLines()
         return;
     _resetCurrent();
     _lines.clear();
+    _dropLayer();
     if (!isVisible())
         return;
     if (!_repaintHeld) {
@@ -374,6 +375,7 @@ void Annotation::onAnnotationLineRecvFeedback(const std::string & /*id*/)
 void Annotation::timedelayClearList()
 {
     _lines.clear();
+    _dropLayer();
     update();
 }
 
@@ -456,25 +458,49 @@ bool Annotation::_preparePainter(QPainter &painter, const ZEUI::UILine &line)
     return true;
 }
 
-void Annotation::_paintLines(QPainter &painter)
+void Annotation::_paintLines(QPainter &painter, int from, ReplayState &state)
 {
-    QHash<QString, QPoint> continuation;
-    bool broken = false;
-    int previousSeq = -1;
-    for (const ZEUI::UILine &line : qAsConst(_lines)) {
-        if (previousSeq != -1 && previousSeq != line.seq)
-            broken = true;
-        previousSeq = line.seq;
+    for (int i = from; i < _lines.size(); ++i) {
+        const ZEUI::UILine &line = _lines.at(i);
+        if (state.previousSeq != -1 && state.previousSeq != line.seq)
+            state.broken = true;
+        state.previousSeq = line.seq;
         if (!_preparePainter(painter, line))
             continue;
-        auto it = continuation.find(line.lineKey);
-        if (it == continuation.end()) {
-            continuation.insert(line.lineKey, ZEUI::PaintUtil::paint(painter, line, QPoint(-1, -1)));
+        auto it = state.continuation.find(line.lineKey);
+        if (it == state.continuation.end()) {
+            state.continuation.insert(line.lineKey, ZEUI::PaintUtil::paint(painter, line, QPoint(-1, -1)));
         } else {
-            *it = ZEUI::PaintUtil::paint(painter, line, broken ? QPoint(-1, -1) : *it);
-            broken = false;
+            *it = ZEUI::PaintUtil::paint(painter, line, state.broken ? QPoint(-1, -1) : *it);
+            state.broken = false;
         }
     }
+}
+
+void Annotation::_dropLayer()
+{
+    _layer = QImage();
+    _layerLines = 0;
+    _layerState = ReplayState();
+}
+
+void Annotation::_paintSharerLayer(QPainter &painter)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (_layer.size() != pixels || !qFuzzyCompare(_layer.devicePixelRatio(), ratio) || _layerLines > _lines.size())
+        _dropLayer();
+    if (_layer.isNull()) {
+        _layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        _layer.setDevicePixelRatio(ratio);
+        _layer.fill(Qt::transparent);
+    }
+    if (_layerLines < _lines.size()) {
+        QPainter layerPainter(&_layer);
+        _paintLines(layerPainter, _layerLines, _layerState);
+        _layerLines = _lines.size();
+    }
+    painter.drawImage(QPoint(0, 0), _layer);
 }
 
 void Annotation::paintEvent(QPaintEvent * /*event*/)
@@ -483,7 +509,12 @@ void Annotation::paintEvent(QPaintEvent * /*event*/)
     // Alpha 1, not 0: a fully transparent window would let presses fall through to what is under it.
     if (!_sharerMode || (_action != AnnotationActionMouse && !saving && annotating))
         painter.fillRect(rect(), QColor(0, 0, 0, 1));
-    _paintLines(painter);
+    if (_sharerMode) {
+        _paintSharerLayer(painter);
+    } else {
+        ReplayState state;
+        _paintLines(painter, 0, state);
+    }
     if (_preparePainter(painter, _current)) {
         const QVector<QPoint> &points = _current.points;
         if (points.size() == 1)

@@ -4,6 +4,8 @@
 #include "Annotation_ToolBar.h"
 #include "UILine.h"
 
+#include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPen>
 #include <QPointer>
@@ -104,7 +106,16 @@ private:
     void _applyTool(AnnotationAction action);
     void _resetCurrent();
     bool _preparePainter(QPainter &painter, const ZEUI::UILine &line);
-    void _paintLines(QPainter &painter);
+    /// Replays `_lines` from `from` on, continuing the replay state of the lines before it.
+    struct ReplayState
+    {
+        QHash<QString, QPoint> continuation;
+        bool broken = false;
+        int previousSeq = -1;
+    };
+    void _paintLines(QPainter &painter, int from, ReplayState &state);
+    void _paintSharerLayer(QPainter &painter);
+    void _dropLayer();
     void _updateMouseThrough();
     bool _drawingTool() const;
 
@@ -123,6 +134,12 @@ private:
     float _widthScale = 1.0f;
     QPoint _contentOffset;
     QSet<QString> _badColorKeys; // keys whose unreadable colour was already logged
+    // Sharer mode: received lines only accumulate until a clear, so those already painted stay
+    // in a layer and a paint adds only the new ones; a replay of hundreds of strokes on every
+    // paint would drop the overlay far below the screen's rate.
+    QImage _layer;
+    int _layerLines = 0;
+    ReplayState _layerState;
 
     QSize _viewSize;
     QSize _contentSize;

@@ -103,6 +103,7 @@ private Q_SLOTS:
     void chunksJoinByKeyAndSeq_data();
     void chunksJoinByKeyAndSeq();
     void outsideChunksDrawNothingOrClip();
+    void cleanEmptiesTheSharersOverlay();
     void penWidthColourAndComposition();
     void fitting_data();
     void fitting();
@@ -308,8 +309,12 @@ void tst_Annotation::chunksJoinByKeyAndSeq()
     QFETCH(bool, joined);
     Annotation annotation(_toolBar, true, nullptr, QPoint(0, 0));
     annotation.setFixedSize(1000, 1000); // the engine's space, unscaled
-    for (const ZEUI::UILine &line : qAsConst(lines))
+    // A paint after every chunk, as chunks arrive apart: what was painted before is kept, and the
+    // continuation carries over to the next paint.
+    for (const ZEUI::UILine &line : qAsConst(lines)) {
         annotation.onAnnotationRecvLine(line);
+        annRender(&annotation);
+    }
     const QImage image = annRender(&annotation);
     QVERIFY(annPainted(image, 150, 100)); // the first chunk
     QCOMPARE(annPainted(image, 200, 200), joined);
@@ -334,6 +339,24 @@ void tst_Annotation::outsideChunksDrawNothingOrClip()
     annotation.onAnnotationRecvLine(annLine(QStringLiteral("h"), 2, many, true));
     image = annRender(&annotation);
     QVERIFY(annPainted(image, 100, 100));
+}
+
+void tst_Annotation::cleanEmptiesTheSharersOverlay()
+{
+    Annotation annotation(_toolBar, true, nullptr, QPoint(0, 0));
+    annotation.setFixedSize(200, 200);
+    annotation.onAnnotationRecvLine(annLine(QStringLiteral("a"), 1, {QPoint(0, 500), QPoint(1000, 500)}, true));
+    QVERIFY(annPainted(annRender(&annotation), 100, 100));
+    // The engine's clean: the strokes already painted go too.
+    annotation.onAnnotationClean();
+    QVERIFY(annotation.lines().isEmpty());
+    QVERIFY(!annPainted(annRender(&annotation), 100, 100));
+    // A stroke after the clean is painted afresh; a resize repaints what is held at the new size.
+    annotation.onAnnotationRecvLine(annLine(QStringLiteral("b"), 2, {QPoint(500, 0), QPoint(500, 1000)}, true));
+    annotation.setFixedSize(300, 300);
+    const QImage image = annRender(&annotation);
+    QVERIFY(annPainted(image, 100, 150));
+    QVERIFY(!annPainted(image, 150, 150));
 }
 
 void tst_Annotation::penWidthColourAndComposition()
