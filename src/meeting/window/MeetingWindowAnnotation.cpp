@@ -4,6 +4,7 @@
 
 #include "MeetingWindow.h"
 
+#include "Annotation.h"
 #include "Annotation_ToolBar.h"
 #include "AnnotationHandler.h"
 #include "CloseMeetingAlert.h"
@@ -120,11 +121,16 @@ void MeetingWindow::onPushAnnotation()
     _refreshContentAnnotationSate(false);
     if (_shareFocusWidget) {
         if (annotationdelegate *delegate = _shareFocusWidget->annotationDelegate()) {
-            // The sharer's overlay is made the first time the sharer switches annotation on.
-            if (!delegate->overlay() && annotation->on)
+            // The sharer's overlay is made the first time the sharer switches annotation on. The
+            // delegate learnt the switch at share start, when it was still off, so the new overlay
+            // is switched on here unless it came up drawing.
+            if (!delegate->overlay() && annotation->on) {
                 delegate->createAnnotation(AnnotationHandler::getInstance()->getAnnotattationToolbarPtr());
-            else
+                if (delegate->overlay() && !delegate->overlay()->annotating)
+                    delegate->onAnnotationSwitch(true);
+            } else {
                 delegate->onAnnotationSwitch(annotation->on);
+            }
         }
     }
     showOrHideAnnotationToolbar();

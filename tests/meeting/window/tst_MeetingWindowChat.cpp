@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 
 namespace {
