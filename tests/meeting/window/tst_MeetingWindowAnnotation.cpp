@@ -1,6 +1,7 @@
 #include "Annotation.h"
 #include "AnnotationHandler.h"
 #include "Annotation_ToolBar.h"
+#include "MeetingSettings.h"
 #include "MeetingShareFixture.h"
 #include "MeetingWindow.h"
 #include "ShareItemFocusWidget.h"
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace OrvaSDK;
 
@@ -87,9 +89,16 @@ void tst_MeetingWindowAnnotation::viewerAnnotatesContent()
     QVERIFY(_fixture.join(QStringLiteral("8000044")));
     MeetingWindow *window = _fixture.window();
     QTRY_VERIFY_WITH_TIMEOUT(_fixture.session.data()->memberInfo().hasContent, 15000);
+    // The "more" menu's "标注" shows once content is present (the clock tick checks) and switches
+    // annotation on.
+    MeetingSettings *menu = window->findChild<MeetingSettings *>();
+    QVERIFY(menu);
+    QToolButton *entry = menu->button(MeetingSettings::buttontype_notice);
+    QVERIFY(entry);
+    QTRY_VERIFY_WITH_TIMEOUT(!entry->isHidden(), 5000);
     const int starts = _fixture.session.requests(MeetingShareSlots::startAnnotation);
-    window->onPushAnnotation(); // as the "more" menu's entry does
-    QVERIFY(window->isAnnotationActive());
+    entry->click();
+    QTRY_VERIFY(window->isAnnotationActive());
     QCOMPARE(_fixture.session.requests(MeetingShareSlots::startAnnotation), starts + 1);
     QTRY_VERIFY(mwaToolBar()->isVisible());
     ZeWidgetShot::saveFromScreen(window, QStringLiteral("meeting_annotation_viewer"));
