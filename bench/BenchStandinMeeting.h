@@ -31,6 +31,26 @@ inline StandinTestClient &standin()
     return client;
 }
 
+// Asks for the gallery until the first participant's frames come: the call connected and the
+// cameras run.
+inline bool waitForFrames(StandinTestClient &client)
+{
+    OrvaSDK::ZeArray<OrvaSDK::ZeUnityLayoutRequest> requests;
+    requests.resize(1);
+    requests[0].viewId = "bench";
+    requests[0].layoutMode = OrvaSDK::ZeUnityLayoutMode_Gallery;
+    return QTest::qWaitFor(
+        [&] {
+            client.engine->changeLayout(&requests);
+            OrvaSDK::ZeVideoFrame frame;
+            if (!client.engine->getVideoFrame("standin-p0", false, &frame, OrvaSDK::ZeVideoFormat_ARGB))
+                return false;
+            std::free(frame.data);
+            return true;
+        },
+        10000);
+}
+
 // Loads and starts the stand-in once for the process; false with the reason when it cannot serve
 // frames.
 inline bool start(QString *error)
@@ -47,20 +67,7 @@ inline bool start(QString *error)
             OrvaSdkAdaptor::getInstance()->init(configs);
             client.engine->login("demo@vemora.test", "Demo@2024", "true");
             client.engine->makeCall("8000001", "", OrvaSDK::ZeCallMode_Normal, "Bench", "", "", false, false);
-            OrvaSDK::ZeArray<OrvaSDK::ZeUnityLayoutRequest> requests;
-            requests.resize(1);
-            requests[0].viewId = "bench";
-            requests[0].layoutMode = OrvaSDK::ZeUnityLayoutMode_Gallery;
-            const bool served = QTest::qWaitFor(
-                [&] {
-                    client.engine->changeLayout(&requests);
-                    OrvaSDK::ZeVideoFrame frame;
-                    if (!client.engine->getVideoFrame("standin-p0", false, &frame, OrvaSDK::ZeVideoFormat_ARGB))
-                        return false;
-                    std::free(frame.data);
-                    return true;
-                },
-                10000);
+            const bool served = waitForFrames(client);
             started = served ? 1 : 0;
             if (!served)
                 failure = QStringLiteral("the stand-in serves no frames");

@@ -454,6 +454,8 @@ void StandinEngine::startContentCapture(ZeContentCaptureType type, const ZeConte
         return;
     }
     _post([](StandinService &s) { s.mediaCapture().stop(); });
+    const uint64_t window = type == ZeContentCaptureType_AppWindow && content ? content->windowHandle : 0;
+    _post([window](StandinService &s) { s.setSharedAppWindow(window); });
     if (type != ZeContentCaptureType_NetworkStream && type != ZeContentCaptureType_CaptureDevice)
         return;
     const std::string name = S(content ? content->name : nullptr);
@@ -506,6 +508,7 @@ void StandinEngine::stopContentCapture()
     }
     _post([](StandinService &s) { s.stopOtherSourceCapture(); });
     _post([](StandinService &s) { s.mediaCapture().stop(); });
+    _post([](StandinService &s) { s.setSharedAppWindow(0); });
 }
 
 void StandinEngine::setNotIgnoreCaptureWnd(uint64_t window)
@@ -721,6 +724,7 @@ void StandinEngine::startAnnotation()
         _answer(answer.answer);
         return;
     }
+    _post([](StandinService &s) { s.setAnnotationStarted(true); });
     _answer([](IOrvaSDKCallbacks *cb) { cb->onAnnotationStart(); });
 }
 
@@ -733,6 +737,7 @@ void StandinEngine::stopAnnotation()
         _answer(answer.answer);
         return;
     }
+    _post([](StandinService &s) { s.setAnnotationStarted(false); });
     _answer([](IOrvaSDKCallbacks *cb) { cb->onAnnotationStop(); });
 }
 
@@ -745,6 +750,7 @@ void StandinEngine::cleanAnnotation()
         _answer(answer.answer);
         return;
     }
+    _post([](StandinService &s) { s.cleanAnnotation(); });
     _answer([](IOrvaSDKCallbacks *cb) { cb->onAnnotationClean(); });
 }
 
@@ -757,6 +763,16 @@ void StandinEngine::sendAnnotationLine(const ZeLine *line)
     if (_override(118, &answer)) {
         _answer(answer.answer);
         return;
+    }
+    if (line && line->points && line->pointCount > 0) {
+        std::vector<std::pair<int, int>> points;
+        points.reserve(size_t(line->pointCount));
+        for (int32_t i = 0; i < line->pointCount; ++i)
+            points.emplace_back(line->points[i].x, line->points[i].y);
+        const bool eraser = S(line->color).rfind("#0", 0) == 0;
+        _post([target = S(line->targetUri), points = std::move(points), width = line->width, eraser](StandinService &s) mutable {
+            s.annotationLineSent(target, std::move(points), width, eraser);
+        });
     }
     _answer([id = S(line ? line->id : nullptr)](IOrvaSDKCallbacks *cb) { cb->onAnnotationLineRecvFeedback(id.c_str()); });
 }

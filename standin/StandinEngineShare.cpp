@@ -92,6 +92,8 @@ bool StandinEngine::setAppWindows(const std::string &json)
     if (error.error != QJsonParseError::NoError || !document.isArray()
         || !StandinScenario::parseAppWindows(document.array(), &windows))
         return false;
+    // The shared window's area follows the new list at once; the picker sees it on its next ask.
+    _post([windows](StandinService &s) { s.setAppWindows(windows); });
     std::lock_guard<std::mutex> lock(_shareListsMutex);
     _pendingAppWindows = std::move(windows);
     _hasPendingAppWindows = true;

@@ -243,6 +243,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readUpgradeEntries(root, &s);
     readShareEntries(root, &s);
     readWhiteboardEntries(root, &s);
+    readAnnotationEntries(root, &s);
 
     const QJsonObject devicesObject = root.value(QLatin1String("devices")).toObject();
     s.cameras = devices(devicesObject.value(QLatin1String("cameras")));

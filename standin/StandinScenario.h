@@ -78,6 +78,12 @@ struct StandinAppWindow
     std::string title;
     bool nullTitle = false; ///< the record carries a null title pointer
     uint64_t handle = 0;
+    // Where the window shows while it is shared ("area": [x, y, width, height]), reported once a
+    // second as its visible area (StandinServiceAnnotation.cpp).
+    int32_t x = 100;
+    int32_t y = 80;
+    int32_t width = 1280;
+    int32_t height = 720;
 };
 
 /// A face the simulated face recognition finds in a participant's picture
@@ -274,6 +280,10 @@ struct StandinMeeting
     std::string meetingId;
     std::string host;
     std::vector<StandinParticipant> participants;
+    // A participant who annotates the user's share ("annotator": a name, a call URI or
+    // {"callUri", "annotateEveryMs"}), one stroke every `annotateEveryMs` (StandinScenarioAnnotation.cpp).
+    std::string annotatorUri;
+    int annotateEveryMs = 4000;
     // Rules of the meeting (see README, "Meeting rules")
     bool requireCamera = false;
     bool notStarted = false;
@@ -595,6 +605,7 @@ struct StandinScenario
     static void readShareEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads the meetings' whiteboard entries.
     static void readWhiteboardEntries(const QJsonObject &root, StandinScenario *scenario);
+    static void readAnnotationEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads a JSON array of {"id", "title", "handle"} (a null title kept as such); false for
     /// anything else.
     static bool parseAppWindows(const QJsonValue &value, std::vector<StandinAppWindow> *windows);

@@ -52,6 +52,13 @@ bool StandinScenario::parseAppWindows(const QJsonValue &value, std::vector<Stand
             window.nullTitle = title.isNull();
             window.title = title.toString().toStdString();
         }
+        const QJsonArray area = o.value(QLatin1String("area")).toArray();
+        if (area.size() == 4 && area.at(2).toInt() > 0 && area.at(3).toInt() > 0) {
+            window.x = area.at(0).toInt();
+            window.y = area.at(1).toInt();
+            window.width = area.at(2).toInt();
+            window.height = area.at(3).toInt();
+        }
         list.push_back(window);
     }
     *windows = std::move(list);

@@ -655,6 +655,7 @@ void StandinService::_sendFrames()
         }
         StandinFramePainter &painter = *_painters[id];
         painter.paint(_frameNumber);
+        _paintContentAnnotation(id, painter);
         ZeVideoFrame frame;
         frame.data = painter.data();
         frame.size = painter.size();

@@ -148,6 +148,18 @@ public:
     void receiveWhiteboardLine(const WhiteboardLine &line, bool requestAll);
     /// Whether several participants may share at once (up to the configured window count).
     void setMultiContent(bool on) { _multiContent = on; }
+    // Annotation (StandinServiceAnnotation.cpp)
+    /// The user switched annotation of their share on or off: the meeting's annotator draws
+    /// while both this and the user's share run.
+    void setAnnotationStarted(bool started);
+    /// A stroke the user sent, in the engine's 1000 x 1000 space; one aimed at a participant who
+    /// shares is painted into that share's pictures.
+    void annotationLineSent(const std::string &targetUri, std::vector<std::pair<int, int>> points, int width,
+                            bool eraser);
+    void cleanAnnotation();
+    /// An application window is shared (`handle`, 0: none): its area is reported once a second.
+    void setSharedAppWindow(uint64_t handle);
+    void setAppWindows(const std::vector<StandinAppWindow> &windows);
     // Recording (StandinServiceRecording.cpp)
     void startCloudRecord();
     void stopCloudRecord();
@@ -419,6 +431,25 @@ private:
     uint64_t _contentStarts = 0;  ///< numbers the participants' share starts
     std::vector<Member> _members;
     std::string _localName;
+    // Annotation (StandinServiceAnnotation.cpp)
+    struct SentStroke
+    {
+        std::vector<std::pair<int, int>> points; ///< 1000 x 1000 units
+        int width = 0;
+        uint64_t contentSince = 0; ///< the share it belongs to; a later share starts clean
+    };
+    void _restartAnnotator();
+    void _annotatorStroke(uint64_t run);
+    void _sendAnnotatorChunks(uint64_t run, int seq, std::vector<std::pair<int, int>> points, size_t from);
+    void _reportAppArea(uint64_t run);
+    void _paintContentAnnotation(const std::string &sourceId, StandinFramePainter &painter) const;
+    bool _annotationStarted = false;
+    uint64_t _annotatorRun = 0; ///< a new run cancels the chunks of the old one
+    int _annotatorStrokes = 0;
+    std::map<std::string, std::vector<SentStroke>> _sentStrokes; ///< by the target's call URI
+    std::vector<StandinAppWindow> _appAreas;
+    uint64_t _sharedAppWindow = 0;
+    uint64_t _appAreaRun = 0;
     bool _cameraOff = false;
     bool _micMuted = false;
     bool _onHold = false;   ///< waiting in the waiting room

@@ -28,6 +28,7 @@ void StandinService::startContentSharing()
     }
     _contentSharing = true;
     deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Started); });
+    _restartAnnotator();
 }
 
 void StandinService::stopContentSharing()
@@ -42,6 +43,8 @@ void StandinService::_endLocalContent()
         return;
     _contentSharing = false;
     deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Stopped); });
+    _restartAnnotator();
+    setSharedAppWindow(0);
 }
 
 void StandinService::_scheduleShareEvents(uint64_t generation)

@@ -1,30 +1,37 @@
 #pragma once
 
-#include <QPointer>
+#include <QPoint>
+#include <QString>
 
 class Annotation_ToolBar;
 class annotation_toolbar_save;
 
-/// The process-wide owner of the annotation tool bar and its save dialog, which windows outside
-/// the annotation library ask for. Until the annotation tools land it holds neither and answers
-/// null pointers; callers skip a null bar or dialog. GUI thread only.
+/// The process-wide owner of the one annotation tool bar and its save dialog. Both are made
+/// without a parent on first use and live until the process ends, so every overlay and meeting
+/// window shares the same tool and colour. GUI thread only.
 class AnnotationHandler
 {
     Q_DISABLE_COPY(AnnotationHandler)
 public:
     static AnnotationHandler *getInstance();
+    virtual ~AnnotationHandler();
 
-    /// The shared annotation tool bar, or null.
-    Annotation_ToolBar *getAnnotattationToolbarPtr() const { return _toolBar.data(); }
-    /// The tool bar's save dialog, or null.
-    annotation_toolbar_save *getAnnotationToolbarSavePtr() const { return _save.data(); }
-    /// Called by the annotation tools when they make (or drop, with null) their bar and dialog;
-    /// neither is owned here.
-    void setToolbars(Annotation_ToolBar *toolBar, annotation_toolbar_save *save);
+    Annotation_ToolBar *getAnnotattationToolbarPtr() const { return _toolBar; }
+    annotation_toolbar_save *getAnnotationToolbarSavePtr() const { return _save; }
+
+    void showAnnotationToolbar();
+    void hideAnnotationToolbar();
+    void moveAnnotationToolbarPos(QPoint pos);
+    void resumeAnnotationInitAction();
+    void resumeAnnotationMouse();
+    void saveSetFileFolderName(QString &name);
+    /// Asks for the destination folder, application-modal.
+    void saveShowDialog();
+    bool saveIsShow() const;
 
 private:
-    AnnotationHandler() = default;
+    AnnotationHandler();
 
-    QPointer<Annotation_ToolBar> _toolBar;
-    QPointer<annotation_toolbar_save> _save;
+    Annotation_ToolBar *_toolBar = nullptr;    // owned
+    annotation_toolbar_save *_save = nullptr;  // owned
 };

@@ -366,6 +366,11 @@ QString ZeCacheKey::localRecordingFilePath()
     return ZE_USER_KEY("setting/localRecordingFilePath");
 }
 
+QString ZeCacheKey::annotationSaveDir()
+{
+    return ZE_USER_KEY("setting/annotationSaveDir");
+}
+
 QString ZeCacheKey::notShowPwdWillExpired()
 {
     return ZE_USER_KEY("setting/notShowPwdWillExpired");

@@ -96,6 +96,7 @@ public:
     static QString perModeState(); // bool, default false
     static QString perModeUserHaveBeenChecked(); // bool, default false
     static QString localRecordingFilePath(); // text, default empty
+    static QString annotationSaveDir(); // text, default empty: the pictures folder
     static QString notShowPwdWillExpired(); // bool, default false
     static QString scheduleMeetingRedPoint(); // bool, default false
     static QString liveRedPoint(); // text, default empty

@@ -4,6 +4,7 @@
 
 #include "AIFaceManager.h"
 #include "Annotation.h"
+#include "ZeFileNamePart.h"
 #include "UILogImpl.h"
 #include "ZeEngineText.h"
 #include "ZeVideoCoverProxyWidget.h"
@@ -20,7 +21,6 @@ namespace {
 
 // An overlay rebuilt right away would bind to the old content; give the stream a second.
 constexpr int kAnnotationRebuildDelayMs = 1000;
-constexpr int kMaxNamePartLength = 64;
 
 using ZeEngineText::toQString;
 
@@ -121,17 +121,7 @@ void VideoCell::setDualContentRecyle(bool recycled)
 
 QString VideoCell::safeFileNamePart(const QString &name)
 {
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    QString safe;
-    safe.reserve(name.size());
-    bool leading = true;
-    for (const QChar c : name) {
-        const bool bad = c.category() == QChar::Other_Control || forbidden.contains(c) || (leading && c == QLatin1Char('.'));
-        if (c != QLatin1Char('.'))
-            leading = false;
-        safe.append(bad ? QLatin1Char('_') : c);
-    }
-    return safe.left(kMaxNamePartLength);
+    return ZeFileNamePart::sanitize(name);
 }
 
 QString VideoCell::annotationPicturePath(const QString &directory, const QString &displayName,

@@ -126,6 +126,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent)
     _initMenuConnections();
     _initDialogConnections();
     initShareConnections();
+    initAnnotationHandle();
     _initChat();
 
     setAttribute(Qt::WA_MouseTracking);

@@ -415,9 +415,7 @@ private:
     void _resetRecordButtonStateToSelected();
     QPoint _getRecordingSelectionMenuPos() const;
 
-    // Views of later work the handlers call into (MeetingWindowSeams.cpp)
-    void closeAnnotationState(bool resume);
-    void onStreamChangedWatermarkAndAnnotationHandle();
+    // Views the call-state handlers call into (MeetingWindowTips.cpp, MeetingWindowOnHold.cpp)
     void restartHowlingState();
     void _handleUIWhenOnHold(bool onHold);
     void showMuteSpeakerHint(const QString &muteSpk);
@@ -452,8 +450,9 @@ private:
     /// menu) and the user is in no group.
     bool _setTranslateMenuButton(bool visible, bool enabled);
     bool _isInBreakoutGroup() const;
-    // -- sharing: begin (MeetingWindowShare.cpp, MeetingWindowShareStart.cpp; the calls into the
-    // share views of later work are in MeetingWindowShareSeams.cpp)
+    // -- sharing: begin (MeetingWindowShare.cpp, MeetingWindowShareStart.cpp; other sources, media
+    // files and the whiteboard in MeetingWindowOtherSource.cpp, MeetingWindowMediaFiles.cpp and
+    // MeetingWindowWhiteboard.cpp)
 public:
     // ZeShareSelectionWidgetDataSource
     QVector<ShareSource> shareItemsMonitorDataSource() override;
@@ -524,11 +523,55 @@ private:
     void _onShareToolbarEvent(ShareEvent event);
     /// The user paused (true) or resumed the share: the capture follows.
     void onRecvPauseFlag(bool paused);
-    // The share views of later work (MeetingWindowShareSeams.cpp)
+    // The other share views
     void startShareOtherSource();
     void _pickMediaFiles();
     void _startWhiteBoard(bool remote, const OrvaSDK::ZeWhiteBoardInfo &info);
+
+    // Annotation of shared content (MeetingWindowAnnotation.cpp)
+public:
+    /// Switches annotation of the shared content on or off (share bar and "more" menu "标注").
+    void onPushAnnotation();
+    void onDualWindowAnnotationButtonClicked();
+    /// Ends annotation; `fromDual` does nothing while a second display is shown.
+    void closeAnnotationState(bool fromDual);
+    void onStreamChangedWatermarkAndAnnotationHandle();
+    void onRecvAnnotationAction(AnnotationAction action, bool isRaised);
     void onSponsorAnnotationAction(AnnotationAction action);
+    /// The engine's visible area of a shared application window, in device pixels.
+    void appAnnotationHandle(int x, int y, int w, int h);
+    void onAnnotationStart();
+    void onAnnotationStop();
+    /// The save dialog's answer: the folder the pictures go into, or empty.
+    void onAnnotationSaveFolder(const QString &folder);
+    bool isAnnotationActive() const;
+    int annotationCursorState() const { return _annotationCursorState; }
+    /// The picture name of an own-content save into `folder` at `time`, "(n)" added while taken.
+    static QString ownContentPicturePath(const QString &folder, const QString &displayName, const QDateTime &time);
+
+private:
+    void initAnnotationHandle();
+    void showOrHideAnnotationToolbar();
+    void _refreshContentAnnotationSate(bool detach);
+    void _onAnnotationToolbarAction(AnnotationAction action);
+    void _askAnnotationSaveFolder();
+    /// The share bar's "标注" button and the "more" menu's entry follow whether annotation may start.
+    void _refreshAnnotationOpeners();
+    void _annotationMouseStateCheck();
+    void _closeFrameAnnotationLater();
+
+    bool _cellAnnotating = false;        // a content cell draws with a tool
+    int _cellAnnotationTool = 1;         // 1..3
+    int _sponsorAnnotationTool = 0;      // the sharer's last tool, 0..3
+    bool _annotationCloseDebounce = false;
+    QString _annotationSourceId;         // the content stream annotation was attached to
+    bool _engineAnnotationStarted = false;
+    bool _appAnnotationLowered = false;
+    QRect _appAnnotationArea;
+    bool _appAnnotationAreaChanging = false;
+    bool _appAnnotationRaising = false;
+    int _annotationCursorState = 2;      // 0 pen, 1 eraser, 2 arrow
+    QPointer<QWidget> _annotationCursorTarget;
 
     QPointer<ZeShareSelectionWidget> _sharePicker;          // no parent; deleted later when closed
     QPointer<ShareItemFocusWidget> _shareFocusWidget;       // no parent; while a screen or region is shared

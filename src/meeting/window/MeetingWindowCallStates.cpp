@@ -737,6 +737,7 @@ void MeetingWindow::onTimerEvent()
         _ui->tv_meeting_time->setText(clockText(s));
     }
     _tickMenus();
+    _annotationMouseStateCheck();
     _toolBarController->setCameraEnabled(provider->meetingInfo().cameraEnabled);
     _toolBarController->setOpenCamera(_bridge->isCameraClosed());
     if (s % 30 == 0) {
@@ -775,7 +776,8 @@ void MeetingWindow::_handleConfMgt()
     }
     if (share->disableAnnotation && provider->annotationInfo()->on)
         closeAnnotationState(false);
-    // TODO(#49): close the frame's annotation a second later when annotation is withdrawn.
+    if (share->disableAnnotation)
+        _closeFrameAnnotationLater();
     if (_shareToolbar && _shareSource.type != ShareSourceType_MediaFile && _shareSource.type != ShareSourceType_OtherVideo)
         _shareToolbar->enableWithType(STBType_Annotate, !share->disableAnnotation);
 

@@ -60,6 +60,9 @@ void MeetingWindow::onMeetingSateChanged(MeetingState state)
     case MS_ShareStateChanged:
         _handleShareStateChanged();
         break;
+    case MS_DualAnnotationClicked:
+        onDualWindowAnnotationButtonClicked();
+        break;
     default:
         break;
     }
@@ -114,8 +117,12 @@ void MeetingWindow::onMeetingDataChanged(MeetingDataType type)
     case MDT_CpuTooHigh:
         _showStripToast(tr("系统cpu占用过高，请检查其他应用使用情况"), false, true, QStringLiteral("#4A4A4A"));
         break;
+    case MDT_ContentAnnotationAction: {
+        const ZeAnnotationCellAction *action = _meetingController->dataProvider()->annotationCellAction();
+        onRecvAnnotationAction(static_cast<AnnotationAction>(action->action), action->flag);
+        break;
+    }
     default:
-        // 21 (annotation on a content cell) comes with annotation.
         break;
     }
 }

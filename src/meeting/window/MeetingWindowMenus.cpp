@@ -51,9 +51,7 @@ void MeetingWindow::initMeetingSettingMenu()
     connect(_meetingSettings, &MeetingSettings::pushFaceOptions, this, &MeetingWindow::showFaceDialog);
     connect(_meetingSettings, &MeetingSettings::sigShowModifyDialog, this, &MeetingWindow::showModifyDialog);
     connect(_meetingSettings, &MeetingSettings::pushChat, this, &MeetingWindow::_imAction);
-    // Rows whose receivers come with other views; whichever of the two lands second connects
-    // them here, until then the rows stay unconnected:
-    //   pushAnnotation -> onPushAnnotation (annotation, which also shows the "标注" entry).
+    connect(_meetingSettings, &MeetingSettings::pushAnnotation, this, &MeetingWindow::onPushAnnotation);
 }
 
 void MeetingWindow::_hideMenu()

@@ -6,6 +6,7 @@
 #include "SystemWidgetHook.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
+#include "AnnotationHandler.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeHDPIScaling.h"
@@ -183,7 +184,10 @@ void MeetingWindow::onContentStateChagend(OrvaSDK::ZeContentState state)
         share->lastShareKind = 2;
         _restartShare = false;
         if (provider->annotationInfo()->on && !provider->annotationInfo()->flag)
-            closeAnnotationState(false); // TODO(#49): and resume the annotation tool bar's first action
+        {
+            closeAnnotationState(false);
+            AnnotationHandler::getInstance()->resumeAnnotationInitAction();
+        }
         updateMeetingState(MS_ShareStateChanged, kShareStateScope);
         if (provider->confProperty().flag3) // the conference holds content
             refreshContentOnHoldDialog(true);
@@ -293,8 +297,8 @@ void MeetingWindow::OpenShare()
                 }
             }
             if (delegate) {
-                // TODO(#49): hand the overlay the annotation tool bar.
-                delegate->isMonitorShare(nullptr, screenFound, annotation->flag, annotation->on);
+                delegate->isMonitorShare(AnnotationHandler::getInstance()->getAnnotattationToolbarPtr(), screenFound,
+                                         annotation->flag, annotation->on);
                 connect(delegate, &annotationdelegate::sigSponsorAnnotationAction, this,
                         &MeetingWindow::onSponsorAnnotationAction, Qt::UniqueConnection);
             }

@@ -150,8 +150,7 @@ void MeetingWindow::_onShareToolbarEvent(ShareEvent event)
     IMeetingController *controller = _meetingController;
     switch (int(event)) {
     case ShareEvent_Annotate:
-        // TODO(#49): start annotating the shared content (onPushAnnotation).
-        UILogImpl("UI", 2, "%s, annotation is not available", "_onShareToolbarEvent");
+        onPushAnnotation();
         break;
     case ShareEvent_Participants:
     case ShareEvent_HostMeeting:

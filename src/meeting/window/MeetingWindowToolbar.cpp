@@ -48,6 +48,8 @@ void MeetingWindow::initToolbar()
     _layoutController = new ZeLayoutController(_videoContainer);
     _layoutController->setMeetingController(_meetingController);
     _layoutController->setMeetingNotifyWidget(_notifyWidget);
+    connect(_videoContainer, &ZeVideoContainerWidget::sigAnnotationCellAction, this,
+            &MeetingWindow::onRecvAnnotationAction);
     frameLayout->addWidget(_notifyWidget);
     frameLayout->addWidget(_videoContainer);
 
