@@ -199,6 +199,9 @@ int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
+    // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const QString home = QDir::homePath();
     QDir::setCurrent(home);
     QFile cloud(home + QStringLiteral("/all_config.json"));
