@@ -209,18 +209,25 @@ int shownCells(MeetingWindow *meeting)
 // (scaled) seconds; waits for that and a little longer, so that the cells have settled.
 bool waitForFullRoster(MeetingWindow *meeting)
 {
-    const int timeoutMs = int(2.0 * kRosterPeriodMs / gFactor) + 10000;
+    QElapsedTimer waited;
+    waited.start();
+    const int timeoutMs = int(3.0 * kRosterPeriodMs / gFactor) + 10000;
     int most = 0;
-    const bool full = QTest::qWaitFor(
-        [meeting, &most] {
-            most = qMax(most, shownCells(meeting));
-            return shownCells(meeting) >= kParticipants + 1;
-        },
-        timeoutMs);
-    if (full) {
+    // Found full at the end of its spell, the roster changes again before the cells settle: then
+    // the next spell is waited for.
+    while (waited.elapsed() < timeoutMs) {
+        const bool full = QTest::qWaitFor(
+            [meeting, &most] {
+                most = qMax(most, shownCells(meeting));
+                return shownCells(meeting) >= kParticipants + 1;
+            },
+            int(qMax<qint64>(1, timeoutMs - waited.elapsed())));
+        if (!full)
+            break;
         QTest::qWait(int(1000.0 / gFactor) + 50);
         if (shownCells(meeting) >= kParticipants + 1)
             return true;
+        QTest::qWaitFor([meeting] { return shownCells(meeting) < kParticipants + 1; }, 1000);
     }
     std::fprintf(stderr, "bench_LongMeeting: at most %d of %d cells shown\n", most, kParticipants + 1);
     return false;
