@@ -8,7 +8,7 @@
 // (the stand-in's count of frame pulls and GL draws). The CPU figure includes the stand-in's own
 // frame generation, which the real engine's decoding replaces. Run under a display and a window
 // manager:
-//   LD_LIBRARY_PATH=build/lib xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_LargeMeeting
+//   LD_LIBRARY_PATH=$PWD/build/lib xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_LargeMeeting
 // The cells draw through OpenGL when the display offers it; QT_XCB_GL_INTEGRATION=none measures the
 // painted path (32-bit frames pulled every 40 ms).
 

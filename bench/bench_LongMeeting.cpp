@@ -11,9 +11,10 @@
 // long meeting, takes the same figures with the resident memory after the first five minutes and
 // at the end (each time once the roster is full again, so both see the same cells), hangs up and
 // counts once more at home. The goals: resident memory at the end within 10% of its value after
-// five minutes, and nothing left over at home. Run under a display and a window manager:
-//   LD_LIBRARY_PATH=build-rel/lib QT_XCB_GL_INTEGRATION=none xvfb-run -a -s "-screen 0 1920x1080x24" \
-//       build-rel/bin/bench_LongMeeting [--factor=12] [--minutes=60]
+// five minutes, and nothing left over at home. Run under a display (the library folder as a full
+// path: the program changes its working folder), in the Release build:
+//   LD_LIBRARY_PATH=$PWD/build-rel/lib QT_XCB_GL_INTEGRATION=none dbus-run-session -- xvfb-run -a
+//       -s "-screen 0 1920x1080x24" build-rel/bin/bench_LongMeeting [--factor=12] [--minutes=60]
 
 #include "HomeWidget.h"
 #include "IMManager.h"
@@ -227,7 +228,7 @@ bool waitForFullRoster(MeetingWindow *meeting)
         QTest::qWait(int(1000.0 / gFactor) + 50);
         if (shownCells(meeting) >= kParticipants + 1)
             return true;
-        QTest::qWaitFor([meeting] { return shownCells(meeting) < kParticipants + 1; }, 1000);
+        (void)QTest::qWaitFor([meeting] { return shownCells(meeting) < kParticipants + 1; }, 1000);
     }
     std::fprintf(stderr, "bench_LongMeeting: at most %d of %d cells shown\n", most, kParticipants + 1);
     return false;
@@ -254,7 +255,7 @@ MeetingWindow *joinTheLongMeeting()
     // moment after the call connects, so the user clicks again until the gallery shows.
     for (int click = 0; click < 10 && video->layoutMode() != 1; ++click) {
         QTest::mouseClick(layoutButton, Qt::LeftButton);
-        QTest::qWaitFor([video] { return video->layoutMode() == 1; }, 2000);
+        (void)QTest::qWaitFor([video] { return video->layoutMode() == 1; }, 2000);
     }
     if (video->layoutMode() != 1)
         return noMeeting("the layout button does not switch to the gallery");
