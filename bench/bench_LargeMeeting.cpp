@@ -8,7 +8,7 @@
 // (the stand-in's count of frame pulls and GL draws). The CPU figure includes the stand-in's own
 // frame generation, which the real engine's decoding replaces. Run under a display and a window
 // manager:
-//   LD_LIBRARY_PATH=build/lib xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_LargeMeeting
+//   LD_LIBRARY_PATH=$PWD/build/lib xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_LargeMeeting
 // The cells draw through OpenGL when the display offers it; QT_XCB_GL_INTEGRATION=none measures the
 // painted path (32-bit frames pulled every 40 ms).
 
@@ -16,6 +16,7 @@
 #include "LoginWindow.h"
 #include "MeetingWindow.h"
 #include "ZeClientMain.h"
+#include "ZeRoadFaultSteps.h"
 #include "ZeTestEnv.h"
 #include "ZeVideoCell.h"
 #include "ZeVideoContainerWidget.h"
@@ -107,22 +108,14 @@ bool failed(const char *what)
 
 bool run()
 {
-    LoginWindow *login = nullptr;
-    if (!QTest::qWaitFor([&] { return (login = visibleWindow<LoginWindow>()) != nullptr; }, 30000))
+    // The privacy notice of a first start comes over the login window: agreed to, as a user does.
+    LoginWindow *login = ZeRoadFaultSteps::loginWindowAfterPrivacy();
+    if (!login)
         return failed("no login window");
-    auto *account = findIn<QComboBox>(login, "tv_account");
-    auto *password = findIn<QLineEdit>(login, "tv_password");
-    auto *signIn = findIn<QAbstractButton>(login, "bt_login");
-    if (!account || !password || !signIn || !QTest::qWaitForWindowExposed(login))
+    if (!ZeRoadFaultSteps::typeAndSignIn(login, ZeRoadFaultSteps::demoAccount(), ZeRoadFaultSteps::demoPassword()))
         return failed("the login window has no sign-in fields");
-    account->lineEdit()->setText(QStringLiteral("demo@vemora.test"));
-    password->setText(QStringLiteral("Demo@2024"));
-    if (!QTest::qWaitFor([signIn] { return signIn->isEnabled(); }))
-        return failed("the sign-in button stays disabled");
-    QTest::mouseClick(signIn, Qt::LeftButton);
-
-    HomeWidget *home = nullptr;
-    if (!QTest::qWaitFor([&] { return (home = visibleWindow<HomeWidget>()) != nullptr; }, 30000))
+    HomeWidget *home = ZeRoadFaultSteps::waitForHome();
+    if (!home)
         return failed("no home window");
     auto *number = findIn<QLineEdit>(home, "et_meeting_number");
     auto *cameraOff = findIn<QCheckBox>(home, "cb_camera");
@@ -177,9 +170,13 @@ bool run()
                 video->layoutMode(), meeting->width(), meeting->height(),
                 qEnvironmentVariable("QT_XCB_GL_INTEGRATION") == QLatin1String("none") ? "painted" : "OpenGL");
     std::printf("  measured over %.1f s of wall time, after %d ms to settle\n", seconds, kSettleMs);
-    std::printf("  CPU time (user + system, /proc/self/stat): %.2f s = %.2f cores (goal: under 1)\n", cpu,
-                cpu / seconds);
-    std::printf("  resident memory (VmRSS, /proc/self/status): %.1f MB (goal: under 300)\n", double(rss) / 1024.0);
+    // The goals hold for the painted path; OpenGL under a virtual display is Mesa drawing on the
+    // processor, a figure to explain rather than to meet.
+    const bool painted = qEnvironmentVariable("QT_XCB_GL_INTEGRATION") == QLatin1String("none");
+    std::printf("  CPU time (user + system, /proc/self/stat): %.2f s = %.2f cores (%s)\n", cpu, cpu / seconds,
+                painted ? (cpu / seconds < 0.6 ? "goal: under 0.6, met" : "goal: under 0.6, MISSED") : "no goal");
+    std::printf("  resident memory (VmRSS, /proc/self/status): %.1f MB (%s)\n", double(rss) / 1024.0,
+                painted ? (rss < 250 * 1024 ? "goal: under 250, met" : "goal: under 250, MISSED") : "no goal");
     if (framesTaken >= 0)
         std::printf("  frames the cells took from the engine: %d = %.1f per cell and second (goal: 25)\n", framesTaken,
                     double(framesTaken) / seconds / double(qMax(1, cells)));
@@ -199,6 +196,9 @@ int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
+    // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const QString home = QDir::homePath();
     QDir::setCurrent(home);
     QFile cloud(home + QStringLiteral("/all_config.json"));

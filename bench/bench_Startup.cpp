@@ -78,6 +78,9 @@ void BM_StartupToFirstWindow(benchmark::State &state)
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
         env.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(ZE_LIB_DIR));
+        // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
+        if (::geteuid() == 0)
+            env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
         QProcess client;
         client.setProcessEnvironment(env);
         client.setWorkingDirectory(home.path());

@@ -59,3 +59,8 @@ void standinSetFrameInterval(int ms)
 {
     StandinEngine::instance().setFrameInterval(ms);
 }
+
+void standinSetTimeFactor(double factor)
+{
+    StandinEngine::instance().setTimeFactor(factor);
+}

@@ -43,6 +43,12 @@ RTCSDK_STANDIN_EXPORT void standinReset();
 /// Interval of the synthetic video frames in milliseconds.
 RTCSDK_STANDIN_EXPORT void standinSetFrameInterval(int ms);
 
+/// Runs the scenario's timers (joins, leaves, captions, notices, connecting, downloads) `factor`
+/// times as fast for delays set from now on; the video frames and media-file playback keep their
+/// real rate. 1 is real time; factors at or below zero are ignored. RTCSDK_STANDIN_TIME_FACTOR sets
+/// it when the engine is made.
+RTCSDK_STANDIN_EXPORT void standinSetTimeFactor(double factor);
+
 /// The participant with that call address starts (`on`) or stops sharing content in the current
 /// meeting; a new share replaces the running one.
 RTCSDK_STANDIN_EXPORT void standinSetRemoteContent(const char *callUri, bool on);
@@ -72,6 +78,7 @@ using StandinLastRequestFunction = int (*)(int, char *, int);
 using StandinFlushFunction = void (*)();
 using StandinResetFunction = void (*)();
 using StandinSetFrameIntervalFunction = void (*)(int);
+using StandinSetTimeFactorFunction = void (*)(double);
 using StandinSetRemoteContentFunction = void (*)(const char *, bool);
 using StandinSetDevicesFunction = bool (*)(int, const char *);
 using StandinSetListFunction = bool (*)(const char *);

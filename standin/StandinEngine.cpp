@@ -47,6 +47,11 @@ StandinEngine::StandinEngine()
     // Taken once: the worker changes the scenario's accounts while the web server reads its copy.
     _webData = StandinWebData::script(_scenario, QDateTime::currentMSecsSinceEpoch());
     _webPackages.setDataScript(_webData);
+    // A long scenario (an hour's meeting) run in minutes: RTCSDK_STANDIN_TIME_FACTOR=12.
+    if (const char *factor = std::getenv("RTCSDK_STANDIN_TIME_FACTOR")) {
+        _worker.setTimeFactor(std::strtod(factor, nullptr));
+        _startTimeFactor = _worker.timeFactor();
+    }
 }
 
 StandinEngine::~StandinEngine()
@@ -89,6 +94,7 @@ void StandinEngine::reset()
     _lastLanguageId = -1;
     _playingWav = false;
     _listenerTest = false;
+    _worker.setTimeFactor(_startTimeFactor);
     _post([](StandinService &s) { s.reset(); });
     flush();
     _journal.resetCounts();
@@ -97,6 +103,11 @@ void StandinEngine::reset()
 void StandinEngine::setFrameInterval(int ms)
 {
     _post([ms](StandinService &s) { s.setFrameInterval(ms); });
+}
+
+void StandinEngine::setTimeFactor(double factor)
+{
+    _worker.setTimeFactor(factor);
 }
 
 void StandinEngine::flush()

@@ -38,6 +38,9 @@ public:
     void clearAnswers();
     void reset();
     void setFrameInterval(int ms);
+    /// Scenario timers run `factor` times as fast from now on; frames and media playback keep
+    /// their real rate.
+    void setTimeFactor(double factor);
     // Control of the simulated media (StandinEngineDevices.cpp)
     void setRemoteContent(const std::string &callUri, bool on);
     bool setDevices(int kind, const std::string &json);
@@ -304,6 +307,7 @@ private:
     StandinWebServer _web; // before the scenario, whose texts name its port
     StandinScenario _scenario;
     StandinWorker _worker;
+    double _startTimeFactor = 1.0; // RTCSDK_STANDIN_TIME_FACTOR, which a reset returns to
     StandinService _service;
     StandinGLRenderer _gl; // GUI thread: the client's GL contexts
 

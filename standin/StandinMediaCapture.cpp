@@ -117,7 +117,7 @@ void StandinMediaCapture::_end(int32_t error)
 
 void StandinMediaCapture::_schedule()
 {
-    _timer = _worker.postDelayed(std::min(kMediaTickMs, _progressMs), [this] {
+    _timer = _worker.postDelayedRealTime(std::min(kMediaTickMs, _progressMs), [this] {
         _timer = 0;
         _tick();
     });

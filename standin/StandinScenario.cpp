@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -143,6 +144,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
             participant.microphone = flag(po, "microphone", true);
             participant.joinAfterMs = static_cast<int>(number(po, "joinAfterMs"));
             participant.leaveAfterMs = static_cast<int>(number(po, "leaveAfterMs"));
+            participant.repeatEveryMs = std::max(0, static_cast<int>(number(po, "repeatEveryMs")));
             const QJsonObject video = po.value(QLatin1String("video")).toObject();
             // Even sizes only: the I420 chroma planes cover two by two pixels.
             const int width = static_cast<int>(number(video, "width", participant.videoWidth)) & ~1;

@@ -109,6 +109,7 @@ struct StandinParticipant
     bool microphone = true;
     int joinAfterMs = 0;  ///< 0: present when the call connects
     int leaveAfterMs = 0; ///< 0: stays
+    int repeatEveryMs = 0; ///< > 0: the join and the leave come again every that long (a long meeting's churn)
     // The participant's camera picture ("video": {"width", "height", "rotation"}).
     int videoWidth = 640;
     int videoHeight = 360;

@@ -489,9 +489,9 @@ void StandinService::_connect(uint64_t generation)
     for (size_t i = 0; i < _members.size(); ++i) {
         const StandinParticipant &p = _members[i].person;
         if (p.joinAfterMs > 0)
-            _worker.postDelayed(p.joinAfterMs, [this, i, generation] { _memberJoined(i, generation); });
+            _scheduleMemberChange(i, p.joinAfterMs, true, generation);
         if (p.leaveAfterMs > 0)
-            _worker.postDelayed(p.leaveAfterMs, [this, i, generation] { _memberLeft(i, generation); });
+            _scheduleMemberChange(i, p.leaveAfterMs, false, generation);
     }
     _scheduleMeetingNotices(generation);
     _scheduleHostNotices(generation);
@@ -531,6 +531,20 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
         deliver([](IOrvaSDKCallbacks *cb) { cb->onContentStateChanged(ZeContentState_Stopped); });
     if (report)
         deliver([&](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(info); });
+}
+
+void StandinService::_scheduleMemberChange(size_t index, int afterMs, bool join, uint64_t generation)
+{
+    _worker.postDelayed(afterMs, [this, index, join, generation] {
+        if (generation != _callGeneration || index >= _members.size())
+            return;
+        if (join)
+            _memberJoined(index, generation);
+        else
+            _memberLeft(index, generation);
+        if (const int again = _members[index].person.repeatEveryMs; again > 0)
+            _scheduleMemberChange(index, again, join, generation);
+    });
 }
 
 void StandinService::_memberJoined(size_t index, uint64_t generation)
@@ -636,7 +650,7 @@ void StandinService::_scheduleFrames()
 {
     if (_frameTimer || _sendingSources().empty() || !_callbacks)
         return;
-    _frameTimer = _worker.postDelayed(_frameIntervalMs, [this] {
+    _frameTimer = _worker.postDelayedRealTime(_frameIntervalMs, [this] {
         _frameTimer = 0;
         _sendFrames();
         _scheduleFrames();

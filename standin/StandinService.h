@@ -265,6 +265,8 @@ private:
     const char *_refusalOf(const StandinMeeting &meeting, bool cameraOff) const;
     void _scheduleMeetingNotices(uint64_t generation);
     void _memberJoined(size_t index, uint64_t generation);
+    /// A join (`join`) or a leave of member `index` after `afterMs`, again every `repeatEveryMs`.
+    void _scheduleMemberChange(size_t index, int afterMs, bool join, uint64_t generation);
     void _memberLeft(size_t index, uint64_t generation);
     void _sendMembers(const std::vector<std::string> &inOut);
     void _sendLayout();

@@ -1,5 +1,6 @@
 #include "StandinWorker.h"
 
+#include <cmath>
 #include <vector>
 
 StandinWorker::StandinWorker()
@@ -25,14 +26,44 @@ void StandinWorker::post(Task task)
 
 uint64_t StandinWorker::postDelayed(int delayMs, Task task)
 {
+    double factor = 1.0;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        factor = _timeFactor;
+    }
+    const double micros = double(delayMs < 0 ? 0 : delayMs) * 1000.0 / factor;
+    return _postAfter(std::chrono::microseconds(static_cast<long long>(micros)), std::move(task));
+}
+
+uint64_t StandinWorker::postDelayedRealTime(int delayMs, Task task)
+{
+    return _postAfter(std::chrono::milliseconds(delayMs < 0 ? 0 : delayMs), std::move(task));
+}
+
+uint64_t StandinWorker::_postAfter(std::chrono::microseconds delay, Task task)
+{
     std::lock_guard<std::mutex> lock(_mutex);
     if (_stopping)
         return 0;
     const uint64_t id = _nextId++;
-    const auto due = Clock::now() + std::chrono::milliseconds(delayMs < 0 ? 0 : delayMs);
+    const auto due = Clock::now() + delay;
     _queue.emplace(std::make_pair(due, id), Entry{id, true, std::move(task)});
     _wake.notify_one();
     return id;
+}
+
+void StandinWorker::setTimeFactor(double factor)
+{
+    if (!(factor > 0.0) || std::isinf(factor))
+        return;
+    std::lock_guard<std::mutex> lock(_mutex);
+    _timeFactor = factor;
+}
+
+double StandinWorker::timeFactor() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _timeFactor;
 }
 
 void StandinWorker::cancel(uint64_t id)

@@ -23,8 +23,16 @@ public:
     StandinWorker &operator=(const StandinWorker &) = delete;
 
     void post(Task task);
-    /// Runs `task` after `delayMs`; returns an id for `cancel`.
+    /// Runs `task` after `delayMs` of scenario time (divided by the time factor); returns an id for
+    /// `cancel`.
     uint64_t postDelayed(int delayMs, Task task);
+    /// Runs `task` after `delayMs` of real time, whatever the time factor: video frames and media
+    /// playback keep their rate when a scenario runs faster.
+    uint64_t postDelayedRealTime(int delayMs, Task task);
+    /// Scenario time runs `factor` times as fast as real time for delays posted from now on (1: real
+    /// time). Factors at or below zero, or not numbers, are ignored.
+    void setTimeFactor(double factor);
+    double timeFactor() const;
     void cancel(uint64_t id);
     /// Drops every delayed task that has not run yet (posted tasks still run).
     void cancelAllDelayed();
@@ -44,11 +52,13 @@ private:
         Task task;
     };
     void _run();
+    uint64_t _postAfter(std::chrono::microseconds delay, Task task);
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::multimap<std::pair<Clock::time_point, uint64_t>, Entry> _queue;
     uint64_t _nextId = 1;
+    double _timeFactor = 1.0;
     bool _stopping = false;
     std::thread _thread;
 };

@@ -6,6 +6,7 @@
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeSchemeHandler.h"
+#include "ZeWebView.h"
 #include "livePlayerWideget.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,9 @@ QScopedPointer<H5Manager> H5Manager::_self;
 namespace {
 
 constexpr int kPreviewShowDelayMs = 100;
+// The hidden single-page window, and with it the web engine, is made this long after start-up:
+// after the first window has been mapped and painted, still long before a sign-on can finish.
+constexpr int kLoadWidgetDelayMs = 500;
 
 } // namespace
 
@@ -41,8 +45,9 @@ H5Manager *H5Manager::getInstance()
     return _self.data();
 }
 
-H5LoadWidget *H5Manager::loadWidget() const
+H5LoadWidget *H5Manager::loadWidget()
 {
+    _makeLoadWidget();
     return _h5LoadWidget;
 }
 
@@ -62,9 +67,9 @@ void H5Manager::_init()
     if (_schemeHandler)
         return;
     _schemeHandler = new MySchemeHandler(this);
-    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
-    for (const QString &scheme : MySchemeHandler::schemes())
-        profile->installUrlSchemeHandler(scheme.toLatin1(), _schemeHandler);
+    // The default profile starts the web engine (a good part of a second and some 20 MB): it is
+    // made with the first web view, which finds the schemes installed.
+    ZeWebView::setBeforeFirstView([this] { _installSchemes(); });
 
     MySchemeHandler *h = _schemeHandler;
     connect(h, &MySchemeHandler::sigMeetingStart, this, &H5Manager::onMeetingStart);
@@ -80,9 +85,27 @@ void H5Manager::_init()
     connect(h, &MySchemeHandler::sigNoticeParentCallback, this, &H5Manager::onNoticeParentCallback);
 
     // Made once and never shown: the single-page window is ready before the first sign-on.
+    QTimer::singleShot(kLoadWidgetDelayMs, this, &H5Manager::_makeLoadWidget);
+    UILogImpl("UI", 2, "%s schemes = %d", "H5Manager::init", int(MySchemeHandler::schemes().size()));
+}
+
+void H5Manager::_installSchemes()
+{
+    if (_schemesInstalled || !_schemeHandler)
+        return;
+    _schemesInstalled = true;
+    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    for (const QString &scheme : MySchemeHandler::schemes())
+        profile->installUrlSchemeHandler(scheme.toLatin1(), _schemeHandler);
+}
+
+void H5Manager::_makeLoadWidget()
+{
+    if (_h5LoadWidget || _closed || !_schemeHandler)
+        return;
+    _installSchemes(); // when a view was made before init
     _h5LoadWidget = new H5LoadWidget(nullptr, false); // owned by the manager, deleted by close
     _h5LoadWidget->hide();
-    UILogImpl("UI", 2, "%s schemes = %d", "H5Manager::init", int(MySchemeHandler::schemes().size()));
 }
 
 void H5Manager::_close()

@@ -26,8 +26,10 @@ class H5Manager : public QObject
     Q_DISABLE_COPY(H5Manager)
 public:
     static H5Manager *getInstance();
-    /// Start-up: makes the scheme handler, installs it for every scheme and connects it, and makes
-    /// the hidden single-page window. A second call does nothing.
+    /// Start-up: makes the scheme handler and connects it; installs it for every scheme on the
+    /// default web profile as the first web view is made, and makes the hidden single-page window
+    /// a moment after the first window is up (or when asked for). Starting the web engine is
+    /// left out of the way to the first window. A second call does nothing.
     static void init();
     /// Shutdown, after the event loop: deletes the hidden single-page window (deferred) and closes
     /// the live preview. A second call does nothing.
@@ -39,7 +41,9 @@ public:
 
     // What the program's start and the tests look at
     MySchemeHandler *schemeHandler() const { return _schemeHandler; }
-    H5LoadWidget *loadWidget() const;
+    /// The hidden single-page window, made now if the moment after start-up has not come yet;
+    /// none before `init` and after `close`.
+    H5LoadWidget *loadWidget();
     livePlayerWideget *previewWindow() const { return _preview; }
 
 public Q_SLOTS:
@@ -73,11 +77,14 @@ private Q_SLOTS:
 private:
     H5Manager();
     void _init();
+    void _installSchemes();
+    void _makeLoadWidget();
     void _close();
 
     static QScopedPointer<H5Manager> _self; // made by the first getInstance()
     QPointer<H5LoadWidget> _h5LoadWidget;   // owned; from init to close
     MySchemeHandler *_schemeHandler = nullptr; // child; from init on
     QPointer<livePlayerWideget> _preview;   // owned; deletes itself when closed
+    bool _schemesInstalled = false;
     bool _closed = false;
 };

@@ -217,12 +217,13 @@ bool StandinTestClient::load(QString *error)
     flush = reinterpret_cast<StandinFlushFunction>(_library.resolve("standinFlush"));
     reset = reinterpret_cast<StandinResetFunction>(_library.resolve("standinReset"));
     setFrameInterval = reinterpret_cast<StandinSetFrameIntervalFunction>(_library.resolve("standinSetFrameInterval"));
+    setTimeFactor = reinterpret_cast<StandinSetTimeFactorFunction>(_library.resolve("standinSetTimeFactor"));
     setRemoteContent = reinterpret_cast<StandinSetRemoteContentFunction>(_library.resolve("standinSetRemoteContent"));
     setDevices = reinterpret_cast<StandinSetDevicesFunction>(_library.resolve("standinSetDevices"));
     setMonitors = reinterpret_cast<StandinSetListFunction>(_library.resolve("standinSetMonitors"));
     setAppWindows = reinterpret_cast<StandinSetListFunction>(_library.resolve("standinSetAppWindows"));
     if (!entry || !inject || !setAnswer || !clearAnswer || !requestCount || !waitForRequest || !lastRequest || !flush
-        || !reset || !setFrameInterval || !setRemoteContent || !setDevices || !setMonitors
+        || !reset || !setFrameInterval || !setTimeFactor || !setRemoteContent || !setDevices || !setMonitors
         || !setAppWindows) {
         *error = QStringLiteral("an exported function is missing");
         return false;

@@ -111,6 +111,7 @@ public:
     StandinFlushFunction flush = nullptr;
     StandinResetFunction reset = nullptr;
     StandinSetFrameIntervalFunction setFrameInterval = nullptr;
+    StandinSetTimeFactorFunction setTimeFactor = nullptr;
     StandinSetRemoteContentFunction setRemoteContent = nullptr;
     StandinSetDevicesFunction setDevices = nullptr;
     StandinSetListFunction setMonitors = nullptr;

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void smsCodeSignIn_data();
     void smsCodeSignIn();
     void incomingCall_acceptedJoinsAndOthersArrive();
+    void repeatingParticipant_comesAndGoesAtTheTimeFactor();
 
 private:
     bool _waitFor(const std::string &name, int count = 1)
@@ -123,6 +124,29 @@ void tst_StandinScenario::incomingCall_acceptedJoinsAndOthersArrive()
     _client.engine->endMeeting("", "");
     QVERIFY(_waitFor("onCallStateChanged", 3));
     QCOMPARE(_recorder.all("onCallStateChanged")[2].number, int64_t(ZeCallState_Disconnected));
+}
+
+void tst_StandinScenario::repeatingParticipant_comesAndGoesAtTheTimeFactor()
+{
+    // The participant joins at 6 s, leaves at 12 s, and both come again every 9 s: in real time the
+    // second leave would be 21 s away; a hundred times as fast it is a fifth of a second.
+    _client.setTimeFactor(100);
+    _client.engine->login("tester", "T3st!pass", "true");
+    QVERIFY(_waitFor("onLoginStateChanged"));
+    _client.engine->makeCall("7000008", "", ZeCallMode_Normal, "Tess Tester", "", "", false, false);
+    const auto headcounts = [this] {
+        std::vector<int64_t> counts;
+        for (const StandinEvent &info : _recorder.all("onConfInfoChanged")) {
+            if (counts.empty() || counts.back() != info.number)
+                counts.push_back(info.number);
+        }
+        return counts;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(headcounts().size() >= 5, 5000);
+    const std::vector<int64_t> counts = headcounts();
+    QCOMPARE(std::vector<int64_t>(counts.begin(), counts.begin() + 5), (std::vector<int64_t>{1, 2, 1, 2, 1}));
+    _client.engine->endMeeting("", "");
+    QVERIFY(_waitFor("onCallStateChanged", 3));
 }
 
 ZE_TEST_MAIN(tst_StandinScenario)

@@ -7,6 +7,7 @@
 #include "ZeTestMain.h"
 #include "ZeWebView.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QPointer>
@@ -44,6 +45,16 @@ struct ManagerPageHost
     QWidget window;
     ZeWebView *view = nullptr;
 };
+
+// The single-page window the manager makes by itself, found among the top-level widgets.
+H5LoadWidget *findHiddenLoadWidget()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<H5LoadWidget *>(widget); window && !window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -92,10 +103,15 @@ void tst_H5Manager::installsTheHandlerForEverySchemeInOrder()
     MySchemeHandler *handler = manager->schemeHandler();
     QVERIFY(handler);
     QCOMPARE(handler->parent(), manager);
+    // The first view of the process, made before the hidden single-page window, finds every
+    // scheme on the profile: start-up leaves the profile alone until a view needs it.
+    ZeWebView firstView;
     for (const QString &scheme : expected)
         QCOMPARE(QWebEngineProfile::defaultProfile()->urlSchemeHandler(scheme.toLatin1()), handler);
-    // The hidden single-page window is the plain form, and a second start changes nothing.
-    QVERIFY(manager->loadWidget());
+    // The hidden single-page window comes by itself a moment after start-up, in the plain form,
+    // and a second start changes nothing.
+    QTRY_VERIFY(findHiddenLoadWidget());
+    QCOMPARE(findHiddenLoadWidget(), manager->loadWidget());
     QVERIFY(!manager->loadWidget()->closesWhenScheduleFinishes());
     QVERIFY(!manager->loadWidget()->isVisible());
     H5LoadWidget *first = manager->loadWidget();

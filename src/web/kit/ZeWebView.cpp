@@ -25,6 +25,9 @@
 #include <QWebEngineSettings>
 #include <QWheelEvent>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 const QString kBridgeKey = QStringLiteral("qtBridge");
@@ -46,10 +49,24 @@ QString viewOneLine(QString text)
     return text;
 }
 
+std::function<void()> &viewBeforeFirstHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
+
+void ZeWebView::setBeforeFirstView(std::function<void()> hook)
+{
+    viewBeforeFirstHook() = std::move(hook);
+}
 
 ZeWebView::ZeWebView(QWidget *parent, ZeWebViewDynUpsModule *module) : QWebEngineView(parent), _module(module)
 {
+    // Taken out before it runs: the hook may make views of its own.
+    if (std::function<void()> hook = std::exchange(viewBeforeFirstHook(), nullptr))
+        hook();
     // The program sets no application proxy of its own (the stored one goes to the engine); the
     // pages follow the system's.
     QNetworkProxyFactory::setUseSystemConfiguration(true);

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QWebEngineView>
 
+#include <functional>
+
 class LoadingView;
 class QAction;
 class QMenu;
@@ -38,6 +40,11 @@ public:
     /// `module` (not owned, may be null) is the window whose page a local web package may supply.
     explicit ZeWebView(QWidget *parent = nullptr, ZeWebViewDynUpsModule *module = nullptr);
     ~ZeWebView() override;
+
+    /// `hook` runs once, as the first view of the process is made and before it touches the web
+    /// profile: what must be on the profile before any page (the page manager's link schemes) is
+    /// put there without starting the web engine before it is needed. Set before the first view.
+    static void setBeforeFirstView(std::function<void()> hook);
 
     /// Installs `page` and attaches the bridge channel to it; also re-attaches the channel to the
     /// current page.

@@ -1,0 +1,397 @@
+// A long meeting as the user has it: the program's own start-up (the function `main` calls) runs in
+// this process against the stand-in engine's long-meeting scenario (meeting 8000060: twelve
+// participants who come and go in turn, a change a second for 24 s of every 30 s, AI captions and
+// the chat page's steady conversation). The stand-in's timers run `--factor` times as fast
+// (default 12), so the hour (`--minutes`, default 60) takes five minutes.
+//
+// The driver signs in, joins with the camera on, switches to the gallery, switches captions on and
+// hangs up after a few seconds: that first meeting makes what the program makes once (the web
+// engine, the caption view, the pooled cells). Back at home it counts the file descriptors, the
+// threads, the widgets, the top-level windows and the video cells. Then it joins again for the
+// long meeting, takes the same figures with the resident memory after the first five minutes and
+// at the end (each time once the roster is full again, so both see the same cells), hangs up and
+// counts once more at home. The goals: resident memory at the end within 10% of its value after
+// five minutes, and nothing left over at home. Run under a display (the library folder as a full
+// path: the program changes its working folder), in the Release build:
+//   LD_LIBRARY_PATH=$PWD/build-rel/lib QT_XCB_GL_INTEGRATION=none dbus-run-session -- xvfb-run -a
+//       -s "-screen 0 1920x1080x24" build-rel/bin/bench_LongMeeting [--factor=12] [--minutes=60]
+
+#include "HomeWidget.h"
+#include "IMManager.h"
+#include "MeetingWindow.h"
+#include "OrvaSdkAdaptor.h"
+#include "ZeClientMain.h"
+#include "ZeRoadFaultSteps.h"
+#include "ZeTestEnv.h"
+#include "ZeVideoCell.h"
+#include "ZeVideoContainerWidget.h"
+#include "ZeWidgetShot.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace ZeRoadFaultSteps;
+
+namespace {
+
+constexpr char kLongMeetingNumber[] = "8000060";
+constexpr int kParticipants = 12;
+constexpr double kFirstMinutes = 5;
+constexpr double kMemoryGrowthGoal = 0.10;
+constexpr int kRosterPeriodMs = 30000; // the scenario's repeatEveryMs: the roster is full once in it
+
+double gFactor = 12;
+double gMinutes = 60;
+int gStatus = 0;
+int gCaptionReports = 0; // what the engine reported of the captions: they ran
+
+struct Figures
+{
+    long residentKiB = -1;
+    long webResidentKiB = -1; // the web engine's own processes (renderers, zygote, GPU stand-in)
+    int fds = -1;
+    int threads = -1;
+    int widgets = -1;
+    int windows = -1;
+    int visibleWindows = -1;
+    int cells = -1;
+    int visibleCells = -1;
+    int captionReports = -1;
+    unsigned int unreadChat = 0; // the chat page's messages while the chat window stays closed
+    QStringList fdTargets; // what each descriptor is open on, to name what is left over
+};
+
+long statusKiB(const QString &path)
+{
+    QFile status(path);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0; // a zombie has no memory line
+}
+
+int entriesIn(const QString &path)
+{
+    return int(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+}
+
+qint64 parentOf(const QString &pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // After the command name, which is in parentheses and may hold blanks: state, then the parent.
+    return text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+}
+
+// The resident memory of every process descended from this one.
+long descendantsKiB()
+{
+    QList<qint64> family{qint64(getpid())};
+    long total = 0;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    // Children start after their parents, so one pass in pid order finds nearly all; a second pass
+    // catches those whose pid wrapped around.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString &pid : pids) {
+            bool number = false;
+            const qint64 id = pid.toLongLong(&number);
+            if (!number || family.contains(id) || !family.contains(parentOf(pid)))
+                continue;
+            family << id;
+            total += qMax(0L, statusKiB(QStringLiteral("/proc/%1/status").arg(pid)));
+        }
+    }
+    return total;
+}
+
+Figures takeFigures()
+{
+    // Windows closed a moment ago are deleted later: let that happen before counting.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Figures f;
+    f.residentKiB = statusKiB(QStringLiteral("/proc/self/status"));
+    f.webResidentKiB = descendantsKiB();
+    f.fds = entriesIn(QStringLiteral("/proc/self/fd"));
+    const QDir fdDir(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fdDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+        f.fdTargets << QFile::symLinkTarget(fdDir.filePath(fd));
+    f.threads = entriesIn(QStringLiteral("/proc/self/task"));
+    f.widgets = int(QApplication::allWidgets().size());
+    f.captionReports = gCaptionReports;
+    f.unreadChat = IMManager::instance()->getUnreadCount();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    f.windows = int(windows.size());
+    f.visibleWindows = 0;
+    f.cells = 0;
+    f.visibleCells = 0;
+    for (QWidget *window : windows) {
+        if (window->isVisible())
+            ++f.visibleWindows;
+        QList<ZeVideoCell *> cells = window->findChildren<ZeVideoCell *>();
+        if (auto *cell = qobject_cast<ZeVideoCell *>(window))
+            cells << cell;
+        for (const ZeVideoCell *cell : cells) {
+            ++f.cells;
+            if (cell->isVisible() && cell->width() > 0)
+                ++f.visibleCells;
+        }
+    }
+    return f;
+}
+
+void printFigures(const char *when, const Figures &f)
+{
+    std::printf("  %-28s resident %7.1f MB (web processes %6.1f MB), %3d fds, %3d threads, %4d widgets, "
+                "%2d windows (%d shown), %2d cells (%d shown)\n",
+                when, double(f.residentKiB) / 1024.0, double(f.webResidentKiB) / 1024.0, f.fds, f.threads, f.widgets,
+                f.windows, f.visibleWindows, f.cells, f.visibleCells);
+}
+
+// The descriptors open in `after` and not in `before`, by what they are open on.
+void printNewDescriptors(const char *when, const Figures &before, const Figures &after)
+{
+    QStringList left = after.fdTargets;
+    for (const QString &target : before.fdTargets)
+        left.removeOne(target);
+    if (!left.isEmpty())
+        std::printf("  descriptors more %s: %s\n", when, qPrintable(left.join(QStringLiteral(", "))));
+}
+
+void verdict(const char *what, bool met)
+{
+    std::printf("  %-64s %s\n", what, met ? "goal met" : "GOAL MISSED");
+    if (!met)
+        gStatus = 3;
+}
+
+bool failed(const char *what)
+{
+    std::fprintf(stderr, "bench_LongMeeting: %s\n", what);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(1);
+    return false;
+}
+
+int shownCells(MeetingWindow *meeting)
+{
+    int count = 0;
+    const QList<ZeVideoCell *> cells = meeting->findChildren<ZeVideoCell *>();
+    for (const ZeVideoCell *cell : cells) {
+        if (cell->isVisible() && cell->width() > 0)
+            ++count;
+    }
+    return count;
+}
+
+// Every participant and the user in the gallery: the scenario's roster is full for 6 of every 30
+// (scaled) seconds; waits for that and a little longer, so that the cells have settled.
+bool waitForFullRoster(MeetingWindow *meeting)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const int timeoutMs = int(3.0 * kRosterPeriodMs / gFactor) + 10000;
+    int most = 0;
+    // Found full at the end of its spell, the roster changes again before the cells settle: then
+    // the next spell is waited for.
+    while (waited.elapsed() < timeoutMs) {
+        const bool full = QTest::qWaitFor(
+            [meeting, &most] {
+                most = qMax(most, shownCells(meeting));
+                return shownCells(meeting) >= kParticipants + 1;
+            },
+            int(qMax<qint64>(1, timeoutMs - waited.elapsed())));
+        if (!full)
+            break;
+        QTest::qWait(int(1000.0 / gFactor) + 50);
+        if (shownCells(meeting) >= kParticipants + 1)
+            return true;
+        (void)QTest::qWaitFor([meeting] { return shownCells(meeting) < kParticipants + 1; }, 1000);
+    }
+    std::fprintf(stderr, "bench_LongMeeting: at most %d of %d cells shown\n", most, kParticipants + 1);
+    return false;
+}
+
+MeetingWindow *noMeeting(const char *why)
+{
+    std::fprintf(stderr, "bench_LongMeeting: %s\n", why);
+    return nullptr;
+}
+
+// Joins the long meeting, switches to the gallery with the layout button and captions on with
+// theirs, as a user does.
+MeetingWindow *joinTheLongMeeting()
+{
+    MeetingWindow *meeting = joinFromHome(QString::fromLatin1(kLongMeetingNumber));
+    if (!meeting)
+        return noMeeting("the meeting window does not open");
+    auto *video = meeting->findChild<ZeVideoContainerWidget *>();
+    auto *layoutButton = findIn<QWidget>(meeting, "toolbarButton_5");
+    if (!video || !layoutButton)
+        return noMeeting("the meeting window has no video area or layout button");
+    // The button steps the layout only once someone else is in; the participants come in a
+    // moment after the call connects, so the user clicks again until the gallery shows.
+    for (int click = 0; click < 10 && video->layoutMode() != 1; ++click) {
+        QTest::mouseClick(layoutButton, Qt::LeftButton);
+        (void)QTest::qWaitFor([video] { return video->layoutMode() == 1; }, 2000);
+    }
+    if (video->layoutMode() != 1)
+        return noMeeting("the layout button does not switch to the gallery");
+    // The engine offers captions a moment after the call connects.
+    auto *captions = findIn<QWidget>(meeting, "toolbarButton_10");
+    if (!captions || !QTest::qWaitFor([captions] { return captions->isVisible() && captions->isEnabled(); }, 30000))
+        return noMeeting("the captions button is not offered");
+    QTest::mouseClick(captions, Qt::LeftButton);
+    return meeting;
+}
+
+// Runs the event loop until `scaledMinutes` of the meeting have passed since `clock` started.
+void runUntil(const QElapsedTimer &clock, double scaledMinutes)
+{
+    const qint64 dueMs = qint64(scaledMinutes * 60000.0 / gFactor);
+    while (clock.elapsed() < dueMs)
+        QTest::qWait(int(qMin<qint64>(500, dueMs - clock.elapsed())) + 1);
+}
+
+void run()
+{
+    QObject::connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigAICaptionInfoChanged, qApp,
+                     [] { ++gCaptionReports; });
+    LoginWindow *login = loginWindowAfterPrivacy();
+    if (!login || !typeAndSignIn(login, demoAccount(), demoPassword()) || !waitForHome())
+        failed("the demo account does not sign in");
+
+    // The first, short meeting: what the program makes once is made here.
+    QPointer<MeetingWindow> meeting = joinTheLongMeeting();
+    if (!meeting || !waitForFullRoster(meeting))
+        failed("the first meeting does not show the full roster in the gallery");
+    if (!hangUp(meeting))
+        failed("hanging up the first meeting does not lead home");
+    QTest::qWait(3000); // the chat page and the cells let go
+    const Figures before = takeFigures();
+
+    meeting = joinTheLongMeeting();
+    if (!meeting)
+        failed("the long meeting does not start");
+    QElapsedTimer clock;
+    clock.start();
+    runUntil(clock, kFirstMinutes);
+    if (!waitForFullRoster(meeting))
+        failed("the roster is not full after the first five minutes");
+    const Figures early = takeFigures();
+    const double earlyMinutes = double(clock.elapsed()) * gFactor / 60000.0;
+
+    runUntil(clock, gMinutes);
+    if (!waitForFullRoster(meeting))
+        failed("the roster is not full at the end");
+    const Figures late = takeFigures();
+    const double lateMinutes = double(clock.elapsed()) * gFactor / 60000.0;
+    const double realSeconds = double(clock.elapsed()) / 1000.0;
+    ZeWidgetShot::saveFromScreen(meeting, QStringLiteral("bench_long_meeting"));
+
+    if (!hangUp(meeting))
+        failed("hanging up the long meeting does not lead home");
+    QTest::qWait(3000);
+    const Figures after = takeFigures();
+
+    std::printf("A long meeting: %.0f minutes of meeting %s at a time factor of %.0f (%.0f s of real time), "
+                "video path %s\n",
+                lateMinutes, kLongMeetingNumber, gFactor, realSeconds,
+                qEnvironmentVariable("QT_XCB_GL_INTEGRATION") == QLatin1String("none") ? "painted" : "OpenGL");
+    printFigures("at home, before:", before);
+    char label[64];
+    std::snprintf(label, sizeof label, "after %.1f minutes:", earlyMinutes);
+    printFigures(label, early);
+    std::snprintf(label, sizeof label, "after %.1f minutes:", lateMinutes);
+    printFigures(label, late);
+    printFigures("at home, after:", after);
+    std::printf("  captions and chat from the fifth minute to the end: %d caption reports, %u chat messages\n",
+                late.captionReports - early.captionReports, late.unreadChat - early.unreadChat);
+    const double growth = double(late.residentKiB - early.residentKiB) / double(qMax(1L, early.residentKiB));
+    std::printf("  resident memory from the fifth minute to the end: %+.1f MB (%+.1f%%)\n",
+                double(late.residentKiB - early.residentKiB) / 1024.0, growth * 100.0);
+    printNewDescriptors("at the end of the meeting", early, late);
+    printNewDescriptors("at home after it", before, after);
+    verdict("resident memory at the end within 10% of the fifth minute's", growth <= kMemoryGrowthGoal);
+    verdict("in the meeting: no widget, window or cell more at the end",
+            late.widgets <= early.widgets && late.windows <= early.windows && late.cells <= early.cells);
+    verdict("in the meeting: no file descriptor or thread more at the end",
+            late.fds <= early.fds && late.threads <= early.threads);
+    verdict("at home: no widget, window or cell left over",
+            after.widgets <= before.widgets && after.windows <= before.windows && after.cells <= before.cells);
+    verdict("at home: no file descriptor or thread left over", after.fds <= before.fds && after.threads <= before.threads);
+    std::fflush(stdout);
+    QCoreApplication::exit(gStatus);
+}
+
+void start()
+{
+    QTimer::singleShot(0, [] { run(); });
+}
+
+double option(int argc, char *argv[], const char *name, double fallback)
+{
+    const size_t length = std::strlen(name);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], name, length) == 0 && argv[i][length] == '=') {
+            const double value = std::atof(argv[i] + length + 1);
+            return value > 0 ? value : fallback;
+        }
+    }
+    return fallback;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    gFactor = option(argc, argv, "--factor", gFactor);
+    gMinutes = qMax(kFirstMinutes + 1, option(argc, argv, "--minutes", gMinutes));
+    ZeTestEnv::setUp();
+    // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const QString home = QDir::homePath();
+    QDir::setCurrent(home);
+    QFile cloud(home + QStringLiteral("/all_config.json"));
+    if (!cloud.open(QIODevice::WriteOnly))
+        return 1;
+    cloud.write(QJsonDocument(QJsonObject{{QStringLiteral("showLicenseInfo"), QStringLiteral("false")}}).toJson());
+    cloud.close();
+    qputenv("RTCSDK_STANDIN_SCENARIO", QByteArray(ZE_LONG_MEETING_SCENARIO));
+    qputenv("RTCSDK_STANDIN_TIME_FACTOR", QByteArray::number(gFactor));
+    if (qEnvironmentVariableIsEmpty("ZE_TEST_BUILD_DIR")) // the picture of the gallery, the web certificates
+        qputenv("ZE_TEST_BUILD_DIR", QByteArray(ZE_BUILD_DIR));
+    // The chat page comes from the stand-in's web server.
+    QString error;
+    if (!ZeTestEnv::trustStandinWeb(&error))
+        std::fprintf(stderr, "bench_LongMeeting: the chat page will not load: %s\n", qPrintable(error));
+    qAddPreRoutine(start);
+    char *programArgv[] = {argv[0], nullptr};
+    const int status = zeClientMain(1, programArgv);
+    std::fflush(stdout);
+    // The figures are out; the exit handlers' teardown is no part of the measurement.
+    std::_Exit(status);
+}
