@@ -392,6 +392,7 @@ void MeetingWindow::_refreshAnnotationOpeners()
                 annotate->setVisible(sharing && allowed);
                 if (sharing && allowed)
                     _shareToolbar->enableWithType(STBType_Annotate, true);
+                _shareToolbar->buttonsChanged();
             }
         }
     }

@@ -501,6 +501,19 @@ void ShareToolbar::screenDisplayChanged()
 {
 }
 
+void ShareToolbar::buttonsChanged()
+{
+    if (!isVisible())
+        return; // showEvent sizes and centres the bar
+    if (_contentWidget->layout())
+        _contentWidget->layout()->activate();
+    _contentWidget->adjustSize();
+    resize(_contentWidget->width(), _barHeight);
+    _moveHCenter();
+    if (!_widgetComposition)
+        _infoWidget->showAnchor(this);
+}
+
 QRect ShareToolbar::effectiveArea() const
 {
     if (_widgetComposition)

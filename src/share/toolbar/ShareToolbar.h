@@ -132,6 +132,9 @@ public:
     void transparentInputMouseEvent(bool on);
     void updateShareScreenName(const QString &name);
     void screenDisplayChanged();
+    /// A button shown or hidden while the bar is up changes its width: it takes the new width and
+    /// goes back to the top centre of its screen, the strip under it following.
+    void buttonsChanged();
 
     // IShareEffectiveArea
     QRect effectiveArea() const override;
