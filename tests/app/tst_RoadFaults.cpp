@@ -5,6 +5,7 @@
 #include "ZeNetworkDetector.h"
 #include "ZeRejoinConfDialog.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadRuns.h"
 #include "ZeTestEnv.h"
 #include "ZeTestRun.h"
 #include "ZeTestWindowManager.h"
@@ -19,7 +20,6 @@
 #include <QProcess>
 #include <QTest>
 
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,10 +36,8 @@ using namespace ZeRoadFaultSteps;
 // manager, started here, serves every run.
 namespace {
 
-const char kVerdict[] = "ROAD FAULT RUN PASSED";
 const char kReadyForTheKill[] = "READY FOR THE KILL";
-// A run that has not ended by then hangs: the program must never do so.
-constexpr int kRunLimitMs = 240000;
+using ZeRoadRuns::kRunLimitMs;
 
 // The user's road, step by step, inside the program's run. Each function starts where the one
 // before it on the run's list left the user.
@@ -285,49 +283,6 @@ void RoadFaultRun::quitFromTheTrayMenu()
     exit->trigger();
 }
 
-// The run's steps, handed from `main` to the test object that joins the program's loop.
-QStringList &runSteps()
-{
-    static QStringList steps;
-    return steps;
-}
-
-// A pre-routine (`qAddPreRoutine`): runs the listed steps in the program's loop, in their order.
-void joinTheProgram()
-{
-    QTimer::singleShot(0, [] {
-        RoadFaultRun test;
-        QList<QByteArray> arguments{QByteArrayLiteral("in-program")};
-        for (const QString &step : qAsConst(runSteps()))
-            arguments << step.toUtf8();
-        std::vector<char *> argv;
-        for (QByteArray &argument : arguments)
-            argv.push_back(argument.data());
-        ZeInProgramRun::testStatus<RoadFaultRun>() = ZeTestRun::exec(&test, int(argv.size()), argv.data());
-        if (!RoadFaultRun::endedTheProgram())
-            QCoreApplication::exit(1);
-    });
-}
-
-// One run of the program in this process, with the home the parent made; returns the exit code.
-int runTheProgram(char *program)
-{
-    qAddPreRoutine(joinTheProgram);
-    char *programArgv[] = {program, nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<RoadFaultRun>() == 0 || ZeInProgramRun::fail("a step failed");
-    ok = (RoadFaultRun::quitChosen || ZeInProgramRun::fail("the run did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    const QStringList names = ZeInProgramRun::journalNames(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
-    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
-    if (ok)
-        std::fprintf(stderr, "%s\n", kVerdict);
-    std::fflush(stderr);
-    // As on the road: the verdict is out, and the exit handlers' teardown is not the user's road.
-    std::_Exit(ok ? 0 : 1);
-}
-
 } // namespace
 
 class tst_RoadFaults : public QObject
@@ -343,9 +298,6 @@ private Q_SLOTS:
 private:
     // A private home for one case, with the service's scenario (rejoining allowed) in it.
     static QString makeHome(const QString &name);
-    static void start(QProcess &run, const QString &home, const QStringList &steps);
-    // Waits for the run's end; false (with its output shown) when it hung, failed or gave no verdict.
-    static bool passed(QProcess &run, const char *what);
 
     std::unique_ptr<ZeTestWindowManager> _wm;
 };
@@ -359,56 +311,9 @@ void tst_RoadFaults::initTestCase()
 
 QString tst_RoadFaults::makeHome(const QString &name)
 {
-    const QString home = ZeTestEnv::home() + QLatin1Char('/') + name;
-    for (const char *sub : {"/.config", "/.local/share", "/.cache", "/.local/state", "/.runtime"})
-        QDir().mkpath(home + QLatin1String(sub));
-    chmod(QFile::encodeName(home + QStringLiteral("/.runtime")).constData(), 0700);
-    QFile defaults(ZeTestEnv::sourceDir() + QStringLiteral("/standin/scenario/default.json"));
-    if (!defaults.open(QIODevice::ReadOnly))
-        return QString();
-    QJsonObject scenario = QJsonDocument::fromJson(defaults.readAll()).object();
-    scenario.insert(QStringLiteral("deviceConfig"), QJsonObject{{QStringLiteral("callRecovery"), true}});
-    QFile file(home + QStringLiteral("/scenario.json"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(scenario).toJson()) <= 0)
-        return QString();
-    return home;
-}
-
-void tst_RoadFaults::start(QProcess &run, const QString &home, const QStringList &steps)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/.runtime"));
-    environment.insert(QStringLiteral("RTCSDK_STANDIN_JOURNAL"), home + QStringLiteral("/journal.jsonl"));
-    environment.insert(QStringLiteral("RTCSDK_STANDIN_SCENARIO"), home + QStringLiteral("/scenario.json"));
-    run.setProcessEnvironment(environment);
-    // The cloud configuration's local override is read from the working folder.
-    run.setWorkingDirectory(home);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--steps"), steps.join(QLatin1Char(','))});
-}
-
-bool tst_RoadFaults::passed(QProcess &run, const char *what)
-{
-    const bool ended = run.waitForFinished(kRunLimitMs);
-    if (!ended) {
-        run.kill();
-        run.waitForFinished();
-    }
-    const QByteArray output = run.readAll();
-    const bool ok =
-        ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 && output.contains(kVerdict);
-    if (!ok) {
-        std::fprintf(stderr, "---- the run \"%s\" %s (%s, code %d); its output:\n%s\n----\n", what,
-                     ended ? "failed" : "hung and was killed",
-                     run.exitStatus() == QProcess::CrashExit ? "crashed" : "exited", run.exitCode(),
-                     output.right(20000).constData());
-    }
-    return ok;
+    return ZeRoadRuns::makeHome(name, [](QJsonObject &scenario) {
+        scenario.insert(QStringLiteral("deviceConfig"), QJsonObject{{QStringLiteral("callRecovery"), true}});
+    });
 }
 
 void tst_RoadFaults::faultOnTheRoad_data()
@@ -426,9 +331,7 @@ void tst_RoadFaults::faultOnTheRoad()
     QFETCH(QStringList, steps);
     const QString home = makeHome(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
     QVERIFY(!home.isEmpty());
-    QProcess run;
-    start(run, home, steps);
-    QVERIFY(passed(run, QTest::currentDataTag()));
+    QVERIFY(ZeRoadRuns::runsPass(home, {steps}, QTest::currentDataTag()));
 }
 
 // The program killed (SIGKILL) in a meeting loses nothing it stored: started again it signs the
@@ -438,7 +341,7 @@ void tst_RoadFaults::killedDuringAMeetingAndStartedAgain()
     const QString home = makeHome(QStringLiteral("killed"));
     QVERIFY(!home.isEmpty());
     QProcess first;
-    start(first, home, {"signIn", "meetingUntilTheKill"});
+    ZeRoadRuns::start(first, home, {"signIn", "meetingUntilTheKill"});
     QByteArray output;
     const bool ready = QTest::qWaitFor(
         [&] {
@@ -455,8 +358,8 @@ void tst_RoadFaults::killedDuringAMeetingAndStartedAgain()
     QCOMPARE(first.exitStatus(), QProcess::CrashExit);
 
     QProcess second;
-    start(second, home, {"rejoinAfterTheKill", "quitFromTheTrayMenu"});
-    QVERIFY(passed(second, "started again"));
+    ZeRoadRuns::start(second, home, {"rejoinAfterTheKill", "quitFromTheTrayMenu"});
+    QVERIFY(ZeRoadRuns::passed(second, "started again"));
 
     QStringList damaged;
     QDirIterator files(home, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -472,8 +375,7 @@ int main(int argc, char *argv[])
 {
     // A run of the program: the parent gave it its home, its scenario and its steps.
     if (argc == 3 && qstrcmp(argv[1], "--steps") == 0) {
-        runSteps() = QString::fromUtf8(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        return runTheProgram(argv[0]);
+        ZeRoadRuns::runTheProgram<RoadFaultRun>(argv[0], argv[2]);
     }
     ZeTestEnv::setUp();
     QApplication app(argc, argv);

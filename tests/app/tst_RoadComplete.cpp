@@ -1,0 +1,240 @@
+#include "AddressBookPage.h"
+#include "AudioPageDialog.h"
+#include "FolderPage.h"
+#include "InviteLink.h"
+#include "MeetingSettings.h"
+#include "MyMeetingsPage.h"
+#include "NetTestDialog.h"
+#include "NoticeCenterWeb.h"
+#include "WebLoadFailView.h"
+#include "ZeAIVideoSetting.h"
+#include "ZeRoadCompleteSteps.h"
+#include "ZeRoadFaultSteps.h"
+#include "ZeRoadRuns.h"
+#include "ZeTestWindowManager.h"
+#include "ZeToast.h"
+#include "ZeToastDialog.h"
+#include "ZeToolBarButton.h"
+#include "ZeWebView.h"
+#include "ui_NetTestDialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace ZeRoadFaultSteps;
+using namespace ZeRoadCompleteSteps;
+
+// The complete road: every window and page a user reaches through the program's own start-up
+// against the stand-in, by clicking the openers a user clicks. Each row of the table runs the
+// program in a process of its own (a row that restarts runs it twice in one home), so that one
+// road's state never carries into the next and each process stays short.
+namespace {
+
+// The road's steps, each starting where the one before it on the row's list left the user.
+class RoadCompleteRun : public QObject
+{
+    Q_OBJECT
+public:
+    static bool quitChosen;
+    static bool endedTheProgram() { return quitChosen; }
+
+private Q_SLOTS:
+    void signIn();
+    void meetingMoreMenu();
+    void homePages();
+    void networkTest();
+    void quitFromTheTrayMenu();
+};
+
+bool RoadCompleteRun::quitChosen = false;
+
+void RoadCompleteRun::signIn()
+{
+    QPointer<LoginWindow> login = loginWindowAfterPrivacy();
+    QVERIFY(login);
+    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
+    QVERIFY(waitForHome());
+    QVERIFY(gone(login));
+}
+
+// In a meeting: the invitation window's copy puts the invitation on the clipboard, and the "more"
+// menu opens the settings dialog and the virtual background panel.
+void RoadCompleteRun::meetingMoreMenu()
+{
+    QPointer<MeetingWindow> meeting = joinFromHome(QStringLiteral("8000001"));
+    QVERIFY(meeting);
+
+    ZeToolBarButton *invite = toolButton(meeting, ZeToolBarButton::TypeInvite);
+    QVERIFY(invite);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(invite, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(meeting->inviteLinkWindow() && meeting->inviteLinkWindow()->isVisible(), kRoadWaitMs);
+    InviteLink *link = meeting->inviteLinkWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(link));
+    auto *copy = findIn<QPushButton>(link, "btn_copy");
+    QVERIFY(copy);
+    // The copy reads the meeting's record, which the window may still be waiting for.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (QTest::mouseClick(copy, Qt::LeftButton),
+         QApplication::clipboard()->text(QClipboard::Clipboard).contains(QStringLiteral("8000001"))),
+        kRoadWaitMs);
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Weekly product review")));
+    QTRY_COMPARE(toastText(), QStringLiteral("邀请信息已复制到剪切板中"));
+    completeShot(link, "invitation");
+    link->close();
+    QTRY_VERIFY(!link->isVisible());
+
+    QVERIFY(clickMoreMenuRow(meeting, "bt_setting"));
+    QTRY_VERIFY_WITH_TIMEOUT(meeting->audioPageDialog() && meeting->audioPageDialog()->isVisible(), kRoadWaitMs);
+    AudioPageDialog *settings = meeting->audioPageDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    completeShot(settings, "meeting_settings");
+    settings->close();
+    QTRY_VERIFY(!settings->isVisible());
+
+    QVERIFY(clickMoreMenuRow(meeting, "bt_aivideo"));
+    QTRY_VERIFY_WITH_TIMEOUT(meeting->aiVideoWidget() && meeting->aiVideoWidget()->isVisible(), kRoadWaitMs);
+    QPointer<ZeAIVideoSetting> effects = meeting->aiVideoWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(effects));
+    QVERIFY(!effects->openedFromHomeSettings());
+    completeShot(effects, "meeting_virtual_background");
+    effects->hide();
+
+    QVERIFY(hangUp(meeting));
+    // The panel goes with its meeting.
+    QTRY_VERIFY(!effects);
+}
+
+// The home window's left entries show their service pages: my meetings, the address book and the
+// folder in the window, the notice centre in a window of its own.
+void RoadCompleteRun::homePages()
+{
+    HomeWidget *home = visibleWindow<HomeWidget>();
+    QVERIFY(home);
+    struct Entry
+    {
+        const char *button;
+        const char *shotName;
+        std::function<ZeWebView *()> view;
+    };
+    const Entry entries[] = {
+        {"ckbt_conf_me", "my_meetings",
+         [home] {
+             auto *page = home->findChild<MyMeetingsPage *>();
+             return page ? page->webView() : nullptr;
+         }},
+        {"ckbt_adress", "address_book",
+         [home] {
+             auto *page = home->findChild<AddressBookPage *>();
+             return page ? page->webView() : nullptr;
+         }},
+        {"ckbt_folder", "folder",
+         [home] {
+             auto *page = home->findChild<FolderPage *>();
+             return page ? page->webView() : nullptr;
+         }},
+    };
+    for (const Entry &entry : entries) {
+        auto *button = findIn<QAbstractButton>(home, entry.button);
+        QVERIFY2(button, entry.button);
+        QTRY_VERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(entry.view() && entry.view()->isVisible(), entry.button, kRoadWaitMs);
+        QVERIFY2(pageShows(entry.view()), entry.button);
+        completeShot(home, entry.shotName);
+    }
+
+    auto *notices = findIn<QAbstractButton>(home, "ckbt_notice");
+    QVERIFY(notices);
+    QTest::mouseClick(notices, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(home->noticeCenterWindow() && home->noticeCenterWindow()->isVisible(), kRoadWaitMs);
+    NoticeCenterWeb *centre = home->noticeCenterWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(centre));
+    QVERIFY(pageShows(centre->webView()));
+    completeShot(centre, "notice_centre");
+    centre->close();
+    QTRY_VERIFY(!centre->isVisible());
+}
+
+// The general settings page's network test shows the engine's levels.
+void RoadCompleteRun::networkTest()
+{
+    HomeWidget *home = openSettingsPage("ckbt_set_general");
+    QVERIFY(home);
+    auto *start = findIn<QAbstractButton>(home, "bt_net_test");
+    QVERIFY(start);
+    QTRY_VERIFY(start->isVisible());
+    const std::shared_ptr<NetTestSeen> seen = watchNetTest(NetTestSeen::ResultPage);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->done, kRoadWaitMs);
+    QVERIFY2(seen->page == NetTestSeen::ResultPage, qPrintable(seen->texts.join(QLatin1Char('|'))));
+    QVERIFY2(seen->texts.filter(QStringLiteral("网络接收:")).size() == 1, qPrintable(seen->texts.join(QLatin1Char('|'))));
+    QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<NetTestDialog *>(QApplication::activeModalWidget()));
+}
+
+void RoadCompleteRun::quitFromTheTrayMenu()
+{
+    QAction *exit = trayExit();
+    QVERIFY2(exit, "the tray menu has no Exit entry");
+    quitChosen = true;
+    exit->trigger();
+}
+
+} // namespace
+
+class tst_RoadComplete : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void road_data();
+    void road();
+
+private:
+    std::unique_ptr<ZeTestWindowManager> _wm;
+};
+
+void tst_RoadComplete::initTestCase()
+{
+    _wm = std::make_unique<ZeTestWindowManager>();
+    if (!_wm->ensureRunning())
+        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager");
+}
+
+void tst_RoadComplete::road_data()
+{
+    QTest::addColumn<QList<QStringList>>("runs");
+    QTest::newRow("invitation settings and virtual background from a meeting")
+        << QList<QStringList>{{"signIn", "meetingMoreMenu", "quitFromTheTrayMenu"}};
+    QTest::newRow("home window's pages") << QList<QStringList>{{"signIn", "homePages", "quitFromTheTrayMenu"}};
+    QTest::newRow("network test") << QList<QStringList>{{"signIn", "networkTest", "quitFromTheTrayMenu"}};
+}
+
+void tst_RoadComplete::road()
+{
+    QFETCH(QList<QStringList>, runs);
+    const QString home =
+        ZeRoadRuns::makeHome(QStringLiteral("complete_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(!home.isEmpty());
+    QVERIFY(ZeRoadRuns::runsPass(home, runs, QTest::currentDataTag()));
+}
+
+int main(int argc, char *argv[])
+{
+    // A run of the program: the parent gave it its home, its scenario and its steps.
+    if (argc == 3 && qstrcmp(argv[1], "--steps") == 0)
+        ZeRoadRuns::runTheProgram<RoadCompleteRun>(argv[0], argv[2]);
+    ZeTestEnv::setUp();
+    QApplication app(argc, argv);
+    tst_RoadComplete test;
+    return ZeTestRun::exec(&test, argc, argv);
+}
+
+#include "tst_RoadComplete.moc"
