@@ -1,11 +1,16 @@
 #pragma once
 
 #include "HomeWidget.h"
+#include "InteractiveToolH5Window.h"
+#include "MeetingControlManager.h"
 #include "MeetingSettings.h"
 #include "MeetingWindow.h"
 #include "NetTestDialog.h"
 #include "WebLoadFailView.h"
+#include "ZeDialog.h"
+#include "ZeDialogButton.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeTestModal.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeToolBarButton.h"
@@ -15,6 +20,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMetaObject>
 #include <QStackedWidget>
@@ -179,6 +186,59 @@ inline std::shared_ptr<NetTestSeen> watchNetTest(NetTestSeen::Page wanted)
     });
     poll->start();
     return seen;
+}
+
+// The meeting with the interactive tools, its scenario cut to the vote, started a few seconds
+// after the connection and open for ten minutes, so the road does not wait through the sign-in
+// and quiz before it.
+constexpr auto kToolsMeeting = "8000042";
+
+inline void voteSoon(QJsonObject &scenario)
+{
+    QJsonArray meetings = scenario.value(QStringLiteral("meetings")).toArray();
+    for (int i = 0; i < meetings.size(); ++i) {
+        QJsonObject meeting = meetings.at(i).toObject();
+        if (meeting.value(QStringLiteral("number")).toString() != QLatin1String(kToolsMeeting))
+            continue;
+        QJsonObject vote;
+        for (const QJsonValue tool : meeting.value(QStringLiteral("interactiveTools")).toArray()) {
+            if (tool.toObject().value(QStringLiteral("toolKind")).toInt() == 3)
+                vote = tool.toObject();
+        }
+        vote.insert(QStringLiteral("afterConnectMs"), 2000);
+        vote.insert(QStringLiteral("remainingSeconds"), 600);
+        vote.insert(QStringLiteral("endInMs"), 600000);
+        meeting.insert(QStringLiteral("interactiveTools"), QJsonArray{vote});
+        meetings.replace(i, meeting);
+    }
+    scenario.insert(QStringLiteral("meetings"), meetings);
+}
+
+// The vote's alert in `meeting`, answered with its "开始投票": the tool's window, once shown. The
+// alert runs a modal loop of its own, so it is answered from a poll inside that loop.
+inline InteractiveToolH5Window *startVote(MeetingWindow *meeting)
+{
+    QPointer<MeetingControlManager> manager = meeting ? meeting->meetingControlManager() : nullptr;
+    if (!manager)
+        return nullptr;
+    bool started = false;
+    ZeTestModal::whenVisible(
+        manager, [manager]() -> QWidget * { return manager ? manager->alertDialog() : nullptr; },
+        [&started](QWidget *alert) {
+            const QList<ZeDialogButton *> buttons = alert->findChildren<ZeDialogButton *>();
+            for (ZeDialogButton *button : buttons) {
+                if (button->text() == QStringLiteral("开始投票")) {
+                    completeShot(alert, "vote_alert");
+                    started = true;
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            }
+        });
+    const bool shown = QTest::qWaitFor(
+        [&] { return started && manager && manager->answerWindow() && manager->answerWindow()->isVisible(); },
+        kRoadWaitMs);
+    return shown ? manager->answerWindow() : nullptr;
 }
 
 } // namespace ZeRoadCompleteSteps

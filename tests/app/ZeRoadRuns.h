@@ -88,6 +88,14 @@ inline QString makeHome(const QString &name, const std::function<void(QJsonObjec
     for (const char *sub : {"/.config", "/.local/share", "/.cache", "/.local/state", "/.runtime"})
         QDir().mkpath(home + QLatin1String(sub));
     chmod(QFile::encodeName(home + QStringLiteral("/.runtime")).constData(), 0700);
+    // The stand-in's certificate authority, trusted by the parent (`ZeTestEnv::trustStandinWeb`),
+    // is trusted in the row's home too: the service's own pages come from its web server.
+    const QDir trusted(ZeTestEnv::home() + QStringLiteral("/.pki/nssdb"));
+    const QString certificates = home + QStringLiteral("/.pki/nssdb");
+    QDir().mkpath(certificates);
+    const QStringList databases = trusted.entryList(QDir::Files);
+    for (const QString &file : databases)
+        QFile::copy(trusted.filePath(file), certificates + QLatin1Char('/') + file);
     QFile defaults(ZeTestEnv::sourceDir() + QStringLiteral("/standin/scenario/default.json"));
     if (!defaults.open(QIODevice::ReadOnly))
         return QString();
@@ -127,7 +135,14 @@ inline bool passed(QProcess &run, const char *what)
         run.kill();
         run.waitForFinished();
     }
-    const QByteArray output = run.readAll();
+    // The page bridge's warnings about properties without a notify signal, one per property of
+    // every view, would push the run's own lines out of what is shown.
+    QByteArray output;
+    const QList<QByteArray> lines = run.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.contains("has no notify signal and is not constant"))
+            output += line + '\n';
+    }
     const bool ok =
         ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 && output.contains(verdict());
     if (!ok) {

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void meetingMoreMenu();
     void homePages();
     void networkTest();
+    void answerAVote();
     void quitFromTheTrayMenu();
 };
 
@@ -178,6 +180,28 @@ void RoadCompleteRun::networkTest()
     QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<NetTestDialog *>(QApplication::activeModalWidget()));
 }
 
+// The tools' meeting starts a vote: its alert's "开始投票" opens the vote's page in the tool's
+// window, and the page's submit reaches the window as an answer.
+void RoadCompleteRun::answerAVote()
+{
+    QPointer<MeetingWindow> meeting = joinFromHome(QLatin1String(kToolsMeeting));
+    QVERIFY(meeting);
+    QPointer<InteractiveToolH5Window> vote = startVote(meeting);
+    QVERIFY(vote);
+    QVERIFY(QTest::qWaitForWindowExposed(vote));
+    QVERIFY(pageShows(vote->webView()));
+    QTRY_VERIFY_WITH_TIMEOUT(vote->webView()->title().startsWith(QStringLiteral("vote|q-vote-42|剩余")), kRoadWaitMs);
+    completeShot(vote, "vote");
+    QSignalSpy answered(vote.data(), &InteractiveToolH5Window::sigQuizDidSubmitted);
+    pageScript(vote->webView(), QStringLiteral("document.getElementById('submit').click(); true"));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, kRoadWaitMs);
+    QCOMPARE(pageScript(vote->webView(), QStringLiteral("document.getElementById('sent').textContent")).toString(),
+             QStringLiteral("已发送 vantio-close://submitanswer"));
+    QVERIFY(hangUp(meeting));
+    // The tool's window goes with its meeting.
+    QTRY_VERIFY(!vote || !vote->isVisible());
+}
+
 void RoadCompleteRun::quitFromTheTrayMenu()
 {
     QAction *exit = trayExit();
@@ -206,6 +230,8 @@ void tst_RoadComplete::initTestCase()
     _wm = std::make_unique<ZeTestWindowManager>();
     if (!_wm->ensureRunning())
         ZE_SKIP_OR_FAIL_UNDER_CI("no window manager");
+    QString error;
+    QVERIFY2(ZeTestEnv::trustStandinWeb(&error), qPrintable(error));
 }
 
 void tst_RoadComplete::road_data()
@@ -215,13 +241,15 @@ void tst_RoadComplete::road_data()
         << QList<QStringList>{{"signIn", "meetingMoreMenu", "quitFromTheTrayMenu"}};
     QTest::newRow("home window's pages") << QList<QStringList>{{"signIn", "homePages", "quitFromTheTrayMenu"}};
     QTest::newRow("network test") << QList<QStringList>{{"signIn", "networkTest", "quitFromTheTrayMenu"}};
+    QTest::newRow("vote answered") << QList<QStringList>{{"signIn", "answerAVote", "quitFromTheTrayMenu"}};
 }
 
 void tst_RoadComplete::road()
 {
     QFETCH(QList<QStringList>, runs);
-    const QString home =
-        ZeRoadRuns::makeHome(QStringLiteral("complete_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    // Only the vote's row joins the tools' meeting; its vote comes at once.
+    const QString home = ZeRoadRuns::makeHome(
+        QStringLiteral("complete_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'), voteSoon);
     QVERIFY(!home.isEmpty());
     QVERIFY(ZeRoadRuns::runsPass(home, runs, QTest::currentDataTag()));
 }

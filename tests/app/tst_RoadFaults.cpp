@@ -1,9 +1,11 @@
+#include "StandinWebControl.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeNetworkDetector.h"
 #include "ZeRejoinConfDialog.h"
+#include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadRuns.h"
 #include "ZeTestEnv.h"
@@ -11,6 +13,8 @@
 #include "ZeTestWindowManager.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
+#include "ZeToolBarButton.h"
+#include "ZeWebView.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -58,6 +62,10 @@ private Q_SLOTS:
     void networkLostAndBack();
     void meetingUntilTheKill();
     void rejoinAfterTheKill();
+    void webServerDownWhilePageOpens();
+    void networkTestNeverAnswers();
+    void meetingEndsWithADialogOpen_data();
+    void meetingEndsWithADialogOpen();
     void quitFromTheTrayMenu();
 };
 
@@ -275,6 +283,113 @@ void RoadFaultRun::rejoinAfterTheKill()
     QVERIFY(hangUp(meeting));
 }
 
+// The service's web server does not answer while the vote's page opens (the home window's pages
+// come from the installed web packages, the tools' pages from the server): the tool's window shows
+// the failure view; once the server is back its retry button shows the page.
+void RoadFaultRun::webServerDownWhilePageOpens()
+{
+    auto setDown = standin<StandinSetWebServerDownFunction>("standinSetWebServerDown");
+    QVERIFY(setDown);
+    QPointer<MeetingWindow> meeting = joinFromHome(QLatin1String(ZeRoadCompleteSteps::kToolsMeeting));
+    QVERIFY(meeting);
+    setDown(true);
+    InteractiveToolH5Window *vote = ZeRoadCompleteSteps::startVote(meeting);
+    QVERIFY(vote);
+    ZeWebView *view = vote->webView();
+    QVERIFY(ZeRoadCompleteSteps::failureShows(view));
+    shot(vote, QStringLiteral("web_server_down"));
+
+    setDown(false);
+    auto *retry = findIn<QAbstractButton>(view->loadFailView(), "btn_refresh");
+    QVERIFY(retry && retry->isVisible());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), ZeRoadCompleteSteps::kRoadWaitMs);
+    QVERIFY(ZeRoadCompleteSteps::pageShows(view));
+    shot(vote, QStringLiteral("web_server_back"));
+    QVERIFY(hangUp(meeting));
+}
+
+// The engine never answers the network test: after its two minutes (driven through the dialog's
+// timer) the dialog shows its error page, and a test once the engine answers again shows levels.
+void RoadFaultRun::networkTestNeverAnswers()
+{
+    auto setAnswer = standin<StandinSetAnswerFunction>("standinSetAnswer");
+    auto clearAnswer = standin<StandinClearAnswerFunction>("standinClearAnswer");
+    auto requests = standin<StandinRequestCountFunction>("standinRequestCount");
+    QVERIFY(setAnswer && clearAnswer && requests);
+    constexpr int kNetTestSlot = 7;
+    setAnswer(kNetTestSlot, 0, {});
+    HomeWidget *home = ZeRoadCompleteSteps::openSettingsPage("ckbt_set_general");
+    QVERIFY(home);
+    auto *start = findIn<QAbstractButton>(home, "bt_net_test");
+    QVERIFY(start);
+    QTRY_VERIFY(start->isVisible());
+    using ZeRoadCompleteSteps::NetTestSeen;
+    std::shared_ptr<NetTestSeen> seen = ZeRoadCompleteSteps::watchNetTest(NetTestSeen::ErrorPage);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->done, ZeRoadCompleteSteps::kRoadWaitMs);
+    QCOMPARE(seen->page, int(NetTestSeen::ErrorPage));
+    QCOMPARE(requests(kNetTestSlot), 1);
+
+    clearAnswer(kNetTestSlot);
+    seen = ZeRoadCompleteSteps::watchNetTest(NetTestSeen::ResultPage);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->done, ZeRoadCompleteSteps::kRoadWaitMs);
+    QCOMPARE(seen->page, int(NetTestSeen::ResultPage));
+    // The unanswered request was given up: the second test asked the engine anew.
+    QCOMPARE(requests(kNetTestSlot), 2);
+}
+
+void RoadFaultRun::meetingEndsWithADialogOpen_data()
+{
+    QTest::addColumn<QString>("opener"); // a toolbar button's type, or a "more" menu row
+    QTest::addColumn<QString>("dialog"); // the class of the window that opens
+    QTest::newRow("invitation") << QStringLiteral("invite") << QStringLiteral("InviteLink");
+    QTest::newRow("settings") << QStringLiteral("bt_setting") << QStringLiteral("AudioPageDialog");
+    QTest::newRow("virtual background") << QStringLiteral("bt_aivideo") << QStringLiteral("AIVideoSetting");
+    QTest::newRow("chat") << QStringLiteral("bt_chat") << QStringLiteral("IMWindow");
+    QTest::newRow("share picker") << QStringLiteral("share") << QStringLiteral("ZeShareSelectionWidget");
+}
+
+// The service ends the meeting while one of the meeting's windows is open: no crash, the window
+// goes with the meeting and the user is back home.
+void RoadFaultRun::meetingEndsWithADialogOpen()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, dialog);
+    QPointer<MeetingWindow> meeting = joinFromHome(QStringLiteral("8000001"));
+    QVERIFY(meeting);
+    if (opener == QLatin1String("invite") || opener == QLatin1String("share")) {
+        ZeToolBarButton *button = ZeRoadCompleteSteps::toolButton(
+            meeting, opener == QLatin1String("invite") ? ZeToolBarButton::TypeInvite : ZeToolBarButton::TypeShare);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QVERIFY(ZeRoadCompleteSteps::clickMoreMenuRow(meeting, opener.toLatin1().constData()));
+    }
+    QPointer<QWidget> window;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget *candidate : windows) {
+                if (candidate->isVisible() && candidate->inherits(dialog.toLatin1().constData()))
+                    window = candidate;
+            }
+            return !window.isNull();
+        }(),
+        ZeRoadCompleteSteps::kRoadWaitMs);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    shot(window, QStringLiteral("ended_with_") + dialog);
+
+    auto endCall = standin<StandinEndCallFunction>("standinEndCall");
+    QVERIFY(endCall);
+    endCall(0, "SIG:424");
+    QVERIFY(gone(meeting));
+    QVERIFY(waitForHome());
+    QTRY_VERIFY(!window || !window->isVisible());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
 void RoadFaultRun::quitFromTheTrayMenu()
 {
     QAction *exit = trayExit();
@@ -307,12 +422,16 @@ void tst_RoadFaults::initTestCase()
     _wm = std::make_unique<ZeTestWindowManager>();
     if (!_wm->ensureRunning())
         ZE_SKIP_OR_FAIL_UNDER_CI("no window manager");
+    QString error;
+    QVERIFY2(ZeTestEnv::trustStandinWeb(&error), qPrintable(error));
 }
 
 QString tst_RoadFaults::makeHome(const QString &name)
 {
     return ZeRoadRuns::makeHome(name, [](QJsonObject &scenario) {
         scenario.insert(QStringLiteral("deviceConfig"), QJsonObject{{QStringLiteral("callRecovery"), true}});
+        // Only the web server's row joins the tools' meeting; its vote comes at once.
+        ZeRoadCompleteSteps::voteSoon(scenario);
     });
 }
 
@@ -324,6 +443,12 @@ void tst_RoadFaults::faultOnTheRoad_data()
     QTest::newRow("kick-out during the meeting")
         << QStringList{"signIn", "kickOutDuringTheMeeting", "quitFromTheTrayMenu"};
     QTest::newRow("network lost and back") << QStringList{"signIn", "networkLostAndBack", "quitFromTheTrayMenu"};
+    QTest::newRow("web server down while a page opens")
+        << QStringList{"signIn", "webServerDownWhilePageOpens", "quitFromTheTrayMenu"};
+    QTest::newRow("network test never answered")
+        << QStringList{"signIn", "networkTestNeverAnswers", "quitFromTheTrayMenu"};
+    QTest::newRow("meeting ended with a window open")
+        << QStringList{"signIn", "meetingEndsWithADialogOpen", "quitFromTheTrayMenu"};
 }
 
 void tst_RoadFaults::faultOnTheRoad()
