@@ -1,12 +1,14 @@
 #include "AddressBookPage.h"
 #include "AudioPageDialog.h"
 #include "FolderPage.h"
+#include "H5LoadWidget.h"
 #include "InviteLink.h"
 #include "MeetingSettings.h"
 #include "MyMeetingsPage.h"
 #include "NetTestDialog.h"
 #include "NoticeCenterWeb.h"
 #include "WebLoadFailView.h"
+#include "ThirdLoginWindow.h"
 #include "ZeAIVideoSetting.h"
 #include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
@@ -20,6 +22,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -51,6 +54,7 @@ private Q_SLOTS:
     void homePages();
     void networkTest();
     void answerAVote();
+    void signInBySingleSignOn();
     void quitFromTheTrayMenu();
 };
 
@@ -202,6 +206,40 @@ void RoadCompleteRun::answerAVote()
     QTRY_VERIFY(!vote || !vote->isVisible());
 }
 
+// Single sign-on from the login window's other ways in: the enterprise's name, its identity
+// provider's page in the program's dialog, the account entered there, and the home window.
+void RoadCompleteRun::signInBySingleSignOn()
+{
+    QPointer<LoginWindow> login = loginWindowAfterPrivacy();
+    QVERIFY(login);
+    auto *otherWays = findIn<QAbstractButton>(login, "bt_other_login");
+    QVERIFY(otherWays);
+    QTRY_VERIFY(otherWays->isVisible());
+    QTest::mouseClick(otherWays, Qt::LeftButton);
+    ThirdLoginWindow *third = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((third = visibleWindow<ThirdLoginWindow>()) != nullptr, kRoadWaitMs);
+    QVERIFY(QTest::qWaitForWindowExposed(third));
+    auto *sso = findIn<QPushButton>(third, "sso_login_btn");
+    QVERIFY(sso);
+    QTest::mouseClick(sso, Qt::LeftButton);
+    auto *enterprise = findIn<QLineEdit>(third, "sso_lineedit");
+    QVERIFY(enterprise);
+    QTRY_VERIFY(enterprise->isVisible());
+    QTest::keyClicks(enterprise, QStringLiteral("acme"));
+    completeShot(third, "single_sign_on");
+    QTest::mouseClick(findIn<QPushButton>(third, "continue_btn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(third->signInPage() && third->signInPage()->isVisible(), kRoadWaitMs);
+    ZeWebView *page = third->signInPage()->webView();
+    QVERIFY(pageShows(page));
+    QTRY_COMPARE_WITH_TIMEOUT(pageScript(page, QStringLiteral("document.getElementById('name').textContent")).toString(),
+                              QStringLiteral("acme"), kRoadWaitMs);
+    completeShot(third->signInPage(), "single_sign_on_page");
+    pageScript(page, QStringLiteral("document.getElementById('account').value = 'sso.user';"
+                                    "document.getElementById('password').value = 'secret';"
+                                    "document.getElementById('signin').click(); true"));
+    QVERIFY(waitForHome());
+}
+
 void RoadCompleteRun::quitFromTheTrayMenu()
 {
     QAction *exit = trayExit();
@@ -241,6 +279,7 @@ void tst_RoadComplete::road_data()
         << QList<QStringList>{{"signIn", "meetingMoreMenu", "quitFromTheTrayMenu"}};
     QTest::newRow("home window's pages") << QList<QStringList>{{"signIn", "homePages", "quitFromTheTrayMenu"}};
     QTest::newRow("network test") << QList<QStringList>{{"signIn", "networkTest", "quitFromTheTrayMenu"}};
+    QTest::newRow("single sign-on") << QList<QStringList>{{"signInBySingleSignOn", "quitFromTheTrayMenu"}};
     QTest::newRow("vote answered") << QList<QStringList>{{"signIn", "answerAVote", "quitFromTheTrayMenu"}};
 }
 
