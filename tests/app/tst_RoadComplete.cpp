@@ -55,6 +55,7 @@ private Q_SLOTS:
     void networkTest();
     void answerAVote();
     void signInBySingleSignOn();
+    void registerANewNumber();
     void quitFromTheTrayMenu();
 };
 
@@ -240,6 +241,50 @@ void RoadCompleteRun::signInBySingleSignOn()
     QVERIFY(waitForHome());
 }
 
+// Registration of a number the service does not know, from the login window: the number and the
+// agreement, the code the service sent, a name and a password, and the new account is signed in.
+void RoadCompleteRun::registerANewNumber()
+{
+    QPointer<LoginWindow> login = loginWindowAfterPrivacy();
+    QVERIFY(login);
+    const auto field = [&login](const char *name) {
+        auto *edit = findIn<QLineEdit>(login, name);
+        return edit && QTest::qWaitFor([edit] { return edit->isVisible(); }) ? edit : nullptr;
+    };
+    const auto click = [&login](const char *name) {
+        auto *button = findIn<QAbstractButton>(login, name);
+        if (!button || !QTest::qWaitFor([button] { return button->isVisible() && button->isEnabled(); }))
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    };
+    QVERIFY(click("bt_register"));
+    QLineEdit *phone = field("le_register1_phonenum");
+    QVERIFY(phone);
+    QTest::keyClicks(phone, QStringLiteral("13900000088"));
+    auto *agreement = findIn<QAbstractButton>(login, "checkBox");
+    if (agreement && agreement->isVisible() && !agreement->isChecked())
+        QTest::mouseClick(agreement, Qt::LeftButton, {}, QPoint(4, agreement->height() / 2));
+    completeShot(login, "register_number");
+    QVERIFY(click("bt_register1_next"));
+
+    QLineEdit *code = field("le_register2_verificationcode");
+    QVERIFY(code);
+    QTest::keyClicks(code, QStringLiteral("246810"));
+    completeShot(login, "register_code");
+    QVERIFY(click("bt_register2_next"));
+
+    QLineEdit *name = field("le_register3_name");
+    QVERIFY(name);
+    QTest::keyClicks(name, QStringLiteral("New Person"));
+    QLineEdit *password = field("le_register3_code");
+    QVERIFY(password);
+    QTest::keyClicks(password, QStringLiteral("Newpass2024"));
+    completeShot(login, "register_profile");
+    QVERIFY(click("bt_register3_finish"));
+    QVERIFY(waitForHome());
+}
+
 void RoadCompleteRun::quitFromTheTrayMenu()
 {
     QAction *exit = trayExit();
@@ -280,6 +325,7 @@ void tst_RoadComplete::road_data()
     QTest::newRow("home window's pages") << QList<QStringList>{{"signIn", "homePages", "quitFromTheTrayMenu"}};
     QTest::newRow("network test") << QList<QStringList>{{"signIn", "networkTest", "quitFromTheTrayMenu"}};
     QTest::newRow("single sign-on") << QList<QStringList>{{"signInBySingleSignOn", "quitFromTheTrayMenu"}};
+    QTest::newRow("new number registered") << QList<QStringList>{{"registerANewNumber", "quitFromTheTrayMenu"}};
     QTest::newRow("vote answered") << QList<QStringList>{{"signIn", "answerAVote", "quitFromTheTrayMenu"}};
 }
 
