@@ -1,3 +1,4 @@
+#include "ShareToolbar.h"
 #include "StandinWebControl.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
@@ -8,6 +9,8 @@
 #include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadRuns.h"
+#include "ZeShareSelectionCell.h"
+#include "ZeShareSelectionWidget.h"
 #include "ZeTestEnv.h"
 #include "ZeTestRun.h"
 #include "ZeTestWindowManager.h"
@@ -19,10 +22,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 
 #include <cstdio>
@@ -41,6 +47,8 @@ using namespace ZeRoadFaultSteps;
 namespace {
 
 const char kReadyForTheKill[] = "READY FOR THE KILL";
+// The meeting of the fault runs whose shares the service refuses (all its content channels taken).
+const char kRefusingMeeting[] = "8000061";
 using ZeRoadRuns::kRunLimitMs;
 
 // The user's road, step by step, inside the program's run. Each function starts where the one
@@ -63,6 +71,7 @@ private Q_SLOTS:
     void meetingUntilTheKill();
     void rejoinAfterTheKill();
     void webServerDownWhilePageOpens();
+    void shareRefusedByTheService();
     void networkTestNeverAnswers();
     void meetingEndsWithADialogOpen_data();
     void meetingEndsWithADialogOpen();
@@ -309,6 +318,43 @@ void RoadFaultRun::webServerDownWhilePageOpens()
     QVERIFY(hangUp(meeting));
 }
 
+// The service refuses the screen share (its content channels are all taken): the user is told,
+// no share bar comes and the meeting window stays as it was, ready to share again.
+void RoadFaultRun::shareRefusedByTheService()
+{
+    QPointer<MeetingWindow> meeting = joinFromHome(QLatin1String(kRefusingMeeting));
+    QVERIFY(meeting);
+    ZeToolBarButton *share = ZeRoadCompleteSteps::toolButton(meeting, ZeToolBarButton::TypeShare);
+    QVERIFY(share);
+    QTest::mouseClick(share, Qt::LeftButton);
+    QPointer<ZeShareSelectionWidget> picker = meeting->sharePicker();
+    QVERIFY(picker && QTest::qWaitForWindowExposed(picker));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker->isFetchingApps(), ZeRoadCompleteSteps::kRoadWaitMs);
+    QVERIFY(!picker->sources().isEmpty() && picker->sources().first().type == ShareSourceType_Screen);
+    QTest::mouseClick(picker->tile(0), Qt::LeftButton);
+    auto *start = picker->findChild<QPushButton *>(QStringLiteral("shareButton"));
+    QVERIFY(start);
+    QStringList toasts;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&toasts] {
+        // The toast's lines are read with a space where they wrap.
+        const QString text = ZeRoadCompleteSteps::toastText().remove(QLatin1Char(' '));
+        if (!text.isEmpty() && !toasts.contains(text))
+            toasts << text;
+    });
+    watch.start(20);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        toasts.contains(QStringLiteral("共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试")),
+        qPrintable(toasts.join(QLatin1Char('|'))), ZeRoadCompleteSteps::kRoadWaitMs);
+    watch.stop();
+    shot(meeting, QStringLiteral("share_refused"));
+    QVERIFY(!meeting->shareToolbar() || !meeting->shareToolbar()->isVisible());
+    QVERIFY(!meeting->isMinimized());
+    QVERIFY(ZeRoadCompleteSteps::toolButton(meeting, ZeToolBarButton::TypeShare));
+    QVERIFY(hangUp(meeting));
+}
+
 // The engine never answers the network test: after its two minutes (driven through the dialog's
 // timer) the dialog shows its error page, and a test once the engine answers again shows levels.
 void RoadFaultRun::networkTestNeverAnswers()
@@ -430,8 +476,17 @@ QString tst_RoadFaults::makeHome(const QString &name)
 {
     return ZeRoadRuns::makeHome(name, [](QJsonObject &scenario) {
         scenario.insert(QStringLiteral("deviceConfig"), QJsonObject{{QStringLiteral("callRecovery"), true}});
-        // Only the web server's row joins the tools' meeting; its vote comes at once.
+        // Only the web server's row joins the tools' meeting, whose vote comes at once; only the
+        // refused share's row joins the meeting whose shares the service refuses.
         ZeRoadCompleteSteps::voteSoon(scenario);
+        QJsonArray meetings = scenario.value(QStringLiteral("meetings")).toArray();
+        for (int i = 0; i < meetings.size(); ++i) {
+            QJsonObject meeting = meetings.at(i).toObject();
+            if (meeting.value(QStringLiteral("number")).toString() == QLatin1String(kRefusingMeeting))
+                meeting.insert(QStringLiteral("contentStartState"), 5);
+            meetings.replace(i, meeting);
+        }
+        scenario.insert(QStringLiteral("meetings"), meetings);
     });
 }
 
@@ -445,6 +500,8 @@ void tst_RoadFaults::faultOnTheRoad_data()
     QTest::newRow("network lost and back") << QStringList{"signIn", "networkLostAndBack", "quitFromTheTrayMenu"};
     QTest::newRow("web server down while a page opens")
         << QStringList{"signIn", "webServerDownWhilePageOpens", "quitFromTheTrayMenu"};
+    QTest::newRow("share refused by the service")
+        << QStringList{"signIn", "shareRefusedByTheService", "quitFromTheTrayMenu"};
     QTest::newRow("network test never answered")
         << QStringList{"signIn", "networkTestNeverAnswers", "quitFromTheTrayMenu"};
     QTest::newRow("meeting ended with a window open")
