@@ -21,9 +21,11 @@
 #include "ui_NetTestDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void answerAVote();
     void signInBySingleSignOn();
     void registerANewNumber();
+    void turnTheJoinSoundOff();
+    void joinSoundStaysOff();
     void quitFromTheTrayMenu();
 };
 
@@ -285,6 +289,37 @@ void RoadCompleteRun::registerANewNumber()
     QVERIFY(waitForHome());
 }
 
+// The general settings page's join sound, switched off in one run of the program ...
+void RoadCompleteRun::turnTheJoinSoundOff()
+{
+    HomeWidget *home = openSettingsPage("ckbt_set_general");
+    QVERIFY(home);
+    auto *sound = findIn<QCheckBox>(home, "cb_enter_sound");
+    QVERIFY(sound);
+    QTRY_VERIFY(sound->isVisible());
+    QVERIFY(sound->isChecked());
+    QTest::mouseClick(sound, Qt::LeftButton, {}, QPoint(4, sound->height() / 2));
+    QTRY_VERIFY(!sound->isChecked());
+}
+
+// ... is still off in the next run, signed in anew.
+void RoadCompleteRun::joinSoundStaysOff()
+{
+    HomeWidget *home = openSettingsPage("ckbt_set_general");
+    QVERIFY(home);
+    auto *sound = findIn<QCheckBox>(home, "cb_enter_sound");
+    QVERIFY(sound);
+    QTRY_VERIFY(sound->isVisible());
+    QVERIFY(!sound->isChecked());
+    for (QWidget *up = sound->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->ensureWidgetVisible(sound);
+            break;
+        }
+    }
+    completeShot(home, "general_settings_after_restart");
+}
+
 void RoadCompleteRun::quitFromTheTrayMenu()
 {
     QAction *exit = trayExit();
@@ -326,6 +361,9 @@ void tst_RoadComplete::road_data()
     QTest::newRow("network test") << QList<QStringList>{{"signIn", "networkTest", "quitFromTheTrayMenu"}};
     QTest::newRow("single sign-on") << QList<QStringList>{{"signInBySingleSignOn", "quitFromTheTrayMenu"}};
     QTest::newRow("new number registered") << QList<QStringList>{{"registerANewNumber", "quitFromTheTrayMenu"}};
+    QTest::newRow("setting kept over a restart")
+        << QList<QStringList>{{"signIn", "turnTheJoinSoundOff", "quitFromTheTrayMenu"},
+                              {"signIn", "joinSoundStaysOff", "quitFromTheTrayMenu"}};
     QTest::newRow("vote answered") << QList<QStringList>{{"signIn", "answerAVote", "quitFromTheTrayMenu"}};
 }
 
