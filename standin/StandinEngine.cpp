@@ -91,6 +91,7 @@ void StandinEngine::reset()
 {
     clearAnswers();
     _webPackages.reset();
+    _web.setDown(false);
     _lastLanguageId = -1;
     _playingWav = false;
     _listenerTest = false;

@@ -57,6 +57,7 @@ public:
     bool setWebPackageRecord(int type, const std::string &json);
     void setDownloadOutcome(const std::string &url, int state, const char *fileName);
     int webPort() const { return _web.port(); }
+    void setWebServerDown(bool down) { _web.setDown(down); }
 
     // The engine's request interface
     int32_t init(OrvaSDK::IOrvaSDKCallbacks *callbacks, const OrvaSDK::ZeInitSettings *settings) override; // 0

@@ -64,3 +64,8 @@ void standinSetDownloadOutcome(const char *url, int state, const char *fileName)
 {
     StandinEngine::instance().setDownloadOutcome(url ? url : "", state, fileName);
 }
+
+void standinSetWebServerDown(bool down)
+{
+    StandinEngine::instance().setWebServerDown(down);
+}

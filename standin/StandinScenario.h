@@ -459,6 +459,7 @@ struct StandinUpgrade
     bool downloadFails = false;
     int32_t downloadErrorCode = 0;
     std::string downloadErrorBody;
+    int downloadErrorAtPercent = 100; ///< the error ends the download once this much is written
     bool corrupt = false; ///< one byte of the written copy is flipped
 };
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QtGlobal>
 
 void StandinScenario::readUpgradeEntries(const QJsonObject &root, StandinScenario *scenario)
 {
@@ -30,6 +31,7 @@ void StandinScenario::readUpgradeEntries(const QJsonObject &root, StandinScenari
         u.downloadFails = true;
         u.downloadErrorCode = error.toObject().value(QLatin1String("code")).toInt(1);
         u.downloadErrorBody = error.toObject().value(QLatin1String("body")).toString().toStdString();
+        u.downloadErrorAtPercent = qBound(0, error.toObject().value(QLatin1String("atPercent")).toInt(100), 100);
     }
     u.corrupt = o.value(QLatin1String("corrupt")).toBool();
 }

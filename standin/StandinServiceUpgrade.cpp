@@ -126,6 +126,12 @@ void StandinService::_upgradeDownloadStep(uint64_t generation, int step)
         answerDownload(*this, 1, "package could not be written");
         return;
     }
+    if (step < kUpgradeDownloadSteps && offer.downloadFails && percent >= offer.downloadErrorAtPercent) {
+        // Broken off part-way: what was written stays for the client to clear away.
+        _endUpgradeDownload();
+        answerDownload(*this, offer.downloadErrorCode, offer.downloadErrorBody);
+        return;
+    }
     if (step < kUpgradeDownloadSteps) {
         _upgradeDownload.timer =
             _worker.postDelayed(std::max(0, offer.downloadMs) / kUpgradeDownloadSteps,

@@ -25,9 +25,14 @@ RTCSDK_STANDIN_EXPORT int standinWebPort();
 /// name `fileName` as given (quotes included; null keeps the server's) until the next reset.
 RTCSDK_STANDIN_EXPORT void standinSetDownloadOutcome(const char *url, int state, const char *fileName);
 
+/// The web server goes down (true: every connection is closed unanswered) or comes back (false)
+/// until the next reset; the scenario's downloads, which the engine makes itself, are not affected.
+RTCSDK_STANDIN_EXPORT void standinSetWebServerDown(bool down);
+
 } // extern "C"
 
 using StandinPublishWebPackageFunction = void (*)(int, const char *, bool);
 using StandinSetWebPackageRecordFunction = bool (*)(int, const char *);
 using StandinWebPortFunction = int (*)();
 using StandinSetDownloadOutcomeFunction = void (*)(const char *, int, const char *);
+using StandinSetWebServerDownFunction = void (*)(bool);

@@ -147,14 +147,21 @@ private:
 class StandinHttpsListener : public QTcpServer
 {
 public:
-    StandinHttpsListener(QSslConfiguration tls, StandinWebServer::Logger log, StandinWebServer::DataSource data)
-        : _tls(std::move(tls)), _log(std::move(log)), _data(std::move(data))
+    StandinHttpsListener(QSslConfiguration tls, StandinWebServer::Logger log, StandinWebServer::DataSource data,
+                         std::shared_ptr<std::atomic<bool>> down)
+        : _tls(std::move(tls)), _log(std::move(log)), _data(std::move(data)), _down(std::move(down))
     {
     }
 
 protected:
     void incomingConnection(qintptr descriptor) override
     {
+        if (_down->load()) {
+            ::close(int(descriptor));
+            if (_log)
+                _log("[standin] web connection closed unanswered: the server is down");
+            return;
+        }
         auto *socket = new QSslSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
@@ -169,6 +176,7 @@ private:
     QSslConfiguration _tls;
     StandinWebServer::Logger _log;
     StandinWebServer::DataSource _data;
+    std::shared_ptr<std::atomic<bool>> _down;
 };
 
 } // namespace
@@ -244,7 +252,7 @@ void StandinWebServer::start(const QString &certFolder, const Logger &log, const
 
     _thread = std::make_unique<QThread>();
     _thread->setObjectName(QStringLiteral("standin-web"));
-    auto *listener = new StandinHttpsListener(tls, log, data);
+    auto *listener = new StandinHttpsListener(tls, log, data, _down);
     listener->moveToThread(_thread.get());
     QObject::connect(_thread.get(), &QThread::finished, listener, &QObject::deleteLater);
     const int fd = _fd;
@@ -272,6 +280,16 @@ void StandinWebServer::stop()
     _thread->quit();
     _thread->wait();
     _thread.reset();
+}
+
+void StandinWebServer::setDown(bool down)
+{
+    _down->store(down);
+}
+
+bool StandinWebServer::isDown() const
+{
+    return _down->load();
 }
 
 bool StandinWebServer::isRunning() const

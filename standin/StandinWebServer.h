@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ public:
     void start(const QString &certFolder, const Logger &log, const DataSource &data = DataSource());
     void stop();
     bool isRunning() const;
+    /// While down, every connection is closed as it comes, before TLS and without an answer: the
+    /// pages fail as they do when the service's web server does not answer. Any thread.
+    void setDown(bool down);
+    bool isDown() const;
 
     /// The folder the build puts the certificates into: "standin-web" beside librtcsdk.so.
     static QString certificateFolder();
@@ -59,4 +64,5 @@ private:
     int _fd = -1;
     int _port = 0;
     std::unique_ptr<QThread> _thread;
+    std::shared_ptr<std::atomic<bool>> _down = std::make_shared<std::atomic<bool>>(false);
 };

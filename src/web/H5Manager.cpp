@@ -9,11 +9,14 @@
 #include "ZeWebView.h"
 #include "livePlayerWideget.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 
 QScopedPointer<H5Manager> H5Manager::_self;
@@ -118,6 +121,19 @@ void H5Manager::_close()
         _h5LoadWidget->deleteLater();
     _h5LoadWidget = nullptr;
     closeLive();
+    // The pages still held by windows that live until the session ends (the home window's pages,
+    // the notice centre, the hidden single-page window) go now, while the application runs: left to
+    // the web engine's own end after the application object, their renderers are torn down without
+    // it and the process crashes on its way out.
+    QList<QPointer<QWebEnginePage>> pages;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        const QList<QWebEnginePage *> held = window->findChildren<QWebEnginePage *>();
+        for (QWebEnginePage *page : held)
+            pages << page;
+    }
+    for (const QPointer<QWebEnginePage> &page : qAsConst(pages))
+        delete page.data();
 }
 
 void H5Manager::closeLive()

@@ -1,25 +1,35 @@
+#include "ShareToolbar.h"
+#include "StandinWebControl.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeNetworkDetector.h"
 #include "ZeRejoinConfDialog.h"
+#include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadRuns.h"
+#include "ZeShareSelectionCell.h"
+#include "ZeShareSelectionWidget.h"
 #include "ZeTestEnv.h"
 #include "ZeTestRun.h"
 #include "ZeTestWindowManager.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
+#include "ZeToolBarButton.h"
+#include "ZeWebView.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,10 +46,10 @@ using namespace ZeRoadFaultSteps;
 // manager, started here, serves every run.
 namespace {
 
-const char kVerdict[] = "ROAD FAULT RUN PASSED";
 const char kReadyForTheKill[] = "READY FOR THE KILL";
-// A run that has not ended by then hangs: the program must never do so.
-constexpr int kRunLimitMs = 240000;
+// The meeting of the fault runs whose shares the service refuses (all its content channels taken).
+const char kRefusingMeeting[] = "8000061";
+using ZeRoadRuns::kRunLimitMs;
 
 // The user's road, step by step, inside the program's run. Each function starts where the one
 // before it on the run's list left the user.
@@ -60,6 +70,11 @@ private Q_SLOTS:
     void networkLostAndBack();
     void meetingUntilTheKill();
     void rejoinAfterTheKill();
+    void webServerDownWhilePageOpens();
+    void shareRefusedByTheService();
+    void networkTestNeverAnswers();
+    void meetingEndsWithADialogOpen_data();
+    void meetingEndsWithADialogOpen();
     void quitFromTheTrayMenu();
 };
 
@@ -277,55 +292,156 @@ void RoadFaultRun::rejoinAfterTheKill()
     QVERIFY(hangUp(meeting));
 }
 
+// The service's web server does not answer while the vote's page opens (the home window's pages
+// come from the installed web packages, the tools' pages from the server): the tool's window shows
+// the failure view; once the server is back its retry button shows the page.
+void RoadFaultRun::webServerDownWhilePageOpens()
+{
+    auto setDown = standin<StandinSetWebServerDownFunction>("standinSetWebServerDown");
+    QVERIFY(setDown);
+    QPointer<MeetingWindow> meeting = joinFromHome(QLatin1String(ZeRoadCompleteSteps::kToolsMeeting));
+    QVERIFY(meeting);
+    setDown(true);
+    InteractiveToolH5Window *vote = ZeRoadCompleteSteps::startVote(meeting);
+    QVERIFY(vote);
+    ZeWebView *view = vote->webView();
+    QVERIFY(ZeRoadCompleteSteps::failureShows(view));
+    shot(vote, QStringLiteral("web_server_down"));
+
+    setDown(false);
+    auto *retry = findIn<QAbstractButton>(view->loadFailView(), "btn_refresh");
+    QVERIFY(retry && retry->isVisible());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), ZeRoadCompleteSteps::kRoadWaitMs);
+    QVERIFY(ZeRoadCompleteSteps::pageShows(view));
+    shot(vote, QStringLiteral("web_server_back"));
+    QVERIFY(hangUp(meeting));
+}
+
+// The service refuses the screen share (its content channels are all taken): the user is told,
+// no share bar comes and the meeting window stays as it was, ready to share again.
+void RoadFaultRun::shareRefusedByTheService()
+{
+    QPointer<MeetingWindow> meeting = joinFromHome(QLatin1String(kRefusingMeeting));
+    QVERIFY(meeting);
+    ZeToolBarButton *share = ZeRoadCompleteSteps::toolButton(meeting, ZeToolBarButton::TypeShare);
+    QVERIFY(share);
+    QTest::mouseClick(share, Qt::LeftButton);
+    QPointer<ZeShareSelectionWidget> picker = meeting->sharePicker();
+    QVERIFY(picker && QTest::qWaitForWindowExposed(picker));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker->isFetchingApps(), ZeRoadCompleteSteps::kRoadWaitMs);
+    QVERIFY(!picker->sources().isEmpty() && picker->sources().first().type == ShareSourceType_Screen);
+    QTest::mouseClick(picker->tile(0), Qt::LeftButton);
+    auto *start = picker->findChild<QPushButton *>(QStringLiteral("shareButton"));
+    QVERIFY(start);
+    QStringList toasts;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&toasts] {
+        // The toast's lines are read with a space where they wrap.
+        const QString text = ZeRoadCompleteSteps::toastText().remove(QLatin1Char(' '));
+        if (!text.isEmpty() && !toasts.contains(text))
+            toasts << text;
+    });
+    watch.start(20);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        toasts.contains(QStringLiteral("共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试")),
+        qPrintable(toasts.join(QLatin1Char('|'))), ZeRoadCompleteSteps::kRoadWaitMs);
+    watch.stop();
+    shot(meeting, QStringLiteral("share_refused"));
+    QVERIFY(!meeting->shareToolbar() || !meeting->shareToolbar()->isVisible());
+    QVERIFY(!meeting->isMinimized());
+    QVERIFY(ZeRoadCompleteSteps::toolButton(meeting, ZeToolBarButton::TypeShare));
+    QVERIFY(hangUp(meeting));
+}
+
+// The engine never answers the network test: after its two minutes (driven through the dialog's
+// timer) the dialog shows its error page, and a test once the engine answers again shows levels.
+void RoadFaultRun::networkTestNeverAnswers()
+{
+    auto setAnswer = standin<StandinSetAnswerFunction>("standinSetAnswer");
+    auto clearAnswer = standin<StandinClearAnswerFunction>("standinClearAnswer");
+    auto requests = standin<StandinRequestCountFunction>("standinRequestCount");
+    QVERIFY(setAnswer && clearAnswer && requests);
+    constexpr int kNetTestSlot = 7;
+    setAnswer(kNetTestSlot, 0, {});
+    HomeWidget *home = ZeRoadCompleteSteps::openSettingsPage("ckbt_set_general");
+    QVERIFY(home);
+    auto *start = findIn<QAbstractButton>(home, "bt_net_test");
+    QVERIFY(start);
+    QTRY_VERIFY(start->isVisible());
+    using ZeRoadCompleteSteps::NetTestSeen;
+    std::shared_ptr<NetTestSeen> seen = ZeRoadCompleteSteps::watchNetTest(NetTestSeen::ErrorPage);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->done, ZeRoadCompleteSteps::kRoadWaitMs);
+    QCOMPARE(seen->page, int(NetTestSeen::ErrorPage));
+    QCOMPARE(requests(kNetTestSlot), 1);
+
+    clearAnswer(kNetTestSlot);
+    seen = ZeRoadCompleteSteps::watchNetTest(NetTestSeen::ResultPage);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->done, ZeRoadCompleteSteps::kRoadWaitMs);
+    QCOMPARE(seen->page, int(NetTestSeen::ResultPage));
+    // The unanswered request was given up: the second test asked the engine anew.
+    QCOMPARE(requests(kNetTestSlot), 2);
+}
+
+void RoadFaultRun::meetingEndsWithADialogOpen_data()
+{
+    QTest::addColumn<QString>("opener"); // a toolbar button's type, or a "more" menu row
+    QTest::addColumn<QString>("dialog"); // the class of the window that opens
+    QTest::newRow("invitation") << QStringLiteral("invite") << QStringLiteral("InviteLink");
+    QTest::newRow("settings") << QStringLiteral("bt_setting") << QStringLiteral("AudioPageDialog");
+    QTest::newRow("virtual background") << QStringLiteral("bt_aivideo") << QStringLiteral("AIVideoSetting");
+    QTest::newRow("chat") << QStringLiteral("bt_chat") << QStringLiteral("IMWindow");
+    QTest::newRow("share picker") << QStringLiteral("share") << QStringLiteral("ZeShareSelectionWidget");
+}
+
+// The service ends the meeting while one of the meeting's windows is open: no crash, the window
+// goes with the meeting and the user is back home.
+void RoadFaultRun::meetingEndsWithADialogOpen()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, dialog);
+    QPointer<MeetingWindow> meeting = joinFromHome(QStringLiteral("8000001"));
+    QVERIFY(meeting);
+    if (opener == QLatin1String("invite") || opener == QLatin1String("share")) {
+        ZeToolBarButton *button = ZeRoadCompleteSteps::toolButton(
+            meeting, opener == QLatin1String("invite") ? ZeToolBarButton::TypeInvite : ZeToolBarButton::TypeShare);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QVERIFY(ZeRoadCompleteSteps::clickMoreMenuRow(meeting, opener.toLatin1().constData()));
+    }
+    QPointer<QWidget> window;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget *candidate : windows) {
+                if (candidate->isVisible() && candidate->inherits(dialog.toLatin1().constData()))
+                    window = candidate;
+            }
+            return !window.isNull();
+        }(),
+        ZeRoadCompleteSteps::kRoadWaitMs);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    shot(window, QStringLiteral("ended_with_") + dialog);
+
+    auto endCall = standin<StandinEndCallFunction>("standinEndCall");
+    QVERIFY(endCall);
+    endCall(0, "SIG:424");
+    QVERIFY(gone(meeting));
+    QVERIFY(waitForHome());
+    QTRY_VERIFY(!window || !window->isVisible());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
 void RoadFaultRun::quitFromTheTrayMenu()
 {
     QAction *exit = trayExit();
     QVERIFY2(exit, "the tray menu has no Exit entry");
     quitChosen = true;
     exit->trigger();
-}
-
-// The run's steps, handed from `main` to the test object that joins the program's loop.
-QStringList &runSteps()
-{
-    static QStringList steps;
-    return steps;
-}
-
-// A pre-routine (`qAddPreRoutine`): runs the listed steps in the program's loop, in their order.
-void joinTheProgram()
-{
-    QTimer::singleShot(0, [] {
-        RoadFaultRun test;
-        QList<QByteArray> arguments{QByteArrayLiteral("in-program")};
-        for (const QString &step : qAsConst(runSteps()))
-            arguments << step.toUtf8();
-        std::vector<char *> argv;
-        for (QByteArray &argument : arguments)
-            argv.push_back(argument.data());
-        ZeInProgramRun::testStatus<RoadFaultRun>() = ZeTestRun::exec(&test, int(argv.size()), argv.data());
-        if (!RoadFaultRun::endedTheProgram())
-            QCoreApplication::exit(1);
-    });
-}
-
-// One run of the program in this process, with the home the parent made; returns the exit code.
-int runTheProgram(char *program)
-{
-    qAddPreRoutine(joinTheProgram);
-    char *programArgv[] = {program, nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<RoadFaultRun>() == 0 || ZeInProgramRun::fail("a step failed");
-    ok = (RoadFaultRun::quitChosen || ZeInProgramRun::fail("the run did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    const QStringList names = ZeInProgramRun::journalNames(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
-    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
-    if (ok)
-        std::fprintf(stderr, "%s\n", kVerdict);
-    std::fflush(stderr);
-    // As on the road: the verdict is out, and the exit handlers' teardown is not the user's road.
-    std::_Exit(ok ? 0 : 1);
 }
 
 } // namespace
@@ -343,9 +459,6 @@ private Q_SLOTS:
 private:
     // A private home for one case, with the service's scenario (rejoining allowed) in it.
     static QString makeHome(const QString &name);
-    static void start(QProcess &run, const QString &home, const QStringList &steps);
-    // Waits for the run's end; false (with its output shown) when it hung, failed or gave no verdict.
-    static bool passed(QProcess &run, const char *what);
 
     std::unique_ptr<ZeTestWindowManager> _wm;
 };
@@ -355,60 +468,26 @@ void tst_RoadFaults::initTestCase()
     _wm = std::make_unique<ZeTestWindowManager>();
     if (!_wm->ensureRunning())
         ZE_SKIP_OR_FAIL_UNDER_CI("no window manager");
+    QString error;
+    QVERIFY2(ZeTestEnv::trustStandinWeb(&error), qPrintable(error));
 }
 
 QString tst_RoadFaults::makeHome(const QString &name)
 {
-    const QString home = ZeTestEnv::home() + QLatin1Char('/') + name;
-    for (const char *sub : {"/.config", "/.local/share", "/.cache", "/.local/state", "/.runtime"})
-        QDir().mkpath(home + QLatin1String(sub));
-    chmod(QFile::encodeName(home + QStringLiteral("/.runtime")).constData(), 0700);
-    QFile defaults(ZeTestEnv::sourceDir() + QStringLiteral("/standin/scenario/default.json"));
-    if (!defaults.open(QIODevice::ReadOnly))
-        return QString();
-    QJsonObject scenario = QJsonDocument::fromJson(defaults.readAll()).object();
-    scenario.insert(QStringLiteral("deviceConfig"), QJsonObject{{QStringLiteral("callRecovery"), true}});
-    QFile file(home + QStringLiteral("/scenario.json"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(scenario).toJson()) <= 0)
-        return QString();
-    return home;
-}
-
-void tst_RoadFaults::start(QProcess &run, const QString &home, const QStringList &steps)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/.runtime"));
-    environment.insert(QStringLiteral("RTCSDK_STANDIN_JOURNAL"), home + QStringLiteral("/journal.jsonl"));
-    environment.insert(QStringLiteral("RTCSDK_STANDIN_SCENARIO"), home + QStringLiteral("/scenario.json"));
-    run.setProcessEnvironment(environment);
-    // The cloud configuration's local override is read from the working folder.
-    run.setWorkingDirectory(home);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--steps"), steps.join(QLatin1Char(','))});
-}
-
-bool tst_RoadFaults::passed(QProcess &run, const char *what)
-{
-    const bool ended = run.waitForFinished(kRunLimitMs);
-    if (!ended) {
-        run.kill();
-        run.waitForFinished();
-    }
-    const QByteArray output = run.readAll();
-    const bool ok =
-        ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 && output.contains(kVerdict);
-    if (!ok) {
-        std::fprintf(stderr, "---- the run \"%s\" %s (%s, code %d); its output:\n%s\n----\n", what,
-                     ended ? "failed" : "hung and was killed",
-                     run.exitStatus() == QProcess::CrashExit ? "crashed" : "exited", run.exitCode(),
-                     output.right(20000).constData());
-    }
-    return ok;
+    return ZeRoadRuns::makeHome(name, [](QJsonObject &scenario) {
+        scenario.insert(QStringLiteral("deviceConfig"), QJsonObject{{QStringLiteral("callRecovery"), true}});
+        // Only the web server's row joins the tools' meeting, whose vote comes at once; only the
+        // refused share's row joins the meeting whose shares the service refuses.
+        ZeRoadCompleteSteps::voteSoon(scenario);
+        QJsonArray meetings = scenario.value(QStringLiteral("meetings")).toArray();
+        for (int i = 0; i < meetings.size(); ++i) {
+            QJsonObject meeting = meetings.at(i).toObject();
+            if (meeting.value(QStringLiteral("number")).toString() == QLatin1String(kRefusingMeeting))
+                meeting.insert(QStringLiteral("contentStartState"), 5);
+            meetings.replace(i, meeting);
+        }
+        scenario.insert(QStringLiteral("meetings"), meetings);
+    });
 }
 
 void tst_RoadFaults::faultOnTheRoad_data()
@@ -419,6 +498,14 @@ void tst_RoadFaults::faultOnTheRoad_data()
     QTest::newRow("kick-out during the meeting")
         << QStringList{"signIn", "kickOutDuringTheMeeting", "quitFromTheTrayMenu"};
     QTest::newRow("network lost and back") << QStringList{"signIn", "networkLostAndBack", "quitFromTheTrayMenu"};
+    QTest::newRow("web server down while a page opens")
+        << QStringList{"signIn", "webServerDownWhilePageOpens", "quitFromTheTrayMenu"};
+    QTest::newRow("share refused by the service")
+        << QStringList{"signIn", "shareRefusedByTheService", "quitFromTheTrayMenu"};
+    QTest::newRow("network test never answered")
+        << QStringList{"signIn", "networkTestNeverAnswers", "quitFromTheTrayMenu"};
+    QTest::newRow("meeting ended with a window open")
+        << QStringList{"signIn", "meetingEndsWithADialogOpen", "quitFromTheTrayMenu"};
 }
 
 void tst_RoadFaults::faultOnTheRoad()
@@ -426,9 +513,7 @@ void tst_RoadFaults::faultOnTheRoad()
     QFETCH(QStringList, steps);
     const QString home = makeHome(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
     QVERIFY(!home.isEmpty());
-    QProcess run;
-    start(run, home, steps);
-    QVERIFY(passed(run, QTest::currentDataTag()));
+    QVERIFY(ZeRoadRuns::runsPass(home, {steps}, QTest::currentDataTag()));
 }
 
 // The program killed (SIGKILL) in a meeting loses nothing it stored: started again it signs the
@@ -438,7 +523,7 @@ void tst_RoadFaults::killedDuringAMeetingAndStartedAgain()
     const QString home = makeHome(QStringLiteral("killed"));
     QVERIFY(!home.isEmpty());
     QProcess first;
-    start(first, home, {"signIn", "meetingUntilTheKill"});
+    ZeRoadRuns::start(first, home, {"signIn", "meetingUntilTheKill"});
     QByteArray output;
     const bool ready = QTest::qWaitFor(
         [&] {
@@ -455,8 +540,8 @@ void tst_RoadFaults::killedDuringAMeetingAndStartedAgain()
     QCOMPARE(first.exitStatus(), QProcess::CrashExit);
 
     QProcess second;
-    start(second, home, {"rejoinAfterTheKill", "quitFromTheTrayMenu"});
-    QVERIFY(passed(second, "started again"));
+    ZeRoadRuns::start(second, home, {"rejoinAfterTheKill", "quitFromTheTrayMenu"});
+    QVERIFY(ZeRoadRuns::passed(second, "started again"));
 
     QStringList damaged;
     QDirIterator files(home, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -472,8 +557,7 @@ int main(int argc, char *argv[])
 {
     // A run of the program: the parent gave it its home, its scenario and its steps.
     if (argc == 3 && qstrcmp(argv[1], "--steps") == 0) {
-        runSteps() = QString::fromUtf8(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        return runTheProgram(argv[0]);
+        ZeRoadRuns::runTheProgram<RoadFaultRun>(argv[0], argv[2]);
     }
     ZeTestEnv::setUp();
     QApplication app(argc, argv);

@@ -36,7 +36,7 @@ namespace {
 // What the run was given, set up by `main` before the program starts.
 struct RoadSetup
 {
-    QString road;          ///< "home", "about" or "latest" (ZE_UPGRADE_ROAD)
+    QString road;          ///< "home", "about", "latest", "corrupt" or "broken" (ZE_UPGRADE_ROAD)
     QString packageName;   ///< the offered package's file name
     QString argumentsFile; ///< where the fake installer writes its arguments
     QString releaseFile;   ///< the fake installer ends once this exists
@@ -85,6 +85,7 @@ private:
     void _homeRoad();
     void _aboutRoad();
     void _latestRoad();
+    void _failedDownloadRoad();
     /// The installing dialog and the hint that ends the program, answered by `driver`.
     static void _answerTheInstallation(ModalDriver &driver, QString *hint);
 };
@@ -113,8 +114,10 @@ void tst_UpgradeRoad::road()
         _homeRoad();
     else if (setup().road == QLatin1String("about"))
         _aboutRoad();
-    else
+    else if (setup().road == QLatin1String("latest"))
         _latestRoad();
+    else
+        _failedDownloadRoad();
 }
 
 void tst_UpgradeRoad::_homeRoad()
@@ -223,6 +226,41 @@ void tst_UpgradeRoad::_latestRoad()
     exit->trigger();
 }
 
+// "corrupt" (the downloaded package's hash does not match the offer's) and "broken" (the download
+// breaks off half-way): from the about dialog the offer is taken, the dialog ends on "下载失败",
+// and nothing is installed (checked after the program has ended).
+void tst_UpgradeRoad::_failedDownloadRoad()
+{
+    LoginWindow *login = loginWindowAfterPrivacy();
+    QVERIFY(login);
+    auto *menu = login->findChild<LoginMenu *>();
+    QVERIFY(menu);
+    QString answer;
+    ModalDriver driver;
+    driver
+        .on<AboutDialog>(
+            [](AboutDialog *dialog) { QTest::mouseClick(findIn<QPushButton>(dialog, "bt_up"), Qt::LeftButton); })
+        .on<UpgradeDialog>([](UpgradeDialog *dialog) {
+            QTest::mouseClick(visibleButton(dialog, QStringLiteral("立即更新")), Qt::LeftButton);
+        })
+        .on<UpgradeDialog>([](UpgradeDialog *dialog) { return dialog->currentType() == UpgradeDialogTypeDownloadFailed; },
+                           [&answer](UpgradeDialog *dialog) {
+                               answer = readText(findIn<QLabel>(dialog, "lb_title"));
+                               roadShot(dialog, "failed");
+                               QTest::mouseClick(visibleButton(dialog, QStringLiteral("确定")), Qt::LeftButton);
+                           });
+    QTimer::singleShot(0, menu, [menu] { Q_EMIT menu->sigAboutActionTriggered(false); });
+    QTRY_VERIFY_WITH_TIMEOUT(driver.finished(), 60000);
+    QCOMPARE(answer, QStringLiteral("下载失败"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // What was downloaded is not kept to be offered for installing later.
+    QTRY_VERIFY(!QFile::exists(ZeConfig::appPkgDirectory() + QLatin1Char('/') + setup().packageName));
+    QAction *exit = trayExit();
+    QVERIFY2(exit, "the tray menu has no Exit entry");
+    quitFromTheTray = true;
+    exit->trigger();
+}
+
 int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
@@ -248,7 +286,15 @@ int main(int argc, char *argv[])
             {QStringLiteral("packageFile"), run.packageName},
             {QStringLiteral("releaseNote"), QStringLiteral("1. 会议中可以举手发言\n2. 修复了已知问题")},
             {QStringLiteral("downloadMs"), 1500}};
-        const QString scenario = UpgradeTestSupport::writeScenario(home, offer);
+        QJsonObject fault = offer;
+        if (run.road == QLatin1String("corrupt"))
+            fault.insert(QStringLiteral("corrupt"), true);
+        if (run.road == QLatin1String("broken"))
+            fault.insert(QStringLiteral("downloadError"),
+                         QJsonObject{{QStringLiteral("code"), 1},
+                                     {QStringLiteral("body"), QStringLiteral("connection reset")},
+                                     {QStringLiteral("atPercent"), 50}});
+        const QString scenario = UpgradeTestSupport::writeScenario(home, fault);
         if (scenario.isEmpty())
             return ZeInProgramRun::fail("cannot write the scenario"), 1;
         qputenv("RTCSDK_STANDIN_SCENARIO", QFile::encodeName(scenario));
@@ -266,7 +312,8 @@ int main(int argc, char *argv[])
     const QStringList names = ZeInProgramRun::journalNames(journal);
     ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
     ok = (names.contains(QStringLiteral("upgradeCheck")) || ZeInProgramRun::fail("no version check")) && ok;
-    if (run.road == QLatin1String("latest")) {
+    if (run.road == QLatin1String("latest") || run.road == QLatin1String("corrupt")
+        || run.road == QLatin1String("broken")) {
         ok = (!QFile::exists(run.argumentsFile) || ZeInProgramRun::fail("an installer ran")) && ok;
     } else {
         // The privileged command as the user's desktop would run it: the package tool, its install

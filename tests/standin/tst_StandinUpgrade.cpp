@@ -115,15 +115,21 @@ void tst_StandinUpgrade::downloadWritesTheCopy()
         QVERIFY(!QFile::exists(QDir::cleanPath(_copyPath())));
         return;
     }
-    // From 0 to 100 in even steps, before the answer.
+    // From 0 to 100 (or to where the download broke off) in even steps, before the answer.
+    const double reached = _expected.value(QStringLiteral("percent")).toDouble(100.0);
     QVERIFY(progress.size() > 2);
     QCOMPARE(progress.first().first().toDouble(), 0.0);
-    QCOMPARE(progress.last().first().toDouble(), 100.0);
+    QCOMPARE(progress.last().first().toDouble(), reached);
     for (int i = 1; i < progress.size(); ++i)
         QVERIFY(progress.at(i).first().toDouble() > progress.at(i - 1).first().toDouble());
     QFile copy(_copyPath());
     QVERIFY(copy.open(QIODevice::ReadOnly));
     const QByteArray written = copy.readAll();
+    if (bytes == QLatin1String("part")) {
+        // What was written until it broke off stays, and only that.
+        QCOMPARE(written, _bytes.left(int(_bytes.size() * reached / 100.0)));
+        return;
+    }
     QCOMPARE(written.size(), _bytes.size());
     if (bytes == QLatin1String("same")) {
         QCOMPARE(written, _bytes);
