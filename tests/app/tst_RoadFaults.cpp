@@ -5,6 +5,7 @@
 #include "ZeNetworkDetector.h"
 #include "ZeRejoinConfDialog.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeShownWindowRecorder.h"
 #include "ZeTestEnv.h"
 #include "ZeTestRun.h"
 #include "ZeTestWindowManager.h"
@@ -295,6 +296,7 @@ QStringList &runSteps()
 // A pre-routine (`qAddPreRoutine`): runs the listed steps in the program's loop, in their order.
 void joinTheProgram()
 {
+    ZeShownWindowRecorder::install();
     QTimer::singleShot(0, [] {
         RoadFaultRun test;
         QList<QByteArray> arguments{QByteArrayLiteral("in-program")};
