@@ -227,6 +227,8 @@ def write_doc(entries, doc, shots, pictures, width):
         for language, title, road in (('en', fields[1], fields[2]), ('zh', fields[3] or fields[1], fields[4] or fields[2])):
             shot = os.path.join(shots, 'window_%s_%s.png' % (name, language))
             picture = '%s_%s.png' % (name, language)
+            # A pending road still tells how a user opens the window.
+            road = re.sub(r'^(?:road pending: |待补道路：)', '', road)
             entry = ['### %s (`%s`)' % (title, name), '', road, '']
             if os.path.isfile(shot):
                 small_picture(shot, os.path.join(pictures, picture), width)

@@ -19,7 +19,7 @@
 
 namespace {
 
-// Long enough for a window's web page or downloaded pictures to arrive; the picture is for eyes only.
+// Long enough for a window's web page to arrive; the picture is for eyes only.
 constexpr int kSecondShotDelayMs = 800;
 
 } // namespace
@@ -85,10 +85,22 @@ void ZeShownWindowRecorder::photograph(QWidget *window, const QString &name)
     _photographed.insert(name);
     const QString shot = QStringLiteral("window_%1_%2").arg(name, _language);
     QPointer<QWidget> guarded(window);
-    auto take = [guarded, shot] {
+    // As it first paints: later the road may already have moved on (a form being sent).
+    QTimer::singleShot(0, window, [guarded, shot] {
         if (guarded && guarded->isVisible())
             ZeWidgetShot::save(guarded, shot);
-    };
-    QTimer::singleShot(0, window, take);
-    QTimer::singleShot(kSecondShotDelayMs, window, take);
+    });
+    // A web page paints outside the widget's own painting and arrives later: that picture is read
+    // from the screen once the page had a moment.
+    QTimer::singleShot(kSecondShotDelayMs, window, [guarded, shot] {
+        if (!guarded || !guarded->isVisible())
+            return;
+        const QList<QWidget *> children = guarded->findChildren<QWidget *>();
+        for (const QWidget *child : children) {
+            if (child->inherits("QWebEngineView") && child->isVisible()) {
+                ZeWidgetShot::saveFromScreen(guarded, shot);
+                return;
+            }
+        }
+    });
 }
