@@ -53,6 +53,7 @@ private Q_SLOTS:
     void joinTheMeeting();
     void meetingButtonsOpenTheirWindows_data();
     void meetingButtonsOpenTheirWindows();
+    void audioOptionsTipShowsItsBubble();
     void leaveTheMeeting();
     void meetingReportsOpenTheirWindows_data();
     void meetingReportsOpenTheirWindows();
@@ -63,7 +64,7 @@ private:
     static QWidget *shownWindow(const QString &className);
     // Clicks the control of this name once it shows, enabled, in any window on the screen. A name
     // "menu:<context>:<text>" picks the entry of that (translated) text from the menu on the screen.
-    static bool clickShown(const QString &name);
+    static bool clickShown(const QString &name, int timeoutMs = 5000);
     // Watches for the window of this class: once it is on the screen it is photographed and closed,
     // or its button `answer` is clicked once that shows. Watching starts before the clicks that
     // open it, as a modal window holds the click until it is answered. `done` tells when it was.
@@ -92,7 +93,7 @@ QWidget *tst_RoadWindows::shownWindow(const QString &className)
     return nullptr;
 }
 
-bool tst_RoadWindows::clickShown(const QString &name)
+bool tst_RoadWindows::clickShown(const QString &name, int timeoutMs)
 {
     QWidget *control = nullptr;
     const bool shown = QTest::qWaitFor([&] {
@@ -105,7 +106,7 @@ bool tst_RoadWindows::clickShown(const QString &name)
                 return true;
         }
         return false;
-    });
+    }, timeoutMs);
     if (!shown)
         return false;
     QTest::mouseClick(control, Qt::LeftButton);
@@ -380,6 +381,23 @@ void tst_RoadWindows::meetingButtonsOpenTheirWindows()
     QVERIFY2(clickAndClose(clicks, window), qPrintable(window));
 }
 
+void tst_RoadWindows::audioOptionsTipShowsItsBubble()
+{
+    QVERIFY(_meeting);
+    QVERIFY(clickShown(QStringLiteral("toolbarButton_1")));
+    QVERIFY(clickShown(QStringLiteral("bt_setting")));
+    QPointer<QWidget> options;
+    QTRY_VERIFY((options = shownWindow(QStringLiteral("AudioPageDialog"))) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(options));
+    // The tip beside the performance mode shows while the pointer is over it.
+    auto *tip = options->findChild<QWidget *>(QStringLiteral("pb_perMode"));
+    QVERIFY(tip);
+    QTest::mouseMove(tip);
+    QVERIFY(seeAndClose(QStringLiteral("ZeBubbleWidget")));
+    options->close();
+    QTRY_VERIFY(!options || !options->isVisible());
+}
+
 void tst_RoadWindows::leaveTheMeeting()
 {
     QVERIFY(_meeting);
@@ -391,17 +409,18 @@ void tst_RoadWindows::meetingReportsOpenTheirWindows_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QStringList>("windows");
     QTest::addColumn<bool>("host");
-    QTest::addColumn<bool>("muted");
-    // The stand-in's hosted stand-up: the host asks the user, muted at once, to unmute at 12 s;
-    // the room's call time is used up at 20 s, and a call comes in at 25 s.
+    QTest::addColumn<QStringList>("clicks");
+    // The stand-in's hosted stand-up: the host asks the user, muted at once from the toolbar
+    // (kind 8), to unmute at 12 s; the room's call time is used up at 20 s, and a call comes in at 25 s.
     QTest::newRow("hosted stand-up") << QStringLiteral("8000006")
                                      << QStringList{QStringLiteral("MeetingMuteRequestDialog"),
                                                     QStringLiteral("AudioModeDialog"),
                                                     QStringLiteral("InvitedCallingDialog")}
-                                     << true << true;
+                                     << true
+                                     << QStringList{QStringLiteral("toolbarButton_8")};
     // The administrator makes the user the interpreter 3 s in.
     QTest::newRow("interpreter booth") << QStringLiteral("8000151") << QStringList{QStringLiteral("TranslatorDialog")}
-                                       << false << false;
+                                       << false << QStringList{};
 }
 
 void tst_RoadWindows::meetingReportsOpenTheirWindows()
@@ -409,7 +428,7 @@ void tst_RoadWindows::meetingReportsOpenTheirWindows()
     QFETCH(QString, number);
     QFETCH(QStringList, windows);
     QFETCH(bool, host);
-    QFETCH(bool, muted);
+    QFETCH(QStringList, clicks);
     QVERIFY(waitForHome());
     QObject context;
     QList<std::shared_ptr<bool>> seen;
@@ -419,9 +438,8 @@ void tst_RoadWindows::meetingReportsOpenTheirWindows()
     }
     QPointer<MeetingWindow> meeting = joinFromHome(number);
     QVERIFY(meeting);
-    // The host asks only a muted user to unmute: the toolbar's microphone button (kind 8).
-    if (muted)
-        QVERIFY(clickShown(QStringLiteral("toolbarButton_8")));
+    for (const QString &name : qAsConst(clicks))
+        QVERIFY2(clickShown(name, 30000), qPrintable(name));
     for (int i = 0; i < windows.size(); ++i) {
         const std::shared_ptr<bool> done = seen.at(i);
         QVERIFY2(QTest::qWaitFor([done] { return *done; }, 60000), qPrintable(windows.at(i)));
