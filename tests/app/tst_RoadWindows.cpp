@@ -418,6 +418,11 @@ void tst_RoadWindows::meetingReportsOpenTheirWindows_data()
                                                     QStringLiteral("InvitedCallingDialog")}
                                      << true
                                      << QStringList{QStringLiteral("toolbarButton_8")};
+    // The breakout workshop's enterprise turns far-end camera control on 1.5 s in, which shows the
+    // "more" menu's camera control entry for the participant who has the capability.
+    QTest::newRow("camera control") << QStringLiteral("8000052") << QStringList{QStringLiteral("ZeFECCDialog")} << true
+                                    << QStringList{QStringLiteral("toolbarButton_1"),
+                                                   QStringLiteral("bt_remoteContralCamera")};
     // The administrator makes the user the interpreter 3 s in.
     QTest::newRow("interpreter booth") << QStringLiteral("8000151") << QStringList{QStringLiteral("TranslatorDialog")}
                                        << false << QStringList{};
