@@ -19,8 +19,8 @@
 
 namespace {
 
-// Long enough for a window's web page or first answer to arrive; the picture is for eyes only.
-constexpr int kSecondShotDelayMs = 1500;
+// Long enough for a window's web page to arrive; the picture is for eyes only.
+constexpr int kSecondShotDelayMs = 800;
 
 } // namespace
 
@@ -90,11 +90,17 @@ void ZeShownWindowRecorder::photograph(QWidget *window, const QString &name)
         if (guarded && guarded->isVisible())
             ZeWidgetShot::save(guarded, shot);
     });
-    // A web page paints outside the widget's own painting and arrives later, and a window often
-    // fills in after it showed (a call connecting, a list arriving): the picture is taken again
-    // from the screen once the window had a moment, if it is still there.
+    // A web page paints outside the widget's own painting and arrives later: that picture is read
+    // from the screen once the page had a moment.
     QTimer::singleShot(kSecondShotDelayMs, window, [guarded, shot] {
-        if (guarded && guarded->isVisible())
-            ZeWidgetShot::saveFromScreen(guarded, shot);
+        if (!guarded || !guarded->isVisible())
+            return;
+        const QList<QWidget *> children = guarded->findChildren<QWidget *>();
+        for (const QWidget *child : children) {
+            if (child->inherits("QWebEngineView") && child->isVisible()) {
+                ZeWidgetShot::saveFromScreen(guarded, shot);
+                return;
+            }
+        }
     });
 }

@@ -11,9 +11,8 @@ class QWidget;
 // line, appended to the file named by the environment variable ZE_SHOWN_WINDOWS (nothing is written
 // without it: several processes of one road append to the same file). The first window of each
 // class is also photographed with ZeWidgetShot as "window_<class>_<language>" (language "en" or
-// "zh", as the program chooses its language from the system locale) as it first paints, and again
-// from the screen a moment later if it is still shown (web pages and answers have arrived then).
-// GUI thread only.
+// "zh", as the program chooses its language from the system locale) as it first paints; a window
+// with a web page again from the screen a moment later, when its page has arrived. GUI thread only.
 class ZeShownWindowRecorder : public QObject
 {
 public:
