@@ -30,6 +30,6 @@ for lang in C.UTF-8 en_US.UTF-8; do
     LANG=$lang LC_ALL=$lang dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" \
         ctest --output-on-failure -R '^tst_WindowsReached$' || [ "$lang" != C.UTF-8 ]
 done
-python3 "$root/scripts/check_windows.py" --list "$root/tests/app/windows.txt" --sources "$root/src" \
+"$(command -v /usr/bin/python3 || command -v python3)" "$root/scripts/check_windows.py" --list "$root/tests/app/windows.txt" --sources "$root/src" \
     --doc "$root/docs/windows.md" --shots shots --pictures "$root/docs/windows"
 echo "$root/docs/windows.md"
