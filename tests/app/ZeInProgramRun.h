@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZeShownWindowRecorder.h"
 #include "ZeTestRun.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,10 @@ template <typename Test> int &testStatus()
 
 // A pre-routine (`qAddPreRoutine`): runs the test object in the program's loop. A test that did
 // not end the program itself (it failed before its last step) ends the loop, so the run ends.
+// Every window the run shows is noted (see ZeShownWindowRecorder), from the program's first one.
 template <typename Test> void join()
 {
+    ZeShownWindowRecorder::install();
     QTimer::singleShot(0, [] {
         Test test;
         static char name[] = "in-program";

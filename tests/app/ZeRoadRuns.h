@@ -2,6 +2,7 @@
 
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
+#include "ZeShownWindowRecorder.h"
 #include "ZeTestEnv.h"
 #include "ZeTestRun.h"
 
@@ -47,6 +48,8 @@ inline QStringList &runSteps()
 // A pre-routine (`qAddPreRoutine`): runs the listed steps in the program's loop, in their order.
 template <typename Run> void joinTheProgram()
 {
+    // Every window the run shows is noted, from the program's first one.
+    ZeShownWindowRecorder::install();
     QTimer::singleShot(0, [] {
         Run test;
         QList<QByteArray> arguments{QByteArrayLiteral("in-program")};
