@@ -1,0 +1,250 @@
+#include "AnnotationHandler.h"
+#include "Annotation_ToolBar.h"
+#include "HomeWidget.h"
+#include "LoginWindow.h"
+#include "MeetingWindow.h"
+#include "ShareToolbar.h"
+#include "ShareToolbarButton.h"
+#include "ShareToolbarInfoWidget.h"
+#include "ZeClientMain.h"
+#include "ZeInProgramRun.h"
+#include "ZeRoadFaultSteps.h"
+#include "ZeShareSelectionCell.h"
+#include "ZeShareSelectionWidget.h"
+#include "ZeTestEnv.h"
+#include "ZeTestWindowManager.h"
+#include "ZeToolBarButton.h"
+#include "ZeWidgetShot.h"
+#include "paint_toolbar_color.h"
+#include "paint_toolbar_notice.h"
+#include "whiteboard.h"
+#include "whiteboard_tool.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHoverEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+#include <memory>
+
+using namespace ZeRoadFaultSteps;
+
+// The road of drawing through the program's own start-up in this process under a window manager:
+// a participant's whiteboard opens by itself with its tool bar, the user draws on it, picks a pen
+// colour and clears it after the question; then the user shares the screen, turns annotation on
+// from the share bar, stops the share and leaves.
+class tst_RoadAnnotation : public QObject
+{
+    Q_OBJECT
+public:
+    static bool quitChosen;
+    static bool endedTheProgram() { return quitChosen; }
+
+private Q_SLOTS:
+    void initTestCase();
+    void signInAndJoinTheWhiteboardMeeting();
+    void drawPickAColourAndClear();
+    void annotateTheSharedScreen();
+    void stopTheShareLeaveAndQuit();
+
+private:
+    bool _shareScreen();
+    static int journalCount(const QString &name);
+
+    std::unique_ptr<ZeTestWindowManager> _wm;
+    QPointer<MeetingWindow> _meeting;
+    QPointer<whiteboard> _board;
+};
+
+bool tst_RoadAnnotation::quitChosen = false;
+
+int tst_RoadAnnotation::journalCount(const QString &name)
+{
+    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
+    int count = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return count;
+    while (!file.atEnd()) {
+        if (QJsonDocument::fromJson(file.readLine()).object().value(QStringLiteral("name")).toString() == name)
+            ++count;
+    }
+    return count;
+}
+
+void tst_RoadAnnotation::initTestCase()
+{
+    _wm = std::make_unique<ZeTestWindowManager>();
+    if (!_wm->ensureRunning())
+        ZE_SKIP_OR_FAIL_UNDER_CI("no window manager");
+}
+
+void tst_RoadAnnotation::signInAndJoinTheWhiteboardMeeting()
+{
+    LoginWindow *login = loginWindowAfterPrivacy();
+    QVERIFY(login);
+    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
+    QVERIFY(waitForHome());
+    _meeting = joinFromHome(QStringLiteral("8000043"));
+    QVERIFY(_meeting);
+    auto *title = findIn<QLabel>(_meeting, "tv_meeting_number");
+    QVERIFY(title);
+    QTRY_COMPARE_WITH_TIMEOUT(title->text(), QStringLiteral("Whiteboard review(8000043)"), 30000);
+    // Evan's board opens by itself a few seconds after the call connects, its tool bar beside it.
+    QTRY_VERIFY_WITH_TIMEOUT(_meeting->whiteboardWindow(), 20000);
+    _board = _meeting->whiteboardWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(_board));
+    QVERIFY(_board->tool() && QTest::qWaitForWindowExposed(_board->tool()));
+    // His strokes arrive.
+    QTRY_VERIFY_WITH_TIMEOUT(!_board->storedPoints().isEmpty(), 20000);
+    ZeWidgetShot::saveFromScreen(_board, QStringLiteral("road_annotation_01_board"));
+    ZeWidgetShot::saveFromScreen(_board->tool(), QStringLiteral("road_annotation_01_board_tool"));
+}
+
+void tst_RoadAnnotation::drawPickAColourAndClear()
+{
+    QVERIFY(_board);
+    whiteboard_tool *tool = _board->tool();
+    // A stroke of the user's own with the mouse, across the middle of the canvas.
+    const QPoint origin = _board->canvasOrigin();
+    const QPoint from = origin + QPoint(200, 300);
+    const int sent = journalCount(QStringLiteral("sendWhiteboardLine"));
+    QTest::mousePress(_board, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(_board, from + QPoint(step * 60, step * 10));
+    QTest::mouseRelease(_board, Qt::LeftButton, Qt::NoModifier, from + QPoint(360, 60));
+    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("sendWhiteboardLine")) > sent, 10000);
+    ZeWidgetShot::saveFromScreen(_board, QStringLiteral("road_annotation_02_own_stroke"));
+
+    // The colour button's popup comes when the mouse goes over it; red is picked from it.
+    auto *colour = tool->findChild<QToolButton *>(QStringLiteral("bt_color"));
+    QVERIFY(colour);
+    QHoverEvent hover(QEvent::HoverMove, QPointF(5, 5), QPointF(4, 4));
+    QApplication::sendEvent(colour, &hover);
+    QTRY_VERIFY(tool->colorPopup() && tool->colorPopup()->isVisible());
+    paint_toolbar_color *popup = tool->colorPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    ZeWidgetShot::saveFromScreen(popup, QStringLiteral("road_annotation_03_colours"));
+    auto *red = popup->findChild<QToolButton *>(QStringLiteral("bt_red"));
+    QVERIFY(red);
+    QTest::mouseClick(red, Qt::LeftButton);
+    QTRY_COMPARE(_board->toolColor(), QStringLiteral("#ff6666"));
+
+    // Clear asks first; OK clears the board for everybody.
+    auto *clear = tool->findChild<QToolButton *>(QStringLiteral("bt_clear"));
+    QVERIFY(clear);
+    const int cleans = journalCount(QStringLiteral("cleanWhiteboard"));
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QTRY_VERIFY(tool->clearNotice() && tool->clearNotice()->isVisible());
+    paint_toolbar_notice *notice = tool->clearNotice();
+    QVERIFY(QTest::qWaitForWindowExposed(notice));
+    QCOMPARE(notice->mode(), int(paint_toolbar_notice::ClearWhiteboard));
+    ZeWidgetShot::saveFromScreen(notice, QStringLiteral("road_annotation_04_clear_question"));
+    QTest::mouseClick(notice->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    QTRY_VERIFY(!notice->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("cleanWhiteboard")) > cleans, 10000);
+}
+
+bool tst_RoadAnnotation::_shareScreen()
+{
+    ZeToolBarButton *share = nullptr;
+    for (ZeToolBarButton *button : _meeting->findChildren<ZeToolBarButton *>()) {
+        if (button->type() == ZeToolBarButton::TypeShare && button->isVisibleTo(_meeting))
+            share = button;
+    }
+    if (!share)
+        return false;
+    if (_meeting->isMinimized())
+        _meeting->showNormal();
+    QTest::mouseClick(share, Qt::LeftButton);
+    ZeShareSelectionWidget *picker = _meeting->sharePicker();
+    if (!picker || !QTest::qWaitForWindowExposed(picker))
+        return false;
+    if (!QTest::qWaitFor([picker] { return !picker->isFetchingApps(); }, 20000))
+        return false;
+    if (picker->sources().isEmpty() || picker->sources().first().type != ShareSourceType_Screen)
+        return false;
+    QTest::mouseClick(picker->tile(0), Qt::LeftButton);
+    ZeWidgetShot::saveFromScreen(picker, QStringLiteral("road_annotation_05_picker"));
+    auto *shareButton = picker->findChild<QPushButton *>(QStringLiteral("shareButton"));
+    if (!shareButton)
+        return false;
+    // Evan's board is still shared: the picker asks before replacing it, and the user goes on.
+    const std::shared_ptr<ModalSeen> replace = answerModal(QStringLiteral("确定"), QStringLiteral("annotation_05_replace"));
+    QTest::mouseClick(shareButton, Qt::LeftButton);
+    if (!replace->answered)
+        return false;
+    return QTest::qWaitFor([this] {
+        return _meeting->shareToolbar() && _meeting->shareToolbar()->isVisible();
+    }, 20000);
+}
+
+void tst_RoadAnnotation::annotateTheSharedScreen()
+{
+    QVERIFY(_meeting);
+    QVERIFY(_shareScreen());
+    ShareToolbar *bar = _meeting->shareToolbar();
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    // The bar's "标注" shows at the meeting window's next clock tick.
+    ShareToolbarButton *annotate = bar->button(1);
+    QVERIFY(annotate);
+    QTRY_VERIFY_WITH_TIMEOUT(annotate->isVisible(), 10000);
+    ZeWidgetShot::saveFromScreen(bar, QStringLiteral("road_annotation_06_share_bar"));
+    const int starts = journalCount(QStringLiteral("startAnnotation"));
+    QTest::mouseClick(annotate, Qt::LeftButton);
+    QTRY_VERIFY(_meeting->isAnnotationActive());
+    QTRY_VERIFY(journalCount(QStringLiteral("startAnnotation")) > starts);
+    Annotation_ToolBar *tools = AnnotationHandler::getInstance()->getAnnotattationToolbarPtr();
+    QVERIFY(tools);
+    QTRY_VERIFY(tools->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(tools));
+    ZeWidgetShot::saveFromScreen(tools, QStringLiteral("road_annotation_07_tool_bar"));
+
+    QVERIFY(_meeting->isAnnotationActive());
+}
+
+void tst_RoadAnnotation::stopTheShareLeaveAndQuit()
+{
+    QVERIFY(_meeting && _meeting->shareToolbar());
+    QPointer<ShareToolbar> bar = _meeting->shareToolbar();
+    const int stops = journalCount(QStringLiteral("stopContentCapture"));
+    QTest::mousePress(bar->infoWidget()->stopButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("stopContentCapture")) > stops, 10000);
+    QTRY_VERIFY(!_meeting->isAnnotationActive());
+    QTRY_VERIFY(!_meeting->isMinimized());
+    QTRY_VERIFY(_meeting->isVisible());
+    QVERIFY(hangUp(_meeting));
+    QAction *exit = trayExit();
+    QVERIFY2(exit, "the tray menu has no Exit entry");
+    quitChosen = true;
+    exit->trigger();
+}
+
+int main(int argc, char *argv[])
+{
+    Q_UNUSED(argc)
+    ZeTestEnv::setUp();
+    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
+    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    qAddPreRoutine(ZeInProgramRun::join<tst_RoadAnnotation>);
+
+    char *programArgv[] = {argv[0], nullptr};
+    const int status = zeClientMain(1, programArgv);
+
+    bool ok = ZeInProgramRun::testStatus<tst_RoadAnnotation>() == 0 || ZeInProgramRun::fail("the road test failed");
+    ok = (tst_RoadAnnotation::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
+    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
+    if (ok)
+        std::fprintf(stderr, "ROAD PASSED\n");
+    std::fflush(stderr);
+    return ok ? 0 : 1;
+}
+
+#include "tst_RoadAnnotation.moc"
