@@ -107,15 +107,16 @@ inline HomeWidget *openSettingsPage(const char *entry)
 
 inline QVariant pageScript(QWebEngineView *view, const QString &script)
 {
-    bool done = false;
-    QVariant result;
-    view->page()->runJavaScript(script, [&done, &result](const QVariant &value) {
-        result = value;
-        done = true;
+    // An answer that comes after the wait gave up lands in the shared state, not in this frame.
+    const auto result = std::make_shared<QVariant>();
+    const auto done = std::make_shared<bool>(false);
+    view->page()->runJavaScript(script, [done, result](const QVariant &value) {
+        *result = value;
+        *done = true;
     });
-    if (!QTest::qWaitFor([&done] { return done; }, 20000))
+    if (!QTest::qWaitFor([done] { return *done; }, 20000))
         return QVariant();
-    return result;
+    return *result;
 }
 
 // The view has loaded its page and shows it: something to read, and no failure panel over it.

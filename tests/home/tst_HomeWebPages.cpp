@@ -14,20 +14,22 @@
 #include <QPointer>
 #include <QTest>
 #include <QWebEnginePage>
+#include <memory>
 
 namespace {
 
 QVariant homeWebScript(QWebEngineView *view, const QString &script)
 {
-    bool done = false;
-    QVariant result;
-    view->page()->runJavaScript(script, [&done, &result](const QVariant &value) {
-        result = value;
-        done = true;
+    // An answer that comes after the wait gave up lands in the shared state, not in this frame.
+    const auto result = std::make_shared<QVariant>();
+    const auto done = std::make_shared<bool>(false);
+    view->page()->runJavaScript(script, [done, result](const QVariant &value) {
+        *result = value;
+        *done = true;
     });
-    if (!QTest::qWaitFor([&done] { return done; }, 20000))
+    if (!QTest::qWaitFor([done] { return *done; }, 20000))
         return QVariant();
-    return result;
+    return *result;
 }
 
 bool homeWebPageReady(QWebEngineView *view)

@@ -14,6 +14,11 @@ QByteArray g_lastFailedRow; // one failure per test row, however many sheets it 
 
 void failOnStyleSheetWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // The page bridge warns once for every property of a registered view that has no notify
+    // signal: some fifty lines per page load, which push a failing test's own lines out of the
+    // part of its output that a CI log keeps.
+    if (type == QtWarningMsg && message.contains(QLatin1String("has no notify signal and is not constant")))
+        return;
     if (g_testLogHandler)
         g_testLogHandler(type, context, message);
     if (type != QtWarningMsg || !message.contains(QLatin1String("QCssParser")))

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <memory>
 
 // What the web windows' tests share beside the web kit's: the program's schemes, the stand-in
 // signed in with its web server trusted and its packages installed, and a page's script run to its
@@ -41,15 +42,16 @@ inline bool startServiceWithPackages(StandinTestClient *standin, WebKitTestSuppo
 // it did not within the wait).
 inline QVariant runScript(QWebEngineView *view, const QString &script)
 {
-    bool done = false;
-    QVariant result;
-    view->page()->runJavaScript(script, [&done, &result](const QVariant &value) {
-        result = value;
-        done = true;
+    // An answer that comes after the wait gave up lands in the shared state, not in this frame.
+    const auto result = std::make_shared<QVariant>();
+    const auto done = std::make_shared<bool>(false);
+    view->page()->runJavaScript(script, [done, result](const QVariant &value) {
+        *result = value;
+        *done = true;
     });
-    if (!QTest::qWaitFor([&done] { return done; }, 20000))
+    if (!QTest::qWaitFor([done] { return *done; }, 20000))
         return QVariant();
-    return result;
+    return *result;
 }
 
 // The text of an element of the page, empty when it has none.

@@ -138,15 +138,16 @@ bool tst_ZeOutLookService::_connectClient(quint16 port)
 
 QVariant tst_ZeOutLookService::_eval(const QString &script)
 {
-    QVariant result;
-    bool done = false;
-    _service->_page->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
+    // An answer that comes after the wait gave up lands in the shared state, not in this frame.
+    const auto result = std::make_shared<QVariant>();
+    const auto done = std::make_shared<bool>(false);
+    _service->_page->runJavaScript(script, [done, result](const QVariant &value) {
+        *result = value;
+        *done = true;
     });
-    if (!QTest::qWaitFor([&]() { return done; }, 10000))
+    if (!QTest::qWaitFor([done]() { return *done; }, 10000))
         return QVariant();
-    return result;
+    return *result;
 }
 
 bool tst_ZeOutLookService::_loadPage()

@@ -29,6 +29,7 @@
 #include <QWebEnginePage>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -42,16 +43,17 @@ bool chatPageShown(IMWebView *view)
 {
     if (!view || QUrl(view->url()).host() != QLatin1String("im.vemora.localhost"))
         return false;
-    bool done = false;
-    QString state;
+    // A late answer (after the wait gave up) writes into the shared state, not into this frame.
+    const auto state = std::make_shared<QString>();
+    const auto done = std::make_shared<bool>(false);
     view->page()->runJavaScript(QStringLiteral("document.documentElement.getAttribute('data-bridge')"),
-                                [&](const QVariant &value) {
-                                    state = value.toString();
-                                    done = true;
+                                [state, done](const QVariant &value) {
+                                    *state = value.toString();
+                                    *done = true;
                                 });
-    if (!QTest::qWaitFor([&done] { return done; }, 2000))
+    if (!QTest::qWaitFor([done] { return *done; }, 2000))
         return false;
-    return state == QLatin1String("connected");
+    return *state == QLatin1String("connected");
 }
 
 // Hands a message to the page's conversation, which reports it through the page bridge.
