@@ -94,6 +94,10 @@ set(ZE_TEST_TIMEOUT_FACTOR 3 CACHE STRING "How many times its nominal timeout a 
 # in a process of its own (`ze_tests_<folder> <test>`). `<name>` is an interface target carrying
 # the test's libraries, so `target_include_directories(<name> INTERFACE ...)` and friends reach the
 # program. A test with a main of its own (no ZE_TEST_MAIN) stays a program `<name>` by itself.
+# A display of its own for a test that reads the screen's pixels (WRAPPER ${ZE_OWN_DISPLAY}): the
+# windows of the tests beside it on the shared display would otherwise lie over what it reads.
+set(ZE_OWN_DISPLAY ${CMAKE_SOURCE_DIR}/tests/support/ze-own-display.sh -screen 0 1920x1080x24 -nolisten tcp -noreset --)
+
 function(ze_add_test name)
     # WRAPPER: a command the test runs under (a display of its own, say).
     cmake_parse_arguments(Z "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
