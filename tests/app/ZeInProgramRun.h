@@ -2,6 +2,7 @@
 
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestRun.h"
+#include "ZeTestWaits.h"
 
 #include <QCoreApplication>
 #include <QFile>

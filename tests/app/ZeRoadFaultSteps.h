@@ -5,6 +5,7 @@
 #include "MeetingWindow.h"
 #include "StandinFaultControl.h"
 #include "ZeWidgetShot.h"
+#include "ZeTestWaits.h"
 
 #include <QAbstractButton>
 #include <QAction>
