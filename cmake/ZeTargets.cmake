@@ -94,15 +94,9 @@ set(ZE_TEST_TIMEOUT_FACTOR 3 CACHE STRING "How many times its nominal timeout a 
 # in a process of its own (`ze_tests_<folder> <test>`). `<name>` is an interface target carrying
 # the test's libraries, so `target_include_directories(<name> INTERFACE ...)` and friends reach the
 # program. A test with a main of its own (no ZE_TEST_MAIN) stays a program `<name>` by itself.
-# Every test starts through tests/support/ze-own-display.sh, which gives it an X server of its own
-# when it asks (ze_test_own_display): a test that reads the screen's pixels, runs a window manager
-# or moves the pointer then runs beside the others instead of alone.
-set(ZE_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/tests/support/ze-own-display.sh -screen 0 1920x1080x24 -nolisten tcp -noreset --)
-function(ze_test_own_display)
-    foreach(test IN LISTS ARGN)
-        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "ZE_OWN_DISPLAY=1")
-    endforeach()
-endfunction()
+# A display of its own for a test that reads the screen's pixels (WRAPPER ${ZE_OWN_DISPLAY}): the
+# windows of the tests beside it on the shared display would otherwise lie over what it reads.
+set(ZE_OWN_DISPLAY ${CMAKE_SOURCE_DIR}/tests/support/ze-own-display.sh -screen 0 1920x1080x24 -nolisten tcp -noreset --)
 
 function(ze_add_test name)
     # WRAPPER: a command the test runs under (a display of its own, say).
@@ -144,13 +138,13 @@ function(ze_add_test name)
         # The libraries go to the program directly as well: an object library (the resource tree)
         # brings its objects only to a target that links it itself.
         target_link_libraries(${program} PRIVATE ${name} ${Z_LIBS})
-        add_test(NAME ${name} COMMAND ${ZE_TEST_LAUNCHER} ${Z_WRAPPER} $<TARGET_FILE:${program}> ${name})
+        add_test(NAME ${name} COMMAND ${Z_WRAPPER} $<TARGET_FILE:${program}> ${name})
     else()
         add_executable(${name} ${Z_SOURCES})
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
             AUTOUIC_SEARCH_PATHS "${forms}")
         target_link_libraries(${name} PRIVATE ze::test_support Qt5::Test ${Z_LIBS})
-        add_test(NAME ${name} COMMAND ${ZE_TEST_LAUNCHER} ${Z_WRAPPER} $<TARGET_FILE:${name}>)
+        add_test(NAME ${name} COMMAND ${Z_WRAPPER} $<TARGET_FILE:${name}>)
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${Z_TIMEOUT}

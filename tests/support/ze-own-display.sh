@@ -1,11 +1,8 @@
 #!/bin/bash
-# Every test starts through this: ze-own-display.sh [Xvfb arguments] -- command [arguments]
-# With ZE_OWN_DISPLAY=1 in its environment (ze_test_own_display in CMake) the test runs on an X
-# server of its own: a test that reads what the screen shows, moves windows under a window manager
-# of its own or drives the pointer must not share the display with the tests that run beside it,
-# whose windows may lie over its own or whose window manager would take its windows. The server
-# picks a free display number itself (-displayfd), so parallel tests never race for one. Any other
-# test runs as it is, on the display of the whole run.
+# Runs a test on an X server of its own: ze-own-display.sh [Xvfb arguments] -- command [arguments]
+# A test that reads what the screen shows (pixels under a bubble, a grabbed window) must not share
+# the display with the tests that run beside it, whose windows may lie over its own. The server
+# picks a free display number itself (-displayfd), so parallel tests never race for one.
 set -u
 server_args=()
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
@@ -16,9 +13,6 @@ done
 if [ $# -eq 0 ]; then
     echo "usage: $0 [Xvfb arguments] -- command [arguments]" >&2
     exit 2
-fi
-if [ "${ZE_OWN_DISPLAY:-}" != 1 ]; then
-    exec "$@"
 fi
 dir="$(mktemp -d)"
 mkfifo "$dir/display"
