@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
@@ -38,8 +39,9 @@ constexpr int kReportsWaitMs = 30000;
 
 // The meeting the demo account hosts: a participant asks to speak a second in.
 const char kReportsHostedMeeting[] = "8000171";
-// Another host's meeting: the host lets participants rename themselves, then mutes everyone so
-// that speaking needs a raised hand. Both come from the service's one worker, in this order.
+// Another host's meeting: the host makes the user co-host, lets participants rename themselves,
+// then mutes everyone so that speaking needs a raised hand. All come from the service's one
+// worker, in this order.
 const char kReportsOthersMeeting[] = "8000172";
 
 // The stand-in's default scenario with the two meetings of this road and the client
@@ -64,7 +66,7 @@ QString reportsScenario()
     })").object();
     const QJsonObject others = QJsonDocument::fromJson(R"({
         "number": "8000172", "password": "", "subject": "Town hall", "meetingId": "m-8000172",
-        "host": "Evan Sun", "renameAllowedAfterMs": 500, "handRaiseMuteAfterMs": 1000,
+        "host": "Evan Sun", "coChairAfterMs": 300, "renameAllowedAfterMs": 500, "handRaiseMuteAfterMs": 1000,
         "participants": [
             { "name": "Evan Sun", "callUri": "10006@vemora.test", "camera": true, "microphone": true }
         ]
@@ -244,6 +246,7 @@ void tst_RoadMeetingReports::meetingShowsTheWindow_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("message"); // a text the window shows, where its class does not tell
     // An action names a control to click, in the meeting window or a window over it; or
     // "notify:<text>" the notice strip's button of that text; "title:<button>:<text>" waits for a
     // toolbar button's title; "floating:mic" and "floating:restore" click the floating window's.
@@ -251,22 +254,26 @@ void tst_RoadMeetingReports::meetingShowsTheWindow_data()
     const QString hosted = QString::fromLatin1(kReportsHostedMeeting);
     const QString others = QString::fromLatin1(kReportsOthersMeeting);
     QTest::newRow("requests to speak") << hosted << QStringList{QStringLiteral("notify:详情")}
-                                       << QStringLiteral("ApplyRequesetDetailDialog");
+                                       << QStringLiteral("ApplyRequesetDetailDialog") << QString();
     QTest::newRow("recording ended") << hosted
                                      << QStringList{QStringLiteral("toolbarButton_6"),
                                                     QStringLiteral("title:toolbarButton_6:停止录制"),
                                                     QStringLiteral("toolbarButton_6")}
-                                     << QStringLiteral("recordFinishNotice");
+                                     << QStringLiteral("recordFinishNotice") << QString();
+    // A co-host change is told by the meeting's own question dialog (the co-host dialog of the
+    // dialog context is never run).
+    QTest::newRow("co-host") << others << QStringList{} << QStringLiteral("ZeDialog")
+                             << QStringLiteral("主持人设置您为联席主持人");
     // The host's mute arrives after the rename permission: once the microphone offers a raised
     // hand, the more menu offers the rename.
     QTest::newRow("rename") << others
                             << QStringList{QStringLiteral("title:toolbarButton_8:举手发言"),
                                            QStringLiteral("toolbarButton_1"), QStringLiteral("bt_modifyName")}
-                            << QStringLiteral("ZeModifyNameDialog");
+                            << QStringLiteral("ZeModifyNameDialog") << QString();
     QTest::newRow("raise hand") << others
                                 << QStringList{QStringLiteral("title:toolbarButton_8:举手发言"),
                                                QStringLiteral("bt_min"), QStringLiteral("floating:mic")}
-                                << QStringLiteral("HandupDialog");
+                                << QStringLiteral("HandupDialog") << QString();
 }
 
 void tst_RoadMeetingReports::meetingShowsTheWindow()
@@ -274,25 +281,36 @@ void tst_RoadMeetingReports::meetingShowsTheWindow()
     QFETCH(QString, number);
     QFETCH(QStringList, actions);
     QFETCH(QString, window);
-    QVERIFY2(enter(number), qPrintable(number));
+    QFETCH(QString, message);
+    // The last meeting is left before the watching starts: its leave asks its own questions.
+    if (_meeting && _number != number)
+        QVERIFY(leave());
 
-    // Watched from before the clicks: a modal window holds the click that opened it until it ends.
+    // Watched from before the join and the clicks: a modal window holds the code that opened it
+    // (a click, or the report that arrived while the join waited) until it ends.
     QObject context;
     auto seen = std::make_shared<bool>(false);
+    auto texts = std::make_shared<QStringList>();
     ZeTestModal::whenVisible(
         &context, [window] { return reportsShownWindow(window); },
-        [window, seen](QWidget *shown) {
+        [window, seen, texts](QWidget *shown) {
             QPointer<QWidget> guard(shown);
             if (!QTest::qWaitForWindowExposed(guard))
                 return;
             ZeWidgetShot::saveFromScreen(guard, QStringLiteral("road_reports_") + window);
+            const QList<QLabel *> labels = guard->findChildren<QLabel *>();
+            for (QLabel *label : labels)
+                *texts << readText(label);
             *seen = true;
             guard->close();
         });
+    QVERIFY2(enter(number), qPrintable(number));
     for (const QString &action : qAsConst(actions))
         QVERIFY2(act(action), qPrintable(action));
     QTRY_VERIFY2_WITH_TIMEOUT(*seen, qPrintable(window), kReportsWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!reportsShownWindow(window), kReportsWaitMs);
+    if (!message.isEmpty())
+        QVERIFY2(texts->contains(message), qPrintable(texts->join(QLatin1Char('|'))));
 }
 
 void tst_RoadMeetingReports::leaveAndQuit()
