@@ -56,21 +56,22 @@ QString reportsScenario()
     client.insert(QStringLiteral("applySpeak"), true);
     scenario.insert(QStringLiteral("clientConfig"), client);
 
-    const QJsonObject hosted = QJsonDocument::fromJson(R"({
+    const auto object = [](const char *json) { return QJsonDocument::fromJson(json).object(); };
+    const QJsonObject hosted = object(R"({
         "number": "8000171", "password": "", "subject": "Host's desk", "meetingId": "m-8000171",
         "hostAccount": "demo@vemora.test",
         "participants": [
             { "name": "Frank Li", "callUri": "10007@vemora.test", "camera": true, "microphone": false,
               "applySpeakAfterMs": 1000 }
         ]
-    })").object();
-    const QJsonObject others = QJsonDocument::fromJson(R"({
+    })");
+    const QJsonObject others = object(R"({
         "number": "8000172", "password": "", "subject": "Town hall", "meetingId": "m-8000172",
         "host": "Evan Sun", "coChairAfterMs": 300, "renameAllowedAfterMs": 500, "handRaiseMuteAfterMs": 1000,
         "participants": [
             { "name": "Evan Sun", "callUri": "10006@vemora.test", "camera": true, "microphone": true }
         ]
-    })").object();
+    })");
     QJsonArray meetings = scenario.value(QStringLiteral("meetings")).toArray();
     meetings.append(hosted);
     meetings.append(others);
@@ -165,7 +166,8 @@ bool tst_RoadMeetingReports::act(const QString &action)
                 return false;
             if (kind == QLatin1String("notify")) {
                 // The notice strip's buttons share one name; the user tells them by their text.
-                const QList<QToolButton *> buttons = _meeting->findChildren<QToolButton *>(QStringLiteral("notifyTextButton"));
+                const QList<QToolButton *> buttons =
+                    _meeting->findChildren<QToolButton *>(QStringLiteral("notifyTextButton"));
                 control = nullptr;
                 for (QToolButton *button : buttons) {
                     if (button->isVisible() && button->text() == parts.at(1))
