@@ -242,6 +242,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     readToolEntries(root, &s);
     readDiagnosticsEntries(root, &s);
     readGroupEntries(root, &s);
+    readHostActionEntries(root, &s);
     readUpgradeEntries(root, &s);
     readShareEntries(root, &s);
     readWhiteboardEntries(root, &s);

@@ -348,6 +348,9 @@ struct StandinMeeting
     std::vector<StandinToolMessage> interactiveTools;
     int coChairAfterMs = 0;       ///< > 0: the host makes the user co-chair
     int coChairRevokeAfterMs = 0; ///< > 0: the host takes the right back
+    // The host's actions on the user (StandinScenarioHostActions.cpp), after the call connects
+    int renameAllowedAfterMs = 0; ///< > 0: the host lets participants rename themselves
+    int handRaiseMuteAfterMs = 0; ///< > 0: the host mutes everyone, who must raise a hand to speak
     // Local content sharing (StandinScenarioShare.cpp): the state a share start is answered with;
     // 5 is the meeting's share limit, which shares nothing.
     int32_t contentStartState = 1;
@@ -534,6 +537,7 @@ struct StandinScenario
     bool multiContent = false;    ///< the client configuration allows content windows of their own
     int32_t multiContentCount = 0; ///< the client configuration's number of content windows
     bool forbidEnglishCaptions = false; ///< the client configuration forbids English captions
+    bool applySpeakSwitch = false;      ///< the client configuration turns requests to speak on
     std::vector<std::string> virtualBgUrls; ///< the client configuration's background picture URLs
     bool virtualBgDefault = true;          ///< the configuration asks for the client's built-in pictures
     // The home window's notices (StandinScenarioHomeNotices.cpp)
@@ -597,6 +601,8 @@ struct StandinScenario
     /// Reads the meetings' breakout groups, waiting and content counts, network levels, encryption
     /// text, listening switches, far-end camera entries and live notices.
     static void readGroupEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads the host's timed actions on the user and the requests-to-speak switch.
+    static void readHostActionEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads the offered client version and how its download goes; the package file is named
     /// relative to the scenario file.
     static void readUpgradeEntries(const QJsonObject &root, StandinScenario *scenario);

@@ -333,6 +333,7 @@ void StandinService::requestClientConfig()
         result.hiddenInviteChannels = textArray(_scenario.hiddenInviteChannels);
         result.flag28 = _scenario.largeMeeting; // the large-meeting flag
         result.forbidEnglishCaptions() = _scenario.forbidEnglishCaptions;
+        result.flag6 = _scenario.applySpeakSwitch; // requests to speak
         result.customization.texts12 = textArray(_scenario.virtualBgUrls); // the service's backgrounds
         result.flag4 = _scenario.virtualBgDefault;                          // or the built-in ones
         result.code = _takeClientConfigCode();

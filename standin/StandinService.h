@@ -316,6 +316,8 @@ private:
     void _startCaptionEvents(uint64_t generation);
     // Interactive tools (StandinServiceTools.cpp)
     void _startToolEvents(uint64_t generation);
+    // The host's actions on the user (StandinServiceHostActions.cpp)
+    void _startHostActions(uint64_t generation);
     void _sendToolMessage(const StandinToolMessage &message);
     void _sendCaptionLine(uint64_t generation, uint64_t run);
     void _sendConfCaption(const StandinConfCaption &caption);

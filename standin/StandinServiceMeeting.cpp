@@ -82,6 +82,7 @@ void StandinService::_startMeetingReports(uint64_t generation)
     _startFaceReports(generation);
     _startCaptionEvents(generation);
     _startToolEvents(generation);
+    _startHostActions(generation);
 }
 
 void StandinService::_sendSpeakerReport(uint64_t generation)
