@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -176,11 +179,13 @@ SettingsChange liveRoadBlurChange()
 }
 
 // One change on every settings page that stores one; the feedback, about and management pages keep
-// nothing of the user's.
+// nothing of the user's. The meeting room's change is the service's to keep (the stand-in's room
+// store stands for it over the restart); the others are the program's own.
 const std::vector<SettingsChange> &liveRoadChanges()
 {
     static const std::vector<SettingsChange> changes{
         liveRoadCheckBoxChange("ckbt_set_general", "general", "cb_dual_window"),
+        liveRoadCheckBoxChange("ckbt_set_meeting", "meeting_room", "box_displayConfNo"),
         liveRoadCheckBoxChange("ckbt_set_audio", "audio", "checkBox_mic"),
         liveRoadNoiseChange(),
         liveRoadCheckBoxChange("ckbt_set_vedio", "video", "check_camera_mirror"),
@@ -276,6 +281,14 @@ void LiveAndSettingsRun::changeEverySettingsPage()
         QVERIFY2(home, change.entry);
         QVERIFY2(change.make(home), change.shotName);
     }
+    // The meeting room page sent its change when the next page replaced it: the service keeps it
+    // (in the stand-in's room store, in the run's working folder) before the program quits.
+    const auto kept = [] {
+        QFile store(QStringLiteral("room-store.json"));
+        return store.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(store.readAll()).object() : QJsonObject();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        kept().value(demoAccount()).toObject().value(QStringLiteral("displayConfNo")).toBool(), kRoadWaitMs);
 }
 
 // ... and the next run, signed in anew in the same home: each page shows its change again.
@@ -333,7 +346,10 @@ void tst_RoadLiveAndSettings::road_data()
 void tst_RoadLiveAndSettings::road()
 {
     QFETCH(QList<QStringList>, runs);
-    const QString home = ZeRoadRuns::makeHome(QStringLiteral("live_and_settings"));
+    // The service keeps the own room's settings over the program's restart, as the real one does.
+    const QString home = ZeRoadRuns::makeHome(QStringLiteral("live_and_settings"), [](QJsonObject &scenario) {
+        scenario.insert(QStringLiteral("roomStore"), QStringLiteral("room-store.json"));
+    });
     QVERIFY(!home.isEmpty());
     QVERIFY(ZeRoadRuns::runsPass(home, runs, QTest::currentDataTag()));
 }
