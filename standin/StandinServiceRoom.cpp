@@ -88,13 +88,17 @@ bool applyRoomObject(ZeCloudMeetingRoomResult *room, const QJsonObject &object, 
     return true;
 }
 
-// The room store: one object of accepted settings by their update keys, per account.
-QJsonObject readRoomStore(const std::string &path)
+// The room store: one object of accepted settings by their update keys, per account. A store
+// that is not there yet holds nothing; one that is no JSON object is said so and holds nothing.
+QJsonObject readRoomStore(const std::string &path, const StandinLocalScene::Log &log)
 {
     QFile file(QString::fromStdString(path));
     if (path.empty() || !file.open(QIODevice::ReadOnly))
         return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject() && log)
+        log("standin: the room store is no JSON object; the scenario's room settings apply");
+    return document.object();
 }
 
 bool writeRoomStore(const std::string &path, const QJsonObject &store)
@@ -133,7 +137,7 @@ StandinService::RoomState &StandinService::_room()
     r.onlyScheduledCall = roomSwitchText(entry.value(QLatin1String("onlyScheduledCall")).toString());
     // What an earlier run of the service accepted comes after the scenario's defaults.
     const QJsonObject stored =
-        readRoomStore(_scenario.roomStore).value(QString::fromStdString(_account.account)).toObject();
+        readRoomStore(_scenario.roomStore, _log).value(QString::fromStdString(_account.account)).toObject();
     if (applyRoomObject(&r, stored, {})) {
         _account.roomName = r.roomName.c_str();
         _account.roomPassword = r.roomPassword.c_str();
@@ -187,7 +191,7 @@ void StandinService::updateMeetingRoom(const std::string &json, const std::strin
             _account.roomControlPassword = changed.controlPassword.c_str();
             code = 0;
             if (!_scenario.roomStore.empty()) {
-                QJsonObject store = readRoomStore(_scenario.roomStore);
+                QJsonObject store = readRoomStore(_scenario.roomStore, _log);
                 const QString account = QString::fromStdString(_account.account);
                 QJsonObject kept = store.value(account).toObject();
                 const QJsonObject configs = body.value(QLatin1String("configs")).toObject();
