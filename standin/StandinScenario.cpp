@@ -384,4 +384,5 @@ void StandinScenario::readSessionEntries(const QJsonObject &root, StandinScenari
     s.kickOutReason = static_cast<int32_t>(number(kickOut, "reason", 4001));
     s.keepAliveTimeOutAfterLoginMs = static_cast<int>(number(root, "keepAliveTimeOutAfterLoginMs", -1));
     s.virtualBackground = flag(root, "virtualBackground", true);
+    s.roomStore = text(root, "roomStore");
 }

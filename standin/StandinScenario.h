@@ -525,6 +525,10 @@ struct StandinScenario
     int32_t kickOutReason = 4001;
     int keepAliveTimeOutAfterLoginMs = -1; ///< below 0: never
     bool virtualBackground = true;        ///< the virtual-background capability reported after a sign-in
+    /// A file (relative paths to the working folder) in which the service keeps the own rooms'
+    /// accepted settings over the stand-in's lifetime, as the real service keeps them over the
+    /// client's restarts; empty: kept in memory only.
+    std::string roomStore;
     int connectMs = 200;
     int frameIntervalMs = 66;
     int mediaProgressMs = 200; ///< progress reports of a shared media file

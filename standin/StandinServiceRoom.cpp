@@ -5,8 +5,10 @@
 
 #include "ZeCloudMeetingRoomFields.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QString>
 
 using namespace OrvaSDK;
@@ -86,6 +88,25 @@ bool applyRoomObject(ZeCloudMeetingRoomResult *room, const QJsonObject &object, 
     return true;
 }
 
+// The room store: one object of accepted settings by their update keys, per account. A store
+// that is not there yet holds nothing; one that is no JSON object is said so and holds nothing.
+QJsonObject readRoomStore(const std::string &path, const StandinLocalScene::Log &log)
+{
+    QFile file(QString::fromStdString(path));
+    if (path.empty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject() && log)
+        log("standin: the room store is no JSON object; the scenario's room settings apply");
+    return document.object();
+}
+
+bool writeRoomStore(const std::string &path, const QJsonObject &store)
+{
+    QSaveFile file(QString::fromStdString(path));
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(store).toJson()) > 0 && file.commit();
+}
+
 } // namespace
 
 StandinService::RoomState &StandinService::_room()
@@ -114,6 +135,16 @@ StandinService::RoomState &StandinService::_room()
         if (_log)
             _log("standin: roomConfig holds a setting of the wrong kind or an unknown key; the rest is ignored");
     r.onlyScheduledCall = roomSwitchText(entry.value(QLatin1String("onlyScheduledCall")).toString());
+    // What an earlier run of the service accepted comes after the scenario's defaults.
+    const QJsonObject stored =
+        readRoomStore(_scenario.roomStore, _log).value(QString::fromStdString(_account.account)).toObject();
+    if (applyRoomObject(&r, stored, {})) {
+        _account.roomName = r.roomName.c_str();
+        _account.roomPassword = r.roomPassword.c_str();
+        _account.roomControlPassword = r.controlPassword.c_str();
+    } else if (_log) {
+        _log("standin: the room store holds a setting of the wrong kind or an unknown key; the rest is ignored");
+    }
     state.approval = entry.value(QLatin1String("approval")).toString(QStringLiteral("false")).toStdString();
     const QJsonObject capacity = entry.value(QLatin1String("capacity")).toObject();
     ZeMeetingCapacityInfo &c = state.capacity;
@@ -159,6 +190,21 @@ void StandinService::updateMeetingRoom(const std::string &json, const std::strin
             _account.roomPassword = changed.roomPassword.c_str();
             _account.roomControlPassword = changed.controlPassword.c_str();
             code = 0;
+            if (!_scenario.roomStore.empty()) {
+                QJsonObject store = readRoomStore(_scenario.roomStore, _log);
+                const QString account = QString::fromStdString(_account.account);
+                QJsonObject kept = store.value(account).toObject();
+                const QJsonObject configs = body.value(QLatin1String("configs")).toObject();
+                for (auto it = body.begin(); it != body.end(); ++it) {
+                    if (!packed.contains(it.key()))
+                        kept.insert(it.key(), it.value());
+                }
+                for (auto it = configs.begin(); it != configs.end(); ++it)
+                    kept.insert(it.key(), it.value());
+                store.insert(account, kept);
+                if (!writeRoomStore(_scenario.roomStore, store) && _log)
+                    _log("standin: the room store could not be written");
+            }
         }
     }
     deliverLater(kRoomAnswerDelayMs, [code](IOrvaSDKCallbacks *cb) {
