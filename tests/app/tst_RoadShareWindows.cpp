@@ -56,9 +56,9 @@ const char kShareRoadMeeting[] = "8000031";
 
 // The windows around sharing from the meeting window, through the program's own start-up in this
 // process under a window manager, in the stand-in's quarterly review, whose service keeps shared
-// content (content live): the annotation tool bar's "保存" on Alice's share asks for a folder;
-// replacing her share with the user's screen first shows the safety warning, which counts down;
-// a media file shared through the picker plays in the player, whose list button offers the play
+// content (content live): once Alice shares, sharing the user's screen first shows the safety
+// warning, which counts down; the screen's annotation tool bar's "保存" then asks for a folder; a
+// media file shared through the picker plays in the player, whose list button offers the play
 // modes, to its end.
 class tst_RoadShareWindows : public QObject
 {
@@ -218,8 +218,8 @@ void tst_RoadShareWindows::shareFromThePicker()
     auto *shareButton = picker->findChild<QPushButton *>(QStringLiteral("shareButton"));
     QVERIFY(shareButton);
     const int captures = journalCount(QStringLiteral("startContentCapture"));
-    // The computer's sound goes out with a file: on a single-channel speaker (Xvfb's machine has
-    // no sound server) the picker advises against it first, and the user shares all the same.
+    // When the computer's sound is to go out too and the speaker has a single channel, the picker
+    // advises against it first (the box follows the user's last choice); the user shares anyway.
     QObject context;
     ZeTestModal::whenVisible(
         &context,
