@@ -337,6 +337,7 @@ struct StandinMeeting
     std::vector<StandinGroupEntry> groups;
     std::vector<StandinTimedValue> holdCounts;      ///< the conference information's waiting count
     bool contentOnHold = false;                     ///< the conference property's content-on-hold flag
+    bool contentLive = false; ///< the conference property's content-live switch: shared content may be kept
     std::vector<StandinTimedValue> contentStarters; ///< the current content count
     std::vector<StandinTimedValue> networkLevels;
     std::string encryptionName = "AES-256";          ///< the statistics' encryption text during the call

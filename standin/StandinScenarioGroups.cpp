@@ -42,6 +42,7 @@ void StandinScenario::readGroupEntries(const QJsonObject &root, StandinScenario 
         }
         m.holdCounts = groupsTimedValues(o, "holdCounts", "count");
         m.contentOnHold = o.value(QLatin1String("contentOnHold")).toBool();
+        m.contentLive = o.value(QLatin1String("contentLive")).toBool();
         m.contentStarters = groupsTimedValues(o, "contentStarters", "count");
         m.networkLevels = groupsTimedValues(o, "networkLevels", "level");
         if (o.contains(QLatin1String("encryptionName")))

@@ -122,6 +122,7 @@ ZeConfProperty StandinService::_confProperty() const
 {
     ZeConfProperty property;
     property.flag3 = _meeting.contentOnHold;
+    property.enableContentLive = _meeting.contentLive;
     return property;
 }
 

@@ -29,7 +29,8 @@ void StandinService::setRemoteContent(const std::string &callUri, bool on)
     if (on && !_multiContent)
         _endLocalContent();
     _sendMembers({});
-    deliver([](IOrvaSDKCallbacks *cb) { cb->onConfPropertyChanged(ZeConfProperty()); });
+    // The meeting's switches stay as they are: only the content changed.
+    deliver([this](IOrvaSDKCallbacks *cb) { cb->onConfPropertyChanged(_confProperty()); });
     if (!_layout.empty())
         _sendLayout();
 }

@@ -22,7 +22,8 @@ void StandinService::startContentSharing()
     }
     if (remoteEnded && _connected) {
         _sendMembers({});
-        deliver([](IOrvaSDKCallbacks *cb) { cb->onConfPropertyChanged(ZeConfProperty()); });
+        // The meeting's switches stay as they are: only the content changed.
+        deliver([this](IOrvaSDKCallbacks *cb) { cb->onConfPropertyChanged(_confProperty()); });
         if (!_layout.empty())
             _sendLayout();
     }

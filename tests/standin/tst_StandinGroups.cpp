@@ -33,6 +33,7 @@ public:
     void onConfPropertyChanged(const ZeConfProperty &property) override
     {
         _note(std::string("property onHold=") + (property.flag3 ? "1" : "0"));
+        _note(std::string("property live=") + (property.enableContentLive ? "1" : "0"));
     }
     void onNetworkIndicatorLevelChanged(int level) override { _note("level " + std::to_string(level)); }
     void onLiveStatusNotification(int callIndex, bool isStart, const char *uri, const char *callUri) override
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void endingAGroupCanFail();
     void countsLevelsAndLiveNotices();
     void meetingWithoutTheKeys();
+    void contentSwitchesOutlastAParticipantsShare();
     void encryptionTextFollowsTheMeeting_data();
     void encryptionTextFollowsTheMeeting();
 
@@ -236,6 +238,21 @@ void tst_StandinGroups::meetingWithoutTheKeys()
     QCOMPARE(_startingWith("mgmt").front(), std::string("mgmt spk=unmute mic=unmute fecc=on"));
     QVERIFY(_startingWith("level").empty());
     QVERIFY(_startingWith("live").empty());
+    _drop();
+}
+
+void tst_StandinGroups::contentSwitchesOutlastAParticipantsShare()
+{
+    _call("8200052");
+    QVERIFY(_waitForNote("property live=1"));
+    // A share starting and ending sends the property again: the meeting's switches stay on.
+    for (bool on : {true, false}) {
+        _recorder.clearNotes();
+        _client.setRemoteContent("7@vemora.test", on);
+        QVERIFY2(_waitForNote("property live=1"), on ? "share started" : "share ended");
+        QVERIFY(_index("property onHold=1") >= 0);
+        QVERIFY(_index("property live=0") < 0 && _index("property onHold=0") < 0);
+    }
     _drop();
 }
 
