@@ -191,6 +191,14 @@ StandinLayoutAnswer StandinLayoutPlanner::plan(const std::vector<StandinLayoutSo
     if (mode >= kContent3 && mode <= kContent6)
         answer.mode = kFirstView; // no content: the first view
     const size_t count = videoCount > 0 ? size_t(videoCount) : kFirstViewCount;
+    if (content >= 0) {
+        // A participant's share is the large picture of the first view, the cameras in the strip:
+        // the client steps from there to the content layouts.
+        std::vector<size_t> withContent{size_t(content)};
+        withContent.insert(withContent.end(), order.begin(), order.end());
+        firstView(answer, withContent, count);
+        return answer;
+    }
     firstView(answer, order, count);
     return answer;
 }

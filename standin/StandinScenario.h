@@ -101,6 +101,14 @@ struct StandinFace
     int bottom = 0;
 };
 
+/// A stroke a sharing participant draws on their own share, in the engine's 1000 x 1000 space: it
+/// travels inside the share's pictures, as a sender's engine burns its own annotation into them.
+struct StandinContentStroke
+{
+    std::vector<std::pair<int, int>> points;
+    int width = 6;
+};
+
 struct StandinParticipant
 {
     std::string name;
@@ -120,6 +128,7 @@ struct StandinParticipant
     // Shared content (StandinScenarioShare.cpp), after the call connects; 0: never
     int contentAfterMs = 0;
     int contentStopAfterMs = 0;
+    std::vector<StandinContentStroke> contentStrokes; ///< drawn on each of the participant's shares
     // Face recognition (StandinScenarioFace.cpp): the detected face and the electronic nameplate
     StandinFace face;
     StandinFace nameplate;

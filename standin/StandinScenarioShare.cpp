@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +14,26 @@ int shareDelay(const QJsonObject &object, const char *key)
 {
     const double value = object.value(QLatin1String(key)).toDouble();
     return value > 0 && value < 24.0 * 3600 * 1000 ? static_cast<int>(value) : 0;
+}
+
+// A sharer's own strokes: {"width", "points": [[x, y], ...]}; a stroke without two points is dropped.
+std::vector<StandinContentStroke> shareStrokes(const QJsonArray &list)
+{
+    std::vector<StandinContentStroke> strokes;
+    for (const QJsonValue &value : list) {
+        const QJsonObject o = value.toObject();
+        StandinContentStroke stroke;
+        stroke.width = std::max(1, std::min(60, o.value(QLatin1String("width")).toInt(6)));
+        for (const QJsonValue &point : o.value(QLatin1String("points")).toArray()) {
+            const QJsonArray xy = point.toArray();
+            if (xy.size() == 2)
+                stroke.points.emplace_back(std::max(0, std::min(1000, xy.at(0).toInt())),
+                                           std::max(0, std::min(1000, xy.at(1).toInt())));
+        }
+        if (stroke.points.size() >= 2)
+            strokes.push_back(std::move(stroke));
+    }
+    return strokes;
 }
 
 uint64_t shareNumber(const QJsonObject &object, const char *key)
@@ -83,6 +106,7 @@ void StandinScenario::readShareEntries(const QJsonObject &root, StandinScenario 
             const QJsonObject po = people.at(j).toObject();
             m.participants[size_t(j)].contentAfterMs = shareDelay(po, "contentAfterMs");
             m.participants[size_t(j)].contentStopAfterMs = shareDelay(po, "contentStopAfterMs");
+            m.participants[size_t(j)].contentStrokes = shareStrokes(po.value(QLatin1String("contentStrokes")).toArray());
         }
     }
 }

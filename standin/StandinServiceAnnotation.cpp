@@ -1,6 +1,6 @@
 // Annotation in the simulated meeting: the participant who draws on the user's shared screen, the
-// user's strokes on a participant's share painted into that share's pictures (so a viewer sees
-// them after the local copy vanished), and the visible area of a shared application window.
+// user's strokes on a participant's share and the sharer's own painted into that share's pictures
+// (so a viewer sees them after the local copy vanished), and the visible area of a shared application window.
 #include "StandinService.h"
 #include "StandinWorker.h"
 
@@ -132,27 +132,32 @@ void StandinService::cleanAnnotation()
 
 void StandinService::_paintContentAnnotation(const std::string &sourceId, StandinFramePainter &painter) const
 {
-    if (_sentStrokes.empty() || sourceId.compare(0, sizeof kAnnotContentPrefix - 1, kAnnotContentPrefix) != 0)
+    if (sourceId.compare(0, sizeof kAnnotContentPrefix - 1, kAnnotContentPrefix) != 0)
         return;
     const size_t index = size_t(std::atoi(sourceId.c_str() + sizeof kAnnotContentPrefix - 1));
     if (index >= _members.size() || !_members[index].content)
         return;
     const Member &member = _members[index];
-    const auto found = _sentStrokes.find(member.person.callUri);
-    if (found == _sentStrokes.end())
-        return;
     const int w = painter.width();
     const int h = painter.height();
-    for (const SentStroke &stroke : found->second) {
-        if (stroke.contentSince != member.contentSince)
-            continue;
-        const int radius = std::max(1, stroke.width / 2);
-        std::pair<int, int> last{stroke.points.front().first * w / kAnnotSpace, stroke.points.front().second * h / kAnnotSpace};
-        for (const auto &point : stroke.points) {
+    const auto paint = [&painter, w, h](const std::vector<std::pair<int, int>> &points, int width) {
+        const int radius = std::max(1, width / 2);
+        std::pair<int, int> last{points.front().first * w / kAnnotSpace, points.front().second * h / kAnnotSpace};
+        for (const auto &point : points) {
             const std::pair<int, int> next{point.first * w / kAnnotSpace, point.second * h / kAnnotSpace};
             annotSegment(painter.data(), w, h, last, next, radius);
             last = next;
         }
+    };
+    // The sharer's own strokes come with every picture of the share.
+    for (const StandinContentStroke &stroke : member.person.contentStrokes)
+        paint(stroke.points, stroke.width);
+    const auto found = _sentStrokes.find(member.person.callUri);
+    if (found == _sentStrokes.end())
+        return;
+    for (const SentStroke &stroke : found->second) {
+        if (stroke.contentSince == member.contentSince)
+            paint(stroke.points, stroke.width);
     }
 }
 

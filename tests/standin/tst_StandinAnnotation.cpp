@@ -12,6 +12,7 @@ namespace {
 
 const char kAnnEvan[] = "10006@vemora.test";
 const char kAnnUser[] = "42@vemora.test";
+const char kAnnGina[] = "10008@vemora.test";
 
 struct AnnReceived
 {
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void initTestCase();
     void annotatorDrawsOnTheUsersShare();
     void strokesPaintIntoTheParticipantsContent();
+    void sharersOwnStrokesComeWithTheFirstView();
     void sharedWindowAreaIsReported();
 
 private:
@@ -190,6 +192,26 @@ void tst_StandinAnnotation::strokesPaintIntoTheParticipantsContent()
     _recorder.clear();
     QTRY_VERIFY_WITH_TIMEOUT(_middleLuma(content) > 16, 5000);
     _client.setRemoteContent(kAnnEvan, false);
+}
+
+void tst_StandinAnnotation::sharersOwnStrokesComeWithTheFirstView()
+{
+    // Gina's share carries her stroke across its middle from its first picture, and the first
+    // view (not only the content layouts) shows her share.
+    _client.setRemoteContent(kAnnGina, true);
+    _recorder.clear();
+    ZeArray<ZeUnityLayoutRequest> requests;
+    requests.resize(1);
+    requests[0].viewId = "main-window";
+    requests[0].layoutMode = ZeUnityLayoutMode(0); // the first view
+    _client.engine->changeLayout(&requests);
+    const std::string content = "standin-c2"; // Gina is the meeting's third participant
+    QTRY_COMPARE_WITH_TIMEOUT(_middleLuma(content), 16, 5000);
+    // A clean of the viewers' strokes leaves the sharer's own.
+    _client.engine->cleanAnnotation();
+    _recorder.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(_middleLuma(content), 16, 5000);
+    _client.setRemoteContent(kAnnGina, false);
 }
 
 void tst_StandinAnnotation::sharedWindowAreaIsReported()

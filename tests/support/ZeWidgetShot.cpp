@@ -65,7 +65,8 @@ QString ZeWidgetShot::saveFromScreen(QWidget *widget, const QString &name)
     window->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QGuiApplication::sync();
-    const QRect area = window->frameGeometry();
+    // The screen is read in its own coordinates: a window on a second screen is offset from it.
+    const QRect area = window->frameGeometry().translated(-screen->geometry().topLeft());
     const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (picture.isNull())
         return save(widget, name);
