@@ -23,12 +23,12 @@ for pair in road_02_login:login road_03_home:home meeting_call_outgoing:outgoing
     echo "$to"
 done
 
-# The roads check their texts in Chinese: in English some of their checks fail after the windows
-# were shown, which is enough for the pictures.
+# The roads look for the texts as the program shows them in the language it runs in (roadText),
+# so they pass in both.
 rm -f shots/window_*.png
 for lang in C.UTF-8 en_US.UTF-8; do
     LANG=$lang LC_ALL=$lang dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" \
-        ctest --output-on-failure -R '^tst_WindowsReached$' || [ "$lang" != C.UTF-8 ]
+        ctest --output-on-failure -R '^tst_WindowsReached$'
 done
 "$(command -v /usr/bin/python3 || command -v python3)" "$root/scripts/check_windows.py" --list "$root/tests/app/windows.txt" --sources "$root/src" \
     --doc "$root/docs/windows.md" --shots shots --pictures "$root/docs/windows"

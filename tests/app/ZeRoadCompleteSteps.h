@@ -10,6 +10,7 @@
 #include "ZeDialog.h"
 #include "ZeDialogButton.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeTestModal.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -228,7 +229,7 @@ inline InteractiveToolH5Window *startVote(MeetingWindow *meeting)
         [&started](QWidget *alert) {
             const QList<ZeDialogButton *> buttons = alert->findChildren<ZeDialogButton *>();
             for (ZeDialogButton *button : buttons) {
-                if (button->text() == QStringLiteral("开始投票")) {
+                if (button->text() == roadText(QStringLiteral("开始投票"))) {
                     completeShot(alert, "vote_alert");
                     started = true;
                     QTest::mouseClick(button, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "LoginWindow.h"
 #include "MeetingWindow.h"
 #include "StandinFaultControl.h"
+#include "ZeRoadText.h"
 #include "ZeWidgetShot.h"
 #include "ZeTestWaits.h"
 
@@ -17,10 +18,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
 #include <memory>
 
 // The steps of the user's road that the fault runs share, each done as a user does it: windows and
@@ -60,11 +64,19 @@ inline void shot(QWidget *window, const QString &name)
         ZeWidgetShot::saveFromScreen(window, QStringLiteral("road_fault_") + name);
 }
 
-// The text a user reads: labels wrap long texts with line breaks, which are not part of the text.
+// The text a user reads: labels wrap long texts with line breaks, which are not part of the text
+// (a translation may carry its own, beside the spaces between its words: what is left of the
+// spaces around a break is one space).
+inline QString plainText(QString text)
+{
+    text.remove(QLatin1Char('\n')).remove(QStringLiteral("<br/>"));
+    static const QRegularExpression spaces(QStringLiteral(" {2,}"));
+    return text.replace(spaces, QStringLiteral(" "));
+}
+
 inline QString readText(const QLabel *label)
 {
-    QString text = label->text();
-    return text.remove(QLatin1Char('\n')).remove(QStringLiteral("<br/>"));
+    return plainText(label->text());
 }
 
 // A visible label of any window that shows exactly `text`.
@@ -198,6 +210,35 @@ inline HomeWidget *hangUp(const QPointer<MeetingWindow> &meeting)
     return gone(meeting) ? waitForHome() : nullptr;
 }
 
+// A poll that answers a modal dialog gives up on one that stays up this long without the button
+// it waits for: the road would otherwise hang in the dialog's own event loop until the test
+// function's time-out aborts the process, telling nothing about the dialog.
+constexpr int kModalPatiencePolls = 1500; // of 20 ms
+
+// Counts the polls for which `dialog` has been the modal dialog without the awaited button; at
+// the limit says what the dialog offers instead and closes it, so the road's step fails where it
+// is, and returns true (the poll ends).
+inline bool giveUpOnModal(QWidget *dialog, const QString &buttonText, QPointer<QWidget> &last, int &polls)
+{
+    if (last != dialog) {
+        last = dialog;
+        polls = 0;
+    }
+    if (++polls < kModalPatiencePolls)
+        return false;
+    QStringList offered;
+    const QList<QAbstractButton *> buttons = dialog->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *button : buttons) {
+        if (button->isVisible())
+            offered << (button->text().isEmpty() ? button->objectName() : button->text());
+    }
+    std::fprintf(stderr, "FAIL! the modal %s offers no button \"%s\" (it offers: %s); closed\n",
+                 dialog->metaObject()->className(), qPrintable(buttonText),
+                 qPrintable(offered.join(QStringLiteral(" | "))));
+    dialog->close();
+    return true;
+}
+
 // What a modal dialog answered by `answerModal` showed.
 struct ModalSeen
 {
@@ -214,25 +255,30 @@ inline std::shared_ptr<ModalSeen> answerModal(const QString &buttonText, const Q
     auto seen = std::make_shared<ModalSeen>();
     auto *poll = new QTimer(qApp);
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, buttonText, shotName] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
-            return;
-        QAbstractButton *button = visibleButton(dialog, buttonText);
-        if (!button)
-            return;
-        const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
-        for (QLabel *label : labels) {
-            if (label->isVisible() && !label->text().isEmpty())
-                seen->texts << readText(label);
-        }
-        if (QWidget *parent = dialog->parentWidget())
-            seen->over = QString::fromLatin1(parent->window()->metaObject()->className());
-        ZeWidgetShot::save(dialog, QStringLiteral("road_fault_") + shotName);
-        seen->answered = true;
-        poll->deleteLater();
-        QTest::mouseClick(button, Qt::LeftButton);
-    });
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, seen, buttonText, shotName, last = QPointer<QWidget>(), polls = 0]() mutable {
+                         QWidget *dialog = QApplication::activeModalWidget();
+                         if (!dialog || !dialog->isVisible() || !dialog->windowHandle()
+                             || !dialog->windowHandle()->isExposed())
+                             return;
+                         QAbstractButton *button = visibleButton(dialog, buttonText);
+                         if (!button) {
+                             if (giveUpOnModal(dialog, buttonText, last, polls))
+                                 poll->deleteLater();
+                             return;
+                         }
+                         const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+                         for (QLabel *label : labels) {
+                             if (label->isVisible() && !label->text().isEmpty())
+                                 seen->texts << readText(label);
+                         }
+                         if (QWidget *parent = dialog->parentWidget())
+                             seen->over = QString::fromLatin1(parent->window()->metaObject()->className());
+                         ZeWidgetShot::save(dialog, QStringLiteral("road_fault_") + shotName);
+                         seen->answered = true;
+                         poll->deleteLater();
+                         QTest::mouseClick(button, Qt::LeftButton);
+                     });
     poll->start();
     return seen;
 }
@@ -245,7 +291,7 @@ inline QAction *trayExit()
         if (auto *menu = qobject_cast<QMenu *>(window)) {
             const QList<QAction *> actions = menu->actions();
             for (QAction *action : actions) {
-                if (action->text() == QStringLiteral("退出"))
+                if (action->text() == roadText(QStringLiteral("退出")))
                     return action;
             }
         }

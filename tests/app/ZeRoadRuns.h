@@ -3,6 +3,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeShownWindowRecorder.h"
+#include "ZeTestChildProcess.h"
 #include "ZeTestEnv.h"
 #include "ZeTestRun.h"
 
@@ -161,7 +162,7 @@ inline bool passed(QProcess &run, const char *what)
 inline bool runsPass(const QString &home, const QList<QStringList> &runs, const char *what)
 {
     for (const QStringList &steps : runs) {
-        QProcess run;
+        ZeTestChildProcess run; // a run outlives no table that gave up on it
         start(run, home, steps);
         if (!passed(run, what))
             return false;

@@ -8,6 +8,7 @@
 #include "ZeDialog.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
 #include "ZeVideoContainerWidget.h"
@@ -102,26 +103,34 @@ void tst_Road::answerNextDialog(const QString &buttonText, const char *shotName,
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, shotName, texts] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
-            return;
-        const QList<QAbstractButton *> buttons = dialog->findChildren<QAbstractButton *>();
-        for (QAbstractButton *button : buttons) {
-            if (button->text() == buttonText && button->isVisible()) {
-                ZeWidgetShot::save(dialog,
-                                   QString::fromLatin1(shotName)); // a dialog just shown may not be on the screen yet
-                poll->deleteLater();
-                const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
-                for (const QLabel *label : labels) {
-                    if (texts && label->isVisible())
-                        *texts << label->text();
-                }
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-    });
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, buttonText, shotName, texts, last = QPointer<QWidget>(), polls = 0]() mutable {
+                         QWidget *dialog = QApplication::activeModalWidget();
+                         if (!dialog || !dialog->isVisible() || !dialog->windowHandle()
+                             || !dialog->windowHandle()->isExposed())
+                             return;
+                         if (!ZeRoadFaultSteps::visibleButton(dialog, buttonText)) {
+                             if (ZeRoadFaultSteps::giveUpOnModal(dialog, buttonText, last, polls))
+                                 poll->deleteLater();
+                             return;
+                         }
+                         const QList<QAbstractButton *> buttons = dialog->findChildren<QAbstractButton *>();
+                         for (QAbstractButton *button : buttons) {
+                             if (button->text() == buttonText && button->isVisible()) {
+                                 ZeWidgetShot::save(
+                                     dialog,
+                                     QString::fromLatin1(shotName)); // a dialog just shown may not be on the screen yet
+                                 poll->deleteLater();
+                                 const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+                                 for (const QLabel *label : labels) {
+                                     if (texts && label->isVisible())
+                                         *texts << label->text();
+                                 }
+                                 QTest::mouseClick(button, Qt::LeftButton);
+                                 return;
+                             }
+                         }
+                     });
     poll->start();
 }
 
@@ -342,7 +351,7 @@ void tst_Road::acceptedLinkLeavesForItsMeeting()
     // The user leaves the running meeting for the link's: the same window calls the link's
     // meeting with the link's password.
     const int drops = journalCount(QStringLiteral("dropCall"));
-    answerNextDialog(QStringLiteral("离开会议"), "road_08_link_leave");
+    answerNextDialog(roadText(QStringLiteral("离开会议")), "road_08_link_leave");
     Q_EMIT ZeApplication::instance()->messageReceived(QStringLiteral("vemora://joinmeeting?number=8000002&pwd=2468"));
     QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("dropCall")) > drops, 30000);
     QTRY_COMPARE(lastJournalArgs(QStringLiteral("makeCall")).value("number").toString(), QStringLiteral("8000002"));
@@ -408,10 +417,10 @@ void tst_Road::linkDuringTheMeetingAsksThroughTheLeaveChooser()
     const int drops = journalCount(QStringLiteral("dropCall"));
     // A later start hands a join link to the running program; the user keeps the meeting.
     QStringList texts;
-    answerNextDialog(QStringLiteral("取消"), "road_06_link_chooser", &texts);
+    answerNextDialog(roadText(QStringLiteral("取消")), "road_06_link_chooser", &texts);
     Q_EMIT ZeApplication::instance()->messageReceived(QStringLiteral("vemora://joinmeeting?number=8000002&pwd=2468"));
     QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), 30000);
-    QVERIFY2(texts.contains(QStringLiteral("您已经在会议中，是否离开当前会议，加入新会议")),
+    QVERIFY2(texts.contains(roadText(QStringLiteral("您已经在会议中，是否离开当前会议，加入新会议"))),
              qPrintable(texts.join('|')));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(journalCount(QStringLiteral("dropCall")), drops);
@@ -434,7 +443,7 @@ void tst_Road::hangUpReturnsHomeWithTheCallInTheHistory()
     QCOMPARE(newest->displayName, QStringLiteral("Weekly product review"));
     QCOMPARE(newest->callType, 0);
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(newest->timeText).hasMatch()
-                 || newest->timeText == QStringLiteral("昨天"),
+                 || newest->timeText == roadText(QStringLiteral("昨天")),
              qPrintable(newest->timeText));
     shot(visibleWindow<HomeWidget>(), "road_07_home_again");
 }
@@ -455,7 +464,7 @@ void tst_Road::logOutGivesANewLoginWindow()
     QVERIFY(logout);
     QTRY_VERIFY(logout->isVisible());
     shot(home, "road_09_settings");
-    answerNextDialog(QStringLiteral("确定"), "road_09_logout_question");
+    answerNextDialog(roadText(QStringLiteral("确定"), "CommonSettingsPage"), "road_09_logout_question");
     QTest::mouseClick(logout, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!guard, 30000);
     LoginWindow *login = nullptr;
@@ -472,7 +481,7 @@ void tst_Road::quitFromTheTrayMenu()
         if (auto *menu = qobject_cast<QMenu *>(window)) {
             const QList<QAction *> actions = menu->actions();
             for (QAction *action : actions) {
-                if (action->text() == QStringLiteral("退出"))
+                if (action->text() == roadText(QStringLiteral("退出")))
                     exit = action;
             }
         }

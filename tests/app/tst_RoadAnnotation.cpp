@@ -9,6 +9,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeTestEnv.h"
@@ -177,7 +178,8 @@ bool tst_RoadAnnotation::_shareScreen()
     if (!shareButton)
         return false;
     // Evan's board is still shared: the picker asks before replacing it, and the user goes on.
-    const std::shared_ptr<ModalSeen> replace = answerModal(QStringLiteral("确定"), QStringLiteral("annotation_05_replace"));
+    const std::shared_ptr<ModalSeen> replace = answerModal(roadText(QStringLiteral("确定"), "ZeShareSelectionWidget"),
+                                                           QStringLiteral("annotation_05_replace"));
     QTest::mouseClick(shareButton, Qt::LeftButton);
     if (!replace->answered)
         return false;

@@ -8,6 +8,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
 #include "ZeToast.h"
@@ -104,7 +105,8 @@ void tst_RoadCaptions::captionsButtonShowsTheSpeakers()
     QVERIFY(button);
     QTRY_VERIFY_WITH_TIMEOUT(button->isVisible() && button->isEnabled(), kRoadWaitMs);
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_COMPARE(lastRequest("setAICaptionLanguage").value("language").toInt(), 1);
+    // The speakers' language starts as the program's own: Chinese (1), or English (2) in English.
+    QTRY_COMPARE(lastRequest("setAICaptionLanguage").value("language").toInt(), ZeRoadText::chineseRun() ? 1 : 2);
     ZeAICaptionView *view = _meeting->findChild<ZeAICaptionView *>();
     QVERIFY(view);
     QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && view->captionSpeakers().size() == 2, kRoadWaitMs);
@@ -123,8 +125,11 @@ void tst_RoadCaptions::languageMenuAsksForEnglish()
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
     shot(_meeting, QStringLiteral("captions_menu"));
-    QTest::mouseClick(menu->speakerGroup()->button(ZeAICaptionMenu::EN), Qt::LeftButton);
-    QTRY_COMPARE(lastRequest("setAICaptionLanguage").value("language").toInt(), 2);
+    // The other language than the one the captions started with: English, or Chinese in English.
+    const bool chinese = ZeRoadText::chineseRun();
+    QTest::mouseClick(menu->speakerGroup()->button(chinese ? ZeAICaptionMenu::EN : ZeAICaptionMenu::CN),
+                      Qt::LeftButton);
+    QTRY_COMPARE(lastRequest("setAICaptionLanguage").value("language").toInt(), chinese ? 2 : 1);
     // A press beside the menu closes it.
     QTest::mouseClick(findIn<QWidget>(_meeting, "video_holder"), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
     QTRY_VERIFY(!menu->isVisible());
@@ -153,7 +158,9 @@ void tst_RoadCaptions::listenerChoosesJapanese()
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     TranslateItemView *japanese = nullptr;
     for (TranslateItemView *row : dialog->languageRows()) {
-        if (row->text() == QStringLiteral("日语"))
+        // The service names each channel in Chinese and in English; the program shows the name of
+        // its own language.
+        if (row->text() == (ZeRoadText::chineseRun() ? QStringLiteral("日语") : QStringLiteral("Japanese")))
             japanese = row;
     }
     QVERIFY(japanese);
@@ -169,7 +176,11 @@ void tst_RoadCaptions::listenerChoosesJapanese()
 void tst_RoadCaptions::administratorAssignsEnglish()
 {
     QVERIFY(_meeting);
-    QTRY_COMPARE_WITH_TIMEOUT(shownToast(), QStringLiteral("管理员已为您指定翻译通道为英语通道"), kRoadWaitMs);
+    // The notice is worded by the program in each language, with the channel's name in it.
+    const QString notice = ZeRoadText::chineseRun()
+                               ? QStringLiteral("管理员已为您指定翻译通道为英语通道")
+                               : QStringLiteral("The administrator has set English translation channel for you");
+    QTRY_COMPARE_WITH_TIMEOUT(shownToast(), notice, kRoadWaitMs);
     shot(_meeting, QStringLiteral("captions_assigned"));
     QTRY_COMPARE(lastRequest("openLanguageChannel").value("languageId").toInt(), 2);
 }

@@ -5,6 +5,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
 #include "ZeToolBarButton.h"
@@ -133,7 +134,7 @@ void tst_RoadChat::messagesRaiseTheBubbleAndCount()
     QVERIFY(_meeting);
     QTRY_VERIFY_WITH_TIMEOUT(_bubble() && _bubble()->isVisible(), kRoadChatScenarioMs);
     QWidget *bubble = _bubble();
-    QCOMPARE(readText(findIn<QLabel>(bubble, "lb_desc")), QStringLiteral("对所有人说："));
+    QCOMPARE(readText(findIn<QLabel>(bubble, "lb_desc")), roadText(QStringLiteral("对所有人说：")));
     QVERIFY2(readText(findIn<QLabel>(bubble, "lb_content")).contains(QStringLiteral("[表情]")),
              qPrintable(readText(findIn<QLabel>(bubble, "lb_content"))));
     QVERIFY(_badge());
@@ -150,7 +151,7 @@ void tst_RoadChat::messagesRaiseTheBubbleAndCount()
     // Gone after its time; Bob's private message raises it again and counts.
     QTRY_VERIFY_WITH_TIMEOUT(!_bubble(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(_bubble() && _bubble()->isVisible(), kRoadChatScenarioMs);
-    QCOMPARE(readText(findIn<QLabel>(_bubble(), "lb_desc")), QStringLiteral("对你说："));
+    QCOMPARE(readText(findIn<QLabel>(_bubble(), "lb_desc")), roadText(QStringLiteral("对你说：")));
     QTRY_COMPARE(_badge()->text(), QStringLiteral("2"));
 }
 

@@ -7,12 +7,13 @@
 #include "MyMeetingsPage.h"
 #include "NetTestDialog.h"
 #include "NoticeCenterWeb.h"
-#include "WebLoadFailView.h"
 #include "ThirdLoginWindow.h"
+#include "WebLoadFailView.h"
 #include "ZeAIVideoSetting.h"
 #include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadRuns.h"
+#include "ZeRoadText.h"
 #include "ZeTestWindowManager.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -96,7 +97,7 @@ void RoadCompleteRun::meetingMoreMenu()
          QApplication::clipboard()->text(QClipboard::Clipboard).contains(QStringLiteral("8000001"))),
         kRoadWaitMs);
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Weekly product review")));
-    QTRY_COMPARE(toastText(), QStringLiteral("邀请信息已复制到剪切板中"));
+    QTRY_COMPARE(toastText(), roadText(QStringLiteral("邀请信息已复制到剪切板中"), "InviteLink"));
     completeShot(link, "invitation");
     link->close();
     QTRY_VERIFY(!link->isVisible());
@@ -185,7 +186,8 @@ void RoadCompleteRun::networkTest()
     QTest::mouseClick(start, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(seen->done, kRoadWaitMs);
     QVERIFY2(seen->page == NetTestSeen::ResultPage, qPrintable(seen->texts.join(QLatin1Char('|'))));
-    QVERIFY2(seen->texts.filter(QStringLiteral("网络接收:")).size() == 1, qPrintable(seen->texts.join(QLatin1Char('|'))));
+    QVERIFY2(seen->texts.filter(roadText(QStringLiteral("网络接收:"))).size() == 1,
+             qPrintable(seen->texts.join(QLatin1Char('|'))));
     QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<NetTestDialog *>(QApplication::activeModalWidget()));
 }
 

@@ -9,6 +9,7 @@
 #include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadRuns.h"
+#include "ZeRoadText.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeTestEnv.h"
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,9 +95,11 @@ void RoadFaultRun::signInIsRefused_data()
     QTest::addColumn<int>("injectedError"); // 0: the service's own answer to the password
     QTest::addColumn<QString>("text");
     QTest::newRow("wrong password") << QStringLiteral("Wrong@2024") << 0
-                                    << QStringLiteral("如果忘记密码请点击“忘记了”找回密码");
-    QTest::newRow("no server") << demoPassword() << 28 << QStringLiteral("无法连接服务器，请稍后重试");
-    QTest::newRow("time-out") << demoPassword() << 5 << QStringLiteral("登录超时，请检查您的网络或者本机防火墙配置");
+                                    << roadText(QStringLiteral("如果忘记密码请点击“忘记了”找回密码"));
+    QTest::newRow("no server") << demoPassword() << 28
+                               << roadText(QStringLiteral("无法连接服务器，请稍后重试"), "LoginWindow");
+    QTest::newRow("time-out") << demoPassword() << 5
+                              << roadText(QStringLiteral("登录超时，请检查您的网络或者本机防火墙配置"));
 }
 
 // A refused sign-in keeps the user in the login window with the reason under the form, and the
@@ -124,7 +126,7 @@ void RoadFaultRun::signInIsRefused()
     QVERIFY(typeAndSignIn(login, demoAccount(), password));
     auto *error = findIn<QLabel>(login, "label_login_error");
     QVERIFY(error);
-    QTRY_VERIFY_WITH_TIMEOUT(error->isVisible() && readText(error) == text, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(error->isVisible() && readText(error) == plainText(text), 30000);
     shot(login, QStringLiteral("sign_in_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
     clearAnswer(kLoginSlot);
     QVERIFY(visibleWindow<LoginWindow>() == login);
@@ -143,8 +145,9 @@ void RoadFaultRun::serviceEndsTheCall_data()
     QTest::addColumn<QString>("toast");  // shown over the meeting before it closes
     QTest::addColumn<QString>("notice"); // the notice the home window shows afterwards
     QTest::newRow("removed by the host") << QStringLiteral("SIG:422") << QString()
-                                         << QStringLiteral("您已被主持人移出会议");
-    QTest::newRow("ended by the host") << QStringLiteral("SIG:424") << QStringLiteral("主持人已结束会议") << QString();
+                                         << roadText(QStringLiteral("您已被主持人移出会议"));
+    QTest::newRow("ended by the host") << QStringLiteral("SIG:424") << roadText(QStringLiteral("主持人已结束会议"))
+                                       << QString();
 }
 
 // The service ends the meeting: the meeting window says why (or the home window does, for a
@@ -162,7 +165,8 @@ void RoadFaultRun::serviceEndsTheCall()
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
     std::shared_ptr<ModalSeen> seen;
     if (!notice.isEmpty())
-        seen = answerModal(QStringLiteral("确定"), QStringLiteral("ended_") + tag + QStringLiteral("_notice"));
+        seen = answerModal(roadText(QStringLiteral("确定"), "HomeWidget"),
+                           QStringLiteral("ended_") + tag + QStringLiteral("_notice"));
     endCall(0, reason.toUtf8().constData());
     if (!toast.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(ZeToast::instance()->currentToast()
@@ -195,17 +199,19 @@ void RoadFaultRun::kickOutDuringTheMeeting()
     QPointer<HomeWidget> oldHomeGuard(oldHome);
     auto kickOut = standin<StandinKickOutFunction>("standinKickOut");
     QVERIFY(kickOut);
-    std::shared_ptr<ModalSeen> seen = answerModal(QStringLiteral("重新登录"), QStringLiteral("kick_out_notice"));
+    std::shared_ptr<ModalSeen> seen =
+        answerModal(roadText(QStringLiteral("重新登录")), QStringLiteral("kick_out_notice"));
     constexpr int kSignedInElsewhere = 4001;
     kickOut(kSignedInElsewhere);
     QVERIFY(gone(meeting));
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindow<LoginWindow>() != nullptr, 30000);
     shot(visibleWindow<LoginWindow>(), QStringLiteral("kick_out_login"));
     QTRY_VERIFY_WITH_TIMEOUT(seen->answered, 30000);
-    QVERIFY2(seen->texts.contains(QStringLiteral("您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的"
-                                                 "密码很可能已经泄露，建议您修改密码。")),
+    QVERIFY2(seen->texts.contains(
+                 roadText(QStringLiteral("您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的"
+                                         "密码很可能已经泄露，建议您修改密码。"))),
              qPrintable(seen->texts.join(QLatin1Char('|'))));
-    QVERIFY(seen->texts.contains(QStringLiteral("下线通知")));
+    QVERIFY(seen->texts.contains(roadText(QStringLiteral("下线通知"))));
     HomeWidget *home = waitForHome();
     QVERIFY(home);
     QVERIFY(!oldHomeGuard || oldHomeGuard != home);
@@ -238,7 +244,7 @@ void RoadFaultRun::networkLostAndBack()
     auto *strip = findIn<QWidget>(home, "warningWidgetP1");
     QVERIFY(warning && strip);
     QTRY_VERIFY(strip->isVisible());
-    QCOMPARE(warning->text(), QStringLiteral("无法连接服务器，请检查网络设置"));
+    QCOMPARE(warning->text(), roadText(QStringLiteral("无法连接服务器，请检查网络设置")));
     QVERIFY(!warning->isEnabled());
     shot(home, QStringLiteral("network_lost_home"));
 
@@ -266,11 +272,11 @@ void RoadFaultRun::rejoinAfterTheKill()
 {
     // The privacy notice, should the service ask again, is accepted as before.
     answerModal(QStringLiteral("bt_agree"), QStringLiteral("rejoin_privacy"));
-    std::shared_ptr<ModalSeen> seen = answerModal(QStringLiteral("立即入会"), QStringLiteral("rejoin_offer"));
+    std::shared_ptr<ModalSeen> seen = answerModal(roadText(QStringLiteral("立即入会")), QStringLiteral("rejoin_offer"));
     // Nobody types: the offer comes over the home window that the automatic sign-in opened.
     QTRY_VERIFY_WITH_TIMEOUT(seen->answered, 60000);
     QCOMPARE(seen->over, QStringLiteral("HomeWidget"));
-    QVERIFY2(seen->texts.contains(QStringLiteral("检测到您上次异常退出，是否要恢复会议")),
+    QVERIFY2(seen->texts.contains(roadText(QStringLiteral("检测到您上次异常退出，是否要恢复会议"))),
              qPrintable(seen->texts.join(QLatin1Char('|'))));
     auto lastRequest = standin<StandinLastRequestFunction>("standinLastRequest");
     QVERIFY(lastRequest);
@@ -344,9 +350,9 @@ void RoadFaultRun::shareRefusedByTheService()
     });
     watch.start(20);
     QTest::mouseClick(start, Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        toasts.contains(QStringLiteral("共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试")),
-        qPrintable(toasts.join(QLatin1Char('|'))), ZeRoadCompleteSteps::kRoadWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(toasts.contains(roadText(QStringLiteral(
+                                  "共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试"))),
+                              qPrintable(toasts.join(QLatin1Char('|'))), ZeRoadCompleteSteps::kRoadWaitMs);
     watch.stop();
     shot(meeting, QStringLiteral("share_refused"));
     QVERIFY(!meeting->shareToolbar() || !meeting->shareToolbar()->isVisible());
@@ -522,7 +528,7 @@ void tst_RoadFaults::killedDuringAMeetingAndStartedAgain()
 {
     const QString home = makeHome(QStringLiteral("killed"));
     QVERIFY(!home.isEmpty());
-    QProcess first;
+    ZeTestChildProcess first;
     ZeRoadRuns::start(first, home, {"signIn", "meetingUntilTheKill"});
     QByteArray output;
     const bool ready = QTest::qWaitFor(
@@ -539,7 +545,7 @@ void tst_RoadFaults::killedDuringAMeetingAndStartedAgain()
     QVERIFY(first.waitForFinished());
     QCOMPARE(first.exitStatus(), QProcess::CrashExit);
 
-    QProcess second;
+    ZeTestChildProcess second;
     ZeRoadRuns::start(second, home, {"rejoinAfterTheKill", "quitFromTheTrayMenu"});
     QVERIFY(ZeRoadRuns::passed(second, "started again"));
 

@@ -11,6 +11,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeTestEnv.h"
@@ -186,7 +187,7 @@ void tst_RoadFloating::otherVideoSourceFromTheSharePicker()
 
     QTRY_VERIFY_WITH_TIMEOUT(meeting->otherSourceVideo(), kRoadWaitMsFloating);
     ShareOtherSourceVideo *preview = meeting->otherSourceVideo();
-    QCOMPARE(preview->titleLabel()->text(), QStringLiteral("共享视频流"));
+    QCOMPARE(preview->titleLabel()->text(), roadText(QStringLiteral("共享视频流")));
     QTRY_VERIFY_WITH_TIMEOUT(preview->framesDrawn() > 3, kRoadWaitMsFloating);
     QTRY_VERIFY_WITH_TIMEOUT(meeting->isMinimized(), kRoadWaitMsFloating);
     ZeWidgetShot::saveFromScreen(preview, QStringLiteral("road_floating_05_preview"));

@@ -4,6 +4,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
 #include "ZeWidgetShot.h"
@@ -132,7 +133,7 @@ void tst_RoadMeetingMenus::keypadKeyReachesTheEngine()
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
     shotOf(_meeting, "02_more_menu");
-    QAbstractButton *keyboard = visibleButton(menu, QStringLiteral("键盘"));
+    QAbstractButton *keyboard = visibleButton(menu, roadText(QStringLiteral("键盘")));
     QVERIFY(keyboard);
     QTest::mouseClick(keyboard, Qt::LeftButton);
     QTRY_VERIFY(menu->isHidden());
@@ -176,7 +177,8 @@ void tst_RoadMeetingMenus::waitingRoomBubbleAndNetworkTip()
     QTRY_VERIFY((tip = findIn<QWidget>(_meeting, "networkTips")) && tip->isVisible());
     // The scenario's level is good until 12 s and poor after.
     const QString tipText = findIn<QLabel>(tip, "lb_tips") ? findIn<QLabel>(tip, "lb_tips")->text() : QString();
-    QVERIFY2(tipText == QStringLiteral("网络连接正常") || tipText == QStringLiteral("网络质量不佳"), qPrintable(tipText));
+    QVERIFY2(tipText == roadText(QStringLiteral("网络连接正常")) || tipText == roadText(QStringLiteral("网络质量不佳")),
+             qPrintable(tipText));
     shotOf(_meeting, "05_network_tip");
     QTest::mouseMove(_meeting, _meeting->rect().center());
     QTRY_VERIFY(!findIn<QWidget>(_meeting, "networkTips"));
@@ -187,35 +189,39 @@ void tst_RoadMeetingMenus::groupNoticesFollowTheScenarioAndTheAdminEndsTheGroup(
     QVERIFY(_meeting);
     // Entered at 8 s and made admin 0.6 s later: one enter notice with the admin's right.
     QWidget *notice = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (notice = windowShowing(QStringLiteral("您已加入“Room A”，且拥有分组管理员的权限"))) != nullptr,
-        kScenarioSpanMs);
+    const QString group = QStringLiteral("Room A");
+    const QString enteredAsAdmin =
+        QTextDocumentFragment::fromHtml(
+            roadText(QStringLiteral("您已加入“%1”，且拥有<font color=\"#3876FF\">分组管理员</font>的权限")).arg(group))
+            .toPlainText();
+    const QString entered = roadText(QStringLiteral("您已加入“%1”")).arg(group);
+    QTRY_VERIFY_WITH_TIMEOUT((notice = windowShowing(enteredAsAdmin)) != nullptr, kScenarioSpanMs);
     shotOf(notice, "06_group_entered_as_admin");
-    QAbstractButton *understood = visibleButton(notice, QStringLiteral("知道了"));
+    QAbstractButton *understood = visibleButton(notice, roadText(QStringLiteral("知道了"), "GroupHandler"));
     QVERIFY(understood);
     QTest::mouseClick(understood, Qt::LeftButton);
-    QTRY_VERIFY(!windowShowing(QStringLiteral("您已加入“Room A”，且拥有分组管理员的权限")));
+    QTRY_VERIFY(!windowShowing(enteredAsAdmin));
 
     // The admin's hang-up asks first; the group goes back to the main meeting.
     auto *hangUp = findIn<QWidget>(_meeting, "toolbarButton_9");
     QVERIFY(hangUp);
     QTest::mouseClick(hangUp, Qt::LeftButton);
     QWidget *question = nullptr;
-    QTRY_VERIFY((question = windowShowing(QStringLiteral("确定结束分组讨论返回主会议？"))) != nullptr);
+    QTRY_VERIFY((question = windowShowing(roadText(QStringLiteral("确定结束分组讨论返回主会议？")))) != nullptr);
     shotOf(question, "07_close_question");
-    QAbstractButton *endGroup = visibleButton(question, QStringLiteral("小组返回主会议"));
+    QAbstractButton *endGroup = visibleButton(question, roadText(QStringLiteral("小组返回主会议")));
     QVERIFY(endGroup);
     QTest::mouseClick(endGroup, Qt::LeftButton);
     QTRY_COMPARE(lastJournalArgs(QStringLiteral("endGroup")).value(QStringLiteral("text2")).toString(),
                  QString::fromLatin1(kMeetingNumber));
     QVERIFY(_meeting);
-    QTRY_VERIFY_WITH_TIMEOUT(windowShowing(QStringLiteral("分组讨论结束，您已返回主会议")), kScenarioSpanMs);
-    shotOf(windowShowing(QStringLiteral("分组讨论结束，您已返回主会议")), "08_back_in_the_main_meeting");
+    QTRY_VERIFY_WITH_TIMEOUT(windowShowing(roadText(QStringLiteral("分组讨论结束，您已返回主会议"))), kScenarioSpanMs);
+    shotOf(windowShowing(roadText(QStringLiteral("分组讨论结束，您已返回主会议"))), "08_back_in_the_main_meeting");
 
     // The scenario goes on: the group again at 20 s, now without the right, and its end at 40 s.
-    QTRY_VERIFY_WITH_TIMEOUT(windowShowing(QStringLiteral("您已加入“Room A”")), kScenarioSpanMs);
-    shotOf(windowShowing(QStringLiteral("您已加入“Room A”")), "09_group_entered");
-    QTRY_VERIFY_WITH_TIMEOUT(windowShowing(QStringLiteral("分组讨论结束，您已返回主会议")), kScenarioSpanMs);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShowing(entered), kScenarioSpanMs);
+    shotOf(windowShowing(entered), "09_group_entered");
+    QTRY_VERIFY_WITH_TIMEOUT(windowShowing(roadText(QStringLiteral("分组讨论结束，您已返回主会议"))), kScenarioSpanMs);
     QVERIFY(_meeting);
 }
 
@@ -225,10 +231,11 @@ void tst_RoadMeetingMenus::leaveAndQuit()
     // The host of the main meeting is asked, modally, whether to leave or end it for everyone.
     auto *hangUp = findIn<QWidget>(_meeting, "toolbarButton_9");
     QVERIFY(hangUp);
-    const std::shared_ptr<ModalSeen> chooser = answerModal(QStringLiteral("离开会议"), QStringLiteral("menus_10_leave"));
+    const std::shared_ptr<ModalSeen> chooser =
+        answerModal(roadText(QStringLiteral("离开会议")), QStringLiteral("menus_10_leave"));
     QTest::mouseClick(hangUp, Qt::LeftButton);
     QTRY_VERIFY(chooser->answered);
-    QVERIFY2(chooser->texts.contains(QStringLiteral("离开会议前，您可以在会控中设置联席主持人继续主持会议")),
+    QVERIFY2(chooser->texts.contains(roadText(QStringLiteral("离开会议前，您可以在会控中设置联席主持人继续主持会议"))),
              qPrintable(chooser->texts.join(QLatin1Char('|'))));
     QVERIFY(gone(_meeting));
     QVERIFY(waitForHome());

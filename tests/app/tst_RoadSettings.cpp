@@ -5,6 +5,7 @@
 #include "ZeCloudConfigPresenter.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
 #include "ZeToast.h"
@@ -125,22 +126,24 @@ void tst_RoadSettings::generalPage()
     name->setFocus();
     name->setText(QStringLiteral("Administrator"));
     Q_EMIT name->editingFinished();
-    QTRY_COMPARE(toastText(), QStringLiteral("无法使用该名称，请重新输入"));
+    QTRY_COMPARE(toastText(), roadText(QStringLiteral("无法使用该名称，请重新输入")));
     QCOMPARE(name->text(), accepted);
     shot(home, "road_settings_01_refused_name");
 
     auto *email = findIn<QLineEdit>(home, "et_email");
     QVERIFY(email);
     email->setText(QStringLiteral("demo.road@vemora.test"));
-    const std::shared_ptr<ModalSeen> confirm = answerModal(QStringLiteral("确定"), QStringLiteral("settings_email"));
+    const std::shared_ptr<ModalSeen> confirm =
+        answerModal(roadText(QStringLiteral("确定"), "CommonSettingsPage"), QStringLiteral("settings_email"));
     QTest::mouseClick(findIn<QWidget>(home, "bt_change_email"), Qt::LeftButton);
     QTRY_VERIFY(confirm->answered);
-    QCOMPARE(findIn<QLabel>(home, "tv_title_email")->text(), QStringLiteral("邮箱（未验证）"));
+    QCOMPARE(findIn<QLabel>(home, "tv_title_email")->text(), roadText(QStringLiteral("邮箱（未验证）")));
 
     auto *routes = findIn<QComboBox>(home, "cob_route");
     QVERIFY(routes);
     QTRY_COMPARE(routes->count(), 4);
-    QCOMPARE(routes->itemText(3), QStringLiteral("自有线路3:Acme HQ-外网"));
+    QCOMPARE(routes->itemText(3),
+             roadText(QStringLiteral("自有线路")) + QStringLiteral("3:Acme HQ-") + roadText(QStringLiteral("外网")));
     shot(home, "road_settings_02_general");
 }
 
@@ -167,16 +170,19 @@ void tst_RoadSettings::aboutPage()
     QVERIFY(home);
     auto *version = findIn<QLabel>(home, "label_ver");
     QTRY_VERIFY(version->isVisible());
-    QVERIFY(version->text().startsWith(QStringLiteral("版本号: ")));
+    QVERIFY(version->text().startsWith(roadText(QStringLiteral("版本号: "), "AboutSettingsPage")));
     QVERIFY(findIn<QWidget>(home, "logo_view")->isVisible());
-    QVERIFY(findIn<QLabel>(home, "link_server_2")->text().contains(QStringLiteral("《服务协议》")));
+    QVERIFY(findIn<QLabel>(home, "link_server_2")
+                ->text()
+                .contains(roadText(QStringLiteral("《服务协议》"), "AboutSettingsPage")));
     auto *check = findIn<QAbstractButton>(home, "bt_up");
     QVERIFY(check && check->isVisible());
     const int checks = ZeInProgramRun::journalNames(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"))
                            .count(QStringLiteral("upgradeCheck"));
     shot(home, "road_settings_04_about");
     // Nothing newer is offered: the dialog context says so in its modal notice.
-    const std::shared_ptr<ModalSeen> latest = answerModal(QStringLiteral("知道了"), QStringLiteral("settings_latest"));
+    const std::shared_ptr<ModalSeen> latest =
+        answerModal(roadText(QStringLiteral("知道了"), "UpgradeDialog"), QStringLiteral("settings_latest"));
     QTest::mouseClick(check, Qt::LeftButton);
     QTRY_VERIFY(ZeInProgramRun::journalNames(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"))
                     .count(QStringLiteral("upgradeCheck"))
@@ -214,10 +220,17 @@ void tst_RoadSettings::feedbackPageCallsTheServiceDesk()
     auto *line = findIn<QLabel>(page, "videoservice_label");
     QVERIFY(line && line->isVisible());
     QVERIFY(line->text().contains(QStringLiteral(">4000001</a>")));
-    const std::shared_ptr<ModalSeen> call = answerModal(QStringLiteral("确定"), QStringLiteral("settings_call"));
+    const std::shared_ptr<ModalSeen> call =
+        answerModal(roadText(QStringLiteral("确定"), "FeedbackSettingsPage"), QStringLiteral("settings_call"));
     Q_EMIT line->linkActivated(QStringLiteral("https://www.vemora.com"));
     QTRY_VERIFY(call->answered);
-    QVERIFY(call->texts.contains(QStringLiteral("呼叫视频客服4000001?")));
+    // The page asks by the service's number, but its English question has a wording of its own
+    // that names none.
+    const QString question =
+        ZeRoadText::language() == QLatin1String("en_US")
+            ? QStringLiteral("Do you want to call customer service for consulting?")
+            : roadText(QStringLiteral("呼叫视频客服"), "FeedbackSettingsPage") + QStringLiteral("4000001?");
+    QVERIFY2(call->texts.contains(question), qPrintable(call->texts.join(QLatin1Char('|'))));
     QPointer<MeetingWindow> meeting;
     QTRY_VERIFY_WITH_TIMEOUT((meeting = visibleWindow<MeetingWindow>()) != nullptr, 30000);
     ZeWidgetShot::saveFromScreen(meeting, QStringLiteral("road_settings_06_service_desk"));
@@ -248,7 +261,8 @@ void tst_RoadSettings::logoutAndQuit()
     QPointer<HomeWidget> guard(home);
     auto *logout = findIn<QAbstractButton>(home, "bt_logout");
     QTRY_VERIFY(logout->isVisible());
-    const std::shared_ptr<ModalSeen> question = answerModal(QStringLiteral("确定"), QStringLiteral("settings_logout"));
+    const std::shared_ptr<ModalSeen> question =
+        answerModal(roadText(QStringLiteral("确定"), "CommonSettingsPage"), QStringLiteral("settings_logout"));
     QTest::mouseClick(logout, Qt::LeftButton);
     QTRY_VERIFY(question->answered);
     QTRY_VERIFY_WITH_TIMEOUT(!guard, 30000);

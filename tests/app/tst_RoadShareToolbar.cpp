@@ -7,6 +7,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeTestEnv.h"
@@ -23,9 +24,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QVariantAnimation>
 #include <QTest>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <cstdio>
 #include <memory>
@@ -148,7 +149,7 @@ void tst_RoadShareToolbar::pauseResumeAndStop()
     const int pauses = journalCount(QStringLiteral("pauseContentCapture"));
     QTest::mousePress(strip->pauseButton(), Qt::LeftButton);
     QTRY_VERIFY(journalCount(QStringLiteral("pauseContentCapture")) > pauses);
-    QCOMPARE(strip->meetingNumberLabel()->text(), QStringLiteral("您的屏幕共享已暂停"));
+    QCOMPARE(strip->meetingNumberLabel()->text(), roadText(QStringLiteral("您的屏幕共享已暂停")));
     ZeWidgetShot::saveFromScreen(bar->isWidgetComposition() ? static_cast<QWidget *>(bar) : strip,
                                  QStringLiteral("road_share_03_paused"));
     const int resumes = journalCount(QStringLiteral("resumeContentCapture"));
@@ -169,7 +170,8 @@ void tst_RoadShareToolbar::hangUpFromTheBarsMoreMenu()
     ShareMoreWidget *menu = bar->moreWidget();
     QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
     ZeWidgetShot::saveFromScreen(menu, QStringLiteral("road_share_04_more"));
-    const std::shared_ptr<ModalSeen> chooser = answerModal(QStringLiteral("离开会议"), QStringLiteral("share_05_leave"));
+    const std::shared_ptr<ModalSeen> chooser =
+        answerModal(roadText(QStringLiteral("离开会议")), QStringLiteral("share_05_leave"));
     QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("button_11")), Qt::LeftButton);
     QVERIFY(gone(_meeting));
     QVERIFY(waitForHome());

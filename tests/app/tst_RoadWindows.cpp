@@ -4,6 +4,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestEnv.h"
 #include "ZeTestModal.h"
@@ -452,7 +453,7 @@ void tst_RoadWindows::meetingReportsOpenTheirWindows()
     // The host is asked whether to leave or to end the meeting.
     std::shared_ptr<ModalSeen> chooser;
     if (host)
-        chooser = answerModal(QStringLiteral("离开会议"), QStringLiteral("windows_leave_") + number);
+        chooser = answerModal(roadText(QStringLiteral("离开会议")), QStringLiteral("windows_leave_") + number);
     QVERIFY(hangUp(meeting));
     QVERIFY(!chooser || chooser->answered);
 }

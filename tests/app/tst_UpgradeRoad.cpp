@@ -10,6 +10,7 @@
 #include "ZeConfig.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeTestEnv.h"
 #include "ZeWidgetShot.h"
 #include "upgrade_detail_dialog.h"
@@ -142,7 +143,7 @@ void tst_UpgradeRoad::_homeRoad()
             hint = button;
     }
     QVERIFY(hint);
-    QCOMPARE(hint->text(), QStringLiteral("发现新版本，立即更新！"));
+    QCOMPARE(hint->text(), roadText(QStringLiteral("发现新版本，立即更新！")));
     roadShot(home, "hint");
 
     int detailType = -1;
@@ -151,13 +152,13 @@ void tst_UpgradeRoad::_homeRoad()
     driver.on<upgrade_detail_dialog>([&detailType](upgrade_detail_dialog *dialog) {
         detailType = dialog->currentType();
         roadShot(dialog, "detail");
-        QTest::mouseClick(visibleButton(dialog, QStringLiteral("立即更新")), Qt::LeftButton);
+        QTest::mouseClick(visibleButton(dialog, roadText(QStringLiteral("立即更新"))), Qt::LeftButton);
     });
     _answerTheInstallation(driver, &installed);
     QTest::mouseClick(hint, Qt::LeftButton);
     QTRY_VERIFY(driver.finished());
     QCOMPARE(detailType, int(UpgradeDialogTypeDownLoaded));
-    QCOMPARE(installed, QStringLiteral("升级安装完成，请重启客户端，点击确认将退出客户端"));
+    QCOMPARE(installed, roadText(QStringLiteral("升级安装完成，请重启客户端，点击确认将退出客户端")));
 }
 
 void tst_UpgradeRoad::_aboutRoad()
@@ -179,7 +180,7 @@ void tst_UpgradeRoad::_aboutRoad()
         })
         .on<UpgradeDialog>([](UpgradeDialog *dialog) {
             roadShot(dialog, "offer");
-            QTest::mouseClick(visibleButton(dialog, QStringLiteral("立即更新")), Qt::LeftButton);
+            QTest::mouseClick(visibleButton(dialog, roadText(QStringLiteral("立即更新"))), Qt::LeftButton);
         })
         .on<UpgradeDialog>(
             [](UpgradeDialog *dialog) {
@@ -196,7 +197,7 @@ void tst_UpgradeRoad::_aboutRoad()
     QTRY_VERIFY_WITH_TIMEOUT(driver.finished(), 60000);
     QVERIFY(checked);
     QVERIFY(shownPercent >= 30);
-    QCOMPARE(installed, QStringLiteral("升级安装完成，请重启客户端，点击确认将退出客户端"));
+    QCOMPARE(installed, roadText(QStringLiteral("升级安装完成，请重启客户端，点击确认将退出客户端")));
 }
 
 void tst_UpgradeRoad::_latestRoad()
@@ -213,11 +214,11 @@ void tst_UpgradeRoad::_latestRoad()
         .on<UpgradeDialog>([&answer](UpgradeDialog *dialog) {
             answer = readText(findIn<QLabel>(dialog, "lb_title"));
             roadShot(dialog, "latest");
-            QTest::mouseClick(visibleButton(dialog, QStringLiteral("知道了")), Qt::LeftButton);
+            QTest::mouseClick(visibleButton(dialog, roadText(QStringLiteral("知道了"), dialog)), Qt::LeftButton);
         });
     QTimer::singleShot(0, menu, [menu] { Q_EMIT menu->sigAboutActionTriggered(false); });
     QTRY_VERIFY(driver.finished());
-    QCOMPARE(answer, QStringLiteral("已经是最新版本"));
+    QCOMPARE(answer, roadText(QStringLiteral("已经是最新版本")));
     // Nothing is left open over the login window.
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QAction *exit = trayExit();
@@ -241,17 +242,18 @@ void tst_UpgradeRoad::_failedDownloadRoad()
         .on<AboutDialog>(
             [](AboutDialog *dialog) { QTest::mouseClick(findIn<QPushButton>(dialog, "bt_up"), Qt::LeftButton); })
         .on<UpgradeDialog>([](UpgradeDialog *dialog) {
-            QTest::mouseClick(visibleButton(dialog, QStringLiteral("立即更新")), Qt::LeftButton);
+            QTest::mouseClick(visibleButton(dialog, roadText(QStringLiteral("立即更新"))), Qt::LeftButton);
         })
-        .on<UpgradeDialog>([](UpgradeDialog *dialog) { return dialog->currentType() == UpgradeDialogTypeDownloadFailed; },
-                           [&answer](UpgradeDialog *dialog) {
-                               answer = readText(findIn<QLabel>(dialog, "lb_title"));
-                               roadShot(dialog, "failed");
-                               QTest::mouseClick(visibleButton(dialog, QStringLiteral("确定")), Qt::LeftButton);
-                           });
+        .on<UpgradeDialog>(
+            [](UpgradeDialog *dialog) { return dialog->currentType() == UpgradeDialogTypeDownloadFailed; },
+            [&answer](UpgradeDialog *dialog) {
+                answer = readText(findIn<QLabel>(dialog, "lb_title"));
+                roadShot(dialog, "failed");
+                QTest::mouseClick(visibleButton(dialog, roadText(QStringLiteral("确定"), dialog)), Qt::LeftButton);
+            });
     QTimer::singleShot(0, menu, [menu] { Q_EMIT menu->sigAboutActionTriggered(false); });
     QTRY_VERIFY_WITH_TIMEOUT(driver.finished(), 60000);
-    QCOMPARE(answer, QStringLiteral("下载失败"));
+    QCOMPARE(answer, roadText(QStringLiteral("下载失败"), "UpgradeDialog"));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // What was downloaded is not kept to be offered for installing later.
     QTRY_VERIFY(!QFile::exists(ZeConfig::appPkgDirectory() + QLatin1Char('/') + setup().packageName));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZeTestChildProcess.h"
+
 #include <QProcess>
 
 // Gives a test a compositing manager on its X display, for the translucent windows that need one
@@ -23,5 +25,5 @@ public:
     bool stop(int timeoutMs = 15000);
 
 private:
-    QProcess _process;
+    ZeTestChildProcess _process; // ends with the test
 };

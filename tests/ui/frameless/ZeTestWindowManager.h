@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZeTestChildProcess.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -33,5 +35,5 @@ public:
     void stop();
 
 private:
-    QProcess _process;
+    ZeTestChildProcess _process; // ends with the test
 };
