@@ -10,6 +10,7 @@
 #include "ZeInProgramRun.h"
 #include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeTestCompositor.h"
@@ -215,7 +216,7 @@ void tst_RoadDisplays::_sharedScreenFrame()
     auto *shareButton = picker->findChild<QPushButton *>(QStringLiteral("shareButton"));
     QVERIFY(shareButton);
     // Evan still shares: the picker asks before replacing his share.
-    const std::shared_ptr<ModalSeen> replace = answerModal(QStringLiteral("确定"), QStringLiteral("displays_02_replace"));
+    const std::shared_ptr<ModalSeen> replace = answerModal(roadText(QStringLiteral("确定")), QStringLiteral("displays_02_replace"));
     QTest::mouseClick(shareButton, Qt::LeftButton);
     QVERIFY(replace->answered);
     QTRY_VERIFY_WITH_TIMEOUT(_meeting->shareToolbar() && _meeting->shareToolbar()->isVisible(), kRoadWaitMs);

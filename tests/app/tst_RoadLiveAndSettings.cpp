@@ -6,6 +6,7 @@
 #include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadRuns.h"
+#include "ZeRoadText.h"
 #include "ZeTableView.h"
 #include "ZeTestWindowManager.h"
 #include "ZeWebView.h"
@@ -150,11 +151,11 @@ SettingsChange liveRoadNoiseChange()
                     return false;
                 combo->setFocus();
                 QTest::keyClick(combo, Qt::Key_Down);
-                return combo->currentText() == QStringLiteral("关闭");
+                return combo->currentText() == roadText(QStringLiteral("关闭"));
             },
             [find](HomeWidget *home) {
                 QComboBox *combo = find(home);
-                return combo && combo->currentText() == QStringLiteral("关闭");
+                return combo && combo->currentText() == roadText(QStringLiteral("关闭"));
             }};
 }
 

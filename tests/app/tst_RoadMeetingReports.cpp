@@ -7,6 +7,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestEnv.h"
 #include "ZeTestModal.h"
@@ -222,7 +223,7 @@ bool tst_RoadMeetingReports::leave()
     // The host is asked whether to leave or to end the meeting.
     std::shared_ptr<ModalSeen> chooser;
     if (_number == QLatin1String(kReportsHostedMeeting))
-        chooser = answerModal(QStringLiteral("离开会议"), QStringLiteral("reports_leave_") + _number);
+        chooser = answerModal(roadText(QStringLiteral("离开会议")), QStringLiteral("reports_leave_") + _number);
     const bool home = hangUp(_meeting);
     _number.clear();
     return home && (!chooser || chooser->answered);
@@ -265,7 +266,7 @@ void tst_RoadMeetingReports::meetingShowsTheWindow_data()
     // A co-host change is told by the meeting's own question dialog (the co-host dialog of the
     // dialog context is never run).
     QTest::newRow("co-host") << others << QStringList{} << QStringLiteral("ZeDialog")
-                             << QStringLiteral("主持人设置您为联席主持人");
+                             << roadText(QStringLiteral("主持人设置您为联席主持人"));
     // The host's mute arrives after the rename permission: once the microphone offers a raised
     // hand, the more menu offers the rename.
     QTest::newRow("rename") << others

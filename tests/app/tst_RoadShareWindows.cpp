@@ -13,6 +13,7 @@
 #include "ZeMeetingDataProvider.h"
 #include "ZePlayerMenu.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadText.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeTestCompositor.h"
@@ -225,12 +226,12 @@ void tst_RoadShareWindows::shareFromThePicker()
         &context,
         []() -> QWidget * {
             QWidget *dialog = QApplication::activeModalWidget();
-            return dialog && visibleButton(dialog, QStringLiteral("仍要共享")) ? dialog : nullptr;
+            return dialog && visibleButton(dialog, roadText(QStringLiteral("仍要共享"))) ? dialog : nullptr;
         },
         [](QWidget *dialog) {
             if (QTest::qWaitForWindowExposed(dialog))
                 ZeWidgetShot::saveFromScreen(dialog, QStringLiteral("road_share_windows_04_speaker_question"));
-            visibleButton(dialog, QStringLiteral("仍要共享"))->click();
+            visibleButton(dialog, roadText(QStringLiteral("仍要共享")))->click();
         });
     QTest::mouseClick(shareButton, Qt::LeftButton);
     if (warns) {
@@ -250,14 +251,14 @@ void tst_RoadShareWindows::seeTheWarningAnnotateAndStop()
     ZeWidgetShot::saveFromScreen(warning, QStringLiteral("road_share_windows_05_warning"));
     auto *confirm = warning->findChild<QPushButton *>(QStringLiteral("confirmBtn"));
     QVERIFY(confirm);
-    QCOMPARE(confirm->text(), QStringLiteral("知道了(%1s)").arg(warning->remainingSeconds()));
+    QCOMPARE(confirm->text(), roadText(QStringLiteral("知道了(%1s)")).arg(warning->remainingSeconds()));
     // Before the count ends its button starts nothing.
     QTest::mouseClick(confirm, Qt::LeftButton);
     QVERIFY(warning);
     // The count's ticks, driven through its timer.
     while (warning->countdownTimer())
         QMetaObject::invokeMethod(warning->countdownTimer(), "timeout", Qt::DirectConnection);
-    QCOMPARE(confirm->text(), QStringLiteral("知道了"));
+    QCOMPARE(confirm->text(), roadText(QStringLiteral("知道了")));
     const int captures = journalCount(QStringLiteral("startContentCapture"));
     QTest::mouseClick(confirm, Qt::LeftButton);
     QTRY_VERIFY(!warning);
@@ -350,7 +351,7 @@ void tst_RoadShareWindows::playTheFileToItsEnd(const QString &file)
                 if (!title)
                     continue;
                 *menuSeen << title->text();
-                if (title->text() == QStringLiteral("顺序播放"))
+                if (title->text() == roadText(QStringLiteral("顺序播放")))
                     inOrder = row;
             }
             // A row acts on the press, and the menu goes away with it.
@@ -363,7 +364,7 @@ void tst_RoadShareWindows::playTheFileToItsEnd(const QString &file)
     QVERIFY(modes);
     QTest::mouseClick(modes, Qt::LeftButton);
     QTRY_VERIFY(!menuSeen->isEmpty());
-    QVERIFY2(menuSeen->contains(QStringLiteral("顺序播放")) && menuSeen->contains(QStringLiteral("单个循环")),
+    QVERIFY2(menuSeen->contains(roadText(QStringLiteral("顺序播放"))) && menuSeen->contains(roadText(QStringLiteral("单个循环"))),
              qPrintable(menuSeen->join(QLatin1Char(','))));
 
     // The file plays out to the end.
