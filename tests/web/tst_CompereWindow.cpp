@@ -350,6 +350,11 @@ void tst_CompereWindow::exportLinkDownloadsAndSaves()
     connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigDownloadResult, &context,
             [&downloaded](const OrvaSDK::ZeDownloadStatusInfo &info) { downloaded = QString::fromUtf8(info.filePath.c_str()); });
 
+    // The title comes with the page's head; the link gets its address from the page's script,
+    // which a loaded machine runs a moment later.
+    QTRY_VERIFY(runScript(console.webView(), QStringLiteral("(function(){var e=document.getElementById('exportSign');"
+                                                           "return !!e && e.href.indexOf('/vote/sign/export') >= 0;})()"))
+                    .toBool());
     clickElement(console.webView(), QStringLiteral("exportSign"));
     QTRY_COMPARE(_dialog.proposed.size(), 1);
     // The server's quoted name, in the download folder.

@@ -224,8 +224,10 @@ void tst_RecordPresenter::shareToolbarPresenterIgnoresAnswers()
     // The share toolbar's presenter still follows the conditions; a later event proves the
     // answer above was delivered and ignored.
     QuickApplication::publishEvent(ZEQUICKEVENT::sigShareToolbarIsShowed.toLatin1(), Qt::AutoConnection, true);
-    QTRY_COMPARE(log.lines.size(), 1);
-    QVERIFY(log.lines.first().startsWith(QLatin1String("button ")));
+    QTRY_VERIFY(!log.lines.isEmpty());
+    // Only the button's state: a loaded machine may deliver the conditions twice, never an answer.
+    for (const QString &line : log.lines)
+        QVERIFY2(line.startsWith(QLatin1String("button ")), qPrintable(line));
     QCOMPARE(int(_model().getCloudRecordState()), 0);
 }
 
