@@ -392,6 +392,9 @@ void tst_MeetingWindowShare::closeShare()
     QVERIFY(frame);
     QPointer<annotationdelegate> overlay = frame->annotationDelegate();
     TestLayoutWindow::journal.clear();
+    // The share's own start is through before the counts are taken: on a loaded machine its last
+    // requests otherwise reach the engine after them and count as the close's.
+    _fixture.session.settle();
     const int sharingStops = _fixture.session.requests(stopContentSharing);
     const int requests = meetingRequest >= 0 ? _fixture.session.requests(meetingRequest) : 0;
     const int cameraStops = _fixture.session.requests(stopCamera);
