@@ -148,7 +148,7 @@ bool tst_RoadMeetingReports::act(const QString &action)
         return QTest::qWaitFor(
             [&] {
                 auto *button = findIn<ZeToolBarButton>(_meeting, qPrintable(parts.at(1)));
-                return button && button->title() == parts.at(2);
+                return button && button->title() == roadText(parts.at(2));
             },
             kReportsWaitMs);
     }
@@ -171,7 +171,7 @@ bool tst_RoadMeetingReports::act(const QString &action)
                     _meeting->findChildren<QToolButton *>(QStringLiteral("notifyTextButton"));
                 control = nullptr;
                 for (QToolButton *button : buttons) {
-                    if (button->isVisible() && button->text() == parts.at(1))
+                    if (button->isVisible() && button->text() == roadText(parts.at(1)))
                         control = button;
                 }
             } else {

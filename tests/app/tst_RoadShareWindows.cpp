@@ -258,7 +258,7 @@ void tst_RoadShareWindows::seeTheWarningAnnotateAndStop()
     // The count's ticks, driven through its timer.
     while (warning->countdownTimer())
         QMetaObject::invokeMethod(warning->countdownTimer(), "timeout", Qt::DirectConnection);
-    QCOMPARE(confirm->text(), roadText(QStringLiteral("知道了")));
+    QCOMPARE(confirm->text(), roadText(QStringLiteral("知道了"), "ShareConfidentialityTipsWidget"));
     const int captures = journalCount(QStringLiteral("startContentCapture"));
     QTest::mouseClick(confirm, Qt::LeftButton);
     QTRY_VERIFY(!warning);
