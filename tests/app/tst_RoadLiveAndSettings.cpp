@@ -147,15 +147,15 @@ SettingsChange liveRoadNoiseChange()
     return {"ckbt_set_audio", "media_manual",
             [find](HomeWidget *home) {
                 QComboBox *combo = find(home);
-                if (!combo || combo->currentText() != QStringLiteral("自动"))
+                if (!combo || combo->currentText() != roadText(QStringLiteral("自动"), "MediaManualSettingPage"))
                     return false;
                 combo->setFocus();
                 QTest::keyClick(combo, Qt::Key_Down);
-                return combo->currentText() == roadText(QStringLiteral("关闭"));
+                return combo->currentText() == roadText(QStringLiteral("关闭"), "MediaManualSettingPage");
             },
             [find](HomeWidget *home) {
                 QComboBox *combo = find(home);
-                return combo && combo->currentText() == roadText(QStringLiteral("关闭"));
+                return combo && combo->currentText() == roadText(QStringLiteral("关闭"), "MediaManualSettingPage");
             }};
 }
 
