@@ -2,7 +2,8 @@
 # The client's Debian package as a desktop user meets it, without changing the machine: the package
 # is unpacked into a throw-away root, the desktop's tools find its menu entry and its handler of
 # vemora:// links there, and its launcher, started as an ordinary user on a virtual display of its
-# own, shows the first window, which is photographed.
+# own (tests/support/ze-own-display.sh, so it runs beside the tests), shows the first window, which
+# is photographed.
 #   bash scripts/install-road.sh [package.deb] [picture.png]
 # Without a package, CPack builds one from the build folder (ZE_BUILD_DIR, default build/). The
 # picture defaults to <build>/shots/install_road_first_window.png. Run as root, the client runs as
@@ -100,6 +101,8 @@ first_window() {
     done
     "$launcher" >"$log" 2>&1 &
     pid=$!
+    # The client runs in the caller's language; the X tools need no locale of their own.
+    export LC_ALL=C
     for ((i = 0; i < 900; i++)); do
         kill -0 "$pid" 2>/dev/null || { echo "the client ended before showing a window" >&2; break; }
         boxes=()
@@ -126,7 +129,8 @@ first_window() {
 "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
     XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
     LANG="${LANG:-C.UTF-8}" LC_ALL="${LC_ALL:-}" \
-    dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -nocursor -fbdir $work/screen" \
+    dbus-run-session -- bash "$root/tests/support/ze-own-display.sh" \
+    -screen 0 1920x1080x24 -nolisten tcp -noreset -nocursor -fbdir "$work/screen" -- \
     bash -c "$(declare -f first_window); first_window \"\$@\"" first_window \
     "$tree$launcher" "$work/screen" "$work/screen/first_window.png" "$home/client.log" "$grab" \
     || { cat "$home/client.log" >&2 2>/dev/null; fail "the installed client showed no first window"; }
