@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kPackage = QStringLiteral("com.vemora.linuxclient");
+const QString kDebianPackageName = QStringLiteral("com.vemora.linuxclient");
 
 QString run(const QString &program, const QStringList &arguments, int *exitCode,
             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
@@ -32,15 +32,15 @@ QString run(const QString &program, const QStringList &arguments, int *exitCode,
                : output;
 }
 
-// The value of `key` in the desktop entry's main group.
-QString entryValue(const QString &entry, const QString &key)
+// The value of `key` in the desktop entry (a file of one group).
+QString desktopEntryValue(const QString &entry, const QString &key)
 {
     const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(QRegularExpression::escape(key)),
                                   QRegularExpression::MultilineOption);
     return line.match(entry).captured(1);
 }
 
-QString readText(const QString &path)
+QString packagedText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -105,7 +105,7 @@ QString tst_DebianPackage::_field(const char *name) const
 void tst_DebianPackage::packageHoldsTheClient()
 {
     const QString arch = QStringLiteral(ZE_DEBIAN_ARCH);
-    QCOMPARE(_field("Package"), kPackage);
+    QCOMPARE(_field("Package"), kDebianPackageName);
     QCOMPARE(_field("Version"), QStringLiteral("3.10.0.23869"));
     QCOMPARE(_field("Architecture"), arch);
     QCOMPARE(_field("Recommends"), QStringLiteral("pkexec"));
@@ -166,18 +166,18 @@ void tst_DebianPackage::desktopEntriesValidateAndStartTheLauncher()
         const QString verdict = run(QStringLiteral("desktop-file-validate"), {path}, &code);
         QVERIFY2(code == 0 && verdict.trimmed().isEmpty(), qPrintable(path + QLatin1Char('\n') + verdict));
     }
-    const QString text = readText(entry);
-    QCOMPARE(readText(original), text);
+    const QString text = packagedText(entry);
+    QCOMPARE(packagedText(original), text);
 
     // The menu starts the installed launcher and hands it the link (%u) it was opened for.
-    const QStringList exec = entryValue(text, QStringLiteral("Exec")).split(QLatin1Char(' '));
+    const QStringList exec = desktopEntryValue(text, QStringLiteral("Exec")).split(QLatin1Char(' '));
     QCOMPARE(exec,
              QStringList({QStringLiteral("/opt/apps/com.vemora.linuxclient/files/launch.sh"), QStringLiteral("%u")}));
     const QFileInfo launcher(_root + exec.first());
     QVERIFY(launcher.isFile() && launcher.isExecutable());
     // The icon is a name the theme resolves from the package's own icons.
-    const QString icon = entryValue(text, QStringLiteral("Icon"));
-    QCOMPARE(icon, kPackage);
+    const QString icon = desktopEntryValue(text, QStringLiteral("Icon"));
+    QCOMPARE(icon, kDebianPackageName);
     QVERIFY(
         QFileInfo::exists(QDir(_root).filePath(QStringLiteral("usr/share/icons/hicolor/48x48/apps/%1.png").arg(icon))));
 }
@@ -186,10 +186,10 @@ void tst_DebianPackage::linksOfTheProgramsSchemeOpenTheClient()
 {
     const QString entryPath =
         QDir(_root).filePath(QStringLiteral("usr/share/applications/com.vemora.linuxclient.desktop"));
-    const QString text = readText(entryPath);
+    const QString text = packagedText(entryPath);
     QStringList schemes;
     for (const QString &type :
-         entryValue(text, QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+         desktopEntryValue(text, QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         QVERIFY2(type.startsWith(QLatin1String("x-scheme-handler/")), qPrintable(type));
         schemes << type.mid(int(qstrlen("x-scheme-handler/")));
     }
@@ -232,7 +232,7 @@ void tst_DebianPackage::lintianFindsNothingButTheLayoutsTag()
     QVERIFY2(code == 0 && tagged.isEmpty(), qPrintable(report));
     // What the package tells lintian to let pass: the /opt layout, and nothing else.
     const QString overrides =
-        readText(QDir(_root).filePath(QStringLiteral("usr/share/lintian/overrides/com.vemora.linuxclient")));
+        packagedText(QDir(_root).filePath(QStringLiteral("usr/share/lintian/overrides/com.vemora.linuxclient")));
     QStringList tags;
     for (const QString &line : overrides.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (!line.startsWith(QLatin1Char('#')))
