@@ -2,6 +2,7 @@
 #include "ZeApplication.h"
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
+#include "ZeRoadFaultSteps.h"
 #include "ZeSharedGLContext.h"
 #include "ZeTestEnv.h"
 #include "ZeWebView.h"
@@ -46,16 +47,6 @@ bool driverLoaded()
     return text.contains("/dri/") || text.contains("libLLVM");
 }
 
-template <typename T> T *shownWindow()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *typed = qobject_cast<T *>(window); typed && window->isVisible())
-            return typed;
-    }
-    return nullptr;
-}
-
 QRgb centrePixel(QWidget *widget)
 {
     const QPoint centre = widget->mapToGlobal(widget->rect().center());
@@ -69,9 +60,9 @@ void tst_StartupGraphics::firstWindowsLoadNoDriverAndPagesStillDraw()
     // The first turn of the program's loop: the login window (with the privacy notice over it
     // when the service asks for one) is shown, and the page manager's own page (half a second
     // later) is not made yet.
-    LoginWindow *login = shownWindow<LoginWindow>();
+    LoginWindow *login = ZeRoadFaultSteps::visibleWindow<LoginWindow>();
     QVERIFY(login);
-    QWidget *first = shownWindow<privacyNotice>();
+    QWidget *first = ZeRoadFaultSteps::visibleWindow<privacyNotice>();
     if (!first)
         first = login;
     QVERIFY2(!driverLoaded(), "a graphics driver was loaded on the way to the first window");
