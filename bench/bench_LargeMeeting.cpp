@@ -15,6 +15,7 @@
 #include "HomeWidget.h"
 #include "LoginWindow.h"
 #include "MeetingWindow.h"
+#include "OrvaSdkAdaptor.h"
 #include "ZeClientMain.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeTestEnv.h"
@@ -154,6 +155,7 @@ bool run()
     const auto frames = [requestCount] { return requestCount ? requestCount(69) + requestCount(213) : -1; };
 
     const int framesBefore = frames();
+    const quint64 copiedBefore = OrvaSdkAdaptor::getInstance()->videoFramesCopied();
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -161,6 +163,7 @@ bool run()
     const double cpu = cpuSeconds() - cpuBefore;
     const double seconds = double(wall.elapsed()) / 1000.0;
     const int framesTaken = frames() - framesBefore;
+    const quint64 framesCopied = OrvaSdkAdaptor::getInstance()->videoFramesCopied() - copiedBefore;
     const long rss = residentKiB();
     const int cells = visibleVideoCells(meeting);
     // The gallery as it was measured, for a look (build folder, shots/).
@@ -180,6 +183,8 @@ bool run()
     if (framesTaken >= 0)
         std::printf("  frames the cells took from the engine: %d = %.1f per cell and second (goal: 25)\n", framesTaken,
                     double(framesTaken) / seconds / double(qMax(1, cells)));
+    // The cells pull their frames: the engine's pushed ones are copied only for a window that draws them.
+    std::printf("  pushed frames the bridge copied meanwhile: %llu\n", static_cast<unsigned long long>(framesCopied));
     std::fflush(stdout);
     QCoreApplication::exit(0);
     return true;

@@ -32,6 +32,7 @@
 #include "ZeOutLookHost.h"
 #include "ZeOutLookService.h"
 #include "ZeSchemeHandler.h"
+#include "ZeSharedGLContext.h"
 #include "ZeSystemInfo.h"
 #include "ZeLoginWindowFactory.h"
 #include "ZeMeetingWindowMakers.h"
@@ -228,6 +229,10 @@ int zeClientMain(int argc, char *argv[])
     // 2b. The schemes of page links: the web engine learns them only before the application
     //     object, and treats unknown ones as plain text addresses.
     MySchemeHandler::registerSchemes();
+    // 2c. The OpenGL context that web views and GL video share, unmade: the web engine would make
+    //     it with the application object and load the graphics driver on the way to the first
+    //     window; the first web view or GL video cell makes it.
+    ZeSharedGLContext::installUnmade();
     // 3. The edition's constants, made here on first use.
     const CommonConfig &edition = *ConfigurationManager::getInstance()->getCommonConfig();
     // 4. The application object: restart wait, command-line request, crash handler, engine start.

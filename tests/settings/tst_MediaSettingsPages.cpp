@@ -15,6 +15,7 @@
 #include "ZeRenderManager.h"
 #include "ZeTestMain.h"
 #include "ZeVideoCell.h"
+#include "ZeVideoFrameWatch.h"
 #include "ZeWidgetShot.h"
 
 #include <QCheckBox>
@@ -228,6 +229,8 @@ void tst_MediaSettingsPages::choiceStoresBothKeysAndTellsTheEngine()
     QCOMPARE(args.value("type").toInt(), 0);
     // The preview shows the chosen camera's picture: let a few frames arrive, then look.
     QTRY_VERIFY(page->previewCell() && page->previewCell()->isVisible());
+    // The cell pulls its frames; a watch of the preview's pushed ones counts them coming.
+    const ZeVideoFrameWatch preview(QStringLiteral("LocalPreviewID"));
     QSignalSpy frames(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigVideoFrameReady);
     QTRY_VERIFY(frames.count() >= 3);
     ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_video_page"));

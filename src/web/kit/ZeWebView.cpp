@@ -4,6 +4,7 @@
 #include "UILogImpl.h"
 #include "WebLoadFailView.h"
 #include "ZeConfig.h"
+#include "ZeSharedGLContext.h"
 #include "ZeUiCompat.h"
 #include "ZeWebEnginePage.h"
 #include "ZeWebOrigin.h"
@@ -64,6 +65,9 @@ void ZeWebView::setBeforeFirstView(std::function<void()> hook)
 
 ZeWebView::ZeWebView(QWidget *parent, ZeWebViewDynUpsModule *module) : QWebEngineView(parent), _module(module)
 {
+    // The page's pictures are drawn through the shared OpenGL context, which the web engine reads
+    // as its first profile is made (the hook below makes it): made here, not at start-up.
+    ZeSharedGLContext::ensureMade();
     // Taken out before it runs: the hook may make views of its own.
     if (std::function<void()> hook = std::exchange(viewBeforeFirstHook(), nullptr))
         hook();
