@@ -2,7 +2,6 @@
 #include "IMWindow.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
-#include "ZeConfig.h"
 #include "ZeJson.h"
 #include "ZeOfferedFileName.h"
 
@@ -41,9 +40,15 @@ QByteArray imUrlForLog(const QString &url)
     return QUrl(url).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toUtf8();
 }
 
+// Chat files are the senders' files: they go where the user keeps downloads, never into the
+// program's own folder, whose files a sender could otherwise name. The engine refuses a folder
+// that does not exist.
 QString imDownloadFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        UILogImpl("UI", 1, "%s cannot make the download folder %s", "imDownloadFolder", folder.toUtf8().constData());
+    return folder;
 }
 
 // The sender's name for a file, as one plain name.
@@ -81,7 +86,7 @@ void IMManager::_fileRequest(const QString &msg, int action)
         info.downloadStatus = kImDownloading;
         // Kept per file: opening one file and saving another each do what was asked.
         info.action = action;
-        OrvaSdkAdaptor::getInstance()->downloadFile(request.url, ZeConfig::appDataDirectory());
+        OrvaSdkAdaptor::getInstance()->downloadFile(request.url, imDownloadFolder());
         return;
     }
     record->action = 0;
@@ -161,7 +166,7 @@ void IMManager::_openIMFile(const QString &path)
 void IMManager::_openAfterDownload(const QString &url, const QString &localPath, const QString &fileName)
 {
     // The engine's name is the sender's: only a plain name made from it is used, the file stays
-    // in the folder the engine wrote it to, and a file already there keeps its name.
+    // in the download folder the engine wrote it to, and a file already there keeps its name.
     const QString folder = QFileInfo(localPath).absolutePath();
     const QString name = imFileName(fileName);
     QString target = QDir(folder).filePath(name);
