@@ -1,5 +1,7 @@
 #include "ZeKvStore.h"
 
+#include "ZeDamagedFile.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -61,8 +63,6 @@ constexpr std::size_t kMaxEntrySize = std::size_t(1) << 31;
 // One commit per write: no store reaches this, so a larger sequence is damage, and the counter
 // can never wrap to a value that reads as older than the slot it replaces.
 constexpr std::uint64_t kMaxSeq = std::uint64_t(1) << 48;
-// Damaged files kept beside a store; older copies are removed.
-constexpr std::size_t kKeptCopies = 3;
 // Bytes after the generation that opening looks at for an unfinished write (which starts there).
 constexpr std::size_t kTailScan = 4096;
 
@@ -360,51 +360,6 @@ bool isForeignEntry(int err)
     return err == ELOOP || err == EISDIR || err == ENXIO || err == ENODEV || err == EOPNOTSUPP;
 }
 
-// "20261217T020512.123456Z": sorts like the time, so the oldest kept copy sorts first.
-std::string timeStamp()
-{
-    struct timespec ts;
-    ::clock_gettime(CLOCK_REALTIME, &ts);
-    struct tm tm;
-    ::gmtime_r(&ts.tv_sec, &tm);
-    char date[24];
-    std::strftime(date, sizeof date, "%Y%m%dT%H%M%S", &tm);
-    char micro[8];
-    std::snprintf(micro, sizeof micro, "%06d", int(ts.tv_nsec / 1000 % 1000000));
-    return std::string(date) + "." + micro + "Z";
-}
-
-// A name beside `path` for a damaged copy, free at the time of asking.
-std::string keptCopyName(const std::string &path, const std::string &stamp)
-{
-    const std::string base = path + ".damaged-" + stamp;
-    std::string name = base;
-    struct stat st;
-    for (int n = 1; ::lstat(name.c_str(), &st) == 0; ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
-}
-
-// Removes the oldest damaged copies of `path` beyond the few that are kept. Copies that earlier
-// versions kept under the plain ".damaged" name count as the oldest.
-void pruneKeptCopies(const std::string &path)
-{
-    const std::filesystem::path p(path);
-    const std::string plain = p.filename().string() + ".damaged";
-    std::vector<std::string> copies;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(p.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name == plain || name.compare(0, plain.size() + 1, plain + "-") == 0)
-            copies.push_back(name);
-    }
-    if (copies.size() <= kKeptCopies)
-        return;
-    std::sort(copies.begin(), copies.end());
-    for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i)
-        std::filesystem::remove_all(p.parent_path() / copies[i], ec); // does not follow links
-}
-
 // Room a generation of `live` bytes needs for compacting in place to be worth it: its own copy,
 // the copy being written beside it, and some room for the writes in between.
 std::size_t ringNeed(std::size_t live)
@@ -695,9 +650,8 @@ bool ZeKvStore::Impl::_openMeta()
     if (_metaFd < 0 || !isRegular(_metaFd)) {
         if (_metaFd >= 0)
             ::close(_metaFd);
-        if (::rename(_metaPath.c_str(), keptCopyName(_metaPath, timeStamp()).c_str()) != 0)
+        if (!ZeDamagedFile::setAside(_metaPath, ZeDamagedFile::timeStamp()))
             return false;
-        pruneKeptCopies(_metaPath);
         _metaKept = true;
         _metaFd = ::open(_metaPath.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0600);
         if (_metaFd < 0)
@@ -925,25 +879,21 @@ bool ZeKvStore::Impl::_discard()
 {
     _unmapData();
     _index.clear();
-    const std::string stamp = timeStamp();
+    const std::string stamp = ZeDamagedFile::timeStamp();
     if (!_metaKept) {
         std::string metaCopy;
         if (readHead(_metaFd, &metaCopy, kMetaSize) && !metaCopy.empty()) {
-            const std::string name = keptCopyName(_metaPath, stamp);
+            const std::string name = ZeDamagedFile::keptCopyName(_metaPath, stamp);
             const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd >= 0) {
                 (void)writeAll(fd, metaCopy.data(), metaCopy.size(), 0);
                 ::close(fd);
             }
-            pruneKeptCopies(_metaPath);
+            ZeDamagedFile::pruneKeptCopies(_metaPath);
         }
     }
-    struct stat st;
-    if (::lstat(_dataPath.c_str(), &st) == 0) {
-        if (::rename(_dataPath.c_str(), keptCopyName(_dataPath, stamp).c_str()) != 0)
-            return false;
-        pruneKeptCopies(_dataPath);
-    }
+    if (!ZeDamagedFile::setAside(_dataPath, stamp))
+        return false;
     return _createFresh();
 }
 

@@ -1,6 +1,7 @@
 #include "ZeDownloadSaver.h"
 
 #include "UILogImpl.h"
+#include "ZeOfferedFileName.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 
@@ -24,21 +25,13 @@ ZeDownloadSaver::SaveDialog &downloadSaveDialog()
 
 QString ZeDownloadSaver::plainFileName(const QString &serverName, const QString &fallback)
 {
+    // Servers quote the name ("\"邀请码.txt\"").
     QString name = serverName;
     if (name.startsWith(QLatin1Char('"')))
         name.remove(0, 1);
     if (name.endsWith(QLatin1Char('"')))
         name.chop(1);
-    name = name.mid(qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
-    QString kept;
-    for (const QChar c : qAsConst(name)) {
-        if (c.category() != QChar::Other_Control)
-            kept += c;
-    }
-    kept = kept.trimmed();
-    if (kept.isEmpty() || kept == QLatin1String(".") || kept == QLatin1String(".."))
-        return fallback;
-    return kept;
+    return ZeOfferedFileName::clean(name, fallback);
 }
 
 QString ZeDownloadSaver::askForTarget(QWidget *parent, const QString &name, const QString &filter)

@@ -15,8 +15,8 @@ public:
     /// Asks where to save: (parent, caption, proposed path) -> chosen path, empty when cancelled.
     using SaveDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &proposed)>;
 
-    /// The server's name (quotes removed) as one file of a folder: its last path part without
-    /// control characters, "." or ".."; `fallback` when nothing usable is left.
+    /// The server's name (quotes removed) as one plain file name (`ZeOfferedFileName::clean`);
+    /// `fallback` when nothing usable is left.
     static QString plainFileName(const QString &serverName, const QString &fallback);
     /// Asks for a target in the download folder with `name` proposed; the test hook answers when set.
     static QString askForTarget(QWidget *parent, const QString &name, const QString &filter);

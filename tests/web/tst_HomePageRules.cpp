@@ -5,8 +5,10 @@
 #include "ZeHomePageLink.h"
 #include "ZeTestMain.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void quotesNoticesAsOneScriptString();
     void savedNames_data();
     void savedNames();
+    void longestNamesCanBeSaved_data();
+    void longestNamesCanBeSaved();
 };
 
 void tst_HomePageRules::readsJoinAndHostLinks_data()
@@ -168,17 +172,44 @@ void tst_HomePageRules::savedNames_data()
     QTest::addColumn<QString>("serverName");
     QTest::addColumn<QString>("name");
     QTest::newRow("quoted") << "\"邀请码-61.txt\"" << "邀请码-61.txt";
-    QTest::newRow("path parts dropped") << "\"../../.bashrc\"" << ".bashrc";
+    QTest::newRow("path parts dropped, not hidden") << "\"../../.bashrc\"" << "bashrc";
     QTest::newRow("backslash path") << "a\\b\\c.txt" << "c.txt";
     QTest::newRow("only dots") << "\"..\"" << "invitation-codes.txt";
     QTest::newRow("control characters") << "a\nb.txt" << "ab.txt";
     QTest::newRow("empty") << "" << "invitation-codes.txt";
+    // Names that file systems refuse or that read as another name.
+    QTest::newRow("304 characters") << QString(300, QLatin1Char('a')) + ".txt" << QString(251, QLatin1Char('a')) + ".txt";
+    QTest::newRow("124 Chinese characters") << QString(124, QChar(0x4E2D)) + ".txt" << QString(83, QChar(0x4E2D)) + ".txt";
+    QTest::newRow("right-to-left override") << QStringLiteral("codes\u202Etxt.exe") << "codestxt.exe";
 }
 
 void tst_HomePageRules::savedNames()
 {
     QFETCH(QString, serverName);
     QTEST(ZeDownloadSaver::plainFileName(serverName, QStringLiteral("invitation-codes.txt")), "name");
+}
+
+// The longest names the rule leaves are still names a file can be saved under.
+void tst_HomePageRules::longestNamesCanBeSaved_data()
+{
+    QTest::addColumn<QString>("serverName");
+    QTest::newRow("304 characters") << QString(300, QLatin1Char('a')) + ".txt";
+    QTest::newRow("124 Chinese characters") << QString(124, QChar(0x4E2D));
+}
+
+void tst_HomePageRules::longestNamesCanBeSaved()
+{
+    QFETCH(QString, serverName);
+    QTemporaryDir folder;
+    QFile source(folder.filePath(QStringLiteral("downloaded")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    QVERIFY(source.write("codes") > 0);
+    source.close();
+    const QString target = folder.filePath(ZeDownloadSaver::plainFileName(serverName, QStringLiteral("x.txt")));
+    QVERIFY(ZeDownloadSaver::replaceWith(source.fileName(), target, nullptr));
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("codes"));
 }
 
 ZE_TEST_MAIN(tst_HomePageRules)
