@@ -4,7 +4,6 @@
 #include "HomeLeftMenuItemButton.h"
 #include "ImageButton.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("HomeWidget", text);
-}
 
 template <typename T> T *named(QWidget *parent, const char *name)
 {
