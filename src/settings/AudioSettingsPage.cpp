@@ -17,10 +17,13 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,10 @@ constexpr int kAutoMicLevelItem = 3;
 constexpr int kAutoMicLevelOn = 1;
 constexpr int kAutoMicLevelOff = 2;
 
+// The test buttons keep the form's width unless a translation of their titles needs more.
+constexpr int kTestButtonWidth = 104;
+constexpr int kTestButtonPadding = 24;
+
 const char kAudioTipIcon[] = ":/res/SettingsPage/waitcomment.png";
 const char kAudioTipIconHovered[] = ":/res/SettingsPage/iwaitcomment.png";
 
@@ -54,6 +61,7 @@ AudioSettingsPage::AudioSettingsPage(QWidget *parent)
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     _ui->setupUi(this);
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_audio_linux.qss")));
+    _fitTestButtons();
     _ui->lb_audioManualSetting->installEventFilter(this);
     qRegisterMetaType<OrvaSDK::ZeAudioDataType>("ZeAudioDataType");
 
@@ -397,10 +405,25 @@ void AudioSettingsPage::hideEvent(QHideEvent *event)
     BasePagerWidget::hideEvent(event);
 }
 
+void AudioSettingsPage::_fitTestButtons()
+{
+    // Wide enough for both of a button's titles, so that starting a test does not move it.
+    const QPair<QPushButton *, QString> buttons[] = {{_ui->pb_speaker_check, tr("检测扬声器")},
+                                                     {_ui->pb_mic_check, tr("检测麦克风")}};
+    for (const auto &button : buttons) {
+        button.first->ensurePolished();
+        const QFontMetrics metrics = button.first->fontMetrics();
+        const int text = std::max(ZeTools::horizontalAdvance(metrics, button.second),
+                                  ZeTools::horizontalAdvance(metrics, tr("停止")));
+        button.first->setFixedWidth(std::max(kTestButtonWidth, text + kTestButtonPadding));
+    }
+}
+
 void AudioSettingsPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         _ui->retranslateUi(this);
+        _fitTestButtons();
         _updateMicComboUI();
         _updateSpeakerComboUI();
     }

@@ -1961,11 +1961,11 @@
     <name>LoginWindow</name>
     <message>
         <source>账号密码登录</source>
-        <translation>Account password</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>手机验证码登录</source>
-        <translation>Verification code</translation>
+        <translation>SMS Code</translation>
     </message>
     <message>
         <source>登录</source>
@@ -5195,7 +5195,7 @@
     </message>
     <message>
         <source>登录入会</source>
-        <translation>Log in and join</translation>
+        <translation>Log in</translation>
     </message>
     <message>
         <source>输入手机号</source>
@@ -5203,7 +5203,7 @@
     </message>
     <message>
         <source>输入验证码</source>
-        <translation>Enter the code</translation>
+        <translation>Enter code</translation>
     </message>
     <message>
         <source>点击验证即表示同意</source>
@@ -5285,7 +5285,7 @@
     </message>
     <message>
         <source>个本地文件</source>
-        <translation> local files</translation>
+        <translation> local file(s)</translation>
     </message>
     <message>
         <source>0个本地文件</source>
