@@ -103,6 +103,9 @@ AudioSettingsPage::AudioSettingsPage(QWidget *parent)
     for (QSplitter *splitter : {_ui->splitter, _ui->splitter_2}) {
         if (QSplitterHandle *handle = splitter->handle(1))
             handle->setDisabled(true);
+        // The list's column takes the room its test button leaves, up to the form's width.
+        splitter->setStretchFactor(0, 1);
+        splitter->setStretchFactor(1, 0);
     }
     auto *watcher = new ButtonHoverWatcher(
         _ui->mutecomment_btn, [this] { _showMuteBubble(); }, [this] { _hideMuteBubble(); });
@@ -407,16 +410,22 @@ void AudioSettingsPage::hideEvent(QHideEvent *event)
 
 void AudioSettingsPage::_fitTestButtons()
 {
-    // Wide enough for both of a button's titles, so that starting a test does not move it.
-    const QPair<QPushButton *, QString> buttons[] = {{_ui->pb_speaker_check, tr("检测扬声器")},
-                                                     {_ui->pb_mic_check, tr("检测麦克风")}};
-    for (const auto &button : buttons) {
-        button.first->ensurePolished();
-        const QFontMetrics metrics = button.first->fontMetrics();
-        const int text = std::max(ZeTools::horizontalAdvance(metrics, button.second),
-                                  ZeTools::horizontalAdvance(metrics, tr("停止")));
-        button.first->setFixedWidth(std::max(kTestButtonWidth, text + kTestButtonPadding));
-    }
+    // Wide enough for every title of both buttons, so that starting a test moves nothing and the
+    // two rows stay aligned.
+    _ui->pb_speaker_check->ensurePolished();
+    const QFontMetrics metrics = _ui->pb_speaker_check->fontMetrics();
+    int text = 0;
+    for (const QString &title : {tr("检测扬声器"), tr("检测麦克风"), tr("停止")})
+        text = std::max(text, ZeTools::horizontalAdvance(metrics, title));
+    for (QPushButton *button : {_ui->pb_speaker_check, _ui->pb_mic_check})
+        button->setFixedWidth(std::max(kTestButtonWidth, text + kTestButtonPadding));
+    // The lists beside the buttons are as wide as the form makes them (526) where the page has the
+    // room, and give way to the buttons where it has not: the form's fixed widths overran the
+    // page by a few pixels already, the list's arrow hidden under its button, and a wider English
+    // button would cover more of it.
+    for (QWidget *beside : std::initializer_list<QWidget *>{_ui->widget_3, _ui->cb_speaker, _ui->cb_mic,
+                                                            _ui->pb_volume_out})
+        beside->setMinimumWidth(0);
 }
 
 void AudioSettingsPage::changeEvent(QEvent *event)

@@ -2225,7 +2225,7 @@
     </message>
     <message>
         <source>请输入您的企业邮箱</source>
-        <translation>Please enter your corporate email address</translation>
+        <translation>Work email</translation>
     </message>
     <message>
         <source>邮件格式错误</source>
@@ -2481,15 +2481,15 @@
     </message>
     <message>
         <source>密码必须:</source>
-        <translation>Password need:</translation>
+        <translation>The password must:</translation>
     </message>
     <message>
         <source>• 至少为8个字符，最长不超过16个字符</source>
-        <translation>At least 8 characters and no more than 16 characters</translation>
+        <translation>• be 8 to 16 characters long</translation>
     </message>
     <message>
         <source>• 包含数字、大小写字母和符号</source>
-        <translation>Contains numbers, uppercase and lowercase letters, and symbols</translation>
+        <translation>• mix digits, upper- and lower-case letters and symbols</translation>
     </message>
     <message>
         <source>确认密码</source>
@@ -2509,7 +2509,7 @@
     </message>
     <message>
         <source>• 包含数字、大小写字母</source>
-        <translation>Contains numbers, uppercase and lowercase letters</translation>
+        <translation>• mix digits, upper- and lower-case letters</translation>
     </message>
     <message>
         <source>请修改初始密码</source>
@@ -3078,11 +3078,11 @@
     </message>
     <message>
         <source>主持人希望您解除静音</source>
-        <translation>The host hopes you to unmute</translation>
+        <translation>The host asks you to unmute</translation>
     </message>
     <message>
         <source>保持静音</source>
-        <translation>Keep mute</translation>
+        <translation>Stay Muted</translation>
     </message>
     <message>
         <source>解除静音</source>
@@ -4397,11 +4397,11 @@
     </message>
     <message>
         <source>网络接收:</source>
-        <translation>Network received:</translation>
+        <translation>Download: </translation>
     </message>
     <message>
         <source>网络发送:</source>
-        <translation>Network sent:</translation>
+        <translation>Upload: </translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -4417,23 +4417,23 @@
     </message>
     <message>
         <source>非常好</source>
-        <translation>nice</translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>较好</source>
-        <translation>good</translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>一般</source>
-        <translation>common</translation>
+        <translation>Fair</translation>
     </message>
     <message>
         <source>较弱</source>
-        <translation>poor</translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <source>很弱</source>
-        <translation>weak</translation>
+        <translation>Very poor</translation>
     </message>
     <message>
         <source>0</source>
@@ -5669,6 +5669,10 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>_标注图片_</source>
+        <translation>_Annotations_</translation>
     </message>
 </context>
 <context>
