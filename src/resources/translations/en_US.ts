@@ -1335,7 +1335,7 @@
     </message>
     <message>
         <source>专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键</source>
-        <translation>change the audio settings with a specialist's help. If you changed something by mistake, you can </translation>
+        <translation>ask a specialist for help. Changed something by mistake? </translation>
     </message>
     <message>
         <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在</source>
@@ -1343,7 +1343,7 @@
     </message>
     <message>
         <source>专业人员的帮助下进行视频频配置。如果您不小心进行了修改，您还可一键</source>
-        <translation>change the video settings with a specialist's help. If you changed something by mistake, you can </translation>
+        <translation>ask a specialist for help. Changed something by mistake? </translation>
     </message>
     <message>
         <source>确认要恢复默认配置吗?确定后客户端将重启</source>
@@ -3067,7 +3067,7 @@
     <name>ApplyRequesetDetailDialog</name>
     <message>
         <source>申请发言</source>
-        <translation>Apply speaking</translation>
+        <translation>Requests to Speak</translation>
     </message>
 </context>
 <context>
@@ -5614,11 +5614,11 @@
     <name>ZePlayerMenu</name>
     <message>
         <source>单个循环</source>
-        <translation>Repeat One</translation>
+        <translation>Loop One</translation>
     </message>
     <message>
         <source>列表循环</source>
-        <translation>Repeat All</translation>
+        <translation>Loop All</translation>
     </message>
     <message>
         <source>随机播放</source>
