@@ -3,15 +3,17 @@
 
   update_translations.py TABLE                 runs lupdate over src/ into a copy of TABLE and writes
                                                TABLE back in its own order: contexts and messages stay
-                                               where they are, new ones are added at the end of their
-                                               context (new contexts at the end of the file), retired
-                                               ones are dropped; then lists what has no translation
+                                               where they are, new texts are added at the end of their
+                                               context, retired ones are dropped; then lists what has
+                                               no translation. Only the contexts (windows) the table
+                                               has are kept, so that a table covering some windows
+                                               stays as it is
+  update_translations.py TABLE --all-contexts  and adds the contexts it lacks at the end of the file
+                                               (the English table covers every window)
   update_translations.py TABLE --fill F.tsv    and fills translations from F.tsv, one per line:
                                                context<TAB>source<TAB>translation (context "*" for
                                                every context's untranslated entry; "\\n" stands for
                                                a line break)
-  update_translations.py TABLE --contexts-of T only keeps new contexts that T (a table path) has,
-                                               for a table that covers some windows only
 
 lupdate itself would sort the contexts and rewrite every line, which makes a review of the table's
 change unreadable. The check in CI (tst_Translations) fails on any text this script lists.
@@ -99,7 +101,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('table')
     parser.add_argument('--fill')
-    parser.add_argument('--contexts-of')
+    parser.add_argument('--all-contexts', action='store_true')
     parser.add_argument('--lupdate', default='lupdate')
     options = parser.parse_args()
 
@@ -107,9 +109,7 @@ def main():
     old = read_table(options.table)
     fresh = run_lupdate(options.table, options.lupdate)
     fills = read_fills(options.fill) if options.fill else {}
-    kept_contexts = None
-    if options.contexts_of:
-        kept_contexts = {name for name, _ in read_table(options.contexts_of)}
+    kept_contexts = None if options.all_contexts else {name for name, _ in old}
 
     current = {name: {source: (translation, finished) for source, translation, finished in messages}
                for name, messages in fresh}

@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>我知道了</source>
-        <translation>Ignore</translation>
+        <translation>Got it</translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -1660,11 +1660,11 @@
     </message>
     <message>
         <source>您有一个会议即将召开：</source>
-        <translation>You will have a meeting to join</translation>
+        <translation>A meeting is about to begin: </translation>
     </message>
     <message>
         <source>发起人:</source>
-        <translation>Promoter:</translation>
+        <translation>Host: </translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -1687,7 +1687,7 @@
     </message>
     <message>
         <source>检测到您上次异常退出，是否要恢复会议</source>
-        <translation>Your last abnormal exit has been detected. Do you want to resume the meeting</translation>
+        <translation>Your last meeting ended unexpectedly. Rejoin it?</translation>
     </message>
     <message>
         <source>立即入会</source>
@@ -1720,6 +1720,14 @@
         <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
         <translation>4. The switch turns itself off when the app closes; there is no need to come back here to turn it off.</translation>
     </message>
+    <message>
+        <source>调试开关</source>
+        <translation>Debugging switch</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>DialogContext</name>
@@ -1729,7 +1737,7 @@
     </message>
     <message>
         <source>已经是最新版本</source>
-        <translation>It is already the latest version</translation>
+        <translation>You already have the latest version</translation>
     </message>
     <message>
         <source>升级安装完成，请重启客户端，点击确认将退出客户端</source>
@@ -1772,7 +1780,7 @@
     </message>
     <message>
         <source>知道了</source>
-        <translation>Ignore</translation>
+        <translation>Got it</translation>
     </message>
     <message>
         <source>您当前版本过低，请安装新版本</source>
@@ -1923,11 +1931,11 @@
     </message>
     <message>
         <source>主持人已收回了您的联席主持人权限</source>
-        <translation>You have been revoked co-host permissions</translation>
+        <translation>The host has taken back your co-host rights</translation>
     </message>
     <message>
         <source>知道了</source>
-        <translation>Ignore</translation>
+        <translation>Got it</translation>
     </message>
 </context>
 <context>
@@ -2883,7 +2891,7 @@
     </message>
     <message>
         <source>主持人已收回了您的联席主持人权限</source>
-        <translation>You have been revoked co-host permissions</translation>
+        <translation>The host has taken back your co-host rights</translation>
     </message>
     <message>
         <source>主持人已在%1结束签到。</source>
@@ -3113,7 +3121,7 @@
     </message>
     <message>
         <source>知道了</source>
-        <translation>Ignore</translation>
+        <translation>Got it</translation>
     </message>
 </context>
 <context>
@@ -3304,7 +3312,7 @@
     </message>
     <message>
         <source>我知道了</source>
-        <translation>Ignore</translation>
+        <translation>Got it</translation>
     </message>
     <message>
         <source>仅音频录制中</source>

@@ -1660,6 +1660,14 @@
         <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
         <translation>4.APP關閉之後，除錯開關自動關閉，無需使用者再次開啟除錯視窗關閉除錯。</translation>
     </message>
+    <message>
+        <source>调试开关</source>
+        <translation>除錯開關</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>DialogContext</name>
