@@ -236,7 +236,7 @@
     <name>ZeApplicationObserver</name>
     <message>
         <source>最小化</source>
-        <translation>Min</translation>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>退出</source>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>设置</source>
-        <translation>Setting</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>邮箱格式有误</source>
@@ -1629,7 +1629,7 @@
     </message>
     <message>
         <source>本地或会议中共享屏幕，无音视频入会</source>
-        <translation>Share screens in endpoint or conferences, audio&amp;video is off</translation>
+        <translation>Share your screen to a terminal or a meeting, without camera or microphone</translation>
     </message>
     <message>
         <source>开始共享</source>
@@ -2053,7 +2053,7 @@
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Audio mute</translation>
+        <translation>Mute when joining</translation>
     </message>
     <message>
         <source>返回</source>
@@ -2963,7 +2963,7 @@
     </message>
     <message>
         <source>签到参数有误，请稍后重试</source>
-        <translation>Your sign in has Invalid input parameter, please retry later.</translation>
+        <translation>Invalid sign-in parameters. Please try again later.</translation>
     </message>
     <message>
         <source>无效的用户ID，请您重新登录Vemora客户端进行签到</source>
@@ -2983,15 +2983,15 @@
     </message>
     <message>
         <source>无效的签到，请稍后重试</source>
-        <translation>Sign in invalid</translation>
+        <translation>Invalid sign-in. Please try again later.</translation>
     </message>
     <message>
         <source>签到已结束，请在主持人下次发起时再进行签到</source>
-        <translation>Sign in expired</translation>
+        <translation>Sign-in has ended. Please sign in the next time the host starts one.</translation>
     </message>
     <message>
         <source>签到已删除，请稍后重试</source>
-        <translation>Sign in deleted</translation>
+        <translation>The sign-in was deleted. Please try again later.</translation>
     </message>
 </context>
 <context>
@@ -3132,7 +3132,7 @@
     </message>
     <message>
         <source>邀请您视频通话</source>
-        <translation>invite you to a video call...</translation>
+        <translation>invites you to a video call...</translation>
     </message>
 </context>
 <context>
@@ -3849,7 +3849,7 @@
     </message>
     <message>
         <source>微信扫描二维码，邀请朋友一键入会</source>
-        <translation>Use WeChat to scan the QR code and invite friends to type in the meeting</translation>
+        <translation>Scan the QR code with WeChat to invite friends to join in one tap</translation>
     </message>
 </context>
 <context>
@@ -3860,7 +3860,7 @@
     </message>
     <message>
         <source>微信扫描二维码，邀请朋友一键入会</source>
-        <translation>Use WeChat to scan the QR code and invite friends to type in the meeting</translation>
+        <translation>Scan the QR code with WeChat to invite friends to join in one tap</translation>
     </message>
 </context>
 <context>
@@ -4037,7 +4037,7 @@
     </message>
     <message>
         <source>别紧张，请刷新或退出重试</source>
-        <translation>Don't be nervous, please refresh or exit and try again</translation>
+        <translation>Don't worry: refresh, or close and try again</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -4071,11 +4071,11 @@
     <name>AVDefaultGuideDialog</name>
     <message>
         <source>入会时关闭摄像头/麦克风</source>
-        <translation>Turn off video / audio mute</translation>
+        <translation>Join with camera off or muted</translation>
     </message>
     <message>
         <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
-        <translation>Go to Settings &gt; Video / Audio, and configure turn off video or audio mute when joining the conference.</translation>
+        <translation>Go to Settings &gt; Video / Audio to join meetings with your camera off or your microphone muted.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -4083,7 +4083,7 @@
     </message>
     <message>
         <source>前往设置</source>
-        <translation>Setting</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Form</source>
@@ -4121,7 +4121,7 @@
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Audio mute</translation>
+        <translation>Mute when joining</translation>
     </message>
     <message>
         <source>暂不设置</source>
@@ -4148,7 +4148,7 @@
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Audio mute</translation>
+        <translation>Mute when joining</translation>
     </message>
     <message>
         <source>输入终端号/会议号</source>
@@ -4608,7 +4608,7 @@
     <name>AudioPageDialog</name>
     <message>
         <source>设置</source>
-        <translation>Setting</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>音频输入</source>
