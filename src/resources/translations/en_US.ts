@@ -1497,7 +1497,7 @@
     </message>
     <message>
         <source>版本号: </source>
-        <translation>version number:</translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1752,27 +1752,27 @@
     <name>UpgradeDialog</name>
     <message>
         <source>检查升级</source>
-        <translation>Check upgrades</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>检测到新版本</source>
-        <translation>New version detected</translation>
+        <translation>New Version Available</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation>version number</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>稍后提示</source>
-        <translation>Remind Me Later</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation>Update immediately</translation>
+        <translation>Update Now</translation>
     </message>
     <message>
         <source>版本号：</source>
-        <translation>Software Version:</translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>您的应用已是新版本</source>
@@ -1784,15 +1784,15 @@
     </message>
     <message>
         <source>您当前版本过低，请安装新版本</source>
-        <translation>Your version is too old, please install the new version</translation>
+        <translation>Your version is too old. Please install the new version</translation>
     </message>
     <message>
         <source>下载中...</source>
-        <translation>downloading...</translation>
+        <translation>Downloading...</translation>
     </message>
     <message>
         <source>下载完成</source>
-        <translation>download completed</translation>
+        <translation>Download completed</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>下载失败</source>
-        <translation>Download Failed</translation>
+        <translation>Download failed</translation>
     </message>
     <message>
         <source>重试</source>
@@ -1811,7 +1811,7 @@
     <name>upgrade_detail_dialog</name>
     <message>
         <source>检查升级</source>
-        <translation>Check upgrades</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>新版本</source>
@@ -1819,31 +1819,31 @@
     </message>
     <message>
         <source>版本号</source>
-        <translation>version number</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>稍后提示</source>
-        <translation>Remind Me Later</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation>Update immediately</translation>
+        <translation>Update Now</translation>
     </message>
     <message>
         <source>版本号:</source>
-        <translation>version number:</translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>下载中...</source>
-        <translation>downloading...</translation>
+        <translation>Downloading...</translation>
     </message>
     <message>
         <source>下载完成</source>
-        <translation>download completed</translation>
+        <translation>Download completed</translation>
     </message>
     <message>
         <source>下载失败</source>
-        <translation>download failed</translation>
+        <translation>Download failed</translation>
     </message>
     <message>
         <source>重试</source>
@@ -1900,7 +1900,7 @@
     </message>
     <message>
         <source>版本号: </source>
-        <translation>version number: </translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>检测升级中</source>
@@ -3532,11 +3532,11 @@
     </message>
     <message>
         <source>Vemora提醒您，请不要在“共享屏幕”的情况下，进行涉及财务转账的操作。</source>
-        <translation>Vemora reminds you not to operate financial transfer in the case of sharing screen.</translation>
+        <translation>Vemora reminds you: never make money transfers while you share your screen. </translation>
     </message>
     <message>
         <source>警惕不法分子仿冒公检法、校园借贷和客服等使用“共享屏幕”功能进行诈骗。</source>
-        <translation>Watch out for lawbreakers who use the sharing screen function to defraud by counterfeiting public security organs, campus loans and customer service.</translation>
+        <translation>Beware of fraudsters who pose as the police, campus lenders or customer service and ask you to share your screen.</translation>
     </message>
     <message>
         <source>知道了(%1s)</source>
@@ -4221,7 +4221,7 @@
     </message>
     <message>
         <source>管理员已经指定您为传译员</source>
-        <translation>The administrator has designated you as an interpreter</translation>
+        <translation>The administrator made you an interpreter</translation>
     </message>
     <message>
         <source>英语</source>
@@ -5560,11 +5560,11 @@
     <name>ZeDebugWidget</name>
     <message>
         <source>视频码流分析</source>
-        <translation>Video Stream Analysis</translation>
+        <translation>Video Streams</translation>
     </message>
     <message>
         <source>音频码流分析</source>
-        <translation>Audio Stream Analysis</translation>
+        <translation>Audio Streams</translation>
     </message>
 </context>
 <context>
