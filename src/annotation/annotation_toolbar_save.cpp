@@ -133,7 +133,7 @@ void annotation_toolbar_save::on_right_clicked()
 {
     hide();
     if (_folderChosen) {
-        const QString name = _folderName + QStringLiteral("_标注图片_") + _clock().toString(QStringLiteral("yyyyMMddhhmmss"));
+        const QString name = _folderName + tr("_标注图片_") + _clock().toString(QStringLiteral("yyyyMMddhhmmss"));
         QDir parentDir(_chosenPath);
         parentDir.mkdir(name); // fails when it exists already: the same second twice
         const QString made = _chosenPath + QStringLiteral("//") + name;

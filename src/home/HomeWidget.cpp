@@ -204,7 +204,7 @@ HomeWidget::HomeWidget(QWidget *parent)
 
     _showNoticeCenterIndicator(false);
     // The form's text names the beauty effects too; this version offers the background only.
-    _ui->ckbt_set_ai->setText(QStringLiteral("虚拟背景"));
+    _ui->ckbt_set_ai->setText(tr("虚拟背景"));
     setFixedSize(size());
 
     bridge->callHistory();

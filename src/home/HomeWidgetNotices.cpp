@@ -112,7 +112,7 @@ void HomeWidget::_makeNoticeWindows()
     _announcement = new NoticeCenterWeb(nullptr);
     _announcement->setObjectName(QStringLiteral("announcement"));
     _announcement->resize(kAnnouncementWidth, 0);
-    _announcement->loadNotice(QStringLiteral("公告"), NoticeUrlType_Announcement);
+    _announcement->loadNotice(tr("公告"), NoticeUrlType_Announcement);
     _announcement->hide();
     _spareNoticeWindow = new NoticeCenterWeb(nullptr);
     _spareNoticeWindow->hide();
@@ -161,7 +161,7 @@ void HomeWidget::_showAnnouncement(const QString &json, int unreadNum)
 void HomeWidget::onNoticeChange()
 {
     _showNoticeCenterIndicator(false);
-    _noticeCenter->loadNotice(QStringLiteral("消息中心"), NoticeUrlType_List);
+    _noticeCenter->loadNotice(tr("消息中心"), NoticeUrlType_List);
     _later(kBringUpMs, "noticeBringUp", [this] { _bringUp(_noticeCenter); });
 }
 
@@ -172,7 +172,7 @@ void HomeWidget::onOpenNotificationCenter()
         _showNoticeCenterIndicator(false);
         _later(kBringUpMs, "noticeBringUp", [this] { _bringUp(_noticeCenter); });
     }
-    _noticeCenter->loadNotice(QStringLiteral("消息中心"), NoticeUrlType_List);
+    _noticeCenter->loadNotice(tr("消息中心"), NoticeUrlType_List);
 }
 
 void HomeWidget::onAnnouncementWebHeight(int height)
@@ -240,7 +240,7 @@ void HomeWidget::_receiveNoticeDetail(const QString &json)
 {
     auto *detail = new NoticeCenterWeb(this);
     detail->setObjectName(QStringLiteral("noticeDetail"));
-    detail->loadNotice(NoticeCenterWeb::isAnnounceNotice(json) ? QStringLiteral("公告") : QStringLiteral("消息"),
+    detail->loadNotice(NoticeCenterWeb::isAnnounceNotice(json) ? tr("公告") : tr("消息"),
                        NoticeUrlType_Detail);
     _passLater(detail, json);
     _bringUp(detail);

@@ -192,7 +192,7 @@ void CommonSettingsPage::loadLang()
 void CommonSettingsPage::onSelectLange(const QString &)
 {
     const QString code = _ui->cob_lang->currentData().toString();
-    UILogImpl("UI", 3, "locale loaded lang：%s", code.toUtf8().constData());
+    UILogImpl("UI", 3, "locale loaded lang: %s", code.toUtf8().constData());
     if (code != ZeApplication::currentLanguage())
         OrvaSdkAdaptor::getInstance()->callHistory();
     QCoreApplication::postEvent(qApp, new ZeLangEvent(code));

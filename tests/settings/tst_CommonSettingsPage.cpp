@@ -129,9 +129,9 @@ void tst_CommonSettingsPage::retranslateOverwritesPageTexts()
     ui()->error_label->setText(QStringLiteral("page text"));
     SettingsTestSupport::switchLanguage(QStringLiteral("en_US"));
     QCOMPARE(ui()->error_label->text(), QStringLiteral("TextLabel"));
-    QCOMPARE(ui()->bt_set_proxy->text(), QStringLiteral("Setup Proxy"));
+    QCOMPARE(ui()->bt_set_proxy->text(), QStringLiteral("Set Proxy"));
     QCOMPARE(ui()->cb_alwaysShowToolbar->text(), QStringLiteral("Always show meeting controls"));
-    QCOMPARE(ui()->tv_title_host->text(), QStringLiteral("Setup server"));
+    QCOMPARE(ui()->tv_title_host->text(), QStringLiteral("Set Server"));
     // The e-mail title is the page's, set again after the form's text.
     QCOMPARE(ui()->tv_title_email->text(), QStringLiteral("Email not validated"));
     SettingsTestSupport::switchLanguage(QStringLiteral("zh_CN"));
@@ -406,8 +406,8 @@ void tst_CommonSettingsPage::routesAreNumberedAndTranslated()
     QComboBox *routes = ui()->cob_route;
     QTRY_COMPARE(routes->count(), 4);
     const QStringList zh = {"系统默认", "公共线路1:Beijing-外网", "公共线路2:Beijing-内网", "自有线路3:Acme HQ-外网"};
-    const QStringList en = {"System Default", "Utility Lines1:Beijing-Intrenet", "Utility Lines2:Beijing-Intranet",
-                            "Private Lines3:Acme HQ-Intrenet"};
+    const QStringList en = {"System Default", "Utility Lines1:Beijing-Internet", "Utility Lines2:Beijing-Intranet",
+                            "Private Lines3:Acme HQ-Internet"};
     const auto texts = [routes] {
         QStringList all;
         for (int i = 0; i < routes->count(); ++i)

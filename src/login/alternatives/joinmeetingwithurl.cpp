@@ -285,7 +285,7 @@ void joinmeetingwithurl::onActionAbout()
 void joinmeetingwithurl::setErrorInfo(const QString &reason)
 {
     if (reason == QLatin1String("InvalidConfPasswd"))
-        _error->setText(QStringLiteral("会议密码错误，请重新输入"));
+        _error->setText(tr("会议密码错误，请重新输入"));
     _error->show();
 }
 

@@ -44,7 +44,7 @@ QStringList IMManager::bubbleTexts(const ZeChatMessage &message, const QStringLi
                 for (const QString &code : faceCodes) {
                     if (!text.contains(QLatin1String("/:")))
                         break;
-                    text.replace(code, QStringLiteral("[表情]"));
+                    text.replace(code, tr("[表情]"));
                 }
             }
             break;

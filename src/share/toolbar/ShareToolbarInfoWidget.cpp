@@ -104,6 +104,7 @@ ShareToolbarInfoWidget::ShareToolbarInfoWidget(QWidget *parent)
     setWindowFlags(Qt::SubWindow | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint
                    | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground, ZeHDPIScaling::isWMCompositionEnable());
+    // not translated: the name of a font.
     _meetingNumberLabel->setStyleSheet(QStringLiteral("font:12px \"微软雅黑 Light\";color: #FFFFFF;"));
     connect(_pauseShareBtn, &ShareOperationButton::click, this, &ShareToolbarInfoWidget::pauseBtnClicked);
     connect(_stopShareBtn, &ShareOperationButton::click, this, &ShareToolbarInfoWidget::stopBtnClicked);

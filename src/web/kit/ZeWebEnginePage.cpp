@@ -59,9 +59,9 @@ QStringList ZeWebEnginePage::chooseFiles(FileSelectionMode mode, const QStringLi
     Q_UNUSED(oldFiles)
     QString path;
     if (acceptedMimeTypes.size() == 1 && acceptedMimeTypes.first() == QLatin1String("image/*"))
-        path = askForFile(QStringLiteral("选择图片"), QStringLiteral("Images (*.png *.xpm *.jpg *.gif)"));
+        path = askForFile(tr("选择图片"), QStringLiteral("Images (*.png *.xpm *.jpg *.gif)"));
     else
-        path = askForFile(QStringLiteral("选择文件"), QString());
+        path = askForFile(tr("选择文件"), QString());
     // Cancelled: no file at all, not one empty name.
     return path.isEmpty() ? QStringList() : QStringList{path};
 }

@@ -801,7 +801,8 @@ void tst_LoginWindowAccountPages::pagesInEnglish()
     childLoginWindowAccountPages<QPushButton>(window, "bt_verify_login")->click();
     childLoginWindowAccountPages<QLineEdit>(window, "le_phone")->setText(QStringLiteral("13800000000"));
     childLoginWindowAccountPages<QPushButton>(window, "bt_send_verify_code")->click();
-    QCOMPARE(childLoginWindowAccountPages<QPushButton>(window, "bt_send_verify_code")->text(), QStringLiteral("60S Resend"));
+    QCOMPARE(childLoginWindowAccountPages<QPushButton>(window, "bt_send_verify_code")->text(),
+             QStringLiteral("60s Resend"));
     _shot(window, QStringLiteral("LoginWindow-sms-en_US"));
 }
 

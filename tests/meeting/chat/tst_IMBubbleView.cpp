@@ -101,13 +101,15 @@ void tst_IMBubbleView::bubbleTexts_data()
                                 << QStringList{"Alice", "撤回了一条消息", ""};
     QTest::newRow("not JSON") << "zh_CN" << "<script>alert(1)</script>" << QStringList{"", "对所有人说：", ""};
     QTest::newRow("English: to you") << "en_US" << R"({"fromName":"Bob","content":"hi","chatType":1})"
-                                     << QStringList{"Bob", " talk to you:", "hi"};
+                                     << QStringList{"Bob", " said to you:", "hi"};
     QTest::newRow("English: picture") << "en_US" << R"({"fromName":"A","msgType":1})"
-                                      << QStringList{"A", "对所有人说：", "[Picture]"};
+                                      << QStringList{"A", " said to everyone:", "[Picture]"};
     QTest::newRow("English: file") << "en_US" << R"({"fromName":"A","msgType":2})"
-                                   << QStringList{"A", "对所有人说：", "[File]"};
+                                   << QStringList{"A", " said to everyone:", "[File]"};
+    QTest::newRow("English: face codes") << "en_US" << R"json({"fromName":"A","content":"ok /::)"})json"
+                                         << QStringList{"A", " said to everyone:", "ok [Emoji]"};
     QTest::newRow("English: withdrawal") << "en_US" << R"({"fromName":"A","withdraw":1})"
-                                         << QStringList{"A", "撤回了一条消息", ""};
+                                         << QStringList{"A", " recalled a message", ""};
 }
 
 void tst_IMBubbleView::bubbleTexts()
