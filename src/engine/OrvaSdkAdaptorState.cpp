@@ -671,7 +671,7 @@ QString OrvaSdkAdaptor::_formatCallTime(const QString &timeText, const QString &
     const QDate today = QDate::currentDate();
     const qint64 days = today.daysTo(time.date());
     // The program passes its language as "en_US", the service's pages as "en-US": either is English,
-    // whose dates put the month first as its locale does.
+    // whose dates take the numbered forms.
     const bool english = locale.startsWith(QLatin1String("en"));
     if (days == 0)
         return time.toString(QStringLiteral("hh:mm"));
@@ -679,7 +679,7 @@ QString OrvaSdkAdaptor::_formatCallTime(const QString &timeText, const QString &
         return tr("昨天");
     if (time.date().year() == today.year())
         return time.toString(english ? QStringLiteral("MM/dd") : QStringLiteral("MM月dd日"));
-    return time.toString(english ? QStringLiteral("MM/dd/yy") : QStringLiteral("yy年MM月dd日"));
+    return time.toString(english ? QStringLiteral("yy/MM/dd") : QStringLiteral("yy年MM月dd日"));
 }
 
 void OrvaSdkAdaptor::onGetCallHistoryResult(const OrvaSDK::ZeCallHistoryResult &result)

@@ -323,7 +323,7 @@ void tst_OrvaSdkAdaptorSession::callHistory()
     QVERIFY(!list[0].roomIcon.isNull() || QImage(QStringLiteral(":/res/home/conf_room.png")).isNull());
     QCOMPARE(list[1].timeText, now.toString(QStringLiteral("hh:mm")));
     QCOMPARE(list[2].timeText, QStringLiteral("昨天"));
-    QCOMPARE(list[3].timeText, lastYear.toString(QStringLiteral("MM/dd/yy")));
+    QCOMPARE(list[3].timeText, lastYear.toString(QStringLiteral("yy/MM/dd")));
     QCOMPARE(list[3].callType, 7);
     QVERIFY(list[3].typeIcon.isNull());
     QCOMPARE(bridge->currentCallHestoryList().size(), 4);

@@ -5678,10 +5678,6 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>_标注图片_</source>
-        <translation>_Annotations_</translation>
-    </message>
 </context>
 <context>
     <name>annotationdelegate</name>
