@@ -24,7 +24,7 @@ QVariantMap SSOLoginWebPage::splitQuery(const QString &text)
     return items;
 }
 
-bool SSOLoginWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+bool SSOLoginWebPage::acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     Q_UNUSED(type)
     Q_UNUSED(isMainFrame)

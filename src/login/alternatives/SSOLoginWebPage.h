@@ -7,7 +7,8 @@
 /// The page of the in-app sign-on dialog. A navigation whose text carries the capitalised callback
 /// prefix is stopped and its query items are announced; every other navigation goes on, so the
 /// callback link in its usual lower-case form reaches the program's scheme handler, where the
-/// sign-on window takes it. Its Qt parent is the view that shows it. GUI thread only.
+/// sign-on window takes it. Like every page of the program it shows no local file outside the web
+/// packages. Its Qt parent is the view that shows it. GUI thread only.
 class SSOLoginWebPage : public ZeWebEnginePage
 {
     Q_OBJECT
@@ -26,5 +27,5 @@ Q_SIGNALS:
     void sigSSOLoginSuccess(QVariantMap loginInfo);
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    bool acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame) override;
 };
