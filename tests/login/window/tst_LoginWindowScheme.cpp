@@ -403,26 +403,42 @@ void tst_LoginWindowScheme::externalAuthentication_data()
 {
     QTest::addColumn<QString>("personId");
     QTest::addColumn<bool>("thirdParty");
-    QTest::newRow("a person") << "p-7" << true;
-    QTest::newRow("the text null") << "null" << false;
-    QTest::newRow("none") << "" << false;
+    QTest::addColumn<QString>("state"); // "attempt": the attempt's own, "" for none, else as given
+    QTest::newRow("a person") << "p-7" << true << "attempt";
+    QTest::newRow("the text null") << "null" << false << "attempt";
+    QTest::newRow("none") << "" << false << "attempt";
+    QTest::newRow("another state") << "p-7" << true << "0123456789abcdef0123456789abcdef";
+    QTest::newRow("no state") << "" << false << "";
 }
 
 void tst_LoginWindowScheme::externalAuthentication()
 {
     QFETCH(QString, personId);
     QFETCH(bool, thirdParty);
+    QFETCH(QString, state);
     _window = new LoginWindow(LoginWindow::CreatType_Logout);
     _window->show();
     // The sign-on this program started waits for the provider's answer.
-    SignOnAttempt::begin();
+    (void)SignOnAttempt::begin(QUrl(QStringLiteral("https://idp.elsewhere.localhost/signin.html")));
     const int sso = _standin.requestCount(kSSOLoginSlot);
     const int third = _standin.requestCount(kThirdPartyLoginSlot);
     QString url = QStringLiteral("vemora://thridauth?code=c-1&type=wx");
     if (!personId.isEmpty())
         url += QStringLiteral("&personId=") + personId;
+    if (!state.isEmpty())
+        url += QStringLiteral("&state=") + (state == QLatin1String("attempt") ? SignOnAttempt::state() : state);
     ZeAwakeEvent request(url, ZeAwakeThirdLogin);
     ZeEventBus::instance()->postEvent(&request);
+    if (state != QLatin1String("attempt")) {
+        // Not the answer to this program's attempt: nobody signs in, and the attempt still waits.
+        QTRY_VERIFY(!g_schemeLog.filter(QStringLiteral("refused a sign-on callback without the state")).isEmpty());
+        _settle();
+        QCOMPARE(_standin.requestCount(kSSOLoginSlot), sso);
+        QCOMPARE(_standin.requestCount(kThirdPartyLoginSlot), third);
+        QVERIFY(SignOnAttempt::isPending());
+        QVERIFY(!g_schemeLog.join(QLatin1Char('\n')).contains(SignOnAttempt::state()));
+        return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(_standin.requestCount(kSSOLoginSlot) + _standin.requestCount(kThirdPartyLoginSlot),
                               sso + third + 1, 10000);
     QCOMPARE(_standin.requestCount(kThirdPartyLoginSlot), third + (thirdParty ? 1 : 0));
