@@ -1591,6 +1591,10 @@
         <source>发送</source>
         <translation>send</translation>
     </message>
+    <message>
+        <source>externalId参数错误，请检查参数是否正确！</source>
+        <translation>The link's externalId is not valid. Please check the link and try again.</translation>
+    </message>
 </context>
 <context>
     <name>KickoutDialog</name>

@@ -16,6 +16,7 @@
 #include "ZeMeetingCallWindow.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestMain.h"
+#include "ZeTestModal.h"
 #include "ZeWidgetShot.h"
 #include "ZeWindowController.h"
 #include "joinmeetingwithurl.h"
@@ -29,10 +30,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -45,6 +48,7 @@ constexpr int kThirdPartyLoginSlot = 23;
 constexpr int kGetClientConfigSlot = 36;
 constexpr int kMakeCallSlot = 50;
 constexpr int kAnomousLoginSlot = 18;
+constexpr int kLoginWithExtIdSlot = 16;
 
 // The three conditions of a call that a URL asked for before the sign-in was through.
 enum Arrival { ServerConfig, Connected, ClientConfig };
@@ -95,6 +99,8 @@ private Q_SLOTS:
     void externalAuthentication_data();
     void externalAuthentication();
     void signOnLinkWithoutAnAttemptIsRefused();
+    void externalIdNoticeStandsOnTheScreen_data();
+    void externalIdNoticeStandsOnTheScreen();
     void serverAddressFromALink_data();
     void serverAddressFromALink();
     void newerLinkWithdrawsTheOpenQuestion();
@@ -472,6 +478,78 @@ void tst_LoginWindowScheme::signOnLinkWithoutAnAttemptIsRefused()
         QVERIFY2(!line.contains(QLatin1String("c-secret")) && !line.contains(QLatin1String("p-7")), qPrintable(line));
     QCOMPARE(_standin.requestCount(kSSOLoginSlot), sso);
     QCOMPARE(_standin.requestCount(kThirdPartyLoginSlot), third);
+}
+
+void tst_LoginWindowScheme::externalIdNoticeStandsOnTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "zh_CN";
+    QTest::newRow("English") << "en_US";
+}
+
+// A link that signs in with an external identity the service refuses: the notice comes while the
+// login window is still hidden behind the link's sign-in, so it stands in the middle of the screen,
+// and Escape closes it as its button does.
+void tst_LoginWindowScheme::externalIdNoticeStandsOnTheScreen()
+{
+    QFETCH(QString, language);
+    QTranslator english;
+    if (language == QLatin1String("en_US")) {
+        QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
+        QCoreApplication::installTranslator(&english);
+    }
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->setSDKSchemeLoginStatus(true); // the program was started by the link
+    _standin.setAnswer(kLoginWithExtIdSlot, 0, [](IOrvaSDKCallbacks *callbacks) {
+        callbacks->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError(10104), ZeAccountInfo());
+    });
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
+    // The link's question whether to sign in as its user: confirmed.
+    bool asked = false;
+    _answerNextDialog(1, &asked);
+    const auto notice = [] {
+        for (ZeDialog *dialog : shownWindows<ZeDialog>()) {
+            const QLabel *message = dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"));
+            if (message && message->text().contains(QLatin1String("externalId")))
+                return dialog;
+        }
+        return static_cast<ZeDialog *>(nullptr);
+    };
+    QRect placed;
+    QString text;
+    bool escaped = false;
+    bool shown = false;
+    // The notice runs modally inside the login result: it is looked at from within its loop.
+    ZeTestModal::whenVisible(_window, notice, [&](QWidget *widget) {
+        auto *dialog = static_cast<ZeDialog *>(widget);
+        shown = true;
+        placed = dialog->frameGeometry();
+        text = dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"))->text();
+        ZeWidgetShot::save(dialog, QStringLiteral("LoginWindow_externalIdNotice_") + language);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        escaped = !dialog->isVisible();
+        if (!escaped)
+            Q_EMIT dialog->clickedButton(0); // so that the test goes on to fail
+    });
+    ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=8000001&displayName=Guest&externalId=e1"
+                                        "&externalUserId=u1"),
+                         ZeAwakeJoinMeeting);
+    // Kept for the join window, made for the link after it came, as the program's intake does.
+    ZeEventBus::instance()->pendingEvent(&request);
+    QTRY_VERIFY(shown);
+    QCoreApplication::removeTranslator(&english);
+    _standin.clearAnswer(kLoginWithExtIdSlot);
+    bridge->setSDKSchemeLoginStatus(false);
+    QVERIFY(asked);
+    QCOMPARE(_standin.requestCount(kLoginWithExtIdSlot), 1);
+    QVERIFY2(escaped, "Escape left the notice open");
+    QCOMPARE(text.contains(QLatin1String("check")), language == QLatin1String("en_US"));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(available.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
+                                                        .arg(placed.width()).arg(placed.height())));
+    QVERIFY((placed.center() - available.center()).manhattanLength() <= 2);
+    // As its button does: the login window comes back.
+    QTRY_VERIFY(_window && _window->isVisible());
 }
 
 void tst_LoginWindowScheme::serverAddressFromALink_data()
