@@ -88,11 +88,6 @@ void tst_LinkSignInQuestion::escapeDeclinesOnTheScreen()
                                ? LinkSignInQuestion::confirmServerChange(&asking, QStringLiteral("b.example.test"))
                                : LinkSignInQuestion::confirmTokenLogin(&asking, QStringLiteral("Guest"));
     QCoreApplication::removeTranslator(&english);
-    QVERIFY2(escaped, "Escape left the question open");
-    QVERIFY(!confirmed);
-    QVERIFY(!LinkSignInQuestion::isOpen(&asking));
-    QVERIFY(message.contains(serverChange ? QStringLiteral("b.example.test") : QStringLiteral("Guest")));
-    QCOMPARE(message.contains(QLatin1String("Continue?")), language == QLatin1String("en_US"));
     // On the screen, whole, and over its window while that is shown.
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(
@@ -102,6 +97,11 @@ void tst_LinkSignInQuestion::escapeDeclinesOnTheScreen()
     const QPoint centre = windowShown ? asking.frameGeometry().center() : available.center();
     QVERIFY2((placed.center() - centre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("centre %1,%2").arg(placed.center().x()).arg(placed.center().y())));
+    QVERIFY2(escaped, "Escape left the question open");
+    QVERIFY(!confirmed);
+    QVERIFY(!LinkSignInQuestion::isOpen(&asking));
+    QVERIFY(message.contains(serverChange ? QStringLiteral("b.example.test") : QStringLiteral("Guest")));
+    QCOMPARE(message.contains(QLatin1String("Continue?")), language == QLatin1String("en_US"));
 }
 
 ZE_TEST_MAIN(tst_LinkSignInQuestion)

@@ -99,8 +99,8 @@ private Q_SLOTS:
     void externalAuthentication_data();
     void externalAuthentication();
     void signOnLinkWithoutAnAttemptIsRefused();
-    void externalIdNoticeStandsOnTheScreen_data();
-    void externalIdNoticeStandsOnTheScreen();
+    void externalIdQuestionsStandOnTheScreen_data();
+    void externalIdQuestionsStandOnTheScreen();
     void serverAddressFromALink_data();
     void serverAddressFromALink();
     void newerLinkWithdrawsTheOpenQuestion();
@@ -480,17 +480,18 @@ void tst_LoginWindowScheme::signOnLinkWithoutAnAttemptIsRefused()
     QCOMPARE(_standin.requestCount(kThirdPartyLoginSlot), third);
 }
 
-void tst_LoginWindowScheme::externalIdNoticeStandsOnTheScreen_data()
+void tst_LoginWindowScheme::externalIdQuestionsStandOnTheScreen_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("Chinese") << "zh_CN";
     QTest::newRow("English") << "en_US";
 }
 
-// A link that signs in with an external identity the service refuses: the notice comes while the
-// login window is still hidden behind the link's sign-in, so it stands in the middle of the screen,
-// and Escape closes it as its button does.
-void tst_LoginWindowScheme::externalIdNoticeStandsOnTheScreen()
+// A link that signs in with an external identity, while the program runs the link's sign-in with
+// no window shown: the question whether to sign in as the link's user, then the notice that the
+// service refused the identity, both in the middle of the screen (neither hidden window is a place
+// to stand over); Escape closes the notice as its button does.
+void tst_LoginWindowScheme::externalIdQuestionsStandOnTheScreen()
 {
     QFETCH(QString, language);
     QTranslator english;
@@ -504,26 +505,30 @@ void tst_LoginWindowScheme::externalIdNoticeStandsOnTheScreen()
         callbacks->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError(10104), ZeAccountInfo());
     });
     _window = new LoginWindow(LoginWindow::CreatType_Logout);
-    // The link's question whether to sign in as its user: confirmed.
-    bool asked = false;
-    _answerNextDialog(1, &asked);
-    const auto notice = [] {
-        for (ZeDialog *dialog : shownWindows<ZeDialog>()) {
-            const QLabel *message = dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"));
-            if (message && message->text().contains(QLatin1String("externalId")))
-                return dialog;
-        }
-        return static_cast<ZeDialog *>(nullptr);
+    const auto shownWith = [](const char *text) {
+        return [text]() -> QWidget * {
+            for (ZeDialog *dialog : shownWindows<ZeDialog>()) {
+                const QLabel *message = dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"));
+                if (message && message->text().contains(QLatin1String(text)))
+                    return dialog;
+            }
+            return nullptr;
+        };
     };
-    QRect placed;
+    QRect question;
+    QRect notice;
     QString text;
     bool escaped = false;
-    bool shown = false;
-    // The notice runs modally inside the login result: it is looked at from within its loop.
-    ZeTestModal::whenVisible(_window, notice, [&](QWidget *widget) {
+    // Both run modally, the notice inside the login result: each is looked at from within its loop.
+    ZeTestModal::whenVisible(_window, shownWith("Guest"), [&](QWidget *widget) {
         auto *dialog = static_cast<ZeDialog *>(widget);
-        shown = true;
-        placed = dialog->frameGeometry();
+        question = dialog->frameGeometry();
+        ZeWidgetShot::save(dialog, QStringLiteral("LoginWindow_externalIdQuestion_") + language);
+        Q_EMIT dialog->clickedButton(1); // signs in as the link's user
+    });
+    ZeTestModal::whenVisible(_window, shownWith("externalId"), [&](QWidget *widget) {
+        auto *dialog = static_cast<ZeDialog *>(widget);
+        notice = dialog->frameGeometry();
         text = dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"))->text();
         ZeWidgetShot::save(dialog, QStringLiteral("LoginWindow_externalIdNotice_") + language);
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -536,18 +541,19 @@ void tst_LoginWindowScheme::externalIdNoticeStandsOnTheScreen()
                          ZeAwakeJoinMeeting);
     // Kept for the join window, made for the link after it came, as the program's intake does.
     ZeEventBus::instance()->pendingEvent(&request);
-    QTRY_VERIFY(shown);
+    QTRY_VERIFY(!notice.isNull());
     QCoreApplication::removeTranslator(&english);
     _standin.clearAnswer(kLoginWithExtIdSlot);
     bridge->setSDKSchemeLoginStatus(false);
-    QVERIFY(asked);
     QCOMPARE(_standin.requestCount(kLoginWithExtIdSlot), 1);
-    QVERIFY2(escaped, "Escape left the notice open");
-    QCOMPARE(text.contains(QLatin1String("check")), language == QLatin1String("en_US"));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(available.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
-                                                        .arg(placed.width()).arg(placed.height())));
-    QVERIFY((placed.center() - available.center()).manhattanLength() <= 2);
+    for (const QRect &placed : {question, notice}) {
+        QVERIFY2(available.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
+                                                            .arg(placed.width()).arg(placed.height())));
+        QVERIFY((placed.center() - available.center()).manhattanLength() <= 2);
+    }
+    QCOMPARE(text.contains(QLatin1String("check")), language == QLatin1String("en_US"));
+    QVERIFY2(escaped, "Escape left the notice open");
     // As its button does: the login window comes back.
     QTRY_VERIFY(_window && _window->isVisible());
 }
