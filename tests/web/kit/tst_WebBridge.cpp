@@ -248,8 +248,11 @@ void tst_WebBridge::bridgeAnswersTheServicesPages()
     for (const char *widgetMember : {"close", "setWindowTitle", "showFullScreen", "geometry", "url", "load", "setUrl",
                                      "setHtml", "reload", "callScheme", "sigLoadFinished", "handleUrl"})
         QVERIFY2(!names.contains(QLatin1String(widgetMember)), widgetMember);
-    if (QTest::currentDataTag() == QLatin1String("service host"))
+    if (QTest::currentDataTag() == QLatin1String("service host")) {
+        // Once the load's end has taken the spinner away.
+        QTRY_VERIFY(!host.view->isLoadInProgress());
         ZeWidgetShot::saveFromScreen(&host.window, QStringLiteral("ZeWebView_standinProbe"));
+    }
     // Credentials never reach the log.
     const QString gatewayText = OrvaSdkAdaptor::getInstance()->getApiGatewayParams();
     QVERIFY(!allLog().contains(gatewayText));
