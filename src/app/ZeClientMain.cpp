@@ -8,7 +8,6 @@
 #include "CommonSettingsPage.h"
 #include "AIFaceManager.h"
 #include "DialogContext.h"
-#include "H5LoadWidget.h"
 #include "H5Manager.h"
 #include "LoginWindow.h"
 #include "LoginWindowProgram.h"
@@ -16,7 +15,6 @@
 #include "OrvaSdkAdaptor.h"
 #include "PassWordDialog.h"
 #include "ProxyDialog.h"
-#include "SSOLoginWebPage.h"
 #include "SimPlePasswordDialog.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
@@ -36,7 +34,6 @@
 #include "ZeSystemInfo.h"
 #include "ZeLoginWindowFactory.h"
 #include "ZeMeetingWindowMakers.h"
-#include "ZeWebView.h"
 #include "ZeWidgetHooks.h"
 #include "privacyNotice.h"
 
@@ -171,8 +168,6 @@ void registerWindowMakers()
             return new PassWordDialog(parent);
         return new SimPlePasswordDialog(parent);
     });
-    // The in-app sign-on dialog lies below the login libraries: its page type comes from them.
-    H5LoadWidget::setPageMaker([](ZeWebView *view) -> ZeWebEnginePage * { return new SSOLoginWebPage(view); });
 }
 
 // The end of the desktop session (and Ctrl+C in a terminal) sends SIGTERM or SIGINT: the program then

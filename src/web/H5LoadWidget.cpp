@@ -21,15 +21,9 @@ constexpr int kDetailHeight = 310;
 constexpr int kCornerRight = 32;
 constexpr int kCornerTop = 12;
 
-H5LoadWidget::PageMaker &h5PageMaker()
-{
-    static H5LoadWidget::PageMaker maker;
-    return maker;
-}
-
 } // namespace
 
-H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled)
+H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled, const PageMaker &pageMaker)
     : BaseFramelessDialog(parent), _ui(std::make_unique<Ui::H5LoadWidget>()), _closeWhenScheduled(closeWhenScheduled)
 {
     _ui->setupUi(this);
@@ -74,8 +68,7 @@ H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled)
     _webView = new ZeWebView(nullptr); // the layout below takes it into the form
     _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
     connect(_webView, &ZeWebView::sigScheduleMeetingFinished, this, &H5LoadWidget::onScheduleMeetingFinished);
-    const PageMaker &maker = h5PageMaker();
-    ZeWebEnginePage *page = maker ? maker(_webView) : nullptr;
+    ZeWebEnginePage *page = pageMaker ? pageMaker(_webView) : nullptr;
     if (!page)
         page = new ZeWebEnginePage(_webView);
     _webView->setPage(page);
@@ -83,11 +76,6 @@ H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled)
 }
 
 H5LoadWidget::~H5LoadWidget() = default;
-
-void H5LoadWidget::setPageMaker(PageMaker maker)
-{
-    h5PageMaker() = std::move(maker);
-}
 
 void H5LoadWidget::loadUrl(const QUrl &url)
 {

@@ -33,7 +33,6 @@ class tst_H5LoadWidget : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanup();
     void forms_data();
     void forms();
     void closingRules_data();
@@ -52,11 +51,6 @@ void tst_H5LoadWidget::initTestCase()
     QString error;
     QVERIFY2(startServiceWithPackages(&_standin, &_controls, &error), qPrintable(error));
     H5Manager::init();
-}
-
-void tst_H5LoadWidget::cleanup()
-{
-    H5LoadWidget::setPageMaker(nullptr);
 }
 
 void tst_H5LoadWidget::forms_data()
@@ -159,11 +153,10 @@ void tst_H5LoadWidget::pageMakerGivesTheViewItsPage()
         QCOMPARE(page->webView(), plain.webView());
     }
     ZeWebView *madeFor = nullptr;
-    H5LoadWidget::setPageMaker([&madeFor](ZeWebView *view) {
+    H5LoadWidget window(nullptr, false, [&madeFor](ZeWebView *view) {
         madeFor = view;
         return new LoadWidgetTestPage(view);
     });
-    H5LoadWidget window(nullptr, false);
     QCOMPARE(madeFor, window.webView());
     auto *page = qobject_cast<LoadWidgetTestPage *>(window.webView()->page());
     QVERIFY(page);

@@ -7,6 +7,7 @@
 #include "LoginWindowConfig.h"
 #include "OrvaSdkAdaptor.h"
 #include "RegisterWithPhone.h"
+#include "SSOLoginWebPage.h"
 #include "SignOnAttempt.h"
 #include "ThirdLoginWindow.h"
 #include "UIConfig.h"
@@ -354,8 +355,9 @@ void LoginWindow::handleScheme(QEvent *event)
         return;
 
     if (kind == ZeAwakeThirdLogin) {
-        // The callback answers the attempt: a second one is not asked for.
-        SignOnAttempt::end();
+        // The callback answers the attempt only with the attempt's state, and only once.
+        if (!SignOnAttempt::take(SSOLoginWebPage::splitQuery(request->url())))
+            return;
         m_externalAuthPending = true;
         _handleSignOnLink();
         return;

@@ -2321,7 +2321,7 @@
     </message>
     <message>
         <source>externalId参数错误，请检查参数是否正确！</source>
-        <translation>The externalId parameter is wrong. Please check the parameters!</translation>
+        <translation>The link's externalId is not valid. Please check the link and try again.</translation>
     </message>
     <message>
         <source>请输入密码</source>
