@@ -405,21 +405,45 @@ void pruneKeptCopies(const std::string &path)
         std::filesystem::remove_all(p.parent_path() / copies[i], ec); // does not follow links
 }
 
+// Stores below this many bytes of live data are settings, rewritten often and kept where a
+// compaction in place fits; larger ones hold records and are kept close to their data.
+constexpr std::size_t kSmallStore = 256 * 1024;
+
+std::size_t pageUp(std::size_t n)
+{
+    return (n + kPage - 1) / kPage * kPage;
+}
+
+// The room a compaction in place leaves for the writes until the next one.
+std::size_t ringSlack(std::size_t live)
+{
+    return std::max<std::size_t>(live / 16, 512);
+}
+
 // Room a generation of `live` bytes needs for compacting in place to be worth it: its own copy,
 // the copy being written beside it, and some room for the writes in between.
 std::size_t ringNeed(std::size_t live)
 {
-    return 2 * live + std::max<std::size_t>(live / 16, 512);
+    return 2 * live + ringSlack(live);
 }
 
-// The file size a rewrite chooses for a generation of `live` bytes: small stores stay close to
-// twice their data, which keeps the files small; larger ones get room to grow before the next
-// rewrite.
+// The file size a rewrite chooses for a generation of `live` bytes: small stores get the room a
+// compaction in place needs; larger ones half their data again, which a store of overwrites fills
+// with stale entries before the next rewrite.
 std::size_t targetFileSize(std::size_t live)
 {
-    const std::size_t want = live < 256 * 1024 ? kHeaderSize + 2 * live + std::max<std::size_t>(live / 8, 2048)
-                                               : kHeaderSize + 3 * live;
-    return std::max(kInitialFileSize, (want + kPage - 1) / kPage * kPage);
+    const std::size_t want = live < kSmallStore ? kHeaderSize + 2 * live + std::max<std::size_t>(live / 8, 2048)
+                                                : kHeaderSize + live + live / 2;
+    return std::max(kInitialFileSize, pageUp(want));
+}
+
+// The file size a store full of live data grows to in place, for `need` bytes of generation after
+// the write: small stores the size a rewrite would give them; larger ones a quarter of their data
+// more, which keeps the file within a quarter of its data while the store fills with new keys.
+std::size_t grownFileSize(std::size_t need, std::size_t live)
+{
+    const std::size_t more = pageUp(kHeaderSize + need + std::max(live / 4, kPage));
+    return live < kSmallStore ? std::max(targetFileSize(live), more) : more;
 }
 
 // ---- AES-128-CFB ----
@@ -607,7 +631,10 @@ private:
     bool _parse(const std::uint8_t *plain, std::size_t n);
     bool _resumeCipher();
     void _writeSlot(int which, const Slot &slot);
+    bool _grow(std::size_t fileSize);
     bool _ringAllowed() const { return _cap <= std::numeric_limits<std::uint32_t>::max(); }
+    // The generation lies in one piece from its start, so the area can grow behind it.
+    bool _inOnePiece() const { return _start + _used <= _cap; }
     std::size_t _free() const { return _cap - std::size_t(_used); }
     std::size_t _live() const { return kCheckSize + _liveBytes; }
 
@@ -653,6 +680,10 @@ private:
     std::uint64_t _used = 0;    // bytes of the generation
     std::uint32_t _crc = 0;     // CRC32 over those bytes
     std::size_t _liveBytes = 0; // bytes the live entries take in a compacted generation
+    // The file was made longer than the mapping and could not be cut back: a generation that runs
+    // round the end of the mapped area would not read the same at the next open, so the next
+    // write goes to a new file.
+    bool _fileLonger = false;
     std::unordered_map<std::string, Value> _index;
     std::string _scratch; // reused for every encoded write; holds plaintext, so it is cleared on exit
 };
@@ -1084,6 +1115,7 @@ bool ZeKvStore::Impl::_rewrite(std::size_t fileSize, Skip skip, const std::strin
     _used = size;
     _crc = slot.crc;
     _liveBytes = size - kCheckSize;
+    _fileLonger = false;
     return true;
 }
 
@@ -1105,24 +1137,61 @@ void ZeKvStore::Impl::_writeSlot(int which, const Slot &slot)
     std::memcpy(_meta + kSlotOffsets[which], &s, sizeof s);
 }
 
-// Commits `entries`. An append while it leaves room for a compacted copy of the live entries
-// beside the generation; else a compaction in place, which takes the entries in; else, when the
-// data area is too small for that, a new file of the size the live entries call for.
+// Commits `entries`:
+// - an append, while it leaves room for a compacted copy of the live entries beside the generation;
+// - else a compaction in place, which takes the entries in, when it has room and frees enough to
+//   be worth it (a store that only gains keys frees nothing);
+// - else an append while the entries fit;
+// - else, for a store full of live data in one piece, the file grows in place and takes the append;
+// - else a new file of the size the live entries call for.
 bool ZeKvStore::Impl::_write(const std::string &entries, std::size_t liveAfter, Skip skip, bool entriesAreLive)
 {
     if (!_data || entries.size() > kMaxEntrySize || _seq + 1 >= kMaxSeq)
         return false;
-    if (entries.size() + liveAfter <= _free())
+    const bool rewriteOnly = _fileLonger;
+    if (!rewriteOnly && entries.size() + liveAfter <= _free())
+        return _append(entries);
+    // What a compaction would free: stale entries, and those this write replaces or removes.
+    const std::size_t reclaimed = std::size_t(_used) + entries.size() - liveAfter;
+    const bool compactHere = !rewriteOnly && _ringAllowed() && liveAfter <= _free() && _cap >= ringNeed(liveAfter)
+        && reclaimed >= ringSlack(liveAfter) / 2;
+    if (!rewriteOnly && !compactHere && entries.size() <= _free())
+        return _append(entries);
+    const std::size_t need = std::size_t(_used) + entries.size();
+    if (!rewriteOnly && !compactHere && reclaimed < liveAfter / 4 && _inOnePiece()
+        && _grow(grownFileSize(need, liveAfter)))
         return _append(entries);
     // A compaction encodes into the scratch buffer, which may hold the entries.
     std::string pending = entriesAreLive ? entries : std::string();
     const std::string *p = entriesAreLive ? &pending : nullptr;
-    const bool ok = _ringAllowed() && liveAfter <= _free() && _cap >= ringNeed(liveAfter)
-        ? _compactInPlace(skip, p)
-        : _rewrite(std::max(_dataSize, targetFileSize(liveAfter)), skip, p);
+    const bool ok = compactHere ? _compactInPlace(skip, p)
+                                : _rewrite(std::max(_dataSize, targetFileSize(liveAfter)), skip, p);
     if (!pending.empty())
         OPENSSL_cleanse(&pending[0], pending.size());
     return ok;
+}
+
+// Makes the data file `fileSize` bytes long and maps it whole. The generation lies in one piece
+// from its start, so its bytes and its slot read the same in the larger area: a process killed at
+// any moment keeps every committed write, and the new room is zeros, as an unused tail must be.
+bool ZeKvStore::Impl::_grow(std::size_t fileSize)
+{
+    if (fileSize <= _dataSize || fileSize - kHeaderSize > std::numeric_limits<std::uint32_t>::max())
+        return false;
+    if (!reserveFile(_dataFd, fileSize)) {
+        // A failed reservation may still have made the file longer.
+        _fileLonger = ::ftruncate(_dataFd, off_t(_dataSize)) != 0;
+        return false;
+    }
+    void *m = ::mremap(_data, _dataSize, fileSize, MREMAP_MAYMOVE);
+    if (m == MAP_FAILED) {
+        _fileLonger = ::ftruncate(_dataFd, off_t(_dataSize)) != 0;
+        return false;
+    }
+    _data = static_cast<std::uint8_t *>(m);
+    _dataSize = fileSize;
+    _cap = fileSize - kHeaderSize;
+    return true;
 }
 
 bool ZeKvStore::Impl::_append(const std::string &plain)

@@ -12,10 +12,11 @@
 /// - `<root>/<id>`: a header and the data area. The data in use is one generation: encoded entries
 ///   appended one after another, so a later entry for a key replaces an earlier one and a removal
 ///   appends a tombstone, encrypted with AES-128 in CFB mode under a key derived from the store's
-///   key text (an empty key text stores it in the clear). When the area fills up, the live entries
-///   are compacted into a new generation (with a fresh IV) written into the free part of the area
-///   beside the old one, so the file stays at about twice the live data; a store whose live data
-///   outgrows that is rewritten into a larger new file.
+///   key text (an empty key text stores it in the clear). When stale entries fill the area, the
+///   live entries are compacted into a new generation (with a fresh IV) written into the free part
+///   of the area beside the old one, which small stores keep room for (about twice their data); a
+///   store full of live data grows its file in place (large ones by a quarter of their data), and
+///   one that can do neither is rewritten into a new file.
 /// - `<id>.crc`: two commit slots holding the CRC32 over the generation, its length, its place and
 ///   the IV. A write counts once its slot is written; a slot that does not match the data is
 ///   ignored, so a process killed at any moment of a write, a compaction or a rewrite keeps every
