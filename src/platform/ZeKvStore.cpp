@@ -1,7 +1,8 @@
 #include "ZeKvStore.h"
 
+#include "ZeKvCfbStream.h"
+
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <zlib.h>
@@ -54,7 +55,6 @@ constexpr std::uint32_t kMetaVersion = 1;
 constexpr std::size_t kMetaSize = 4096;
 constexpr std::size_t kSlotOffsets[2] = {16, 64};
 constexpr std::size_t kIvSize = 16;
-constexpr std::size_t kKeySize = 16; // AES-128
 
 // Values never exceed this, which also keeps every size computation far from overflow.
 constexpr std::size_t kMaxEntrySize = std::size_t(1) << 31;
@@ -446,110 +446,6 @@ std::size_t grownFileSize(std::size_t need, std::size_t live)
     return live < kSmallStore ? std::max(targetFileSize(live), more) : more;
 }
 
-// ---- AES-128-CFB ----
-
-struct CtxDeleter
-{
-    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
-
-bool cfbUpdate(EVP_CIPHER_CTX *ctx, bool encrypt, const std::uint8_t *in, std::uint8_t *out, std::size_t n)
-{
-    while (n > 0) {
-        const int chunk = int(std::min<std::size_t>(n, std::size_t(1) << 30));
-        int outLen = 0;
-        const int ok = encrypt ? EVP_EncryptUpdate(ctx, out, &outLen, in, chunk)
-                               : EVP_DecryptUpdate(ctx, out, &outLen, in, chunk);
-        if (ok != 1 || outLen != chunk)
-            return false;
-        in += chunk;
-        out += chunk;
-        n -= std::size_t(chunk);
-    }
-    return true;
-}
-
-// The data of one file generation is one CFB stream. Appending continues the stream, so the
-// encryption context is kept positioned at the end of the data.
-class CfbStream
-{
-public:
-    ~CfbStream() { OPENSSL_cleanse(_key.data(), _key.size()); }
-
-    // Derives the AES key from the store's key text; an empty text turns encryption off.
-    bool setKey(const std::string &keyText)
-    {
-        _enabled = !keyText.empty();
-        if (!_enabled)
-            return true;
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int len = 0;
-        if (EVP_Digest(keyText.data(), keyText.size(), digest, &len, EVP_sha256(), nullptr) != 1 || len < kKeySize)
-            return false;
-        std::memcpy(_key.data(), digest, kKeySize);
-        OPENSSL_cleanse(digest, sizeof digest);
-        return true;
-    }
-
-    bool enabled() const { return _enabled; }
-
-    // Decrypts one stream given in up to two pieces (a generation that runs round the end of the
-    // data area) into `out`.
-    bool decrypt(const std::uint8_t *iv, const std::uint8_t *in1, std::size_t n1, const std::uint8_t *in2,
-                 std::size_t n2, std::uint8_t *out) const
-    {
-        if (!_enabled) {
-            std::memcpy(out, in1, n1);
-            if (n2)
-                std::memcpy(out + n1, in2, n2);
-            return true;
-        }
-        CtxPtr ctx(EVP_CIPHER_CTX_new());
-        return ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cfb128(), nullptr, _key.data(), iv) == 1
-            && cfbUpdate(ctx.get(), false, in1, out, n1) && cfbUpdate(ctx.get(), false, in2, out + n1, n2);
-    }
-
-    // Starts a new stream at position 0.
-    bool start(const std::uint8_t *iv)
-    {
-        if (!_enabled)
-            return true;
-        _ctx.reset(EVP_CIPHER_CTX_new());
-        return _ctx && EVP_EncryptInit_ex(_ctx.get(), EVP_aes_128_cfb128(), nullptr, _key.data(), iv) == 1;
-    }
-
-    // Positions the stream after existing data. In CFB the state at a block boundary is the
-    // previous cipher block (`reg`, the IV at the start); inside a block the partial block's
-    // `partial` cipher bytes are run through again.
-    bool resume(const std::uint8_t *reg, const std::uint8_t *partialCipher, std::size_t partial)
-    {
-        if (!_enabled)
-            return true;
-        std::uint8_t plain[16];
-        std::uint8_t scratch[16];
-        if (partial > 0 && !decrypt(reg, partialCipher, partial, nullptr, 0, plain))
-            return false;
-        if (!start(reg))
-            return false;
-        return partial == 0 || cfbUpdate(_ctx.get(), true, plain, scratch, partial);
-    }
-
-    bool encrypt(const std::uint8_t *in, std::uint8_t *out, std::size_t n)
-    {
-        if (!_enabled) {
-            std::memcpy(out, in, n);
-            return true;
-        }
-        return _ctx && cfbUpdate(_ctx.get(), true, in, out, n);
-    }
-
-private:
-    bool _enabled = false;
-    std::array<std::uint8_t, kKeySize> _key{};
-    CtxPtr _ctx;
-};
-
 bool validId(const std::string &id)
 {
     return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos
@@ -582,6 +478,24 @@ public:
 
     bool set(const std::string &key, Type type, const char *value, std::size_t n);
     bool remove(const std::vector<std::string> &keys);
+
+    void close()
+    {
+        _unmapData();
+        if (_meta)
+            ::munmap(_meta, kMetaSize);
+        _meta = nullptr;
+        if (_metaFd >= 0)
+            ::close(_metaFd); // also releases the lock
+        _metaFd = -1;
+        std::unordered_map<std::string, Value>().swap(_index);
+        _liveBytes = 0;
+        _start = 0;
+        _used = 0;
+        if (!_scratch.empty())
+            OPENSSL_cleanse(&_scratch[0], _scratch.size());
+        std::string().swap(_scratch);
+    }
 
     std::string id;
     std::vector<std::string> keys() const
@@ -672,7 +586,7 @@ private:
     std::size_t _dataSize = 0;
     std::size_t _cap = 0;          // bytes of the data area
     std::uint8_t *_meta = nullptr;
-    CfbStream _cipher;
+    ZeKvCfbStream _cipher;
     std::uint8_t _iv[kIvSize] = {};
     std::uint64_t _seq = 0;
     int _activeSlot = 0;
@@ -1479,6 +1393,16 @@ bool ZeKvStore::getBytes(const std::string &key, std::string *value) const
     return true;
 }
 
+bool ZeKvStore::_readBytes(const std::string &key, void (*read)(const char *, std::size_t, void *), void *context) const
+{
+    std::shared_lock<std::shared_mutex> guard(_d->lock);
+    const Value *v = _d->find(key);
+    if (!v || v->type != Type::Bytes)
+        return false;
+    read(v->bytes.data(), v->bytes.size(), context);
+    return true;
+}
+
 bool ZeKvStore::getBytesList(const std::string &key, std::vector<std::string> *value) const
 {
     std::shared_lock<std::shared_mutex> guard(_d->lock);
@@ -1526,4 +1450,10 @@ std::size_t ZeKvStore::fileSize() const
 {
     std::shared_lock<std::shared_mutex> guard(_d->lock);
     return _d->fileSize();
+}
+
+void ZeKvStore::close()
+{
+    std::unique_lock<std::shared_mutex> guard(_d->lock);
+    _d->close();
 }

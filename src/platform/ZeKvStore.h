@@ -85,6 +85,16 @@ public:
     double getDouble(const std::string &key, double defaultValue) const;
     /// False, leaving `value` untouched, when there is no byte-string entry.
     bool getBytes(const std::string &key, std::string *value) const;
+    /// Hands the byte-string entry to `read(const char *bytes, std::size_t size)` without a copy,
+    /// while the store's lock is held (so `read` must not call the store); false, without a call,
+    /// when there is none.
+    template <typename F>
+    bool readBytes(const std::string &key, F read) const
+    {
+        return _readBytes(
+            key, [](const char *bytes, std::size_t size, void *context) { (*static_cast<F *>(context))(bytes, size); },
+            &read);
+    }
     bool getBytesList(const std::string &key, std::vector<std::string> *value) const;
 
     bool contains(const std::string &key) const;
@@ -99,8 +109,14 @@ public:
     std::size_t usedSize() const;
     std::size_t fileSize() const;
 
+    /// Closes the files (the store can then be opened again) and forgets the entries: afterwards
+    /// getters give their defaults and setters fail. For an owner whose callers may still reach
+    /// the object for a moment after it has let go of the store.
+    void close();
+
 private:
     class Impl;
     explicit ZeKvStore(std::unique_ptr<Impl> impl);
+    bool _readBytes(const std::string &key, void (*read)(const char *, std::size_t, void *), void *context) const;
     std::unique_ptr<Impl> const _d;
 };

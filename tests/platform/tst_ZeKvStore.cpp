@@ -131,6 +131,7 @@ private Q_SLOTS:
     void manyEntriesGrowTheFile();
     void growingStoreKeepsItsData();
     void secondOpenOfAnOpenStoreFails();
+    void closedStoreReadsDefaultsAndOpensAgain();
     void invalidIdFails();
 
     void valueSurvivesSigkill();
@@ -739,6 +740,36 @@ void tst_ZeKvStore::secondOpenOfAnOpenStoreFails()
     auto again = ZeKvStore::open(toStd(_root), kId, kKey, &result);
     QVERIFY(again);
     QCOMPARE(again->getInt32("v", 0), 1);
+}
+
+// A store let go of while others may still hold the object: it answers as an empty store that
+// cannot be written, and its files open again with everything written before.
+void tst_ZeKvStore::closedStoreReadsDefaultsAndOpensAgain()
+{
+    auto store = ZeKvStore::open(toStd(_root), kId, kKey);
+    QVERIFY(store);
+    QVERIFY(store->setBytes("text", "kept"));
+    QVERIFY(store->setInt32("n", 7));
+    store->close();
+    std::string s;
+    QVERIFY(!store->getBytes("text", &s));
+    QVERIFY(!store->readBytes("text", [](const char *, std::size_t) { QFAIL("read from a closed store"); }));
+    QCOMPARE(store->getInt32("n", -1), -1);
+    QVERIFY(!store->contains("n"));
+    QCOMPARE(store->count(), std::size_t(0));
+    QVERIFY(!store->setInt32("n", 8));
+    QVERIFY(!store->remove(std::string("text")));
+
+    ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+    auto again = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+    QVERIFY(again);
+    QCOMPARE(result, ZeKvStore::OpenResult::Opened);
+    QCOMPARE(again->getInt32("n", -1), 7);
+    QVERIFY(again->readBytes("text", [&s](const char *bytes, std::size_t size) { s.assign(bytes, size); }));
+    QCOMPARE(QByteArray::fromStdString(s), QByteArray("kept"));
+    store.reset(); // the closed object's end leaves the open store alone
+    QVERIFY(again->setInt32("n", 9));
+    QCOMPARE(again->getInt32("n", -1), 9);
 }
 
 void tst_ZeKvStore::invalidIdFails()
