@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
@@ -15,9 +16,17 @@
 // becomes a core). GUI thread only.
 namespace BenchEventLoop {
 
+// What the program's own loop does once the code that called deleteLater has returned: an event
+// loop started from that code (as these waits are) leaves its deletions for later.
+inline void deleteWhatWasLeft()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Runs the event loop for `ms` milliseconds.
 inline void run(int ms)
 {
+    deleteWhatWasLeft();
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
@@ -28,6 +37,7 @@ inline void run(int ms)
 template <typename Condition>
 bool waitFor(Condition condition, int timeoutMs = 5000)
 {
+    deleteWhatWasLeft();
     if (condition())
         return true;
     QEventLoop loop;
@@ -47,6 +57,7 @@ bool waitFor(Condition condition, int timeoutMs = 5000)
 template <typename Condition>
 bool waitAsking(Condition condition, int intervalMs, int timeoutMs)
 {
+    deleteWhatWasLeft();
     if (condition())
         return true;
     QEventLoop loop;

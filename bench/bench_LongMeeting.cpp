@@ -254,20 +254,28 @@ MeetingWindow *joinTheLongMeeting()
     if (!meeting)
         return noMeeting("the meeting window does not open");
     auto *video = meeting->findChild<ZeVideoContainerWidget *>();
-    auto *layoutButton = findIn<QWidget>(meeting, "toolbarButton_5");
-    if (!video || !layoutButton)
+    if (!video || !findIn<QWidget>(meeting, "toolbarButton_5"))
         return noMeeting("the meeting window has no video area or layout button");
     // The button steps the layout only once someone else is in; the participants come in a
-    // moment after the call connects, so the user clicks again until the gallery shows.
+    // moment after the call connects, so the user clicks again until the gallery shows. The
+    // toolbar makes its buttons again as the meeting's state changes: each click finds the
+    // button anew.
     for (int click = 0; click < 10 && video->layoutMode() != 1; ++click) {
-        QTest::mouseClick(layoutButton, Qt::LeftButton);
+        if (auto *layoutButton = findIn<QWidget>(meeting, "toolbarButton_5"))
+            QTest::mouseClick(layoutButton, Qt::LeftButton);
         (void)BenchEventLoop::waitFor([video] { return video->layoutMode() == 1; }, 2000);
     }
     if (video->layoutMode() != 1)
         return noMeeting("the layout button does not switch to the gallery");
     // The engine offers captions a moment after the call connects.
-    auto *captions = findIn<QWidget>(meeting, "toolbarButton_10");
-    if (!captions || !BenchEventLoop::waitFor([captions] { return captions->isVisible() && captions->isEnabled(); }, 30000))
+    QWidget *captions = nullptr;
+    const bool offered = BenchEventLoop::waitFor(
+        [meeting, &captions] {
+            captions = findIn<QWidget>(meeting, "toolbarButton_10");
+            return captions && captions->isVisible() && captions->isEnabled();
+        },
+        30000);
+    if (!offered)
         return noMeeting("the captions button is not offered");
     QTest::mouseClick(captions, Qt::LeftButton);
     return meeting;
