@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <array>
-#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -80,36 +78,10 @@ QString ZeCachePrivate::md5(const QString &text)
 
 ZeCachePrivate::Part ZeCachePrivate::_route(const QString &key, const std::string **utf8)
 {
-    // The catalogue's keys are compile-time texts, whose characters stay at one address for the
-    // program's life: their UTF-8 form and their store are kept per thread by that address, so
-    // that a setting read in a loop costs the store's own work. Keys made at run time (an id
-    // appended) are converted at every call: their address may hold another text later.
-    struct Memo
-    {
-        const QChar *chars = nullptr;
-        int size = -1;
-        Part part = Part::None;
-        std::string utf8;
-    };
-    thread_local std::array<Memo, 32> memos;
     thread_local std::string buffer; // keeps its capacity from one call to the next
-    const QChar *chars = key.constData();
-    Memo &memo = memos[(reinterpret_cast<std::uintptr_t>(chars) >> 3) % memos.size()];
-    if (memo.chars == chars && memo.size == key.size()) {
-        *utf8 = &memo.utf8;
-        return memo.part;
-    }
-    const bool literal = const_cast<QString &>(key).data_ptr()->ref.isStatic();
-    std::string &bytes = literal ? memo.utf8 : buffer;
-    toUtf8(key, &bytes);
-    *utf8 = &bytes;
-    const Part part = _partOf(key, bytes);
-    if (literal) {
-        memo.chars = chars;
-        memo.size = key.size();
-        memo.part = part;
-    }
-    return part;
+    toUtf8(key, &buffer);
+    *utf8 = &buffer;
+    return _partOf(key, buffer);
 }
 
 ZeCachePrivate::Part ZeCachePrivate::_partOf(const QString &key, const std::string &utf8)
