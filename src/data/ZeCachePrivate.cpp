@@ -30,23 +30,24 @@ std::string toKey(const QString &key)
 }
 
 // Converts to UTF-8 into `out`, keeping its capacity: keys and most texts are ASCII, which is
-// copied as it is.
+// copied as it is in one pass that the compiler vectorises, and converted again only when a
+// character outside ASCII turns up.
 void toUtf8(const QString &text, std::string *out)
 {
-    const ushort *chars = text.utf16();
+    const QChar *chars = text.constData();
     const std::size_t n = std::size_t(text.size());
+    out->resize(n);
+    char *bytes = &(*out)[0];
     ushort all = 0;
-    for (std::size_t i = 0; i < n; ++i) // two plain loops, which the compiler vectorises
-        all |= chars[i];
+    for (std::size_t i = 0; i < n; ++i) {
+        const ushort c = chars[i].unicode();
+        all |= c;
+        bytes[i] = char(c);
+    }
     if (all >= 0x80) {
         const QByteArray utf8 = text.toUtf8();
         out->assign(utf8.constData(), std::size_t(utf8.size()));
-        return;
     }
-    out->resize(n);
-    char *bytes = &(*out)[0];
-    for (std::size_t i = 0; i < n; ++i)
-        bytes[i] = char(chars[i]);
 }
 
 std::string toPath(const QString &path)
