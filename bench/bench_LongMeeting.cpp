@@ -47,6 +47,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -72,6 +73,10 @@ struct Figures
 {
     long residentKiB = -1;
     long webResidentKiB = -1; // the web engine's own processes (renderers, zygote, GPU stand-in)
+    // The allocator's heaps: what the program holds, and what it freed and the heaps keep, which
+    // tells live objects from the high-water mark of the resident figure.
+    double heapInUseMiB = -1;
+    double heapFreeMiB = -1;
     int fds = -1;
     int threads = -1;
     int widgets = -1;
@@ -139,6 +144,9 @@ Figures takeFigures()
     Figures f;
     f.residentKiB = statusKiB(QStringLiteral("/proc/self/status"));
     f.webResidentKiB = descendantsKiB();
+    const struct mallinfo2 heap = ::mallinfo2();
+    f.heapInUseMiB = double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+    f.heapFreeMiB = double(heap.fordblks) / (1024.0 * 1024.0);
     f.fds = entriesIn(QStringLiteral("/proc/self/fd"));
     const QDir fdDir(QStringLiteral("/proc/self/fd"));
     for (const QString &fd : fdDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
@@ -170,9 +178,9 @@ Figures takeFigures()
 void printFigures(const char *when, const Figures &f)
 {
     std::printf("  %-28s resident %7.1f MB (web processes %6.1f MB), %3d fds, %3d threads, %4d widgets, "
-                "%2d windows (%d shown), %2d cells (%d shown)\n",
+                "%2d windows (%d shown), %2d cells (%d shown); heap %.1f MB in use, %.1f MB free\n",
                 when, double(f.residentKiB) / 1024.0, double(f.webResidentKiB) / 1024.0, f.fds, f.threads, f.widgets,
-                f.windows, f.visibleWindows, f.cells, f.visibleCells);
+                f.windows, f.visibleWindows, f.cells, f.visibleCells, f.heapInUseMiB, f.heapFreeMiB);
 }
 
 // The descriptors open in `after` and not in `before`, by what they are open on.
