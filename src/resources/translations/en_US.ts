@@ -3385,6 +3385,34 @@
         <source>会议中显示的名字</source>
         <translation>Display Name</translation>
     </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation>Are you sure you want to logout？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>会议密码错误，请重新输入</source>
+        <translation>Incorrect meeting password, please enter it again</translation>
+    </message>
 </context>
 <context>
     <name>ZeAICaptionMenu</name>
