@@ -37,6 +37,12 @@ std::function<QWidget *()> &activationWindowSource()
     return source;
 }
 
+std::function<bool()> &systemTraySource()
+{
+    static std::function<bool()> source;
+    return source;
+}
+
 bool isKeyboardFocus(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
@@ -79,6 +85,27 @@ void ZeApplicationObserver::_destroyInstance()
 void ZeApplicationObserver::setActivationWindowSource(std::function<QWidget *()> source)
 {
     activationWindowSource() = std::move(source);
+}
+
+bool ZeApplicationObserver::hasSystemTray()
+{
+    const std::function<bool()> &source = systemTraySource();
+    return source ? source() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void ZeApplicationObserver::setSystemTraySource(std::function<bool()> source)
+{
+    systemTraySource() = std::move(source);
+}
+
+void ZeApplicationObserver::closeMainWindow(QWidget *window, bool comesBack)
+{
+    if (window)
+        window->hide();
+    if (comesBack || hasSystemTray())
+        return;
+    UILogImpl("UI", 2, "%s: no tray to come back from, the program ends", __FUNCTION__);
+    quit();
 }
 
 ZeApplicationObserver::ZeApplicationObserver()

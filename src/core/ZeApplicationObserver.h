@@ -44,6 +44,17 @@ public:
     /// window. The application object sets it; without it the item does nothing.
     static void setActivationWindowSource(std::function<QWidget *()> source);
 
+    /// Whether the desktop shows tray icons: the tray is then the way back to a hidden window and
+    /// its Exit the way out. Asked anew each time, since a panel may come or go while the program
+    /// runs.
+    static bool hasSystemTray();
+    /// Stands in for the desktop's answer (tests); an empty source asks the desktop again.
+    static void setSystemTraySource(std::function<bool()> source);
+    /// The close button of a main window (sign-in, home, join without an account). With a tray,
+    /// or while `comesBack` (a meeting runs from which the window returns), the window only hides.
+    /// Otherwise nothing would be left to bring it back: the program ends as the tray's Exit ends it.
+    void closeMainWindow(QWidget *window, bool comesBack);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:

@@ -21,6 +21,7 @@
 #include "UIConfig.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
+#include "ZeApplicationObserver.h"
 #include "Ui_HomeWidget.h"
 #include "VideoSettingsPage.h"
 #include "ZeAIVideoSetting.h"
@@ -116,7 +117,11 @@ HomeWidget::HomeWidget(QWidget *parent)
     if (screen)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 
-    connect(_ui->bt_close, &QPushButton::clicked, this, &QWidget::hide);
+    // The window hides and the tray brings it back; a desktop without a tray has no way back, so
+    // there the close button ends the program unless a meeting runs.
+    connect(_ui->bt_close, &QPushButton::clicked, this, [this] {
+        ZeApplicationObserver::instance()->closeMainWindow(this, _meetingWindow != nullptr);
+    });
     connect(_ui->bt_minimize, &QPushButton::clicked, this, [this] { showMinimized(); });
 
     loadPage();

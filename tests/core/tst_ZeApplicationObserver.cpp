@@ -12,6 +12,7 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -126,6 +127,25 @@ int exitChild(bool hang)
     return 0;
 }
 
+// Child "close-<tray>-<comes back>" (each "yes" or "no"): a main window's close button on a desktop
+// with or without a tray, with or without a meeting to come back from; the marker file tells
+// whether the window hid and whether the program was told to end.
+int closeChild(bool tray, bool comesBack)
+{
+    QFile marker(qEnvironmentVariable("ZE_TEST_MARKER"));
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 1;
+    ZeApplicationObserver::setSystemTraySource([tray] { return tray; });
+    ZeApplicationObserver *observer = ZeApplicationObserver::instance();
+    int quits = 0;
+    QObject::connect(observer, &ZeApplicationObserver::onQuit, observer, [&quits] { ++quits; });
+    QWidget window;
+    window.show();
+    observer->closeMainWindow(&window, comesBack);
+    marker.write("hidden=" + QByteArray::number(window.isHidden() ? 1 : 0) + " onQuit=" + QByteArray::number(quits));
+    return 0;
+}
+
 } // namespace
 
 class tst_ZeApplicationObserver : public QObject
@@ -140,6 +160,10 @@ public:
             std::_Exit(localeChild());
         if (mode.startsWith(QLatin1String("exit-")))
             std::_Exit(exitChild(mode == QLatin1String("exit-hangs")));
+        if (mode.startsWith(QLatin1String("close-"))) {
+            const QStringList parts = mode.split(QLatin1Char('-'));
+            std::_Exit(closeChild(parts.value(1) == QLatin1String("yes"), parts.value(2) == QLatin1String("yes")));
+        }
     }
 
 private Q_SLOTS:
@@ -158,6 +182,8 @@ private Q_SLOTS:
     void minimiseHidesTheActivationWindow();
     void exitLeavesThroughTheShutdown_data();
     void exitLeavesThroughTheShutdown();
+    void closingAMainWindowEndsTheProgramOnlyWithoutATray_data();
+    void closingAMainWindowEndsTheProgramOnlyWithoutATray();
 
 private:
     ZeApplicationObserver *_observer = nullptr;
@@ -362,6 +388,34 @@ void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown()
     const QString markerPath = dir.filePath(QStringLiteral("marker"));
     // The child's private home goes inside this folder, so an ended child leaves nothing behind.
     const ChildResult child = runChild(kChildOptionZeApplicationObserver + QStringLiteral("exit-") + shutdown,
+                                       {{"ZE_TEST_MARKER", markerPath}, {"TMPDIR", dir.path()}});
+    QVERIFY2(child.finished, child.output.constData());
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
+    QFile file(markerPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().trimmed(), marker);
+}
+
+void tst_ZeApplicationObserver::closingAMainWindowEndsTheProgramOnlyWithoutATray_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("marker");
+    QTest::newRow("tray: the window hides") << "yes-no" << QByteArray("hidden=1 onQuit=0");
+    QTest::newRow("tray and a meeting: the window hides") << "yes-yes" << QByteArray("hidden=1 onQuit=0");
+    QTest::newRow("no tray, a meeting to come back from: the window hides")
+        << "no-yes" << QByteArray("hidden=1 onQuit=0");
+    QTest::newRow("no tray, nothing left: the program ends") << "no-no" << QByteArray("hidden=1 onQuit=1");
+}
+
+void tst_ZeApplicationObserver::closingAMainWindowEndsTheProgramOnlyWithoutATray()
+{
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, marker);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString markerPath = dir.filePath(QStringLiteral("marker"));
+    const ChildResult child = runChild(kChildOptionZeApplicationObserver + QStringLiteral("close-") + mode,
                                        {{"ZE_TEST_MARKER", markerPath}, {"TMPDIR", dir.path()}});
     QVERIFY2(child.finished, child.output.constData());
     QCOMPARE(child.status, QProcess::NormalExit);

@@ -9,6 +9,7 @@
 #include "HomeLeftMenuItemButton.h"
 #include "HomeTestSession.h"
 #include "HomeWidget.h"
+#include "ZeApplicationObserver.h"
 #include "ImageButton.h"
 #include "OrvaSdkAdaptor.h"
 #include "ProfileWidget.h"
@@ -344,6 +345,9 @@ void tst_HomeWindow::reminderWaitsForTheHiddenWindow()
 
 void tst_HomeWindow::closeButtonOnlyHides()
 {
+    // On a desktop with a tray, which brings the window back (without one the button ends the
+    // program: the roads take that way).
+    ZeApplicationObserver::setSystemTraySource([] { return true; });
     QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
     const int logouts = _session.requests(HomeTestSlots::logout);
     QTest::mouseClick(_home->form()->bt_close, Qt::LeftButton);
@@ -351,6 +355,7 @@ void tst_HomeWindow::closeButtonOnlyHides()
     QVERIFY(_home);
     QCOMPARE(quit.count(), 0);
     QCOMPARE(_session.requests(HomeTestSlots::logout), logouts);
+    ZeApplicationObserver::setSystemTraySource({});
     _home->show();
     QVERIFY(QTest::qWaitForWindowExposed(_home));
 }

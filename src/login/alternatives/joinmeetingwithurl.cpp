@@ -12,6 +12,7 @@
 #include "UILogImpl.h"
 #include "ZeApp.h"
 #include "ZeApplication.h"
+#include "ZeApplicationObserver.h"
 #include "ZeAwakeEvent.h"
 #include "ZeCapability.h"
 #include "ZeCloudConfigPresenter.h"
@@ -103,7 +104,10 @@ joinmeetingwithurl::joinmeetingwithurl(QWidget *parent, bool autoJoin, bool sign
     _ui->frame->setGraphicsEffect(shadow);
 
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
-    connect(_ui->close_button, &QPushButton::clicked, this, &joinmeetingwithurl::close);
+    // The login window waits hidden behind this one: without a tray nothing would bring either
+    // back, so there the close button ends the program.
+    connect(_ui->close_button, &QPushButton::clicked, this,
+            [this] { ZeApplicationObserver::instance()->closeMainWindow(this, false); });
     connect(_ui->minimum_button, &QPushButton::clicked, this, &joinmeetingwithurl::showMinimized);
     connect(bridge, &OrvaSdkAdaptor::sigLoginResult, this, &joinmeetingwithurl::onLoginResult);
     connect(_ui->logoutButton, &QPushButton::clicked, this, &joinmeetingwithurl::onLogout);
