@@ -187,6 +187,8 @@ private Q_SLOTS:
 
 private:
     ZeApplicationObserver *_observer = nullptr;
+    // Runs this program as a child in `mode` and compares the marker it leaves.
+    void _childLeavesMarker(const QString &mode, const QByteArray &marker);
     QSystemTrayIcon *_tray = nullptr;
 };
 
@@ -379,15 +381,13 @@ void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown_data()
     QTest::newRow("shutdown hangs") << "hangs" << QByteArray("onQuit=1 loop=left");
 }
 
-void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown()
+void tst_ZeApplicationObserver::_childLeavesMarker(const QString &mode, const QByteArray &marker)
 {
-    QFETCH(QString, shutdown);
-    QFETCH(QByteArray, marker);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString markerPath = dir.filePath(QStringLiteral("marker"));
     // The child's private home goes inside this folder, so an ended child leaves nothing behind.
-    const ChildResult child = runChild(kChildOptionZeApplicationObserver + QStringLiteral("exit-") + shutdown,
+    const ChildResult child = runChild(kChildOptionZeApplicationObserver + mode,
                                        {{"ZE_TEST_MARKER", markerPath}, {"TMPDIR", dir.path()}});
     QVERIFY2(child.finished, child.output.constData());
     QCOMPARE(child.status, QProcess::NormalExit);
@@ -395,6 +395,13 @@ void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown()
     QFile file(markerPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().trimmed(), marker);
+}
+
+void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown()
+{
+    QFETCH(QString, shutdown);
+    QFETCH(QByteArray, marker);
+    _childLeavesMarker(QStringLiteral("exit-") + shutdown, marker);
 }
 
 void tst_ZeApplicationObserver::closingAMainWindowEndsTheProgramOnlyWithoutATray_data()
@@ -412,17 +419,7 @@ void tst_ZeApplicationObserver::closingAMainWindowEndsTheProgramOnlyWithoutATray
 {
     QFETCH(QString, mode);
     QFETCH(QByteArray, marker);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString markerPath = dir.filePath(QStringLiteral("marker"));
-    const ChildResult child = runChild(kChildOptionZeApplicationObserver + QStringLiteral("close-") + mode,
-                                       {{"ZE_TEST_MARKER", markerPath}, {"TMPDIR", dir.path()}});
-    QVERIFY2(child.finished, child.output.constData());
-    QCOMPARE(child.status, QProcess::NormalExit);
-    QCOMPARE(child.code, 0);
-    QFile file(markerPath);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().trimmed(), marker);
+    _childLeavesMarker(QStringLiteral("close-") + mode, marker);
 }
 
 ZE_TEST_MAIN(tst_ZeApplicationObserver)
