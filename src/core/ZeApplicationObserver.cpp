@@ -9,9 +9,13 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPalette>
+#include <QPlainTextEdit>
 #include <QSystemTrayIcon>
+#include <QTextEdit>
 #include <QTranslator>
 #include <QWidget>
 
@@ -26,6 +30,10 @@ const char kNoOutline[] = "outline:none;";
 // reject the whole sheet. It gets the declaration as a rule of its own.
 const char kNoOutlineRule[] = "*{outline:none;}";
 const char kFallbackLanguage[] = "zh_CN";
+
+// A placeholder is drawn in its field's text colour at this opacity, as the login window's fields
+// draw theirs (#393946 at 153 of 255).
+constexpr double kPlaceholderOpacity = 0.6;
 
 // The normal shutdown closes the dialogs and web pages and shuts the engine down; should any of it
 // hang, the user's Exit must still end the program.
@@ -237,11 +245,39 @@ bool ZeApplicationObserver::eventFilter(QObject *watched, QEvent *event)
                 button->setStyleSheet(shown);
             }
         }
+    } else if (event->type() == QEvent::PaletteChange) {
+        // After the style sheet has set the palette (a filter sees the polish event before the
+        // style acts on it); the fade's own change finds the colours apart and stops there.
+        if (watched->isWidgetType())
+            _fadePlaceholder(static_cast<QWidget *>(watched));
     } else if (event->type() == static_cast<QEvent::Type>(ZeLangEvent::EventType)) {
         if (auto *langEvent = dynamic_cast<ZeLangEvent *>(event))
             setUpNewTranslator(langEvent->language, true);
     }
     return false; // observes only; every event goes on to its target
+}
+
+void ZeApplicationObserver::_fadePlaceholder(QWidget *widget)
+{
+    // A style sheet that sets a field's text colour gives its placeholder that colour too (Qt 5),
+    // so a hint such as a sample host name reads as a value. A placeholder colour of its own, set
+    // by the field's window, differs from the text colour and stays.
+    if (!qobject_cast<QLineEdit *>(widget) && !qobject_cast<QTextEdit *>(widget)
+        && !qobject_cast<QPlainTextEdit *>(widget))
+        return;
+    QPalette palette = widget->palette();
+    bool faded = false;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = palette.color(group, QPalette::Text);
+        if (palette.color(group, QPalette::PlaceholderText) != text)
+            continue;
+        QColor hint = text;
+        hint.setAlphaF(text.alphaF() * kPlaceholderOpacity);
+        palette.setColor(group, QPalette::PlaceholderText, hint);
+        faded = true;
+    }
+    if (faded)
+        widget->setPalette(palette);
 }
 
 void ZeApplicationObserver::quit()

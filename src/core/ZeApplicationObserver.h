@@ -16,8 +16,8 @@ class QTranslator;
 class QWidget;
 
 // Watches the whole application: owns the tray icon and its menu, the user-interface translator
-// and the current language, and shows the focus frame of buttons only when they were reached by
-// the keyboard. Made on first use, after the application object; lives on the GUI thread until the
+// and the current language, shows the focus frame of buttons only when they were reached by the
+// keyboard, and fades the placeholders of text fields whose style sheet sets their text colour. Made on first use, after the application object; lives on the GUI thread until the
 // application object goes.
 class ZeApplicationObserver : public QObject
 {
@@ -74,6 +74,7 @@ private:
     void _refreshTray(bool visible, const QString &language);
     void _retranslateTray();
     QWidget *_activationWindow() const;
+    static void _fadePlaceholder(QWidget *widget);
 
     static QScopedPointer<ZeApplicationObserver> _self;
 

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -182,6 +184,8 @@ private Q_SLOTS:
     void minimiseHidesTheActivationWindow();
     void exitLeavesThroughTheShutdown_data();
     void exitLeavesThroughTheShutdown();
+    void placeholderOfAStyledFieldIsFaded_data();
+    void placeholderOfAStyledFieldIsFaded();
     void closingAMainWindowEndsTheProgramOnlyWithoutATray_data();
     void closingAMainWindowEndsTheProgramOnlyWithoutATray();
 
@@ -402,6 +406,51 @@ void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown()
     QFETCH(QString, shutdown);
     QFETCH(QByteArray, marker);
     _childLeavesMarker(QStringLiteral("exit-") + shutdown, marker);
+}
+
+void tst_ZeApplicationObserver::placeholderOfAStyledFieldIsFaded_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fieldSheet");
+    QTest::addColumn<QString>("windowSheet");
+    QTest::addColumn<bool>("ownPlaceholder");
+    QTest::addColumn<QColor>("placeholder"); // invalid: the toolkit's own placeholder colour
+    const QColor faded(57, 57, 70, 153);
+    QTest::newRow("line edit, its sheet's colour") << "line" << "QLineEdit{color:#393946;}" << "" << false << faded;
+    QTest::newRow("text edit, its sheet's colour") << "text" << "QTextEdit{color:#393946;}" << "" << false << faded;
+    QTest::newRow("plain text edit, its sheet's colour")
+        << "plain" << "QPlainTextEdit{color:#393946;}" << "" << false << faded;
+    QTest::newRow("the window's sheet sets the colour") << "line" << "" << "QWidget{color:#393946;}" << false << faded;
+    QTest::newRow("a sheet without a colour") << "line" << "QLineEdit{border:1px solid red;}" << "" << false << QColor();
+    QTest::newRow("no sheet") << "line" << "" << "" << false << QColor();
+    QTest::newRow("a placeholder colour of its own")
+        << "line" << "QLineEdit{color:#393946;}" << "" << true << QColor(10, 20, 30, 200);
+}
+
+void tst_ZeApplicationObserver::placeholderOfAStyledFieldIsFaded()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, fieldSheet);
+    QFETCH(QString, windowSheet);
+    QFETCH(bool, ownPlaceholder);
+    QFETCH(QColor, placeholder);
+    QWidget window;
+    window.setStyleSheet(windowSheet);
+    QWidget *field = kind == QLatin1String("line")   ? static_cast<QWidget *>(new QLineEdit(&window))
+                     : kind == QLatin1String("text") ? static_cast<QWidget *>(new QTextEdit(&window))
+                                                     : static_cast<QWidget *>(new QPlainTextEdit(&window));
+    const QColor toolkit = field->palette().color(QPalette::PlaceholderText);
+    field->setStyleSheet(fieldSheet);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A window sets its fields' own placeholder colour once its style sheet is in place.
+    if (ownPlaceholder) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Active, QPalette::PlaceholderText, placeholder);
+        field->setPalette(palette);
+    }
+    QCOMPARE(field->palette().color(QPalette::Active, QPalette::PlaceholderText),
+             placeholder.isValid() ? placeholder : toolkit);
 }
 
 void tst_ZeApplicationObserver::closingAMainWindowEndsTheProgramOnlyWithoutATray_data()
