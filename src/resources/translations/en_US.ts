@@ -3919,4 +3919,32 @@
         <translation>Save file</translation>
     </message>
 </context>
+<context>
+    <name>ZeToastDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>共享工具栏</source>
+        <translation>Share Toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarInfoWidget</name>
+    <message>
+        <source>会议信息</source>
+        <translation>Meeting Information</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterWithPhone</name>
+    <message>
+        <source>验证手机号码</source>
+        <translation>Verify Phone Number</translation>
+    </message>
+</context>
 </TS>
