@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMutex>
 #include <QMutexLocker>
@@ -125,6 +126,7 @@ ZeApplicationObserver::ZeApplicationObserver()
     const QString systemLocale = QLocale::system().name();
     UILogImpl("UI", 2, "locale language - %s", systemLocale.toUtf8().constData());
     _translator = new QTranslator(qApp);
+    _qtTranslator = new QTranslator(qApp);
     setUpNewTranslator(systemLocale, false);
 }
 
@@ -173,6 +175,7 @@ void ZeApplicationObserver::setUpNewTranslator(const QString &language, bool swi
         QCoreApplication::installTranslator(_translator);
     else
         UILogImpl("UI", 1, "%s: cannot load %s", __FUNCTION__, path.toUtf8().constData());
+    _loadQtTranslation(chosen);
     _retranslateTray();
 }
 
@@ -187,6 +190,20 @@ QString ZeApplicationObserver::getQmFile(const QString &language, bool switching
     if (_trayIcon)
         _trayIcon->setToolTip(ConfigurationManager::getInstance()->getLoginWindowConfig()->trayToolTip);
     return QStringLiteral(":/translations/") + name;
+}
+
+void ZeApplicationObserver::_loadQtTranslation(const QString &language)
+{
+    // Qt's own dialogs (the file dialogs) and the buttons it labels speak the interface's
+    // language through the toolkit's table, installed beside the program's; the system's Qt
+    // translations package supplies it. Without it they stay in English.
+    QCoreApplication::removeTranslator(_qtTranslator);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (_qtTranslator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(_qtTranslator);
+    else
+        UILogImpl("UI", 1, "%s: no Qt translation for %s in %s", __FUNCTION__, language.toUtf8().constData(),
+                  folder.toUtf8().constData());
 }
 
 void ZeApplicationObserver::setupTrayIcon()

@@ -16,7 +16,7 @@ class QTranslator;
 class QWidget;
 
 // Watches the whole application: owns the tray icon and its menu, the user-interface translator
-// and the current language, shows the focus frame of buttons only when they were reached by the
+// (with the toolkit's own for Qt's dialogs) and the current language, shows the focus frame of buttons only when they were reached by the
 // keyboard, and fades the placeholders of text fields whose style sheet sets their text colour. Made on first use, after the application object; lives on the GUI thread until the
 // application object goes.
 class ZeApplicationObserver : public QObject
@@ -75,6 +75,7 @@ private:
     void _retranslateTray();
     QWidget *_activationWindow() const;
     static void _fadePlaceholder(QWidget *widget);
+    void _loadQtTranslation(const QString &language);
 
     static QScopedPointer<ZeApplicationObserver> _self;
 
@@ -84,6 +85,7 @@ private:
     QMenu _trayMenu;
     QString _currentLanguage = QStringLiteral("zh_CN");
     QMap<QString, ZeLang> _languages;
-    QTranslator *_translator = nullptr; // child of the application object
+    QTranslator *_translator = nullptr;   // child of the application object
+    QTranslator *_qtTranslator = nullptr; // Qt's own texts (file dialogs, their buttons); same owner
     bool _quitting = false;
 };

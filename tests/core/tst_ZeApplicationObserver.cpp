@@ -184,6 +184,8 @@ private Q_SLOTS:
     void minimiseHidesTheActivationWindow();
     void exitLeavesThroughTheShutdown_data();
     void exitLeavesThroughTheShutdown();
+    void qtDialogsSpeakTheInterfaceLanguage_data();
+    void qtDialogsSpeakTheInterfaceLanguage();
     void placeholderOfAStyledFieldIsFaded_data();
     void placeholderOfAStyledFieldIsFaded();
     void closingAMainWindowEndsTheProgramOnlyWithoutATray_data();
@@ -406,6 +408,26 @@ void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown()
     QFETCH(QString, shutdown);
     QFETCH(QByteArray, marker);
     _childLeavesMarker(QStringLiteral("exit-") + shutdown, marker);
+}
+
+void tst_ZeApplicationObserver::qtDialogsSpeakTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lookIn"); // the file dialog's folder label
+    QTest::newRow("Simplified Chinese") << "zh_CN" << QStringLiteral("查找范围：");
+    QTest::newRow("Traditional Chinese") << "zh_TW" << QStringLiteral("尋找於：");
+    QTest::newRow("English") << "en_US" << QStringLiteral("Look in:");
+}
+
+void tst_ZeApplicationObserver::qtDialogsSpeakTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lookIn);
+    _observer->setUpNewTranslator(language, true);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    // The program's own table is still the one for its texts.
+    QCOMPARE(translated("退出"), language == QLatin1String("en_US") ? QStringLiteral("Exit") : QStringLiteral("退出"));
+    _observer->setUpNewTranslator(QStringLiteral("zh_CN"), true);
 }
 
 void tst_ZeApplicationObserver::placeholderOfAStyledFieldIsFaded_data()

@@ -1305,8 +1305,8 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
-        <translation>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</translation>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,10 @@
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg)</translation>
+    </message>
 </context>
 <context>
     <name>ZeMeetingCallWindow</name>
