@@ -392,6 +392,11 @@ bool HomeWidget::eventFilter(QObject *watched, QEvent *event)
         handleScheme();
         return false;
     }
+    if (_ui && watched == _noticeCenter
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        _ui->ckbt_notice->setChecked(event->type() == QEvent::Show);
+        return false;
+    }
     if (_ui && watched == _ui->confList) {
         if (event->type() == QEvent::MouseButtonRelease
             && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
