@@ -21,6 +21,7 @@
 #include "UIConfig.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
+#include "ZeApplicationStyle.h"
 #include "ZeAvatarCache.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeConfig.h"
@@ -42,7 +43,6 @@
 #include <QIcon>
 #include <QSocketNotifier>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <csignal>
@@ -114,7 +114,8 @@ void setApplicationLook(const CommonConfig &edition)
     QApplication::setWindowIcon(QIcon(edition.iconPath));
     if (ZeSystemInfo::isKylinGreaterThan2017())
         ZeSystemInfo::disable2017Effect(true);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion, with scroll bar thumbs that stand out from their grooves.
+    QApplication::setStyle(new ZeApplicationStyle);
 }
 
 // Step 11: before any web view exists. The debugging port is bound to the loopback address only,
