@@ -3,6 +3,7 @@
 #include "ConfigurationManager.h"
 #include "UILogImpl.h"
 #include "ZeLangEvent.h"
+#include "ZeToolkitTranslator.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -126,7 +127,7 @@ ZeApplicationObserver::ZeApplicationObserver()
     const QString systemLocale = QLocale::system().name();
     UILogImpl("UI", 2, "locale language - %s", systemLocale.toUtf8().constData());
     _translator = new QTranslator(qApp);
-    _qtTranslator = new QTranslator(qApp);
+    _qtTranslator = new ZeToolkitTranslator(qApp);
     setUpNewTranslator(systemLocale, false);
 }
 

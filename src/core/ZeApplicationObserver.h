@@ -86,6 +86,6 @@ private:
     QString _currentLanguage = QStringLiteral("zh_CN");
     QMap<QString, ZeLang> _languages;
     QTranslator *_translator = nullptr;   // child of the application object
-    QTranslator *_qtTranslator = nullptr; // Qt's own texts (file dialogs, their buttons); same owner
+    QTranslator *_qtTranslator = nullptr; // Qt's own texts (ZeToolkitTranslator); same owner
     bool _quitting = false;
 };
