@@ -16,9 +16,10 @@ class QTranslator;
 class QWidget;
 
 // Watches the whole application: owns the tray icon and its menu, the user-interface translator
-// (with the toolkit's own for Qt's dialogs) and the current language, shows the focus frame of buttons only when they were reached by the
-// keyboard, and fades the placeholders of text fields whose style sheet sets their text colour. Made on first use, after the application object; lives on the GUI thread until the
-// application object goes.
+// (with the toolkit's own for Qt's dialogs) and the current language, shows the focus frame of
+// buttons only when they were reached by the keyboard, and fades the placeholders of text fields
+// whose style sheet sets their text colour. Made on first use, after the application object; lives
+// on the GUI thread until the application object goes.
 class ZeApplicationObserver : public QObject
 {
     Q_OBJECT

@@ -141,7 +141,6 @@ void LoginWindow::_connectBridge()
     connect(bridge, &OrvaSdkAdaptor::sigAuthSyncResult, this, &LoginWindow::onAuthSyncResult);
     connect(m_ui->bt_quickModifyHost, &QToolButton::clicked, this, &LoginWindow::onQuickModifyHost);
     connect(m_ui->bt_login, &QPushButton::clicked, this, &LoginWindow::onLoginClicked);
-    // Closing only hides: the program keeps running in the tray and can show the window again.
     // The window hides and the tray brings it back; a desktop without a tray has no way back, so
     // there the close button ends the program unless a meeting placed here runs.
     connect(m_ui->bt_close, &QPushButton::clicked, this, [this] {

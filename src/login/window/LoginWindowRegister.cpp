@@ -15,9 +15,9 @@
 #include "ui_LoginWindow.h"
 
 #include <QDesktopServices>
+#include <QPair>
 #include <QRegExpValidator>
 #include <QRegularExpression>
-#include <QPair>
 #include <QTimer>
 #include <QUrl>
 #include <QVector>
