@@ -2,8 +2,7 @@
 
 ZeToolkitTranslator::ZeToolkitTranslator(QObject *parent)
     : QTranslator(parent)
-{
-}
+{}
 
 ZeToolkitTranslator::~ZeToolkitTranslator() = default;
 

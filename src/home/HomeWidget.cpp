@@ -119,9 +119,8 @@ HomeWidget::HomeWidget(QWidget *parent)
 
     // The window hides and the tray brings it back; a desktop without a tray has no way back, so
     // there the close button ends the program unless a meeting runs.
-    connect(_ui->bt_close, &QPushButton::clicked, this, [this] {
-        ZeApplicationObserver::instance()->closeMainWindow(this, _meetingWindow != nullptr);
-    });
+    connect(_ui->bt_close, &QPushButton::clicked, this,
+            [this] { ZeApplicationObserver::instance()->closeMainWindow(this, _meetingWindow != nullptr); });
     connect(_ui->bt_minimize, &QPushButton::clicked, this, [this] { showMinimized(); });
 
     loadPage();
@@ -392,8 +391,7 @@ bool HomeWidget::eventFilter(QObject *watched, QEvent *event)
         handleScheme();
         return false;
     }
-    if (_ui && watched == _noticeCenter
-        && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    if (_ui && watched == _noticeCenter && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         _ui->ckbt_notice->setChecked(event->type() == QEvent::Show);
         return false;
     }

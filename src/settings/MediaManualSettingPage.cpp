@@ -106,8 +106,8 @@ MediaManualSettingPage::MediaManualSettingPage(QWidget *parent)
     _ui->setupUi(this);
     setStyleSheet(AutoResizeHandler::readStyleSheet(QStringLiteral(":/stylesheet/style_settings_mediaManual.qss")));
     for (QWidget *w : std::initializer_list<QWidget *>{_ui->bt_AudioManual_back, _ui->label_AudioManual_notice_click,
-                                                        _ui->label_rebot, _ui->label_rebot_2, _ui->lb_enhanceVoice,
-                                                        _ui->label_AudioManual_notice})
+                                                       _ui->label_rebot, _ui->label_rebot_2, _ui->lb_enhanceVoice,
+                                                       _ui->label_AudioManual_notice})
         w->installEventFilter(this);
     for (const ManualOption &option : kManualOptions) {
         auto *box = findChild<ZeComboBox *>(QLatin1String(option.combo));
@@ -240,8 +240,9 @@ void MediaManualSettingPage::_fitNotice()
     if (width > 0 && metrics.horizontalAdvance(text) > width) {
         for (int at = text.size() - 1; at > 0; --at) {
             const QChar c = text.at(at);
-            const bool sentenceEnd = c == QChar(0x3002) || ((c == QLatin1Char('.') || c == QLatin1Char('!'))
-                                                            && at + 1 < text.size() && text.at(at + 1).isSpace());
+            const bool sentenceEnd = c == QChar(0x3002)
+                                     || ((c == QLatin1Char('.') || c == QLatin1Char('!')) && at + 1 < text.size()
+                                         && text.at(at + 1).isSpace());
             if (sentenceEnd && at + 1 < text.size() && metrics.horizontalAdvance(text.left(at + 1)) <= width) {
                 text = text.left(at + 1) + QLatin1Char('\n') + text.mid(at + 1).trimmed();
                 break;

@@ -128,8 +128,8 @@ bool clickLink(QLabel *label)
     const QRect area = label->contentsRect();
     for (int x = area.left() + 1; x < area.right(); x += 2) {
         const QPoint at(x, area.center().y());
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(label->mapToGlobal(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(label->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(label, &move);
         if (label->cursor().shape() == Qt::PointingHandCursor) {
             QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, at);

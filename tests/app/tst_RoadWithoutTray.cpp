@@ -184,7 +184,8 @@ void tst_RoadWithoutTray::joinLinkWhileSignedOut()
     QPointer<joinmeetingwithurl> join = seeJoinWindow(QStringLiteral("01_join_window"));
     QVERIFY(join);
     const QPoint offCentre = join->frameGeometry().center() - join->screen()->geometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     QVERIFY(!visibleWindow<LoginWindow>());
     // It joins by itself, as the guest the link names.
     QPointer<MeetingWindow> meeting = guestMeeting(QStringLiteral("8000001"));

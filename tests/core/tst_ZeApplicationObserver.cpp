@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>

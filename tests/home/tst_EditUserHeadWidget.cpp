@@ -26,9 +26,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -415,8 +415,9 @@ void tst_EditUserHeadWidget::dialogStartsWhereTheUserKeepsPictures()
     QVERIFY(QDir().mkpath(kept));
     if (stored != QLatin1String("none")) {
         QSettings settings(EditUserHeadWidget::settingsFilePath(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("ZeLastFilePath"),
-                          stored == QLatin1String("kept") ? kept : QDir(_files.path()).filePath(QStringLiteral("gone")));
+        settings.setValue(QStringLiteral("ZeLastFilePath"), stored == QLatin1String("kept")
+                                                                ? kept
+                                                                : QDir(_files.path()).filePath(QStringLiteral("gone")));
     }
     _show();
     QTest::mouseClick(child<QPushButton>(_editor.get(), "btn_upload"), Qt::LeftButton);

@@ -185,15 +185,14 @@ bool PhoneAreaSelect::eventFilter(QObject *watched, QEvent *event)
         qApp->installEventFilter(this);
     else if (watched == this && event->type() == QEvent::Hide)
         qApp->removeEventFilter(this);
-    // The press that closes the popup does not reach what was pressed. Where the press is decides,
-    // not Qt::WA_UnderMouse: that flag still names the popup while a press elsewhere is filtered
-    // here, before the press's own enter and leave events.
     // Escape closes the list, as it closes any other pop-up list; it goes no further.
-    if (event->type() == QEvent::KeyPress && isVisible()
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::KeyPress && isVisible() && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         hide();
         return true;
     }
+    // The press that closes the popup does not reach what was pressed. Where the press is decides,
+    // not Qt::WA_UnderMouse: that flag still names the popup while a press elsewhere is filtered
+    // here, before the press's own enter and leave events.
     if (event->type() == QEvent::MouseButtonPress && isVisible()) {
         const auto *press = static_cast<QMouseEvent *>(event);
         if (!rect().contains(mapFromGlobal(press->globalPos()))) {

@@ -83,8 +83,8 @@ joinmeetingwithurl::joinmeetingwithurl(QWidget *parent, bool autoJoin, bool sign
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_joinMeetingWithUrl.qss")));
 
     _ui->meetingNumberlineEdit->setPlaceholderText(tr("输入终端号/会议号"));
-    _ui->meetingNumberlineEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[0-9]*$")), _ui->meetingNumberlineEdit));
+    _ui->meetingNumberlineEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), _ui->meetingNumberlineEdit));
     const QString host = ZeTools::getHostName();
     if (!host.isEmpty())
         _ui->nameEdit->setText(host);
@@ -113,15 +113,12 @@ joinmeetingwithurl::joinmeetingwithurl(QWidget *parent, bool autoJoin, bool sign
     connect(_ui->logoutButton, &QPushButton::clicked, this, &joinmeetingwithurl::onLogout);
     connect(_ui->joinMeetingButton, &QPushButton::clicked, this, &joinmeetingwithurl::on_joinMeetingButton_clicked);
     connect(_ui->backButton, &QPushButton::clicked, this, &joinmeetingwithurl::on_backButton_clicked);
-    connect(_ui->registerPushButton, &QPushButton::clicked, this,
-            &joinmeetingwithurl::on_registerPushButton_clicked);
-    connect(_ui->camera_checkBox, &QCheckBox::stateChanged, this,
-            &joinmeetingwithurl::on_camera_checkBox_stateChanged);
+    connect(_ui->registerPushButton, &QPushButton::clicked, this, &joinmeetingwithurl::on_registerPushButton_clicked);
+    connect(_ui->camera_checkBox, &QCheckBox::stateChanged, this, &joinmeetingwithurl::on_camera_checkBox_stateChanged);
     connect(_ui->mute_checkBox, &QCheckBox::stateChanged, this, &joinmeetingwithurl::on_mute_checkBox_stateChanged);
     // A number typed by hand can be joined as soon as it is there.
-    connect(_ui->meetingNumberlineEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
-        _ui->joinMeetingButton->setEnabled(!text.isEmpty());
-    });
+    connect(_ui->meetingNumberlineEdit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { _ui->joinMeetingButton->setEnabled(!text.isEmpty()); });
     _savedMicMuted = bridge->isMicMuted();
     _savedVideoMuted = bridge->isVideoMuted();
     if (autoJoin)
@@ -372,9 +369,9 @@ bool joinmeetingwithurl::_joinTypedNumber()
     // takes a new request as a link: the typed number goes to it as a join request of its own, and
     // it asks this window to join again with that request.
     UILogImpl("UI", 2, "%s a typed number replaces the link's", __FUNCTION__);
-    ZeAwakeEvent request(typedJoinUrl(typed, _ui->nameEdit->text(), _ui->mute_checkBox->isChecked(),
-                                      _ui->camera_checkBox->isChecked()),
-                         ZeAwakeJoinMeeting);
+    ZeAwakeEvent request(
+        typedJoinUrl(typed, _ui->nameEdit->text(), _ui->mute_checkBox->isChecked(), _ui->camera_checkBox->isChecked()),
+        ZeAwakeJoinMeeting);
     ZeEventBus::instance()->pendingEvent(&request);
     return true;
 }

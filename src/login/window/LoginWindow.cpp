@@ -143,9 +143,8 @@ void LoginWindow::_connectBridge()
     connect(m_ui->bt_login, &QPushButton::clicked, this, &LoginWindow::onLoginClicked);
     // The window hides and the tray brings it back; a desktop without a tray has no way back, so
     // there the close button ends the program unless a meeting placed here runs.
-    connect(m_ui->bt_close, &QPushButton::clicked, this, [this] {
-        ZeApplicationObserver::instance()->closeMainWindow(this, m_meetingWindow != nullptr);
-    });
+    connect(m_ui->bt_close, &QPushButton::clicked, this,
+            [this] { ZeApplicationObserver::instance()->closeMainWindow(this, m_meetingWindow != nullptr); });
     connect(m_ui->bt_minimize, &QPushButton::clicked, this, &LoginWindow::showMinimized);
     connect(m_ui->tv_account, &QComboBox::editTextChanged, this, &LoginWindow::onAccountComboEditTextChanged);
     connect(m_ui->tv_account, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -17,8 +17,7 @@ constexpr qreal kThumbRadius = 3.0;
 
 ZeApplicationStyle::ZeApplicationStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-{
-}
+{}
 
 ZeApplicationStyle::~ZeApplicationStyle() = default;
 

@@ -1,17 +1,17 @@
-#include "ErrorCodeHelper.h"
-#include "OrvaSdkAdaptor.h"
-#include "StandinTestClient.h"
 #include "BaseWidget.h"
+#include "ErrorCodeHelper.h"
+#include "LoginMenu.h"
+#include "OrvaSdkAdaptor.h"
+#include "RegisterWithPhone.h"
+#include "StandinTestClient.h"
 #include "ZeApplicationObserver.h"
 #include "ZeAwakeEvent.h"
+#include "ZeCloudConfigPresenter.h"
 #include "ZeDialog.h"
 #include "ZeEventBus.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
-#include "LoginMenu.h"
-#include "RegisterWithPhone.h"
-#include "ZeCloudConfigPresenter.h"
 #include "joinmeetingwithurl.h"
 
 #include <QApplication>
@@ -216,8 +216,8 @@ void tst_joinmeetingwithurl::formIsCentredStyledAndMovable()
     const QPoint before = window->pos();
     const QPoint grip(160, 40);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)), QPointF(window->mapToGlobal(grip) + QPoint(30, 20)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)),
+                     QPointF(window->mapToGlobal(grip) + QPoint(30, 20)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drag);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip + QPoint(30, 20));
     QTRY_COMPARE(window->pos(), before + QPoint(30, 20));
@@ -267,7 +267,8 @@ void tst_joinmeetingwithurl::typedNumberBecomesTheRequest()
     _settle();
     join = _window->findChild<QPushButton *>(QStringLiteral("joinMeetingButton"));
     QVERIFY(!join->isEnabled());
-    QTest::keyClicks(_window->findChild<QLineEdit *>(QStringLiteral("meetingNumberlineEdit")), QStringLiteral("8000001"));
+    QTest::keyClicks(_window->findChild<QLineEdit *>(QStringLiteral("meetingNumberlineEdit")),
+                     QStringLiteral("8000001"));
     QTest::mouseClick(join, Qt::LeftButton);
     _settle();
     const std::unique_ptr<ZeAwakeEvent> fresh = _pendingLink();

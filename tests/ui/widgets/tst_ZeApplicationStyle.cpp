@@ -75,9 +75,9 @@ void tst_ZeApplicationStyle::thumbIsDarkerThanItsGroove()
     thumbAndGroove(bar, &thumb, &groove);
     QVERIFY2(thumb.lightness() + 30 < groove.lightness(),
              qPrintable(QStringLiteral("thumb %1, groove %2").arg(thumb.name(), groove.name())));
-    ZeWidgetShot::save(&list, QStringLiteral("application_style_list_%1")
-                                  .arg(orientation == Qt::Vertical ? QLatin1String("vertical")
-                                                                   : QLatin1String("horizontal")));
+    ZeWidgetShot::save(&list,
+                       QStringLiteral("application_style_list_%1")
+                           .arg(orientation == Qt::Vertical ? QLatin1String("vertical") : QLatin1String("horizontal")));
 }
 
 void tst_ZeApplicationStyle::styleSheetedBarKeepsItsSheet()
