@@ -19,6 +19,7 @@
 #include "UIConfig.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
+#include "ZeApplicationStyle.h"
 #include "ZeAvatarCache.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeConfig.h"
@@ -40,7 +41,6 @@
 #include <QIcon>
 #include <QSocketNotifier>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <csignal>
@@ -112,7 +112,8 @@ void setApplicationLook(const CommonConfig &edition)
     QApplication::setWindowIcon(QIcon(edition.iconPath));
     if (ZeSystemInfo::isKylinGreaterThan2017())
         ZeSystemInfo::disable2017Effect(true);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion, with scroll bar thumbs that stand out from their grooves.
+    QApplication::setStyle(new ZeApplicationStyle);
 }
 
 // Step 11: before any web view exists. The debugging port is bound to the loopback address only,

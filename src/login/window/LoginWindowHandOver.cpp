@@ -540,6 +540,9 @@ void LoginWindow::registerWindowClose(bool gotoLogin, QPoint pos, bool autoSchem
 
 void LoginWindow::joinMeetingClose(QPoint pos, bool autoSchemeJoinMeeting)
 {
+    // The join window centres itself on its screen rather than taking this window's place: this
+    // window comes back where the user left it, not where the join window was.
+    Q_UNUSED(pos)
     if (!autoSchemeJoinMeeting)
         _clearPendingScheme();
     if (m_joinWindow) {
@@ -548,7 +551,6 @@ void LoginWindow::joinMeetingClose(QPoint pos, bool autoSchemeJoinMeeting)
         m_joinWindow = nullptr;
     }
     show();
-    move(pos);
 }
 
 void LoginWindow::onLogout()

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void joinPageCallsAfterTheSignIn();
     void meetingEnd_data();
     void meetingEnd();
+    void joinWithoutAnAccountLeavesTheLoginWindowInPlace();
+    void numberTypedIntoTheJoinWindowIsCalled();
     // Last: the anonymous sign-in it needs stays for the rest of the run.
     void linkDuringAMeetingPlacedHereSignsInNoMore();
 
@@ -636,6 +638,61 @@ void tst_LoginWindowScheme::newerLinkWithdrawsTheOpenQuestion()
     QVERIFY2(asked.at(1).contains(QLatin1String("b.example.test")), qPrintable(asked.at(1)));
     QCOMPARE(g_schemeLog.filter(QStringLiteral("a newer link closed the open question")).size(), 1);
     QCOMPARE(UIConfig::getInstance()->serverPort.serverName, QStringLiteral("b.example.test"));
+}
+
+// A join link while nobody is signed in: the join window shows centred on its screen in the login
+// window's stead, signs in as a guest by itself, and the login window comes back where it was.
+void tst_LoginWindowScheme::joinWithoutAnAccountLeavesTheLoginWindowInPlace()
+{
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    _window->move(140, 90);
+    const QPoint place = _window->pos();
+    const int signIns = _standin.requestCount(kAnomousLoginSlot);
+    ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=8000001&displayName=R3Vlc3Q="),
+                         ZeAwakeJoinMeeting);
+    ZeEventBus::instance()->pendingEvent(&request);
+    _settle();
+    QPointer<joinmeetingwithurl> join = shownWindows<joinmeetingwithurl>().value(0);
+    QVERIFY(join);
+    QVERIFY(!_window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(join));
+    QVERIFY((join->geometry().center() - join->screen()->geometry().center()).manhattanLength() <= 2);
+    ZeWidgetShot::save(join, QStringLiteral("login_scheme_join_window"));
+    QTRY_COMPARE(_standin.requestCount(kAnomousLoginSlot), signIns + 1);
+    QTRY_VERIFY(!join);
+    QCOMPARE(_window->pos(), place);
+    QTRY_VERIFY(shownCallWindow());
+    QCOMPARE(_lastCall().value("number").toString(), QStringLiteral("8000001"));
+}
+
+// The link's sign-in was declined; the user types another number into the join window and joins:
+// that number is the one called, as a guest under the form's name.
+void tst_LoginWindowScheme::numberTypedIntoTheJoinWindowIsCalled()
+{
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
+    _window->show();
+    bool asked = false;
+    _answerNextDialog(0, &asked);
+    ZeAwakeEvent request(
+        QStringLiteral("vemora://joinmeeting?number=8000001&displayName=R3Vlc3Q=&loginPath=/sso&loginToken=tk9"),
+        ZeAwakeJoinMeeting);
+    ZeEventBus::instance()->pendingEvent(&request);
+    _settle();
+    QTRY_VERIFY(asked);
+    QPointer<joinmeetingwithurl> join;
+    QTRY_VERIFY((join = shownWindows<joinmeetingwithurl>().value(0)) != nullptr);
+    const int signIns = _standin.requestCount(kAnomousLoginSlot);
+    auto *number = join->findChild<QLineEdit *>(QStringLiteral("meetingNumberlineEdit"));
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("8000003"));
+    QTest::mouseClick(join->findChild<QPushButton *>(QStringLiteral("joinMeetingButton")), Qt::LeftButton);
+    QTRY_COMPARE(_standin.requestCount(kAnomousLoginSlot), signIns + 1);
+    QTRY_VERIFY(shownCallWindow());
+    const QJsonObject call = _lastCall();
+    QCOMPARE(call.value("number").toString(), QStringLiteral("8000003"));
+    QCOMPARE(call.value("displayName").toString(), QStringLiteral("Guest"));
 }
 
 // A meeting joined without an account through a link: further links are the meeting window's
