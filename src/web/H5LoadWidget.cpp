@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 namespace {
 
@@ -73,6 +74,17 @@ H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled, const PageM
         page = new ZeWebEnginePage(_webView);
     _webView->setPage(page);
     _ui->gridLayout_2->addWidget(_webView);
+    // A window list shows what the page calls itself, as a browser's would; until a page gives a
+    // title, the one its opener set, else the program's name alone.
+    setWindowTitle(QString());
+    // A page without a title of its own reports its address, which may carry keys: that is kept.
+    connect(_webView, &QWebEngineView::titleChanged, this, [this](const QString &title) {
+        const QString shown = title.trimmed();
+        if (shown.isEmpty() || shown.contains(QLatin1String("://")) || shown.startsWith(QLatin1String("about:"))
+            || QUrl(shown) == _webView->url() || _webView->url().toString().contains(shown))
+            return;
+        setWindowTitle(shown);
+    });
 }
 
 H5LoadWidget::~H5LoadWidget() = default;

@@ -198,11 +198,15 @@ void tst_H5LoadWidget::scheduleDetailsJoinClosesTheWindow()
 void tst_H5LoadWidget::plainFormOnAServicePage()
 {
     H5LoadWidget window(nullptr, false);
+    // Until its page gives a title, the window has none of the form's ("Form").
+    QCOMPARE(window.windowTitle(), QString());
     window.loadUrl(QUrl(serviceAddress(_controls, QStringLiteral("meeting.vemora.localhost"), QStringLiteral("/"))));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy finished(&window, &H5LoadWidget::sigH5LoadViewClose);
     QTRY_VERIFY(!window.webView()->title().isEmpty() && !window.webView()->isLoadInProgress());
+    // A window list shows what the page calls itself.
+    QTRY_COMPARE(window.windowTitle(), window.webView()->title());
     ZeWidgetShot::saveFromScreen(&window, QStringLiteral("H5LoadWidget_plain"));
     // The page's report of a finished schedule is no reason for the plain form to go.
     Q_EMIT window.webView()->sigScheduleMeetingFinished();

@@ -340,6 +340,7 @@ void ThirdLoginWindow::_openSignOnPage(const QString &address, bool inApp)
     _h5Widget = new H5LoadWidget(nullptr, false,
                                  [](ZeWebView *view) -> ZeWebEnginePage * { return new SSOLoginWebPage(view); });
     _h5Widget->installEventFilter(this);
+    _h5Widget->setWindowTitle(windowTitle());
     if (auto *signOnPage = qobject_cast<SSOLoginWebPage *>(_h5Widget->webView()->page())) {
         // Queued: the page reports from inside the engine's navigation call, and the sign-in
         // closes the page and this window.

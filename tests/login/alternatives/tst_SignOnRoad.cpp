@@ -100,6 +100,10 @@ void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn()
     H5LoadWidget *page = window->signInPage();
     QVERIFY(qobject_cast<SSOLoginWebPage *>(page->webView()->page()));
     QTRY_COMPARE_WITH_TIMEOUT(elementText(page->webView(), QStringLiteral("name")), QStringLiteral("acme"), 20000);
+    // A window list names the page window: the identity provider's page title once it has one,
+    // the sign-on window's own before.
+    QVERIFY(!page->windowTitle().isEmpty());
+    QTRY_COMPARE(page->windowTitle(), page->webView()->title());
     // Empty fields stay on the page.
     clickElement(page->webView(), QStringLiteral("signin"));
     QTRY_COMPARE(elementText(page->webView(), QStringLiteral("message")), QStringLiteral("请输入账号和密码"));
