@@ -550,6 +550,7 @@ void tst_PasswordDialogs::formKeepsOffTheEdgesWithOneFocus()
     auto *current = childPasswordDialogs<QLineEdit>(*dialog, n.current);
     auto *fresh = childPasswordDialogs<QLineEdit>(*dialog, n.fresh);
     dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     current->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(current->hasFocus());
     fresh->setAttribute(Qt::WA_UnderMouse, true);

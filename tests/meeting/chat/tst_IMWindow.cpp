@@ -246,9 +246,11 @@ void tst_IMWindow::conversationRunsAtTheTimeFactor()
     _view = _fixture.runChat(IMChatFixture::config(QStringLiteral("8000060"), QStringLiteral("m-chat-long")));
     QVERIFY(_view);
     _window = IMManager::instance()->imWindow();
+    // The page may have sent some while the chat was being set up, before the spy listened.
     QSignalSpy relayed(_window, &IMWindow::sigMessageFromH5);
+    const uint unreadBefore = IMManager::instance()->getUnreadCount();
     QTRY_VERIFY2(relayed.size() >= 25, qPrintable(QString::number(relayed.size())));
-    QCOMPARE(IMManager::instance()->getUnreadCount(), uint(relayed.size()));
+    QCOMPARE(IMManager::instance()->getUnreadCount(), unreadBefore + uint(relayed.size()));
 }
 
 ZE_TEST_MAIN(tst_IMWindow)
