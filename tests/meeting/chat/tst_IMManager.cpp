@@ -427,8 +427,10 @@ void tst_IMManager::bubbleSitsAboveThePoint_data()
 {
     QTest::addColumn<bool>("alwaysShown");
     QTest::addColumn<int>("lift"); // of the bubble's height
-    QTest::newRow("toolbar always shown: half") << true << 2;
-    QTest::newRow("toolbar hides itself: whole") << false << 1;
+    // Wholly above the point, the toolbar's edge, either way: half of it would lie over the
+    // buttons beside "more" of a toolbar that stays.
+    QTest::newRow("toolbar always shown") << true << 1;
+    QTest::newRow("toolbar hides itself") << false << 1;
 }
 
 void tst_IMManager::bubbleSitsAboveThePoint()
@@ -521,7 +523,7 @@ void tst_IMManager::bubbleFollowsTheToolbar()
     QuickApplication::publishEvent(ZEQUICKEVENT::sigHandleMeetingWindowBubblePos.toLatin1(), Qt::AutoConnection,
                                    QPoint(300, 400), ZEMK::ZeMeetingBubble_None);
     imTestDeliverEvents();
-    QCOMPARE(bubble->pos(), QPoint(500, 500 - bubble->height() / 2));
+    QCOMPARE(bubble->pos(), QPoint(500, 500 - bubble->height()));
     QuickApplication::publishEvent(ZEQUICKEVENT::sigHandleMeetingWindowBubblePos.toLatin1(), Qt::AutoConnection,
                                    QPoint(300, 400), ZEMK::ZeMeetingBubble_IM);
     imTestDeliverEvents();
