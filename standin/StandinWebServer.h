@@ -14,7 +14,7 @@ class QThread;
 /// (web/site/<host>/ in the stand-in's resources) for hosts under ".vemora.localhost" (the
 /// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes.
 /// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js" and the pages' data
-/// "/data.js".
+/// "/data.js"; the service's hosts serve the live roster of the call at "/members/roster".
 ///
 /// The listening socket is opened when the scenario is read (so that its port can stand for
 /// "{webPort}" in the scenario's texts) and served from init on a thread of its own with an event
@@ -26,6 +26,9 @@ public:
     using Logger = std::function<void(const char *line)>;
     /// The pages' data script ("/data.js"), asked for on the server's thread at every request.
     using DataSource = std::function<QByteArray()>;
+    /// The live roster of a meeting by its number ("/members/roster?conferenceNo=..."), as JSON,
+    /// asked for on the server's thread.
+    using RosterSource = std::function<QByteArray(const QString &conferenceNo)>;
 
     struct Reply
     {
@@ -33,6 +36,7 @@ public:
         QByteArray contentType;
         QByteArray body;
         QString fileName; ///< an export's file name, sent as an attachment's name
+        bool anyOrigin = false; ///< readable by pages of every origin (package pages are local files)
     };
 
     StandinWebServer();
@@ -46,7 +50,8 @@ public:
     int port() const { return _port; }
     /// Starts serving with the certificates in `certFolder` (server.crt, server.key); logs why the
     /// server stays off. A running server is left alone.
-    void start(const QString &certFolder, const Logger &log, const DataSource &data = DataSource());
+    void start(const QString &certFolder, const Logger &log, const DataSource &data = DataSource(),
+               const RosterSource &roster = RosterSource());
     void stop();
     bool isRunning() const;
     /// While down, every connection is closed as it comes, before TLS and without an answer: the
@@ -59,6 +64,9 @@ public:
     /// What the server answers for GET `path` (already percent-decoded, without query) on `host`,
     /// with `dataScript` as "/data.js". Exports of the meeting-control pages come as attachments.
     static Reply replyFor(const QString &host, const QString &path, const QByteArray &dataScript = QByteArray());
+    /// What the server answers for GET "/members/roster" on `host` with `rosterJson`: the service's
+    /// answer, readable from the console's package page; not found on a foreign host.
+    static Reply rosterReply(const QString &host, const QByteArray &rosterJson);
 
 private:
     int _fd = -1;

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLibrary>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void entry_data();
     void entry();
     void membersAndDesktopPages();
+    void membersFollowTheCallsRoster();
     void minimumSize_data();
     void minimumSize();
     void exportFileName_data();
@@ -281,6 +283,37 @@ void tst_CompereWindow::membersAndDesktopPages()
     ZeWidgetShot::saveFromScreen(&console, QStringLiteral("CompereWindow_desktop"));
     clickElement(console.webView(), QStringLiteral("toMembers"));
     QTRY_COMPARE(console.webView()->url().fileName(), QStringLiteral("members.html"));
+}
+
+void tst_CompereWindow::membersFollowTheCallsRoster()
+{
+    CompereWindow console;
+    console.loadCompere(QStringLiteral("Weekly product review"), _console(QStringLiteral("8000001")), false);
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    const auto roster = [&console] {
+        return runScript(console.webView(), QStringLiteral("document.getElementById('members').getAttribute('data-roster')"))
+            .toString();
+    };
+    const auto names = [&console] { return elementText(console.webView(), QStringLiteral("members")); };
+    // Outside a call the page lists the meeting's participants as the service plans them.
+    QTRY_COMPARE(roster(), QStringLiteral("scenario"));
+    QVERIFY(names().contains(QStringLiteral("Bob Li")));
+    QVERIFY(!names().contains(QStringLiteral("Demo User")));
+
+    // In the call it lists who is in it, the user first, and follows a leave: the scenario's
+    // timers run twenty times as fast, so that Bob leaves about two seconds after the connect.
+    QVERIFY(_standin.setTimeFactor);
+    _standin.setTimeFactor(20);
+    const auto restore = qScopeGuard([this] {
+        _standin.engine->dropCall();
+        _standin.setTimeFactor(1);
+    });
+    _standin.engine->makeCall("8000001", "", OrvaSDK::ZeCallMode_Normal, "Demo User", "", "", false, false);
+    QTRY_COMPARE(roster(), QStringLiteral("live"));
+    QVERIFY2(names().startsWith(QStringLiteral("Demo User")), qPrintable(names()));
+    QTRY_VERIFY2(!names().contains(QStringLiteral("Bob Li")), qPrintable(names()));
+    QVERIFY(names().contains(QStringLiteral("Alice Wang")));
+    ZeWidgetShot::saveFromScreen(&console, QStringLiteral("CompereWindow_members_in_the_call"));
 }
 
 void tst_CompereWindow::minimumSize_data()
