@@ -75,6 +75,8 @@ private Q_SLOTS:
     void hostNumber_data();
     void hostNumber();
     void secondLoadWhileLoadingOnlyKeepsTheAddress();
+    void shownPageIsKeptForItsMeeting_data();
+    void shownPageIsKeptForItsMeeting();
     void addressWithoutHostIsNotLoaded_data();
     void addressWithoutHostIsNotLoaded();
     void entry_data();
@@ -206,6 +208,47 @@ void tst_CompereWindow::secondLoadWhileLoadingOnlyKeepsTheAddress()
     QCOMPARE(QUrlQuery(console.webView()->url()).queryItemValue(QStringLiteral("conferenceNo")),
              QStringLiteral("6000001"));
     QVERIFY(!allLog().contains(QStringLiteral("sk-demo-10001")));
+}
+
+void tst_CompereWindow::shownPageIsKeptForItsMeeting_data()
+{
+    // The address of the next click, beside the first one for 8000001; the non-host's addresses
+    // differ from one to the next in a random item.
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the same address") << QStringLiteral("conferenceNo=8000001") << true;
+    QTest::newRow("a new random item") << QStringLiteral("conferenceNo=8000001&random=4242") << true;
+    QTest::newRow("the waiting room's tab") << QStringLiteral("conferenceNo=8000001&tab=waited") << false;
+    QTest::newRow("another meeting") << QStringLiteral("conferenceNo=8000002") << false;
+}
+
+void tst_CompereWindow::shownPageIsKeptForItsMeeting()
+{
+    QFETCH(QString, next);
+    QFETCH(bool, kept);
+    const auto address = [this](const QString &query) {
+        return _export(QStringLiteral("/members?") + query + QStringLiteral("&securityKey=sk-demo-10001"));
+    };
+    // Loaded hidden, as the meeting has its console load when it names it.
+    CompereWindow console;
+    console.loadCompere(QStringLiteral("Weekly product review"), address(QStringLiteral("conferenceNo=8000001")), true);
+    QTRY_VERIFY(console.isPageReady());
+    QVERIFY(!console.isVisible());
+    QVERIFY(runScript(console.webView(), QStringLiteral("window.firstLoad = true")).toBool());
+    // The click: the page of the same meeting and tab shows as it is, any other loads.
+    console.loadCompere(QStringLiteral("Weekly product review"), address(next), false);
+    QVERIFY(console.isVisible());
+    QCOMPARE(console.isLoading(), !kept);
+    QCOMPARE(console.getHostNumber(), QUrlQuery(next).queryItemValue(QStringLiteral("conferenceNo")));
+    QTRY_VERIFY(console.isPageReady());
+    QCOMPARE(runScript(console.webView(), QStringLiteral("window.firstLoad === true")).toBool(), kept);
+    QCOMPARE(QUrlQuery(console.webView()->url()).queryItemValue(QStringLiteral("conferenceNo")),
+             QUrlQuery(next).queryItemValue(QStringLiteral("conferenceNo")));
+    // A page that was taken away loads again.
+    console.reset();
+    QVERIFY(!console.isPageReady());
+    console.loadCompere(QStringLiteral("Weekly product review"), address(next), false);
+    QVERIFY(console.isLoading());
 }
 
 void tst_CompereWindow::addressWithoutHostIsNotLoaded_data()
