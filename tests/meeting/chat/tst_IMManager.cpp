@@ -43,6 +43,8 @@ private Q_SLOTS:
     void exitMeetingResetsTheMeeting();
     void chatWindowGoesToTheRightEdge();
 
+    void chatWindowKeepsClearOfItsCompanion_data();
+    void chatWindowKeepsClearOfItsCompanion();
     void messageWhileShownIsNotCounted();
     void messageWithoutBubble_data();
     void messageWithoutBubble();
@@ -376,6 +378,52 @@ void tst_IMManager::chatWindowGoesToTheRightEdge()
     chat->hide();
     chat->show();
     QCOMPARE(window->pos(), edge);
+}
+
+void tst_IMManager::chatWindowKeepsClearOfItsCompanion_data()
+{
+    // A window as the floating window is, near the bottom-right corner (its first place), or
+    // higher up, where the chat window finds no room above it.
+    QTest::addColumn<bool>("companionFirst");
+    QTest::addColumn<int>("fromBottom"); // the companion's top above the screen's bottom
+    QTest::addColumn<bool>("above");
+    QTest::newRow("chat after the floating window: above it") << true << 277 << true;
+    QTest::newRow("the floating window after chat: above it") << false << 277 << true;
+    QTest::newRow("no room above: to its left") << true << 700 << false;
+}
+
+void tst_IMManager::chatWindowKeepsClearOfItsCompanion()
+{
+    QFETCH(bool, companionFirst);
+    QFETCH(int, fromBottom);
+    QFETCH(bool, above);
+    IMManager *chat = IMManager::instance();
+    ImTestHost host;
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    chat->attachWindow(&host);
+    imTestRunChat();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget companion(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    companion.setGeometry(area.right() + 1 - 260, area.bottom() + 1 - fromBottom, 240, 177);
+    chat->keepClearOf(&companion);
+    if (companionFirst) {
+        companion.show();
+        chat->show();
+    } else {
+        chat->show();
+        companion.show();
+    }
+    IMWindow *window = chat->imWindow();
+    QVERIFY(window);
+    QTRY_VERIFY(!window->frameGeometry().intersects(companion.frameGeometry()));
+    QVERIFY(area.contains(window->frameGeometry()));
+    if (above) {
+        QCOMPARE(window->frameGeometry().bottom() + 8 + 1, companion.frameGeometry().top());
+        QCOMPARE(window->frameGeometry().right(), area.right());
+    } else {
+        QCOMPARE(window->frameGeometry().right() + 8 + 1, companion.frameGeometry().left());
+    }
+    chat->hide();
 }
 
 void tst_IMManager::messageWhileShownIsNotCounted()
