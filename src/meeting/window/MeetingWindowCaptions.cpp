@@ -194,7 +194,11 @@ void MeetingWindow::_refreshAICaptionBtnState()
     const bool enable = !trans && !inGroup;
     const bool supportEn = _aiCaptionHandler->isSupportEnglishLang();
     _toolBarController->setAICaptionIndicatorVisible(supportEn);
-    _toolBarController->setEnableAICaption(enable);
+    // A button that does nothing says why.
+    const QString whyNot = trans     ? tr("同声传译期间不能使用AI字幕")
+                           : inGroup ? tr("分组讨论期间不能使用AI字幕")
+                                     : QString();
+    _toolBarController->setEnableAICaption(enable, whyNot);
     UILogImpl("[UAICap]", 2, "%s trans:%d,inGroup:%d,enable:%d,supportEn:%d", __FUNCTION__, trans ? 1 : 0,
               inGroup ? 1 : 0, enable ? 1 : 0, supportEn ? 1 : 0);
     UILogImpl("[UAICap]", 2, "%s enable:%d, visible:%d, opend:%d", __FUNCTION__, enable ? 1 : 0, 1, opened ? 1 : 0);

@@ -955,5 +955,13 @@
         <source>主持人已经关闭聊天权限</source>
         <translation>主持人已經關閉聊天權限</translation>
     </message>
+    <message>
+        <source>同声传译期间不能使用AI字幕</source>
+        <translation>同聲傳譯期間不能使用AI字幕</translation>
+    </message>
+    <message>
+        <source>分组讨论期间不能使用AI字幕</source>
+        <translation>分組討論期間不能使用AI字幕</translation>
+    </message>
 </context>
 </TS>

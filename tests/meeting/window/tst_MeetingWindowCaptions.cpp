@@ -27,7 +27,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QToolTip>
 
 #include <string>
 #include <vector>
@@ -322,10 +324,12 @@ void tst_MeetingWindowCaptions::captionButton_data()
     QTest::addColumn<bool>("interpretation");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("indicator");
-    QTest::newRow("offered") << true << false << false << true << true;
-    QTest::newRow("English captions forbidden: no language menu") << true << true << false << true << false;
-    QTest::newRow("interpretation runs: captions unusable") << true << false << true << false << true;
-    QTest::newRow("support withdrawn") << false << false << false << false << false;
+    QTest::addColumn<QString>("whyNot"); // the tooltip of the unusable button and its arrow
+    QTest::newRow("offered") << true << false << false << true << true << QString();
+    QTest::newRow("English captions forbidden: no language menu") << true << true << false << true << false << QString();
+    QTest::newRow("interpretation runs: captions unusable")
+        << true << false << true << false << true << QStringLiteral("同声传译期间不能使用AI字幕");
+    QTest::newRow("support withdrawn") << false << false << false << false << false << QString();
 }
 
 void tst_MeetingWindowCaptions::captionButton()
@@ -335,6 +339,7 @@ void tst_MeetingWindowCaptions::captionButton()
     QFETCH(bool, interpretation);
     QFETCH(bool, enabled);
     QFETCH(bool, indicator);
+    QFETCH(QString, whyNot);
     _join();
     MeetingTestEngine &engine = _fixture.engine();
     // Captions were on: a withdrawn support must switch them off.
@@ -348,6 +353,23 @@ void tst_MeetingWindowCaptions::captionButton()
     QCOMPARE(!_captionsButton()->isHidden(), supported);
     QCOMPARE(!_indicator()->isHidden(), indicator);
     QCOMPARE(_captionsButton()->isEnabled() && supported, enabled);
+    QCOMPARE(_captionsButton()->toolTip(), whyNot);
+    QCOMPARE(_indicator()->toolTip(), whyNot);
+    if (!whyNot.isEmpty()) {
+        // The pointer over the button that does nothing shows why (tooltips show in the active
+        // window, as the meeting window is under the user's pointer).
+        _fixture.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_fixture.window()));
+        QTest::mouseMove(_captionsButton(), _captionsButton()->rect().center());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), whyNot);
+        ZeWidgetShot::saveFromScreen(_fixture.window(), QStringLiteral("MeetingWindow_captionsUnusable"));
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->inherits("QTipLabel"))
+                ZeWidgetShot::saveFromScreen(top, QStringLiteral("MeetingWindow_captionsUnusable_tooltip"));
+        }
+        QToolTip::hideText();
+    }
     ZeAICaptionHandler *handler = _fixture.window()->aiCaptionHandler();
     QCOMPARE(handler->isEnableAICaption(), enabled);
     if (!enabled) {
@@ -552,10 +574,12 @@ void tst_MeetingWindowCaptions::listenerMessages()
     if (withChannels) {
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(!_captionsButton()->isEnabled());
+        QVERIFY(!_captionsButton()->toolTip().isEmpty());
         QTRY_COMPARE(dialog->languageRows().size(), 4);
     } else {
         QTRY_VERIFY(!dialog || !dialog->isVisible());
         QVERIFY(_captionsButton()->isEnabled());
+        QVERIFY(_captionsButton()->toolTip().isEmpty());
     }
     if (dialog)
         dialog->close();
