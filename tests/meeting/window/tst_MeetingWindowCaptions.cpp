@@ -1,3 +1,4 @@
+#include "AudioNameView.h"
 #include "MeetingCallFixture.h"
 #include "MeetingWindow.h"
 #include "OrvaSdkAdaptor.h"
@@ -7,6 +8,7 @@
 #include "TranslatePassView.h"
 #include "TranslationDialog.h"
 #include "TranslatorDialog.h"
+#include "VideoCell.h"
 #include "ZeAICaptionHandler.h"
 #include "ZeAICaptionItemView.h"
 #include "ZeAICaptionMenu.h"
@@ -23,14 +25,15 @@
 #include "ZeWidgetShot.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QApplication>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -306,12 +309,38 @@ void tst_MeetingWindowCaptions::confCaption()
         QCOMPARE(bar->y() + bar->label()->height(), area->height());
     else
         QVERIFY(qAbs(bar->y() + bar->label()->height() / 2 - area->height() / 2) <= 1);
+    // The cells' name strips stay in sight: under a bottom bar they rise above it.
+    const auto cells = [area] {
+        QList<VideoCell *> shown;
+        const QList<VideoCell *> all = area->findChildren<VideoCell *>();
+        for (VideoCell *cell : all) {
+            if (cell->isVisible() && cell->audioNameView() && cell->audioNameView()->isVisible())
+                shown << cell;
+        }
+        return shown;
+    };
+    const QRect barShown(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    const auto namesClear = [&cells, &barShown] {
+        const QList<VideoCell *> shown = cells();
+        return !shown.isEmpty() && std::none_of(shown.cbegin(), shown.cend(), [&barShown](VideoCell *cell) {
+            const AudioNameView *strip = cell->audioNameView();
+            return QRect(strip->mapToGlobal(QPoint(0, 0)), strip->size()).intersects(barShown);
+        });
+    };
+    QTRY_VERIFY(namesClear());
+    const auto lifted = [&cells] {
+        const QList<VideoCell *> shown = cells();
+        return std::any_of(shown.cbegin(), shown.cend(), [](VideoCell *cell) { return cell->nameStripLift() > 0; });
+    };
+    QCOMPARE(lifted(), location == QLatin1String("bottom"));
     if (location != QLatin1String("middle"))
-        ZeWidgetShot::save(window, QStringLiteral("MeetingWindowCaptions-subtitle-%1").arg(location));
+        ZeWidgetShot::saveFromScreen(window, QStringLiteral("MeetingWindowCaptions-subtitle-%1").arg(location));
 
-    // "cancel" takes the caption away; a restart of the bar (a resize) does not bring it back.
+    // "cancel" takes the caption away, and the names go back to the cells' bottom; a restart of
+    // the bar (a resize) does not bring it back.
     cancelConfCaption(_fixture.engine());
     QTRY_VERIFY(!bar->isVisible());
+    QTRY_VERIFY(!lifted());
     window->resize(window->size() + QSize(0, 1));
     QTest::qWait(0);
     QVERIFY(!bar->isVisible());
@@ -360,6 +389,8 @@ void tst_MeetingWindowCaptions::captionButton()
         // window, as the meeting window is under the user's pointer).
         _fixture.window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(_fixture.window()));
+        // From beside it: a pointer already resting there would not move onto it.
+        QTest::mouseMove(_fixture.window(), QPoint(10, _fixture.window()->height() / 2));
         QTest::mouseMove(_captionsButton(), _captionsButton()->rect().center());
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), whyNot);
