@@ -60,21 +60,6 @@ QRect globalRect(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// Runs a script in a page and answers its result, or an invalid value when the page did not answer.
-QVariant pageAnswer(QWebEnginePage *page, const QString &script)
-{
-    // Shared: an answer after the wait gave up still has somewhere to go.
-    auto answer = std::make_shared<QVariant>();
-    auto done = std::make_shared<bool>(false);
-    page->runJavaScript(script, [answer, done](const QVariant &value) {
-        *answer = value;
-        *done = true;
-    });
-    if (!QTest::qWaitFor([done] { return *done; }, 10000))
-        qWarning("the page did not answer: %s", qPrintable(script));
-    return *answer;
-}
-
 // Where an element of the page lies on the screen, from its box in the page.
 QRect pageElementRect(QWebEngineView *view, const QString &selector)
 {

@@ -30,6 +30,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -359,26 +360,21 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
     auto conflictAnswered = std::make_shared<bool>(false);
     ZeShareSelectionWidget *p = picker.get();
     const QString suffix = language == QLatin1String("en_US") ? QStringLiteral("_en") : QString();
-    answerNextDialog(
-        p, [speaker, p, fits] {
-            ZeDialog *d = p->speakerDialog();
+    // Notes the question's height and fit each time it is looked for while it shows.
+    const auto watched = [fits](std::function<ZeDialog *()> question, std::shared_ptr<Seen> seen) {
+        return [question, seen, fits] {
+            ZeDialog *d = question();
             if (d && d->isVisible()) {
-                speaker->height = d->height();
-                speaker->fit = fits(d);
+                seen->height = d->height();
+                seen->fit = fits(d);
             }
             return d;
-        },
-        1, speakerAnswered, QStringLiteral("share_picker_speaker_question") + suffix);
-    answerNextDialog(
-        p, [conflict, p, fits] {
-            ZeDialog *d = p->conflictDialog();
-            if (d && d->isVisible()) {
-                conflict->height = d->height();
-                conflict->fit = fits(d);
-            }
-            return d;
-        },
-        0, conflictAnswered, QStringLiteral("share_picker_conflict_question") + suffix);
+        };
+    };
+    answerNextDialog(p, watched([p] { return p->speakerDialog(); }, speaker), 1, speakerAnswered,
+                     QStringLiteral("share_picker_speaker_question") + suffix);
+    answerNextDialog(p, watched([p] { return p->conflictDialog(); }, conflict), 0, conflictAnswered,
+                     QStringLiteral("share_picker_conflict_question") + suffix);
     clickShare(p);
     QVERIFY(*speakerAnswered);
     QVERIFY(*conflictAnswered);
