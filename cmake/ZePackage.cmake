@@ -8,7 +8,11 @@ set(CPACK_PACKAGE_VERSION ${ZE_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR "Vemora Technologies")
 set(CPACK_PACKAGE_CONTACT "Vemora Technologies <linux-client@vemora.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Vemora video meetings")
-set(CPACK_PACKAGE_DESCRIPTION "Desktop client for Vemora cloud video meetings: sign-in, joining, hosting and scheduling meetings, screen sharing, chat and recording.")
+# Lines of the extended description stay within 80 characters (Debian policy 5.6.13): CPack puts
+# each line of this text on a line of its own.
+set(CPACK_PACKAGE_DESCRIPTION "Desktop client for Vemora cloud video meetings: sign in, join, host and
+schedule meetings, share the screen, chat and record. Meeting links in the
+browser (vemora://) open in the client.")
 # The install rules write paths under opt/apps/, relative to the root of the target system.
 set(CPACK_PACKAGING_INSTALL_PREFIX "/")
 set(CPACK_STRIP_FILES ON)
@@ -19,6 +23,32 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 # by name at run time, so the program names no package for it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/lib")
-# The in-app upgrade installs through the desktop's privilege prompt.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec")
+# The in-app upgrade installs through the desktop's privilege prompt; the toolkit's own dialogs
+# (file choosers, their buttons) speak the interface's language with the toolkit's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, qttranslations5-l10n")
 include(CPack)
+
+# What a Debian desktop expects of the package beyond the /opt tree: the icon in the hicolor theme at
+# the sizes menus and docks ask for (scripts/draw_app_icons.py; the 32 x 32 one is the program's
+# own), the copyright file, the changelog and the one lintian override the layout needs. The desktop
+# entry's copy in /usr/share/applications is installed beside its original (src/app). The menu and
+# link handler caches and the icon cache are refreshed by the file triggers of desktop-file-utils
+# and hicolor-icon-theme when dpkg installs or removes files there, so the package has no
+# maintainer scripts.
+set(ZE_DEBIAN_DOCDIR "usr/share/doc/${ZE_PACKAGE_NAME}")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/packaging/icons/ DESTINATION usr/share/icons)
+install(FILES ${CMAKE_SOURCE_DIR}/src/resources/images/${ZE_PACKAGE_NAME}.png
+    DESTINATION usr/share/icons/hicolor/32x32/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${ZE_DEBIAN_DOCDIR})
+# The version has no Debian revision, which makes it a native package: its one changelog is
+# changelog.gz (changelog.Debian.gz is the second changelog of a packaged upstream release).
+# gzip -9n: the smallest file, without the name and time that would make each build's differ.
+set(ZE_DEBIAN_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${ZE_DEBIAN_CHANGELOG}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/packaging/changelog
+    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/packaging/changelog
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog VERBATIM)
+add_custom_target(ze_debian_changelog ALL DEPENDS ${ZE_DEBIAN_CHANGELOG})
+install(FILES ${ZE_DEBIAN_CHANGELOG} DESTINATION ${ZE_DEBIAN_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides DESTINATION usr/share/lintian/overrides
+    RENAME ${ZE_PACKAGE_NAME})

@@ -236,7 +236,7 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
     _journal.record(0, "init", args);
     _openLog(settings ? settings->logPath : nullptr);
     _web.start(StandinWebServer::certificateFolder(), [this](const char *line) { _writeLog(line); },
-               [data = _webData] { return data; },
+               [this, data = _webData] { return data + StandinWebData::timeFactorScript(_worker.timeFactor()); },
                [roster = &_service.roster()](const QString &number) { return roster->json(number); });
     Override answer;
     const bool overridden = _override(0, &answer);

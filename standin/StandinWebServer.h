@@ -13,8 +13,9 @@ class QThread;
 /// The stand-in's loopback HTTPS server: it serves the simulated service's web pages
 /// (web/site/<host>/ in the stand-in's resources) for hosts under ".vemora.localhost" (the
 /// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes.
-/// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js" and the pages' data
-/// "/data.js"; the service's hosts serve the live roster of the call at "/members/roster".
+/// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js", the pages' data
+/// "/data.js" and "/redirect?to=<address>", a 302 to that address (as a site that sends its
+/// visitors on); the service's hosts serve the live roster of the call at "/members/roster".
 ///
 /// The listening socket is opened when the scenario is read (so that its port can stand for
 /// "{webPort}" in the scenario's texts) and served from init on a thread of its own with an event
@@ -36,6 +37,7 @@ public:
         QByteArray contentType;
         QByteArray body;
         QString fileName; ///< an export's file name, sent as an attachment's name
+        QByteArray location; ///< a redirect's target, sent as its "Location"
         bool anyOrigin = false; ///< readable by pages of every origin (package pages are local files)
     };
 
@@ -67,6 +69,8 @@ public:
     /// What the server answers for GET "/members/roster" on `host` with `rosterJson`: the service's
     /// answer, readable from the console's package page; not found on a foreign host.
     static Reply rosterReply(const QString &host, const QByteArray &rosterJson);
+    /// The answer to "/redirect" with the query item `to`: 302 to it, 400 without one.
+    static Reply redirectTo(const QString &to);
 
 private:
     int _fd = -1;
