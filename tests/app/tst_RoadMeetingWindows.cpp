@@ -156,9 +156,21 @@ void tst_RoadMeetingWindows::consoleFollowsTheRoster()
     QVERIFY(_meeting);
     ZeToolBarButton *participants = toolbarButton(_meeting, ZeToolBarButton::TypeParticipants);
     QVERIFY(participants);
+    // The console's page loads hidden while the meeting starts, so that the click does not wait
+    // for a load of seconds.
+    const auto hiddenConsole = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (auto *console = qobject_cast<CompereWindow *>(window))
+                return console;
+        }
+        return static_cast<CompereWindow *>(nullptr);
+    };
+    QTRY_VERIFY(hiddenConsole() && hiddenConsole()->isPageReady());
     QTest::mouseClick(participants, Qt::LeftButton);
     CompereWindow *console = nullptr;
     QTRY_VERIFY((console = visibleWindow<CompereWindow>()) != nullptr);
+    QVERIFY2(!console->isLoading(), "the click loaded the console's page again");
     const auto rows = [console] {
         return pageAnswer(console->webView()->page(),
                           QStringLiteral("document.getElementById('members').getAttribute('data-roster') + ':' + "
