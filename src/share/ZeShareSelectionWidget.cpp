@@ -68,7 +68,8 @@ constexpr int kQuestionLeastSpacing = 4;
 // Sets the question's texts in the font they are drawn in: the dialog's own style comes only when it
 // shows, after it wrapped the message at the label's width in the default font. A wrapped line
 // goes on after a line feed and a space, so the message is wrapped here a space narrower, and the
-// dialog keeps those lines.
+// dialog keeps those lines; the space is taken out again, so that every line starts at the
+// message's left edge.
 void setQuestionTexts(ZeDialog *question, const QString &subTitle, const QString &message)
 {
     question->setStyleSheet(question->readStyleSheet(QStringLiteral(":/stylesheet/style_base_dialog.qss")));
@@ -78,6 +79,7 @@ void setQuestionTexts(ZeDialog *question, const QString &subTitle, const QString
     if (auto *label = question->findChild<QLabel *>(QStringLiteral("lb_msg_p1"))) {
         const QFontMetrics metrics = label->fontMetrics();
         ZeTools::textWrapContent(wrapped, metrics, label->maximumWidth() - metrics.horizontalAdvance(QLatin1Char(' ')));
+        wrapped.replace(QStringLiteral("\n "), QStringLiteral("\n"));
     }
     question->setMessage(wrapped);
 }

@@ -343,6 +343,8 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
         for (const QString &line : lines) {
             if (message->fontMetrics().horizontalAdvance(line) > message->width())
                 return QStringLiteral("a line wider than the message: ") + line;
+            if (line.startsWith(QLatin1Char(' ')))
+                return QStringLiteral("a line that starts further in: ") + line;
         }
         if (lines.size() * message->fontMetrics().lineSpacing() > message->height() + 2)
             return QStringLiteral("%1 lines in %2 px").arg(lines.size()).arg(message->height());
