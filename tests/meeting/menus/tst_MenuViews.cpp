@@ -2,6 +2,7 @@
 #include "HandupDialog.h"
 #include "MeetingTipsView.h"
 #include "WaitingRoomBubbleView.h"
+#include "ZeApplicationObserver.h"
 #include "ZeMeetingBubbleView.h"
 #include "recordFinishNotice.h"
 
@@ -214,16 +215,21 @@ void tst_MenuViews::waitingRoomBubbleButtons()
 
 void tst_MenuViews::waitingRoomBubbleFitsItsTip_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("tips");
     QTest::addColumn<bool>("whole");
-    QTest::newRow("zh") << QStringLiteral("人正在等候室") << true;
-    QTest::newRow("en") << QStringLiteral(" entered the waiting room") << false;
+    QTest::newRow("zh") << QStringLiteral("zh_CN") << QStringLiteral("人正在等候室") << true;
+    QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral(" entered the waiting room") << false;
 }
 
 void tst_MenuViews::waitingRoomBubbleFitsItsTip()
 {
+    QFETCH(QString, language);
     QFETCH(QString, tips);
     QFETCH(bool, whole);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto restore = qScopeGuard(
+        [] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     QWidget window;
     window.resize(400, 200);
     auto *bubble = new WaitingRoomBubbleView(&window);
@@ -243,6 +249,16 @@ void tst_MenuViews::waitingRoomBubbleFitsItsTip()
     QVERIFY(bubble->rect().contains(close->mapTo(bubble, close->rect().bottomRight())));
     QCOMPARE(label->text() == tips, whole);
     QCOMPARE(label->toolTip(), whole ? QString() : tips);
+    // The buttons in the language too: each lies inside the bubble and shows its whole text, or a
+    // shortened one with the whole text in its tooltip.
+    for (const char *name : {"btn_never_prompt", "btn_view"}) {
+        auto *shown = bubble->findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())), name);
+        QVERIFY2(shown->width() >= shown->fontMetrics().horizontalAdvance(shown->text()), name);
+        QVERIFY2(shown->toolTip().isEmpty() || shown->text() != shown->toolTip(), name);
+        if (language == QLatin1String("en_US"))
+            QVERIFY2(!shown->text().contains(QChar(0x67e5)) && !shown->text().contains(QChar(0x4e0d)), name);
+    }
     ZeWidgetShot::save(bubble, QStringLiteral("WaitingRoomBubbleView_tip_") + QLatin1String(QTest::currentDataTag()));
 }
 
