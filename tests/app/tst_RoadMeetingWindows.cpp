@@ -194,14 +194,8 @@ void tst_RoadMeetingWindows::consoleFollowsTheRoster()
 void tst_RoadMeetingWindows::fullScreenKeepsTheStrip()
 {
     QVERIFY(_meeting);
-    ZeToolBarButton *full = toolbarButton(_meeting, ZeToolBarButton::TypeFullScreen);
-    QVERIFY(full);
-    QTest::mouseClick(full, Qt::LeftButton);
-    QTRY_VERIFY(_meeting->isFullScreen());
     QWidget *area = findIn<QWidget>(_meeting, "video_holder");
     QVERIFY(area);
-    // Once the speaker is laid out for the screen, every picture, the strip's above the speaker
-    // among them, lies wholly in the video area under the title bar.
     const auto cells = [area] {
         QList<VideoCell *> shown;
         const QList<VideoCell *> all = area->findChildren<VideoCell *>();
@@ -211,16 +205,42 @@ void tst_RoadMeetingWindows::fullScreenKeepsTheStrip()
         }
         return shown;
     };
-    QTRY_VERIFY([&] {
-        for (const VideoCell *cell : cells()) {
-            if (cell->width() > _meeting->width() / 2)
-                return cells().size() > 1;
-        }
-        return false;
-    }());
+    const auto speakerWidth = [&cells] {
+        int widest = 0;
+        for (const VideoCell *cell : cells())
+            widest = qMax(widest, cell->width());
+        return widest;
+    };
+    const int windowed = speakerWidth();
+    ZeToolBarButton *full = toolbarButton(_meeting, ZeToolBarButton::TypeFullScreen);
+    QVERIFY(full);
+    QTest::mouseClick(full, Qt::LeftButton);
+    QTRY_VERIFY(_meeting->isFullScreen());
+    // Once the window covers its screen and the speaker is laid out for it, every picture, the
+    // strip's above the speaker among them, lies wholly in the video area under the title bar.
+    QTRY_COMPARE(_meeting->frameGeometry(), _meeting->screen()->geometry());
+    QTRY_VERIFY(speakerWidth() > windowed && cells().size() > 1);
     const QRect video = globalRect(area);
-    for (const VideoCell *cell : cells())
-        QVERIFY2(video.contains(globalRect(cell)), qPrintable(QString::number(globalRect(cell).top())));
+    // The title bar lies over the top of the video area in full screen: the strip starts below it.
+    const auto titleBar = [this, video]() -> QWidget * {
+        if (auto *bar = findIn<QWidget>(_meeting, "titlebar"); bar && bar->isVisible())
+            return bar;
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget *widget : widgets) {
+            if (widget->objectName() == QLatin1String("titlebar") && widget->isVisible()
+                && widget->window()->screen() == _meeting->screen() && globalRect(widget).top() == video.top())
+                return widget;
+        }
+        return nullptr;
+    };
+    // A title bar that hid itself covers nothing.
+    const QWidget *title = titleBar();
+    const int top = title ? globalRect(title).bottom() : video.top() - 1;
+    for (const VideoCell *cell : cells()) {
+        const QRect shown = globalRect(cell);
+        QVERIFY2(video.contains(shown) && shown.top() > top,
+                 qPrintable(QStringLiteral("a picture at %1, the title bar ends at %2").arg(shown.top()).arg(top)));
+    }
     shot(_meeting, "04_full_screen");
     QTest::mouseClick(toolbarButton(_meeting, ZeToolBarButton::TypeFullScreen), Qt::LeftButton);
     QTRY_VERIFY(!_meeting->isFullScreen());
