@@ -245,7 +245,8 @@ void tst_MeetingWindowAnnotation::sharerSaveAsksOneQuestion()
             [folders, pictures, &watch](QWidget *question) {
                 if (auto *file = qobject_cast<QFileDialog *>(question)) {
                     ++*pictures;
-                    ZeWidgetShot::saveFromScreen(file, QStringLiteral("meeting_annotation_save_picture_question"));
+                    // Drawn by itself: the dialog has not reached the screen yet when it is answered.
+                    ZeWidgetShot::save(file, QStringLiteral("meeting_annotation_save_picture_question"));
                     file->reject();
                 } else {
                     ++*folders;
