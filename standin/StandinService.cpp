@@ -520,6 +520,7 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
     _contentSharing = false;
     ++_callGeneration; // timers of this call find a newer generation and do nothing
     _members.clear();
+    _roster.clear();
     _frameSources.clear();
     _otherSourceKind = 0;
     _otherSourcePaused = false;
@@ -628,6 +629,12 @@ void StandinService::_sendMembers(const std::vector<std::string> &inOut)
         roster.totalNum = uint32_t(people);
         cb->onRosterChanged(roster);
     });
+    std::vector<StandinRoster::Entry> entries{{_localName, !_cameraOff, !_micMuted}};
+    for (const Member &m : _members) {
+        if (m.present)
+            entries.push_back({m.person.name, m.person.camera, m.person.microphone});
+    }
+    _roster.publish(_meeting.number, std::move(entries));
 }
 
 void StandinService::setLocalRenders(const std::vector<uint64_t> &local, uint64_t content)

@@ -4,6 +4,7 @@
 #include "StandinFramePainter.h"
 #include "StandinLocalScene.h"
 #include "StandinMediaCapture.h"
+#include "StandinRoster.h"
 #include "StandinScenario.h"
 #include "StandinVideoFrames.h"
 
@@ -228,6 +229,8 @@ public:
     static const char *const kOtherSourcePreviewId;
     /// The current pictures of the sources with video; safe from any thread.
     StandinVideoFrames &videoFrames() { return _videoFrames; }
+    /// Who is in the call, for the meeting-control pages; read from the web server's thread.
+    const StandinRoster &roster() const { return _roster; }
     /// The shared media file's playback (worker thread).
     StandinMediaCapture &mediaCapture() { return *_mediaCapture; }
 
@@ -434,6 +437,7 @@ private:
     bool _multiContent = false;   ///< the client asked for several content streams
     uint64_t _contentStarts = 0;  ///< numbers the participants' share starts
     std::vector<Member> _members;
+    StandinRoster _roster; // what _sendMembers last reported, for the console pages
     std::string _localName;
     // Annotation (StandinServiceAnnotation.cpp)
     struct SentStroke

@@ -78,6 +78,8 @@ QByteArray responseBytes(const StandinWebServer::Reply &reply, bool withBody)
     if (!reply.fileName.isEmpty())
         head += "Content-Disposition: attachment; filename=\"" + reply.fileName.toUtf8() + "\"; filename*=UTF-8''"
             + QUrl::toPercentEncoding(reply.fileName) + "\r\n";
+    if (reply.anyOrigin)
+        head += "Access-Control-Allow-Origin: *\r\n";
     head += "Cache-Control: no-store\r\nConnection: close\r\n\r\n";
     return withBody ? head + reply.body : head;
 }
@@ -87,8 +89,8 @@ class StandinWebConnection : public QObject
 {
 public:
     StandinWebConnection(QSslSocket *socket, const StandinWebServer::Logger &log,
-                         const StandinWebServer::DataSource &data)
-        : QObject(socket), _socket(socket), _log(log), _data(data)
+                         const StandinWebServer::DataSource &data, const StandinWebServer::RosterSource &roster)
+        : QObject(socket), _socket(socket), _log(log), _data(data), _roster(roster)
     {
         connect(socket, &QSslSocket::readyRead, this, [this] { _read(); });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
@@ -133,6 +135,12 @@ private:
             _answer(StandinWebServer::redirectTo(to), method == "GET", host, path);
             return;
         }
+        if (path == QLatin1String("/members/roster")) {
+            const QString number = QUrlQuery(target).queryItemValue(QStringLiteral("conferenceNo"), QUrl::FullyDecoded);
+            _answer(StandinWebServer::rosterReply(host, _roster ? _roster(number) : QByteArray()), method == "GET",
+                    host, path);
+            return;
+        }
         _answer(StandinWebServer::replyFor(host, path, _data ? _data() : QByteArray()), method == "GET", host, path);
     }
 
@@ -151,6 +159,7 @@ private:
     QSslSocket *_socket;
     StandinWebServer::Logger _log;
     StandinWebServer::DataSource _data;
+    StandinWebServer::RosterSource _roster;
     QByteArray _buffer;
     bool _answered = false;
 };
@@ -159,8 +168,12 @@ class StandinHttpsListener : public QTcpServer
 {
 public:
     StandinHttpsListener(QSslConfiguration tls, StandinWebServer::Logger log, StandinWebServer::DataSource data,
-                         std::shared_ptr<std::atomic<bool>> down)
-        : _tls(std::move(tls)), _log(std::move(log)), _data(std::move(data)), _down(std::move(down))
+                         StandinWebServer::RosterSource roster, std::shared_ptr<std::atomic<bool>> down)
+        : _tls(std::move(tls))
+        , _log(std::move(log))
+        , _data(std::move(data))
+        , _roster(std::move(roster))
+        , _down(std::move(down))
     {
     }
 
@@ -179,7 +192,7 @@ protected:
             return;
         }
         socket->setSslConfiguration(_tls);
-        new StandinWebConnection(socket, _log, _data);
+        new StandinWebConnection(socket, _log, _data, _roster);
         socket->startServerEncryption();
     }
 
@@ -187,6 +200,7 @@ private:
     QSslConfiguration _tls;
     StandinWebServer::Logger _log;
     StandinWebServer::DataSource _data;
+    StandinWebServer::RosterSource _roster;
     std::shared_ptr<std::atomic<bool>> _down;
 };
 
@@ -231,7 +245,8 @@ int StandinWebServer::reserve(int requestedPort)
     return _port;
 }
 
-void StandinWebServer::start(const QString &certFolder, const Logger &log, const DataSource &data)
+void StandinWebServer::start(const QString &certFolder, const Logger &log, const DataSource &data,
+                             const RosterSource &roster)
 {
     if (_thread)
         return;
@@ -263,7 +278,7 @@ void StandinWebServer::start(const QString &certFolder, const Logger &log, const
 
     _thread = std::make_unique<QThread>();
     _thread->setObjectName(QStringLiteral("standin-web"));
-    auto *listener = new StandinHttpsListener(tls, log, data, _down);
+    auto *listener = new StandinHttpsListener(tls, log, data, roster, _down);
     listener->moveToThread(_thread.get());
     QObject::connect(_thread.get(), &QThread::finished, listener, &QObject::deleteLater);
     const int fd = _fd;
@@ -314,6 +329,15 @@ QString StandinWebServer::certificateFolder()
     if (!dladdr(reinterpret_cast<void *>(&StandinWebServer::certificateFolder), &info) || !info.dli_fname)
         return QString();
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir().filePath(QStringLiteral("standin-web"));
+}
+
+StandinWebServer::Reply StandinWebServer::rosterReply(const QString &host, const QByteArray &rosterJson)
+{
+    if (!host.endsWith(kServiceSuffix) || rosterJson.isEmpty())
+        return Reply{404, "text/plain", "not found\n", {}, {}};
+    Reply reply{200, "application/json; charset=utf-8", rosterJson, {}, {}};
+    reply.anyOrigin = true;
+    return reply;
 }
 
 StandinWebServer::Reply StandinWebServer::redirectTo(const QString &to)

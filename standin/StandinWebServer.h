@@ -15,7 +15,7 @@ class QThread;
 /// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes.
 /// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js", the pages' data
 /// "/data.js" and "/redirect?to=<address>", a 302 to that address (as a site that sends its
-/// visitors on).
+/// visitors on); the service's hosts serve the live roster of the call at "/members/roster".
 ///
 /// The listening socket is opened when the scenario is read (so that its port can stand for
 /// "{webPort}" in the scenario's texts) and served from init on a thread of its own with an event
@@ -27,6 +27,9 @@ public:
     using Logger = std::function<void(const char *line)>;
     /// The pages' data script ("/data.js"), asked for on the server's thread at every request.
     using DataSource = std::function<QByteArray()>;
+    /// The live roster of a meeting by its number ("/members/roster?conferenceNo=..."), as JSON,
+    /// asked for on the server's thread.
+    using RosterSource = std::function<QByteArray(const QString &conferenceNo)>;
 
     struct Reply
     {
@@ -35,6 +38,7 @@ public:
         QByteArray body;
         QString fileName; ///< an export's file name, sent as an attachment's name
         QByteArray location; ///< a redirect's target, sent as its "Location"
+        bool anyOrigin = false; ///< readable by pages of every origin (package pages are local files)
     };
 
     StandinWebServer();
@@ -48,7 +52,8 @@ public:
     int port() const { return _port; }
     /// Starts serving with the certificates in `certFolder` (server.crt, server.key); logs why the
     /// server stays off. A running server is left alone.
-    void start(const QString &certFolder, const Logger &log, const DataSource &data = DataSource());
+    void start(const QString &certFolder, const Logger &log, const DataSource &data = DataSource(),
+               const RosterSource &roster = RosterSource());
     void stop();
     bool isRunning() const;
     /// While down, every connection is closed as it comes, before TLS and without an answer: the
@@ -61,6 +66,9 @@ public:
     /// What the server answers for GET `path` (already percent-decoded, without query) on `host`,
     /// with `dataScript` as "/data.js". Exports of the meeting-control pages come as attachments.
     static Reply replyFor(const QString &host, const QString &path, const QByteArray &dataScript = QByteArray());
+    /// What the server answers for GET "/members/roster" on `host` with `rosterJson`: the service's
+    /// answer, readable from the console's package page; not found on a foreign host.
+    static Reply rosterReply(const QString &host, const QByteArray &rosterJson);
     /// The answer to "/redirect" with the query item `to`: 302 to it, 400 without one.
     static Reply redirectTo(const QString &to);
 

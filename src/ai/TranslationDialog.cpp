@@ -137,7 +137,9 @@ void TranslationDialog::_buildForm()
     _areaLayout->setContentsMargins(20, 16, 0, 8);
     _areaLayout->setSpacing(16);
     _areaScroll = listenerScrollArea(frame, "area_scrollArea", areaContent);
-    _areaScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The dialog's height holds three channels: a meeting with more shows the bar, so that the
+    // last ones can be reached and are seen to be there.
+    _areaScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _areaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(_areaScroll, 1);
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -517,8 +518,9 @@ void Annotation::paintEvent(QPaintEvent * /*event*/)
     }
     if (_preparePainter(painter, _current)) {
         const QVector<QPoint> &points = _current.points;
-        if (points.size() == 1)
-            painter.drawLine(points.first(), points.first());
+        // A click without a move is a dot, as a received one-point line is.
+        if (std::all_of(points.cbegin(), points.cend(), [&points](const QPoint &p) { return p == points.first(); }))
+            painter.drawPoint(points.first());
         else
             painter.drawPolyline(points.constData(), points.size());
     }

@@ -4,6 +4,22 @@
 
 namespace ZEUI {
 
+namespace {
+
+// A stroke that never moves is a dot: the raster painter draws a zero-length line as nothing, even
+// with a round cap, but a point with the pen's width and cap.
+bool paintDot(QPainter &painter, const QPoint &from, const QVector<QPoint> &points)
+{
+    for (const QPoint &point : points) {
+        if (point != from)
+            return false;
+    }
+    painter.drawPoint(from);
+    return true;
+}
+
+} // namespace
+
 QPoint PaintUtil::paint(QPainter &painter, const UILine &line, const QPoint &start)
 {
     const QPoint none(-1, -1);
@@ -11,8 +27,10 @@ QPoint PaintUtil::paint(QPainter &painter, const UILine &line, const QPoint &sta
         return none;
     const QVector<QPoint> &points = line.points;
     const QPoint from = start.x() == -1 ? points.first() : start;
+    if (paintDot(painter, from, points))
+        return line.finished ? none : points.last();
     if (points.size() == 1) {
-        painter.drawLine(from, points.first()); // a dot when both coincide
+        painter.drawLine(from, points.first());
     } else {
         // With a start point the chunk's first point is where the previous chunk already ended.
         painter.drawLine(from, points.at(1));

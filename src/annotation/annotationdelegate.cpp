@@ -88,6 +88,11 @@ void annotationdelegate::isMonitorShare(Annotation_ToolBar * /*toolBar*/, bool w
     _annotationOn = contentAnnotation && active;
 }
 
+void annotationdelegate::setContentAnnotation(bool contentAnnotation)
+{
+    _contentAnnotation = contentAnnotation;
+}
+
 void annotationdelegate::createAnnotation(Annotation_ToolBar *toolBar)
 {
     if (_overlay)
@@ -229,6 +234,8 @@ void annotationdelegate::_saveFromOverlay()
     auto *question = new QFileDialog(_frame, tr("另存为"), annotationSaveDir(), QStringLiteral("*.png"));
     question->setAcceptMode(QFileDialog::AcceptSave);
     question->setOption(QFileDialog::DontUseNativeDialog);
+    // The picture is written as PNG: a name typed without its extension gets it.
+    question->setDefaultSuffix(QStringLiteral("png"));
     _fileQuestion = question;
     if (question->exec() == QDialog::Accepted && !question->selectedFiles().isEmpty())
         _writePicture(picture, question->selectedFiles().first());

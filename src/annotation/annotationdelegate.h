@@ -34,6 +34,11 @@ public:
     /// At share start: whether a whole monitor is shared, whether annotation of shared content is
     /// enabled for the meeting, and the meeting window's annotation switch.
     void isMonitorShare(Annotation_ToolBar *toolBar, bool wholeMonitor, bool contentAnnotation, bool active);
+    /// The service started or stopped keeping the shared content during the share. It decides who
+    /// asks where a saved picture goes: the meeting window for a folder while it is kept, this
+    /// delegate for a file otherwise, so that a save asks exactly one question.
+    void setContentAnnotation(bool contentAnnotation);
+    bool contentAnnotation() const { return _contentAnnotation; }
     /// Makes the overlay unless it exists, and switches it on when annotation is on.
     void createAnnotation(Annotation_ToolBar *toolBar);
     /// 0 sharing, 1 paused by the user: a paused capture is neither paused nor resumed by a save.

@@ -1,6 +1,7 @@
 #include "ZeMeetingWindowMakers.h"
 
 #include "CompereWindow.h"
+#include "IMManager.h"
 #include "MeetingWindow.h"
 #include "MeetingWindowHooks.h"
 #include "NetWorkDataShow.h"
@@ -23,7 +24,11 @@ void registerMeetingWindowMakers()
     // it to destroy itself at the meeting's end.
     ZeWindowController::setWindowMaker(ZeRenderGetOrigin_MeetingWindow, MeetingWindow::maker());
     ZeWindowController::setWindowMaker(ZeRenderGetOrigin_SuspendedWindow, [](IMeetingController *controller) {
-        return static_cast<ILayoutWindow *>(new ShareScreen_SuspendedWindow(controller));
+        auto *floating = new ShareScreen_SuspendedWindow(controller);
+        // It stays on top near the screen's bottom-right corner, where the chat window's input is:
+        // chat keeps clear of it.
+        IMManager::instance()->keepClearOf(floating);
+        return static_cast<ILayoutWindow *>(floating);
     });
     // The group deletes itself when the controller asks it to at the meeting's end.
     ZeWindowController::setWindowMaker(ZeRenderGetOrigin_DualWindowGroup, [](IMeetingController *controller) {

@@ -7,15 +7,20 @@
 #include "ZeFundation.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidgetDataSource.h"
+#include "ZeTools.h"
 #include "ui_ZeShareSelectionWidget.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayoutItem>
 #include <QPalette>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -49,6 +54,60 @@ int playbackChannels()
 bool pickerInEnglish()
 {
     return ZeApplication::currentLanguage() == QLatin1String("en_US");
+}
+
+// The two questions' fixed heights, in the product's language and in English.
+constexpr int kSpeakerQuestionHeight = 200;
+constexpr int kSpeakerQuestionHeightEnglish = 230;
+constexpr int kConflictQuestionHeight = 170;
+constexpr int kConflictQuestionHeightEnglish = 180;
+// How far the gap under the message and the gap above it may give way to the message.
+constexpr int kQuestionLeastGapBelow = 4;
+constexpr int kQuestionLeastSpacing = 4;
+
+// Sets the question's texts in the font they are drawn in: the dialog's own style comes only when it
+// shows, after it wrapped the message at the label's width in the default font. A wrapped line
+// goes on after a line feed and a space, so the message is wrapped here a space narrower, and the
+// dialog keeps those lines; the space is taken out again, so that every line starts at the
+// message's left edge.
+void setQuestionTexts(ZeDialog *question, const QString &subTitle, const QString &message)
+{
+    question->setStyleSheet(question->readStyleSheet(QStringLiteral(":/stylesheet/style_base_dialog.qss")));
+    question->ensurePolished();
+    question->setSubTitle(subTitle);
+    QString wrapped = message;
+    if (auto *label = question->findChild<QLabel *>(QStringLiteral("lb_msg_p1"))) {
+        const QFontMetrics metrics = label->fontMetrics();
+        ZeTools::textWrapContent(wrapped, metrics, label->maximumWidth() - metrics.horizontalAdvance(QLatin1Char(' ')));
+        wrapped.replace(QStringLiteral("\n "), QStringLiteral("\n"));
+    }
+    question->setMessage(wrapped);
+}
+
+// Keeps the question at its fixed height: the gaps below and above the message give way, in this
+// order, to a message that needs the room, so that the message stays whole above the buttons.
+void fitQuestion(ZeDialog *question, int height)
+{
+    question->setFixedHeight(height);
+    auto *column = question->findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_7"));
+    if (!column || !question->layout())
+        return;
+    int excess = question->layout()->minimumSize().height() - height;
+    for (int i = 0; excess > 0 && i < column->count(); ++i) {
+        QSpacerItem *gap = column->itemAt(i)->spacerItem();
+        if (!gap)
+            continue;
+        const int now = gap->sizeHint().height();
+        const int given = qMin(excess, qMax(0, now - kQuestionLeastGapBelow));
+        gap->changeSize(gap->sizeHint().width(), now - given, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        excess -= given;
+    }
+    if (excess > 0)
+        column->setSpacing(qMax(kQuestionLeastSpacing, column->spacing() - excess));
+    column->invalidate();
+    if (question->layout()->minimumSize().height() > height)
+        UILogImpl("UI", 1, "%s the question's text needs %d px beyond its %d", "fitQuestion",
+                  question->layout()->minimumSize().height() - height, height);
 }
 
 } // namespace
@@ -367,15 +426,13 @@ void ZeShareSelectionWidget::_showSpeakerDialog()
 {
     if (!_speakerDialog) {
         _speakerDialog = new ZeDialog(ZeDialog::ContentMessage, ZeDialog::BottomButtons, nullptr);
-        // At least the height made for the product's font; the dialog fits itself to its four lines
-        // when the system's font needs more.
-        _speakerDialog->setMinimumHeight(pickerInEnglish() ? 230 : 200);
-        _speakerDialog->setSubTitle(tr("建议使用双声道扬声器"));
-        _speakerDialog->setMessage(
+        setQuestionTexts(
+            _speakerDialog, tr("建议使用双声道扬声器"),
             tr("检测到您正在使用单声道扬声器，为保证高保真音频分享，需系统支持双声道播放，否则在同时进行共享时采集电脑"
                "声音和语音说话时，可能会产生回声。建议使用支持双声道的扬声器，或者关闭共享时采集电脑声音。"));
         _speakerDialog->addButton(tr("取消"), ZeDialogButton::Secondary);
         _speakerDialog->addButton(tr("仍要共享"), ZeDialogButton::Primary);
+        fitQuestion(_speakerDialog, pickerInEnglish() ? kSpeakerQuestionHeightEnglish : kSpeakerQuestionHeight);
 
         connect(_speakerDialog, &ZeDialog::clickedButton, this, [this](int sign) { _dialogAnswer = sign; });
         connect(_speakerDialog, &ZeDialog::sigCloseAction, this, [this] { _dialogAnswer = 0; });
@@ -402,12 +459,10 @@ void ZeShareSelectionWidget::_checkConflict()
     }
     if (!_conflictDialog) {
         _conflictDialog = new ZeDialog(ZeDialog::ContentMessage, ZeDialog::BottomButtons, nullptr);
-        // At least the height made for the product's font, as the speaker question.
-        _conflictDialog->setMinimumHeight(pickerInEnglish() ? 180 : 170);
-        _conflictDialog->setSubTitle(tr("发起共享"));
-        _conflictDialog->setMessage(tr("他人正在共享，发起新共享将替换他人共享，确定继续共享？"));
+        setQuestionTexts(_conflictDialog, tr("发起共享"), tr("他人正在共享，发起新共享将替换他人共享，确定继续共享？"));
         _conflictDialog->addButton(tr("取消"), ZeDialogButton::Secondary);
         _conflictDialog->addButton(tr("确定"), ZeDialogButton::Primary);
+        fitQuestion(_conflictDialog, pickerInEnglish() ? kConflictQuestionHeightEnglish : kConflictQuestionHeight);
         connect(_conflictDialog, &ZeDialog::clickedButton, this, [this](int sign) { _dialogAnswer = sign; });
         connect(_conflictDialog, &ZeDialog::sigCloseAction, this, [this] { _dialogAnswer = 0; });
     }

@@ -88,12 +88,17 @@ CompereWindow::~CompereWindow()
 void CompereWindow::loadCompere(const QString &title, const QString &url, bool hidden)
 {
     // An address without a query takes the key as its first item.
-    _url = OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(url, QUrl(url).hasQuery());
-    OrvaSdkAdaptor::getInstance()->log(QStringLiteral("CompereWindow::loadCompere - %1")
-                                           .arg(QString::fromUtf8(ZePageAddressLog::text(_url))));
+    const QString address = OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(url, QUrl(url).hasQuery());
+    const bool kept = _showsConsoleOf(address);
+    _url = address;
+    OrvaSdkAdaptor::getInstance()->log(QStringLiteral("CompereWindow::loadCompere - %1%2")
+                                           .arg(QString::fromUtf8(ZePageAddressLog::text(_url)),
+                                                kept ? QStringLiteral(" (the page shown is kept)") : QString()));
     // While a load runs the new address is only kept; the page shown stays until a reload.
-    if (!_loading && !QUrl(_url).host().isEmpty()) {
+    if (!kept && !_loading && !QUrl(_url).host().isEmpty()) {
         _loading = true;
+        _pageReady = false;
+        _loadedUrl = _url;
         _webView->load(QUrl(_url));
     }
     _title = title;
@@ -112,6 +117,26 @@ void CompereWindow::reset()
 {
     _webView->load(QUrl());
     _url.clear();
+    _loadedUrl.clear();
+    _pageReady = false;
+}
+
+bool CompereWindow::_showsConsoleOf(const QString &address) const
+{
+    if (!_pageReady)
+        return false;
+    const QUrl shown(_loadedUrl);
+    const QUrl wanted(address);
+    if (shown.scheme() != wanted.scheme() || shown.host() != wanted.host() || shown.port() != wanted.port()
+        || shown.path() != wanted.path())
+        return false;
+    const QUrlQuery shownQuery(shown);
+    const QUrlQuery wantedQuery(wanted);
+    for (const QString &key : {QStringLiteral("conferenceNo"), QStringLiteral("tab")}) {
+        if (shownQuery.queryItemValue(key, QUrl::FullyDecoded) != wantedQuery.queryItemValue(key, QUrl::FullyDecoded))
+            return false;
+    }
+    return true;
 }
 
 QString CompereWindow::getHostNumber() const
@@ -159,6 +184,8 @@ void CompereWindow::onWebRequestService(QUrl url, QString scheme)
 void CompereWindow::loadFinished(bool result)
 {
     _loading = false;
+    _pageReady = result && !_loadedUrl.isEmpty() && _webView->url().toString() != QLatin1String("about:blank")
+                 && !_webView->isRequestRejectedByScheme();
     if (!result)
         UILogImpl("UI", 1, "%s result=%d, url=%s", "loadFinished", 0,
                   ZePageAddressLog::text(_webView->url().toString()).constData());
@@ -177,6 +204,8 @@ void CompereWindow::loadFinished(bool result)
 void CompereWindow::reloadByError()
 {
     _loading = true;
+    _pageReady = false;
+    _loadedUrl = _url;
     _webView->load(QUrl(_url));
 }
 

@@ -41,7 +41,8 @@ public:
 
     /// Keeps the address (with the edition's customer key) and loads it when it names a host and
     /// no load is running, titles the window (elided at 200 px) and, unless told to stay hidden,
-    /// shows, restores and activates it.
+    /// shows, restores and activates it. The page already loaded for the same meeting and tab is
+    /// kept and only shown: it follows the meeting by itself, and a load costs seconds.
     void loadCompere(const QString &title, const QString &url, bool hidden) override;
     /// Loads an empty page and forgets the address.
     void reset();
@@ -71,6 +72,8 @@ public:
     QString address() const { return _url; }
     QString title() const { return _title; }
     bool isLoading() const { return _loading; }
+    /// The page of the last load has loaded without failure and shows.
+    bool isPageReady() const { return _pageReady; }
     QString exportAddress() const { return _exportUrl; }
     ZeWebView *webView() const { return _webView; }
 
@@ -94,11 +97,16 @@ private:
     /// already there stays when anything fails; tells the user of a failure.
     bool _replaceWith(const QString &source, const QString &target);
     void _updateMaxIcon();
+    /// Whether the page shown is the console of `address`: the same page of the same meeting and
+    /// tab, loaded without failure (the other query items change from one address to the next).
+    bool _showsConsoleOf(const QString &address) const;
 
     std::unique_ptr<Ui::CompereWindow> _ui;
     ZeWebView *_webView = nullptr; // child
     QString _url;                  // the page address, with the customer key
     QString _title;
     bool _loading = false;
+    QString _loadedUrl;      // the address of the last load started
+    bool _pageReady = false; // that load has finished without failure
     QString _exportUrl;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void rowsAreChosenById();
+    void everyChannelInSight_data();
+    void everyChannelInSight();
     void checkPicturesFollowTheState();
     void sliderSetsTheLimit();
     void confirmationSendsTheChoice();
@@ -193,6 +196,42 @@ void tst_TranslationDialogs::rowsAreChosenById()
     QVERIFY(dialog.openOriginalRow()->isChecked());
     QVERIFY(dialog.closeOriginalRow()->isDisabled());
     QVERIFY(!dialog.slider()->isVisible());
+}
+
+void tst_TranslationDialogs::everyChannelInSight_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("one channel") << 1 << false;
+    // The interpreted briefing's four: Swahili lies below the area's bottom.
+    QTest::newRow("four channels") << 4 << true;
+}
+
+void tst_TranslationDialogs::everyChannelInSight()
+{
+    QFETCH(int, channels);
+    QFETCH(bool, scrolls);
+    std::vector<LanguageEntry> languages = kBriefing;
+    languages.push_back({12, "斯瓦希里语", "Swahili"});
+    languages.resize(size_t(channels));
+    offer(_engine, languages);
+    TranslationDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.languageRows().size(), channels);
+    QScrollArea *area = dialog.languageArea();
+    TranslateItemView *last = dialog.languageRows().last();
+    // Wholly between the area's top and bottom edges.
+    const auto wholeInSight = [area, last] {
+        const int top = last->mapTo(area->viewport(), QPoint(0, 0)).y();
+        return top >= 0 && top + last->height() <= area->viewport()->height();
+    };
+    // A bar shows exactly when a channel lies beyond the area, and the last one can be scrolled to.
+    QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+    QCOMPARE(wholeInSight(), !scrolls);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(wholeInSight());
+    ZeWidgetShot::save(&dialog, QStringLiteral("TranslationDialog-channels-%1").arg(channels));
 }
 
 void tst_TranslationDialogs::checkPicturesFollowTheState()

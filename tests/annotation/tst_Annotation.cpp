@@ -103,6 +103,8 @@ private Q_SLOTS:
     void chunksJoinByKeyAndSeq_data();
     void chunksJoinByKeyAndSeq();
     void outsideChunksDrawNothingOrClip();
+    void strokesThatNeverMoveAreDots_data();
+    void strokesThatNeverMoveAreDots();
     void cleanEmptiesTheSharersOverlay();
     void penWidthColourAndComposition();
     void fitting_data();
@@ -339,6 +341,51 @@ void tst_Annotation::outsideChunksDrawNothingOrClip()
     annotation.onAnnotationRecvLine(annLine(QStringLiteral("h"), 2, many, true));
     image = annRender(&annotation);
     QVERIFY(annPainted(image, 100, 100));
+}
+
+void tst_Annotation::strokesThatNeverMoveAreDots_data()
+{
+    QTest::addColumn<bool>("sharer");
+    QTest::addColumn<QVector<ZEUI::UILine>>("received");
+    QTest::addColumn<QVector<QPoint>>("drawn");
+    const QPoint at(500, 500);
+    const ZEUI::UILine one = annLine(QStringLiteral("d"), 1, {at}, true, 2, QStringLiteral("#2081bfff"), 20);
+    ZEUI::UILine twice = one;
+    twice.points = {at, at};
+    ZEUI::UILine started = one;
+    started.finished = false;
+    QTest::newRow("a received point") << true << QVector<ZEUI::UILine>{one} << QVector<QPoint>{};
+    QTest::newRow("a received point given twice") << true << QVector<ZEUI::UILine>{twice} << QVector<QPoint>{};
+    QTest::newRow("a point continued on the spot") << true << QVector<ZEUI::UILine>{started, one} << QVector<QPoint>{};
+    QTest::newRow("the sharer's own click") << true << QVector<ZEUI::UILine>{} << QVector<QPoint>{at};
+    QTest::newRow("a viewer's own click") << false << QVector<ZEUI::UILine>{} << QVector<QPoint>{at};
+}
+
+void tst_Annotation::strokesThatNeverMoveAreDots()
+{
+    QFETCH(bool, sharer);
+    QFETCH(QVector<ZEUI::UILine>, received);
+    QFETCH(QVector<QPoint>, drawn);
+    Annotation annotation(_toolBar, sharer, nullptr, QPoint(0, 0));
+    annotation.setFixedSize(1000, 1000); // the engine's space, unscaled
+    annotation.annotating = true;
+    for (const ZEUI::UILine &line : qAsConst(received))
+        annotation.onAnnotationRecvLine(line);
+    if (!drawn.isEmpty()) {
+        annotation.setShareItemFocusContentInfo(false, false);
+        annotation.recvAction(AnnotationActionPencil);
+        annStroke(&annotation, drawn);
+    }
+    const QImage image = annRender(&annotation);
+    if (QTest::currentDataTag() == QLatin1String("a received point"))
+        ZeWidgetShot::save(&annotation, QStringLiteral("annotation_received_dot"));
+    // A dot of the pen's width where the stroke was (the received pen is 20 wide), and nothing
+    // beyond it.
+    QVERIFY(annPainted(image, 500, 500));
+    if (!received.isEmpty())
+        QVERIFY(annPainted(image, 500, 505));
+    QVERIFY(!annPainted(image, 500, 540));
+    QVERIFY(!annPainted(image, 540, 500));
 }
 
 void tst_Annotation::cleanEmptiesTheSharersOverlay()

@@ -138,18 +138,23 @@ void tst_AnnotationDelegate::switchingTellsTheEngine()
 void tst_AnnotationDelegate::saveFromTheOverlay_data()
 {
     QTest::addColumn<bool>("paused");
-    QTest::addColumn<bool>("accept");
-    QTest::newRow("saved") << false << true;
-    QTest::newRow("cancelled") << false << false;
-    QTest::newRow("share paused by the user") << true << true;
+    QTest::addColumn<QString>("typed"); // empty: the question is cancelled
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("saved") << false << QStringLiteral("shared.png") << QStringLiteral("shared.png");
+    QTest::newRow("cancelled") << false << QString() << QString();
+    QTest::newRow("share paused by the user") << true << QStringLiteral("shared.png") << QStringLiteral("shared.png");
+    // The picture is a PNG file whatever name is typed.
+    QTest::newRow("typed without an extension") << false << QStringLiteral("shared") << QStringLiteral("shared.png");
 }
 
 void tst_AnnotationDelegate::saveFromTheOverlay()
 {
     QFETCH(bool, paused);
-    QFETCH(bool, accept);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    const bool accept = !typed.isEmpty();
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("shared.png"));
+    const QString file = dir.filePath(accept ? saved : QStringLiteral("shared.png"));
     annotationdelegate delegate(_frame, 12, 48, false);
     delegate.isMonitorShare(_toolBar, false, false, true); // no content annotation: the overlay asks itself
     delegate.createAnnotation(_toolBar);
@@ -159,10 +164,11 @@ void tst_AnnotationDelegate::saveFromTheOverlay()
     QSignalSpy done(&delegate, &annotationdelegate::saveAnnotationDone);
     const int pauses = _count(kDelPauseSlot);
     const int resumes = _count(kDelResumeSlot);
-    delAnswerQuestion(&delegate, accept ? file : QString());
+    delAnswerQuestion(&delegate, accept ? dir.filePath(typed) : QString());
     delegate.overlay()->recvAction(AnnotationActionSavePicture); // through the overlay, as a click does
     QVERIFY(!delegate.fileQuestion());
     QCOMPARE(QFileInfo::exists(file), accept);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), accept ? 1 : 0);
     if (accept)
         QCOMPARE(QImage(file).size(), QSize(300, 200));
     QCOMPARE(_count(kDelPauseSlot), pauses + (paused ? 0 : 1));

@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QVariant>
+#include <QWebEnginePage>
 #include <QWindow>
 
 #include <cstdio>
@@ -288,6 +290,22 @@ inline std::shared_ptr<ModalSeen> answerModal(const QString &buttonText, const Q
                      });
     poll->start();
     return seen;
+}
+
+// Runs a script in a page and answers its result, or an invalid value when the page did not answer
+// within ten seconds.
+inline QVariant pageAnswer(QWebEnginePage *page, const QString &script)
+{
+    // Shared: an answer after the wait gave up still has somewhere to go.
+    auto answer = std::make_shared<QVariant>();
+    auto done = std::make_shared<bool>(false);
+    page->runJavaScript(script, [answer, done](const QVariant &value) {
+        *answer = value;
+        *done = true;
+    });
+    if (!QTest::qWaitFor([done] { return *done; }, 10000))
+        qWarning("the page did not answer: %s", qPrintable(script));
+    return *answer;
 }
 
 // The tray menu's Exit entry, which ends the program as a user ends it.

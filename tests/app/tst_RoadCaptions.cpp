@@ -1,7 +1,9 @@
+#include "AudioNameView.h"
 #include "MeetingWindow.h"
 #include "SubtitleBar.h"
 #include "TranslateItemView.h"
 #include "TranslationDialog.h"
+#include "VideoCell.h"
 #include "ZeAICaptionHandler.h"
 #include "ZeAICaptionMenu.h"
 #include "ZeAICaptionView.h"
@@ -22,6 +24,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstdio>
@@ -141,6 +145,22 @@ void tst_RoadCaptions::conferenceCaptionShows()
     SubtitleBar *bar = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((bar = _meeting->findChild<SubtitleBar *>()) && bar->isVisible(), kRoadWaitMs);
     QVERIFY(bar->label()->text().startsWith(QStringLiteral("欢迎参加同传简报")));
+    // The caption lies over the bottom of the speaker's picture: the names stay in sight above it.
+    const QRect caption(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    const auto namesClear = [this, &caption] {
+        const QList<VideoCell *> cells = _meeting->findChildren<VideoCell *>();
+        int names = 0;
+        for (const VideoCell *cell : cells) {
+            const AudioNameView *name = cell->audioNameView();
+            if (!cell->isVisible() || !name || !name->isVisible())
+                continue;
+            ++names;
+            if (QRect(name->mapToGlobal(QPoint(0, 0)), name->size()).intersects(caption))
+                return false;
+        }
+        return names > 0;
+    };
+    QTRY_VERIFY(namesClear());
     shot(_meeting, QStringLiteral("captions_conference"));
 }
 
@@ -151,6 +171,10 @@ void tst_RoadCaptions::listenerChoosesJapanese()
     auto *captions = findIn<QWidget>(_meeting, "toolbarButton_10");
     QTRY_VERIFY_WITH_TIMEOUT(!captions->isEnabled(), kRoadWaitMs);
     QTRY_COMPARE(lastRequest("setAICaptionLanguage").value("language").toInt(), 0);
+    // The button and its arrow that do nothing now say why.
+    const QString whyNot = roadText(QStringLiteral("同声传译期间不能使用AI字幕"), "MeetingWindow");
+    QCOMPARE(captions->toolTip(), whyNot);
+    QCOMPARE(findIn<QWidget>(_meeting, "toolbarButton_11")->toolTip(), whyNot);
     // The "more" menu's "同声传译" entry opens this dialog; the entry point is the window's slot.
     _meeting->showTranlateDialog();
     TranslationDialog *dialog = nullptr;
@@ -164,6 +188,16 @@ void tst_RoadCaptions::listenerChoosesJapanese()
             japanese = row;
     }
     QVERIFY(japanese);
+    // Four channels: the last, Swahili, is below the list's edge, and its bar leads to it.
+    QScrollArea *list = dialog->languageArea();
+    QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+    TranslateItemView *last = dialog->languageRows().last();
+    QCOMPARE(last->text(), ZeRoadText::chineseRun() ? QStringLiteral("斯瓦希里语") : QStringLiteral("Swahili"));
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    const int lastTop = last->mapTo(list->viewport(), QPoint(0, 0)).y();
+    QVERIFY(lastTop >= 0 && lastTop + last->height() <= list->viewport()->height());
+    shot(dialog, QStringLiteral("captions_listener_last_channel"));
+    list->verticalScrollBar()->setValue(0);
     QTest::mouseClick(japanese, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
     shot(dialog, QStringLiteral("captions_listener"));
     QTest::mouseClick(dialog->sureButton(), Qt::LeftButton);

@@ -49,20 +49,6 @@ public Q_SLOTS:
 // Chen's file at 25 s.
 constexpr int kRoadChatScenarioMs = 40000;
 
-QVariant roadChatJs(QWebEnginePage *page, const QString &script)
-{
-    // Shared: an answer after the wait gave up still has somewhere to go.
-    auto answer = std::make_shared<QVariant>();
-    auto done = std::make_shared<bool>(false);
-    page->runJavaScript(script, [answer, done](const QVariant &value) {
-        *answer = value;
-        *done = true;
-    });
-    if (!QTest::qWaitFor([done] { return *done; }, 10000))
-        qWarning("the chat page did not answer: %s", qPrintable(script));
-    return *answer;
-}
-
 } // namespace
 
 // The road through chat in the stand-in's "Weekly product review" (8000001), through the program's
@@ -169,7 +155,7 @@ void tst_RoadChat::bubbleOpensTheChatWindow()
     const QRect area = _meeting->screen()->geometry();
     QTRY_COMPARE(chat->frameGeometry().right(), area.right());
     QVERIFY(qAbs(chat->geometry().center().y() - area.center().y()) <= 1);
-    QTRY_VERIFY(roadChatJs(chat->webView()->page(), QStringLiteral("document.querySelectorAll('.message').length"))
+    QTRY_VERIFY(pageAnswer(chat->webView()->page(), QStringLiteral("document.querySelectorAll('.message').length"))
                     .toInt()
                 >= 2);
     shotOf(chat, "02_chat_window");
@@ -180,16 +166,16 @@ void tst_RoadChat::fileOfTheConversationOpens()
     IMWindow *chat = IMManager::instance()->imWindow();
     QVERIFY(chat && chat->isVisible());
     QWebEnginePage *page = chat->webView()->page();
-    QTRY_VERIFY_WITH_TIMEOUT(roadChatJs(page, QStringLiteral("!!document.querySelector('.file .open')")).toBool(),
+    QTRY_VERIFY_WITH_TIMEOUT(pageAnswer(page, QStringLiteral("!!document.querySelector('.file .open')")).toBool(),
                              kRoadChatScenarioMs);
     // The page's own button, as the user clicks it.
-    roadChatJs(page, QStringLiteral("document.querySelector('.file .open').click(); true"));
+    pageAnswer(page, QStringLiteral("document.querySelector('.file .open').click(); true"));
     QTRY_VERIFY_WITH_TIMEOUT(!_desktop->opened.isEmpty(), 20000);
     const QFileInfo opened(_desktop->opened.first().toLocalFile());
     QVERIFY2(opened.fileName().startsWith(QStringLiteral("report")) && opened.suffix() == QLatin1String("pdf"),
              qPrintable(opened.filePath()));
     QVERIFY(opened.isFile());
-    QCOMPARE(roadChatJs(page, QStringLiteral("document.querySelector('.file .status').textContent")).toString(),
+    QCOMPARE(pageAnswer(page, QStringLiteral("document.querySelector('.file .status').textContent")).toString(),
              QStringLiteral("已下载"));
     shotOf(chat, "03_file_downloaded");
 }

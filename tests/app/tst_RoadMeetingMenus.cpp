@@ -167,6 +167,14 @@ void tst_RoadMeetingMenus::waitingRoomBubbleAndNetworkTip()
     QWidget *bubble = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((bubble = findIn<QWidget>(_meeting, "WaitingRoomBubbleView")) && bubble->isVisible(),
                              kScenarioSpanMs);
+    // A second later two participants' content is held back: its bubble points at the same
+    // button and queues above the waiting room's instead of covering it.
+    QWidget *held = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((held = findIn<QWidget>(_meeting, "contentOnHoldBubble")) && held->isVisible(),
+                             kScenarioSpanMs);
+    const auto onScreen = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    QVERIFY(bubble->isVisible());
+    QVERIFY(!onScreen(held).intersects(onScreen(bubble)));
     shotOf(_meeting, "04_waiting_room_bubble");
 
     // The pointer on the network icon shows its tip, and leaving takes it away.

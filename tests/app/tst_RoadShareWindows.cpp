@@ -293,10 +293,11 @@ void tst_RoadShareWindows::saveTheAnnotation()
     auto *save = tools->findChild<QToolButton *>(QStringLiteral("bt_save"));
     QVERIFY(save);
 
-    // The service keeps the content, so "保存" asks for the folder of the meeting's pictures;
-    // the frame's own picture question comes behind it and holds the click until it is answered.
+    // The service keeps the content, so "保存" asks for the folder of the meeting's pictures, and
+    // nothing else: the frame's own picture question is for shares whose content is not kept.
     QObject context;
     auto folderSeen = std::make_shared<bool>(false);
+    auto pictureQuestions = std::make_shared<int>(0);
     ZeTestModal::whenVisible(
         &context,
         []() -> QWidget * {
@@ -313,16 +314,16 @@ void tst_RoadShareWindows::saveTheAnnotation()
         });
     ZeTestModal::whenVisible(
         &context, [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); },
-        [folderSeen](QWidget *question) {
-            // Answered once the folder was seen, so that the folder's picture shows it alone.
-            if (!QTest::qWaitFor([folderSeen] { return *folderSeen; }, 10000))
-                qWarning("the folder question did not come");
+        [pictureQuestions](QWidget *question) {
+            ++*pictureQuestions;
             static_cast<QFileDialog *>(question)->reject();
         });
     QTest::mouseClick(save, Qt::LeftButton);
     QTRY_VERIFY(*folderSeen);
     QTRY_VERIFY(!AnnotationHandler::getInstance()->getAnnotationToolbarSavePtr()->isVisible());
-    QTRY_VERIFY(!qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+    // The tool bar comes back once the save is over.
+    QTRY_VERIFY(tools->isVisible());
+    QCOMPARE(*pictureQuestions, 0);
 }
 
 void tst_RoadShareWindows::playTheFileToItsEnd(const QString &file)

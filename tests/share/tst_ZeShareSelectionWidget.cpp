@@ -17,17 +17,20 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -131,7 +134,8 @@ private Q_SLOTS:
     void screenTitles();
     void contentDisabledLeavesScreensAndWindowsOut();
     void optionBoxesReportTheWholeSet();
-    void englishTextsGetRoom();
+    void questionsInEachLanguage_data();
+    void questionsInEachLanguage();
     void speakerQuestionForOneChannel_data();
     void speakerQuestionForOneChannel();
     void conflictQuestionAndItsRecheck();
@@ -303,41 +307,84 @@ void tst_ZeShareSelectionWidget::optionBoxesReportTheWholeSet()
     QCOMPARE(changed.last().at(0).toInt(), 4 | 8);
 }
 
-void tst_ZeShareSelectionWidget::englishTextsGetRoom()
+void tst_ZeShareSelectionWidget::questionsInEachLanguage_data()
 {
-    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), true);
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("optionSpacing");
+    QTest::addColumn<int>("speakerHeight");
+    QTest::addColumn<int>("conflictHeight");
+    QTest::newRow("zh") << QStringLiteral("zh_CN") << 24 << 200 << 170;
+    // English texts are longer: the option boxes stand closer, the questions are taller.
+    QTest::newRow("en") << QStringLiteral("en_US") << 12 << 230 << 180;
+}
+
+void tst_ZeShareSelectionWidget::questionsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, optionSpacing);
+    QFETCH(int, speakerHeight);
+    QFETCH(int, conflictHeight);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto restore = qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     ZeShareSelectionWidget::setPlaybackChannelSource([] { return 1; });
     _source.options = 1;
     _source.conflicted = true;
-    QCOMPARE(ZeApplication::currentLanguage(), QStringLiteral("en_US"));
+    QCOMPARE(ZeApplication::currentLanguage(), language);
     auto picker = _make();
     QWidget *boxes = picker->findChild<QCheckBox *>(QStringLiteral("checkBox_audio"))->parentWidget();
-    QCOMPARE(static_cast<QHBoxLayout *>(boxes->layout())->spacing(), 12);
-    int speakerHeight = 0;
-    int conflictHeight = 0;
+    QCOMPARE(static_cast<QHBoxLayout *>(boxes->layout())->spacing(), optionSpacing);
+    // Each question keeps its height and shows its whole message above its buttons.
+    const auto fits = [](ZeDialog *question) {
+        auto *message = question->findChild<QLabel *>(QStringLiteral("lb_msg_p1"));
+        auto *buttons = question->findChild<QWidget *>(QStringLiteral("bottomStackedWidget"));
+        if (!message || !buttons)
+            return QStringLiteral("no message or buttons");
+        const QStringList lines = message->text().split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            if (message->fontMetrics().horizontalAdvance(line) > message->width())
+                return QStringLiteral("a line wider than the message: ") + line;
+            if (line.startsWith(QLatin1Char(' ')))
+                return QStringLiteral("a line that starts further in: ") + line;
+        }
+        if (lines.size() * message->fontMetrics().lineSpacing() > message->height() + 2)
+            return QStringLiteral("%1 lines in %2 px").arg(lines.size()).arg(message->height());
+        if (message->mapTo(question, QPoint(0, message->height())).y() > buttons->mapTo(question, QPoint(0, 0)).y())
+            return QStringLiteral("the message runs into the buttons");
+        return QString();
+    };
+    struct Seen
+    {
+        int height = 0;
+        QString fit;
+    };
+    auto speaker = std::make_shared<Seen>();
+    auto conflict = std::make_shared<Seen>();
     auto speakerAnswered = std::make_shared<bool>(false);
     auto conflictAnswered = std::make_shared<bool>(false);
     ZeShareSelectionWidget *p = picker.get();
-    answerNextDialog(
-        p, [&speakerHeight, p] {
-            if (ZeDialog *d = p->speakerDialog())
-                speakerHeight = d->height();
-            return p->speakerDialog();
-        },
-        1, speakerAnswered, QStringLiteral("share_picker_speaker_question_en"));
-    answerNextDialog(
-        p, [&conflictHeight, p] {
-            if (ZeDialog *d = p->conflictDialog())
-                conflictHeight = d->height();
-            return p->conflictDialog();
-        },
-        0, conflictAnswered, QStringLiteral("share_picker_conflict_question_en"));
+    const QString suffix = language == QLatin1String("en_US") ? QStringLiteral("_en") : QString();
+    // Notes the question's height and fit each time it is looked for while it shows.
+    const auto watched = [fits](std::function<ZeDialog *()> question, std::shared_ptr<Seen> seen) {
+        return [question, seen, fits] {
+            ZeDialog *d = question();
+            if (d && d->isVisible()) {
+                seen->height = d->height();
+                seen->fit = fits(d);
+            }
+            return d;
+        };
+    };
+    answerNextDialog(p, watched([p] { return p->speakerDialog(); }, speaker), 1, speakerAnswered,
+                     QStringLiteral("share_picker_speaker_question") + suffix);
+    answerNextDialog(p, watched([p] { return p->conflictDialog(); }, conflict), 0, conflictAnswered,
+                     QStringLiteral("share_picker_conflict_question") + suffix);
     clickShare(p);
-    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
     QVERIFY(*speakerAnswered);
     QVERIFY(*conflictAnswered);
-    QVERIFY2(speakerHeight >= 230, qPrintable(QString::number(speakerHeight)));
-    QVERIFY2(conflictHeight >= 180, qPrintable(QString::number(conflictHeight)));
+    QCOMPARE(speaker->height, speakerHeight);
+    QVERIFY2(speaker->fit.isEmpty(), qPrintable(speaker->fit));
+    QCOMPARE(conflict->height, conflictHeight);
+    QVERIFY2(conflict->fit.isEmpty(), qPrintable(conflict->fit));
 }
 
 void tst_ZeShareSelectionWidget::speakerQuestionForOneChannel_data()

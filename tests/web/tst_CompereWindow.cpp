@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLibrary>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -74,11 +75,14 @@ private Q_SLOTS:
     void hostNumber_data();
     void hostNumber();
     void secondLoadWhileLoadingOnlyKeepsTheAddress();
+    void shownPageIsKeptForItsMeeting_data();
+    void shownPageIsKeptForItsMeeting();
     void addressWithoutHostIsNotLoaded_data();
     void addressWithoutHostIsNotLoaded();
     void entry_data();
     void entry();
     void membersAndDesktopPages();
+    void membersFollowTheCallsRoster();
     void minimumSize_data();
     void minimumSize();
     void exportFileName_data();
@@ -206,6 +210,47 @@ void tst_CompereWindow::secondLoadWhileLoadingOnlyKeepsTheAddress()
     QVERIFY(!allLog().contains(QStringLiteral("sk-demo-10001")));
 }
 
+void tst_CompereWindow::shownPageIsKeptForItsMeeting_data()
+{
+    // The address of the next click, beside the first one for 8000001; the non-host's addresses
+    // differ from one to the next in a random item.
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the same address") << QStringLiteral("conferenceNo=8000001") << true;
+    QTest::newRow("a new random item") << QStringLiteral("conferenceNo=8000001&random=4242") << true;
+    QTest::newRow("the waiting room's tab") << QStringLiteral("conferenceNo=8000001&tab=waited") << false;
+    QTest::newRow("another meeting") << QStringLiteral("conferenceNo=8000002") << false;
+}
+
+void tst_CompereWindow::shownPageIsKeptForItsMeeting()
+{
+    QFETCH(QString, next);
+    QFETCH(bool, kept);
+    const auto address = [this](const QString &query) {
+        return _export(QStringLiteral("/members?") + query + QStringLiteral("&securityKey=sk-demo-10001"));
+    };
+    // Loaded hidden, as the meeting has its console load when it names it.
+    CompereWindow console;
+    console.loadCompere(QStringLiteral("Weekly product review"), address(QStringLiteral("conferenceNo=8000001")), true);
+    QTRY_VERIFY(console.isPageReady());
+    QVERIFY(!console.isVisible());
+    QVERIFY(runScript(console.webView(), QStringLiteral("window.firstLoad = true")).toBool());
+    // The click: the page of the same meeting and tab shows as it is, any other loads.
+    console.loadCompere(QStringLiteral("Weekly product review"), address(next), false);
+    QVERIFY(console.isVisible());
+    QCOMPARE(console.isLoading(), !kept);
+    QCOMPARE(console.getHostNumber(), QUrlQuery(next).queryItemValue(QStringLiteral("conferenceNo")));
+    QTRY_VERIFY(console.isPageReady());
+    QCOMPARE(runScript(console.webView(), QStringLiteral("window.firstLoad === true")).toBool(), kept);
+    QCOMPARE(QUrlQuery(console.webView()->url()).queryItemValue(QStringLiteral("conferenceNo")),
+             QUrlQuery(next).queryItemValue(QStringLiteral("conferenceNo")));
+    // A page that was taken away loads again.
+    console.reset();
+    QVERIFY(!console.isPageReady());
+    console.loadCompere(QStringLiteral("Weekly product review"), address(next), false);
+    QVERIFY(console.isLoading());
+}
+
 void tst_CompereWindow::addressWithoutHostIsNotLoaded_data()
 {
     QTest::addColumn<QString>("address");
@@ -281,6 +326,37 @@ void tst_CompereWindow::membersAndDesktopPages()
     ZeWidgetShot::saveFromScreen(&console, QStringLiteral("CompereWindow_desktop"));
     clickElement(console.webView(), QStringLiteral("toMembers"));
     QTRY_COMPARE(console.webView()->url().fileName(), QStringLiteral("members.html"));
+}
+
+void tst_CompereWindow::membersFollowTheCallsRoster()
+{
+    CompereWindow console;
+    console.loadCompere(QStringLiteral("Weekly product review"), _console(QStringLiteral("8000001")), false);
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    const auto roster = [&console] {
+        return runScript(console.webView(), QStringLiteral("document.getElementById('members').getAttribute('data-roster')"))
+            .toString();
+    };
+    const auto names = [&console] { return elementText(console.webView(), QStringLiteral("members")); };
+    // Outside a call the page lists the meeting's participants as the service plans them.
+    QTRY_COMPARE(roster(), QStringLiteral("scenario"));
+    QVERIFY(names().contains(QStringLiteral("Bob Li")));
+    QVERIFY(!names().contains(QStringLiteral("Demo User")));
+
+    // In the call it lists who is in it, the user first, and follows a leave: the scenario's
+    // timers run twenty times as fast, so that Bob leaves about two seconds after the connect.
+    QVERIFY(_standin.setTimeFactor);
+    _standin.setTimeFactor(20);
+    const auto restore = qScopeGuard([this] {
+        _standin.engine->dropCall();
+        _standin.setTimeFactor(1);
+    });
+    _standin.engine->makeCall("8000001", "", OrvaSDK::ZeCallMode_Normal, "Demo User", "", "", false, false);
+    QTRY_COMPARE(roster(), QStringLiteral("live"));
+    QVERIFY2(names().startsWith(QStringLiteral("Demo User")), qPrintable(names()));
+    QTRY_VERIFY2(!names().contains(QStringLiteral("Bob Li")), qPrintable(names()));
+    QVERIFY(names().contains(QStringLiteral("Alice Wang")));
+    ZeWidgetShot::saveFromScreen(&console, QStringLiteral("CompereWindow_members_in_the_call"));
 }
 
 void tst_CompereWindow::minimumSize_data()

@@ -9,6 +9,7 @@
 #include "ZEQUICKEVENT.h"
 #include "ZeUiCompat.h"
 
+#include <QEvent>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScreen>
@@ -21,6 +22,8 @@ QScopedPointer<IMManager> IMManager::_self;
 namespace {
 
 const QString kImOn = QStringLiteral("on");
+// The gap between the chat window and a companion it moves away from.
+constexpr int kImCompanionGap = 8;
 
 // The events the manager receives; each is delivered to the slot "on_" + name.
 const char *const kImSubscribedEvents[] = {
@@ -134,6 +137,61 @@ void IMManager::attachWindow(const QWidget *window)
                   "attachWindow");
 }
 
+void IMManager::keepClearOf(QWidget *companion)
+{
+    if (!companion || _companions.contains(companion))
+        return;
+    _companions.removeAll(nullptr);
+    _companions.append(companion);
+    companion->installEventFilter(this);
+}
+
+bool IMManager::eventFilter(QObject *watched, QEvent *event)
+{
+    // A companion placed or shown while chat shows: checked once the show has placed it.
+    if (event->type() == QEvent::Show && !_companionCheckPending) {
+        for (const QPointer<QWidget> &companion : qAsConst(_companions)) {
+            if (companion == watched) {
+                _companionCheckPending = true;
+                QTimer::singleShot(0, this, [this] {
+                    _companionCheckPending = false;
+                    if (_imWindow && _imWindow->isVisible())
+                        _keepClearOfCompanions(_imWindow);
+                });
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void IMManager::_keepClearOfCompanions(IMWindow *window)
+{
+    for (const QPointer<QWidget> &companion : qAsConst(_companions)) {
+        if (!companion || !companion->isVisible())
+            continue;
+        const QRect other = companion->frameGeometry();
+        const QRect chat = window->frameGeometry();
+        if (!chat.intersects(other))
+            continue;
+        QScreen *screen = ZeUiCompat::screenAt(other.center());
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        // Above the companion, where the chat window stays on its screen's edge; else to its left.
+        const QPoint above(chat.left(), other.top() - kImCompanionGap - chat.height());
+        const QPoint left(other.left() - kImCompanionGap - chat.width(), chat.top());
+        QPoint to = chat.topLeft();
+        if (!screen || above.y() >= area.top())
+            to = above;
+        else if (left.x() >= area.left())
+            to = left;
+        else
+            continue; // no room on this screen: the user moves one of them
+        UILogImpl("UI", 2, "%s chat moved from (%d, %d) to (%d, %d), clear of %s", "_keepClearOfCompanions",
+                  chat.left(), chat.top(), to.x(), to.y(), companion->metaObject()->className());
+        window->move(window->pos() + (to - chat.topLeft()));
+    }
+}
+
 const QWidget *IMManager::attachedWindow() const
 {
     return _meetingWindow.data();
@@ -166,6 +224,7 @@ void IMManager::show()
         _unreadIds.clear();
     }
     IMWindow *window = _getIMWindow();
+    _keepClearOfCompanions(window);
     if (window->isMinimized()) {
         window->showNormal();
         window->activateWindow();

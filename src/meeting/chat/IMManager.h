@@ -5,6 +5,7 @@
 #include "ZeChatMessage.h"
 #include "ZeMeetingDefines.h"
 
+#include <QList>
 #include <QMap>
 #include <QMetaObject>
 #include <QObject>
@@ -52,6 +53,11 @@ public:
     void setShareJoinMeeting(bool shareJoin);
     /// Remembers the meeting window (the first one until exitMeeting) and follows its screen.
     void attachWindow(const QWidget *window);
+    /// A window that stays on top beside chat (the floating window that stands in for the
+    /// minimised meeting window): when chat shows, or the companion shows while chat does, the
+    /// chat window moves out from under it, above it or else to its left, so that neither covers
+    /// the other's input. Followed until the companion is destroyed.
+    void keepClearOf(QWidget *companion);
     /// Loads and shows chat, or hides it when it is shown.
     void openIMWebView();
     /// Shows chat, or hides it when it is shown; loads nothing.
@@ -117,6 +123,9 @@ Q_SIGNALS:
     /// At the end of every configMeeting.
     void sigMeetingConfigChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     IMManager();
 
@@ -133,6 +142,8 @@ private:
     void _sendCommand(const IMCommand &command);
     /// The chat window, made (and placed) on first use and placed again after a screen change.
     IMWindow *_getIMWindow();
+    /// Moves the chat window out from under the visible companions (see keepClearOf).
+    void _keepClearOfCompanions(IMWindow *window);
     void _applyHold(bool onHold);
     void _publishUnreadCount();
     void _handleReceivedMessage(const ZeChatMessage &message);
@@ -158,6 +169,8 @@ private:
     QMetaObject::Connection _screenConnection;
     bool _screenChanged = false;
     bool _positionPending = true;
+    QList<QPointer<QWidget>> _companions; // keepClearOf
+    bool _companionCheckPending = false;
     QMap<QString, IMFileInfo> _fileInfos; // by file address
     QString _loadedMeetingId;
     bool _hasRecievedMessage = false;

@@ -2,8 +2,6 @@
 #include "IMManager.h"
 #include "QuickApplication.h"
 #include "ZEQUICKEVENT.h"
-#include "ZeCache.h"
-#include "ZeCacheKey.h"
 
 #include <QTimer>
 
@@ -171,9 +169,10 @@ void IMManager::showIMBubbleView(QWidget *parent, QPoint point, bool toolBarVisi
         return;
     _fillBubble(_lastMessage);
     _bubbleView->show();
-    const bool alwaysShown = ZeCache::instance()->getBool(ZeCacheKey::alwaysShowToolbar(), true);
-    const int height = _bubbleView->height();
-    _bubbleView->move(point.x(), alwaysShown ? point.y() - height / 2 : point.y() - height);
+    // Wholly above the point, the toolbar's edge: a bubble lifted by half its height over a toolbar
+    // that stays would cover the buttons beside "more" (full screen, invitation), as moves after
+    // a toolbar change already keep it clear.
+    _bubbleView->move(point.x(), point.y() - _bubbleView->height());
     _bubbleView->raise();
 
     if (_bubbleTimer) {

@@ -40,6 +40,9 @@ IMWebView::IMWebView(QWidget *parent) : ZeWebView(parent, nullptr)
     setPage(_page);
     qRegisterMetaType<OrvaSDK::ZeDownloadStatusInfo>("ZeDownloadStatusInfo");
     connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigDownloadResult, this, &IMWebView::onDownloadResult);
+    // Connected before any owner's handler of the same signals, so that those see the state.
+    connect(this, &QWebEngineView::loadStarted, this, [this] { _pageLoaded = false; });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) { _pageLoaded = ok; });
 }
 
 IMWebView::~IMWebView() = default;
@@ -145,7 +148,7 @@ void IMWebView::close()
 
 void IMWebView::onHold(bool hold)
 {
-    if (url() == kAboutBlank)
+    if (url() == kAboutBlank || !_pageLoaded)
         return;
     const QString script = QStringLiteral("window.isHold(%1)").arg(QString::fromLatin1(imBoolText(hold)));
     page()->runJavaScript(script, QWebEngineScript::MainWorld, [hold](const QVariant &result) {
@@ -156,7 +159,7 @@ void IMWebView::onHold(bool hold)
 
 void IMWebView::isHost(bool host)
 {
-    if (url() == kAboutBlank)
+    if (url() == kAboutBlank || !_pageLoaded)
         return;
     const QString script = QStringLiteral("window.isHost(%1)").arg(QString::fromLatin1(imBoolText(host)));
     page()->runJavaScript(script, QWebEngineScript::MainWorld, [host](const QVariant &result) {

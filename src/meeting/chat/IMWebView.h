@@ -32,8 +32,13 @@ public:
     QString url() const;
     /// Runs the page's "window.closeWs()" and closes the view at once.
     void close();
+    /// Tell the chat page the hold and host state ("window.isHold", "window.isHost"). Nothing runs
+    /// while the page is still loading or failed to load: its functions do not exist then, and the
+    /// chat window passes its flags again once the page has loaded.
     void onHold(bool hold);
     void isHost(bool host);
+    /// The chat page has loaded and its functions can be called.
+    bool isPageLoaded() const { return _pageLoaded; }
     void imFileDownloadProgress(const QString &msgId, double progress);
     void imFileDownloadStatus(const QString &msgId, int status);
 
@@ -68,4 +73,5 @@ private:
     IMWebEnginePage *_page = nullptr; // child of the view
     QUrl _chatOrigin;
     QString _pendingSave; // the last save request's address; kept after its result
+    bool _pageLoaded = false; // from a successful load's end to the next load's start
 };

@@ -400,6 +400,12 @@ void ZeMeetingController::onConfMgmtChanged(const OrvaSDK::ZeConfMgmtInfo &info)
     _dataProvider.setConfMgmtInfo(info);
     _notify.setMeetingData(MDT_ConfMgmt, kAll);
     _notify.setMeetingData(MDT_LocalVideoInfo, kAll);
+    // The console's page loads hidden as soon as the meeting names it: a load takes seconds,
+    // and the participants button then only shows the page, which follows the meeting itself.
+    if (!_compereLoaded && _compereWindow && !_dataProvider.confMgmtUrl().isEmpty()) {
+        _compereLoaded = true;
+        _loadCompereWindow(false, true);
+    }
 }
 
 void ZeMeetingController::onMeetingRoomInfoForInstant(const OrvaSDK::ZeMeetingRoomInfoForInstant &info)

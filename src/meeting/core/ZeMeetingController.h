@@ -96,4 +96,5 @@ private:
     ICompereWindow *_compereWindow = nullptr;
     ZeMeetingCallback *_callback = nullptr; // not owned
     bool _outSideSetCompereWindow = false;
+    bool _compereLoaded = false; // the console's page was loaded hidden for this meeting
 };

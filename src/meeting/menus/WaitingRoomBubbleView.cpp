@@ -4,16 +4,68 @@
 
 #include "ui_WaitingRoomBubbleView.h"
 
-#include <QFile>
 #include <QBoxLayout>
+#include <QFile>
 #include <QFontMetrics>
+#include <QPushButton>
 
 namespace {
-// The form's size; the bubble only grows where its view button's text would not fit.
+
+// The bubble's fixed size: it points at the participants button beside other bubbles and
+// buttons, so it does not grow with its texts.
 constexpr int kWaitingBubbleWidth = 160;
 constexpr int kWaitingBubbleHeight = 76;
-constexpr int kViewButtonMaxWidth = 60;
+// What a button needs beside its text: the view button is a filled box, the never-prompt button
+// a plain text.
 constexpr int kViewButtonTextMargin = 8;
+constexpr int kNeverButtonTextMargin = 4;
+// How far a row may give up its margins and its gaps before a text is shortened.
+constexpr int kRowMinimumMargin = 8;
+constexpr int kRowMinimumSpacing = 2;
+
+int textWidth(const QWidget *widget, const QString &text)
+{
+    return widget->fontMetrics().horizontalAdvance(text);
+}
+
+// The room the bubble's width leaves to a row's items beside its margins and its `gaps` gaps.
+int rowRoom(const QHBoxLayout *row, int gaps)
+{
+    const QMargins margins = row->contentsMargins();
+    return kWaitingBubbleWidth - margins.left() - margins.right() - gaps * row->spacing();
+}
+
+// Shrinks the row's left margin, its right margin and its gaps, in this order and no further than
+// their least values, until items `needed` wide fit; answers the room left for them.
+int squeezeRow(QHBoxLayout *row, int gaps, int needed)
+{
+    QMargins margins = row->contentsMargins();
+    int excess = needed - rowRoom(row, gaps);
+    if (excess > 0) {
+        const int left = qMin(excess, qMax(0, margins.left() - kRowMinimumMargin));
+        margins.setLeft(margins.left() - left);
+        excess -= left;
+        const int right = qMin(excess, qMax(0, margins.right() - kRowMinimumMargin));
+        margins.setRight(margins.right() - right);
+        excess -= right;
+        row->setContentsMargins(margins);
+    }
+    if (excess > 0 && gaps > 0)
+        row->setSpacing(qMax(kRowMinimumSpacing, row->spacing() - (excess + gaps - 1) / gaps));
+    return rowRoom(row, gaps);
+}
+
+// Shows `text` on `button` within `width`, shortened with an ellipsis (and whole in the tooltip)
+// when it does not fit.
+void fitButtonText(QPushButton *button, const QString &text, int width, int margin)
+{
+    const int room = width - margin;
+    const bool fits = textWidth(button, text) <= room;
+    button->setText(fits ? text : button->fontMetrics().elidedText(text, Qt::ElideRight, room));
+    button->setToolTip(fits ? QString() : text);
+    button->setFixedWidth(width);
+}
+
 } // namespace
 
 WaitingRoomBubbleView::WaitingRoomBubbleView(QWidget *parent)
@@ -25,19 +77,40 @@ WaitingRoomBubbleView::WaitingRoomBubbleView(QWidget *parent)
     if (sheet.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(sheet.readAll()));
     setAttribute(Qt::WA_TranslucentBackground);
-    // With wide fonts "查看等候室" is wider than the button's 60 px: the button and the bubble grow
-    // instead of clipping it. Measured with the style sheet's fonts, which apply at polishing.
+    setFixedSize(kWaitingBubbleWidth, kWaitingBubbleHeight);
+    // Measured with the style sheet's fonts, which apply at polishing.
     ensurePolished();
-    const int text = _ui->btn_view->fontMetrics().horizontalAdvance(_ui->btn_view->text());
-    if (text + kViewButtonTextMargin <= kViewButtonMaxWidth)
-        return;
-    const int view = text + kViewButtonTextMargin;
-    _ui->btn_view->setFixedWidth(view);
-    // The buttons' row decides the width: its margins, the never-prompt button and the view button.
-    const QMargins margins = _ui->horizontalLayout_2->contentsMargins();
-    const int row = margins.left() + _ui->btn_never_prompt->sizeHint().width() + _ui->horizontalLayout_2->spacing()
-                    + view + margins.right();
-    resize(qMax(kWaitingBubbleWidth, row), kWaitingBubbleHeight);
+    _tips = _ui->lb_tips->text();
+    _tipsRowMargins = _ui->horizontalLayout->contentsMargins();
+    _tipsRowSpacing = _ui->horizontalLayout->spacing();
+    _fitButtons();
+}
+
+void WaitingRoomBubbleView::_fitButtons()
+{
+    QPushButton *never = _ui->btn_never_prompt;
+    QPushButton *view = _ui->btn_view;
+    const QString neverText = never->text();
+    const QString viewText = view->text();
+    int neverWidth = textWidth(never, neverText) + kNeverButtonTextMargin;
+    int viewWidth = textWidth(view, viewText) + kViewButtonTextMargin;
+    const int room = squeezeRow(_ui->horizontalLayout_2, 1, neverWidth + viewWidth);
+    // Still too wide: the longer text gives way, or both share the row when each needs more than
+    // half of it.
+    if (neverWidth + viewWidth > room) {
+        const int half = room / 2;
+        if (neverWidth > half && viewWidth > half) {
+            neverWidth = half;
+            viewWidth = room - half;
+        } else if (neverWidth > viewWidth) {
+            neverWidth = room - viewWidth;
+        } else {
+            viewWidth = room - neverWidth;
+        }
+    }
+    view->setMaximumWidth(viewWidth);
+    fitButtonText(never, neverText, neverWidth, kNeverButtonTextMargin);
+    fitButtonText(view, viewText, viewWidth, kViewButtonTextMargin);
 }
 
 WaitingRoomBubbleView::~WaitingRoomBubbleView()
@@ -47,8 +120,18 @@ WaitingRoomBubbleView::~WaitingRoomBubbleView()
 
 void WaitingRoomBubbleView::setupUI(int count, const QString &tips)
 {
-    _ui->lb_num->setText(QString::number(count));
-    _ui->lb_tips->setText(tips);
+    _tips = tips;
+    const QString number = QString::number(count);
+    _ui->lb_num->setText(number);
+    // The tip's room: what the row leaves beside the number and the close button, from the form's
+    // margins on, so that a short tip after a long one is laid out as the form has it.
+    _ui->horizontalLayout->setContentsMargins(_tipsRowMargins);
+    _ui->horizontalLayout->setSpacing(_tipsRowSpacing);
+    const int others = textWidth(_ui->lb_num, number) + _ui->wrb_btn_close->maximumWidth();
+    const int room = squeezeRow(_ui->horizontalLayout, 2, others + textWidth(_ui->lb_tips, tips)) - others;
+    const bool fits = textWidth(_ui->lb_tips, tips) <= room;
+    _ui->lb_tips->setText(fits ? tips : _ui->lb_tips->fontMetrics().elidedText(tips, Qt::ElideRight, room));
+    _ui->lb_tips->setToolTip(fits ? QString() : tips);
 }
 
 float WaitingRoomBubbleView::translateX(float x) const
@@ -70,7 +153,7 @@ QString WaitingRoomBubbleView::countText() const
 
 QString WaitingRoomBubbleView::tipsText() const
 {
-    return _ui->lb_tips->text();
+    return _tips;
 }
 
 void WaitingRoomBubbleView::on_btn_never_prompt_clicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -20,12 +21,15 @@ public:
     explicit WaitingRoomBubbleView(QWidget *parent = nullptr);
     ~WaitingRoomBubbleView() override;
 
+    /// Shows the count and the tip; a tip too long for the bubble's width ends in an ellipsis and
+    /// shows whole in its tooltip.
     void setupUI(int count, const QString &tips);
     /// The left edge at which the pointer's tip lands on `x`.
     float translateX(float x) const;
     /// `translateX` of the widget's horizontal centre, in the widget's parent coordinates.
     float getXDependingOnArrow(const QWidget *widget) const;
     QString countText() const;
+    /// The tip as given, also when the bubble shows it shortened.
     QString tipsText() const;
 
 public Q_SLOTS:
@@ -42,5 +46,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// Fits the two buttons into the fixed width: the row's indent and gap shrink first, then the
+    /// longer text is shortened, with its whole text in the tooltip.
+    void _fitButtons();
+
     Ui::WaitingRoomBubbleView *_ui = nullptr; // deleted by the destructor
+    QString _tips;
+    QMargins _tipsRowMargins; // the form's, restored before each tip is fitted
+    int _tipsRowSpacing = 0;
 };

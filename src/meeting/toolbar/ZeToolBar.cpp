@@ -113,6 +113,8 @@ void ZeToolBar::_apply(ZeToolBarButton *button, int index, ZeToolBarPosition pos
     button->setText(title);
     button->showNum(cornerNumber, cornerType);
     button->setEnabled(enabled);
+    // Shown over a disabled button too: Qt delivers tooltips to disabled widgets.
+    button->setToolTip(_delegate->barBottomToolTip(index, position, type));
     if (enabled) {
         button->setTextColor(color, ZeToolBarButton::StatusNormal);
         button->setTextColor(hoverColor, ZeToolBarButton::StatusHover);

@@ -334,6 +334,17 @@ bool ZeToolBarController::barBottomButtonEnabled(int, ZeToolBarPosition, Type ty
     }
 }
 
+QString ZeToolBarController::barBottomToolTip(int, ZeToolBarPosition, Type type)
+{
+    switch (type) {
+    case ZeToolBarButton::TypeCaptions:
+    case ZeToolBarButton::TypeCaptionLanguage:
+        return _captionsEnabled ? QString() : _captionsDisabledReason;
+    default:
+        return QString();
+    }
+}
+
 void ZeToolBarController::barBottomButtonClicked(int, ZeToolBarPosition, Type type)
 {
     if (_delegate)
@@ -540,11 +551,13 @@ void ZeToolBarController::updateAICaptionOpened()
     _reload(ZeToolBarButton::TypeCaptionLanguage);
 }
 
-void ZeToolBarController::setEnableAICaption(bool on)
+void ZeToolBarController::setEnableAICaption(bool on, const QString &whyNot)
 {
-    if (_captionsEnabled == on)
+    const QString reason = on ? QString() : whyNot;
+    if (_captionsEnabled == on && _captionsDisabledReason == reason)
         return;
     _captionsEnabled = on;
+    _captionsDisabledReason = reason;
     _reload(ZeToolBarButton::TypeCaptions);
     _reload(ZeToolBarButton::TypeCaptionLanguage);
 }

@@ -64,7 +64,9 @@ public:
     void setHostWaitingNumber(int count);
     void setAICaptionVisible(bool on);
     void updateAICaptionOpened();
-    void setEnableAICaption(bool on);
+    /// Captions usable (`on`) or not; `whyNot` is the tooltip of the captions button and its
+    /// language arrow while they cannot be used.
+    void setEnableAICaption(bool on, const QString &whyNot = QString());
     void setAICaptionIndicatorVisible(bool on);
     void enableShareJoinMeeting(bool on);
 
@@ -104,6 +106,7 @@ private:
                                ZeToolBarButton::ZeToolBarButtonType type) override;
     bool barBottomButtonEnabled(int index, ZeToolBarPosition position,
                                 ZeToolBarButton::ZeToolBarButtonType type) override;
+    QString barBottomToolTip(int index, ZeToolBarPosition position, ZeToolBarButton::ZeToolBarButtonType type) override;
     void barBottomButtonClicked(int index, ZeToolBarPosition position,
                                 ZeToolBarButton::ZeToolBarButtonType type) override;
     int barBottomButtonCornerNumber(int index, ZeToolBarPosition position,
@@ -146,6 +149,7 @@ private:
     bool _captionsOn = false;
     bool _captionsVisible = false;
     bool _captionsEnabled = true;
+    QString _captionsDisabledReason; // the tooltip while captions cannot be used
     bool _captionIndicatorVisible = true;
     bool _recordingMenuShown = false;
     bool _settingsMenuHidden = true;

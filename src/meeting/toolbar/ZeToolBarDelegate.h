@@ -36,6 +36,14 @@ public:
                                         ZeToolBarButton::ZeToolBarButtonType type) = 0;
     virtual bool barBottomButtonHidden(int index, ZeToolBarPosition position,
                                        ZeToolBarButton::ZeToolBarButtonType type) = 0;
+    /// The button's tooltip, empty for none: a button that cannot be used says why.
+    virtual QString barBottomToolTip(int index, ZeToolBarPosition position, ZeToolBarButton::ZeToolBarButtonType type)
+    {
+        Q_UNUSED(index)
+        Q_UNUSED(position)
+        Q_UNUSED(type)
+        return QString();
+    }
     virtual void barBottomButtonClicked(int index, ZeToolBarPosition position,
                                         ZeToolBarButton::ZeToolBarButtonType type) = 0;
     virtual int barBottomButtonCornerNumber(int index, ZeToolBarPosition position,

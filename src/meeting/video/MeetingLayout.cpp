@@ -384,8 +384,10 @@ void MeetingLayout::updateAvailableRectByCell(VideoCell *cell, int /*count*/)
     if (info.xRatio == 0.0F && info.yRatio == 0.0F) {
         result = (W < H || int(float(H) * kWidthPerHeight) > W) ? fullWidth() : fullHeight();
     } else if (info.yRatio > 0.0F) {
-        // Not clamped: the canvas may be taller than a wide area, as the engine expects.
-        result = fullWidth();
+        // As wide as the area unless that makes it taller than the area: an area wider than 16:9
+        // (full screen or maximised, between the title bar and the toolbar) would push the top of
+        // the canvas, and the strip of small pictures the engine puts there, out of sight.
+        result = int(float(W) * kHeightPerWidth) <= H ? fullWidth() : fullHeight();
     } else {
         result = int(float(H) * kWidthPerHeight) <= W ? fullHeight() : fullWidth();
     }

@@ -339,6 +339,7 @@ void VideoCell::setRecycle(bool recycled)
     _localPreview = false;
     _waterMarkAlways = false;
     _videoInfoApplied = true;
+    _nameStripLift = 0;
     resetView();
     setDualWindowState(false);
     _videoInfo = OrvaSDK::ZeVideoStreamInfo();
@@ -540,6 +541,15 @@ bool VideoCell::eventFilter(QObject *watched, QEvent *event)
     return ZeVideoCell::eventFilter(watched, event);
 }
 
+void VideoCell::setNameStripLift(int pixels)
+{
+    pixels = qMax(0, pixels);
+    if (pixels == _nameStripLift)
+        return;
+    _nameStripLift = pixels;
+    updateContainerGeometry();
+}
+
 void VideoCell::setVideoGeometry(const QRect &area)
 {
     if (area.width() == 0 || area.height() == 0)
@@ -564,7 +574,7 @@ void VideoCell::updateContainerGeometry()
     _cellState->setFixedSize(proxy);
     _cellState->move(0, 0);
     _audioNameView->updateElideName();
-    _audioNameView->move(0, proxy.height() - _audioNameView->height());
+    _audioNameView->move(0, qMax(0, proxy.height() - _audioNameView->height() - _nameStripLift));
     _waterMark->setFixedSize(proxy);
     if (_waterMark->isFilterMask())
         _waterMark->setFilterMask(_waterMarkCorner());

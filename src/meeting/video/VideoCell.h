@@ -57,6 +57,10 @@ public:
     void setLocalAudioMute(bool muted);
     void updateVolume(int level);
     void setAudioNameViewVisible(bool visible);
+    /// Raises the name strip this many pixels above the cell's bottom edge (0: on it), so that a
+    /// caption bar laid over the cell's bottom leaves the name in sight. A recycled cell drops it.
+    void setNameStripLift(int pixels);
+    int nameStripLift() const { return _nameStripLift; }
     void setAvatarVisible(bool visible);
     void setEnableAvatar(bool enable);
     void setFocusActiveSpeaker(bool focus);
@@ -160,6 +164,7 @@ private:
     bool _localPreview = false;
     bool _enableAvatar = true;
     bool _audioNameViewVisibleSet = false;
+    int _nameStripLift = 0;
     bool _showBackGroundFlag = false;
     bool _focusActiveSpeaker = false;
     bool _raisedTop = false;

@@ -433,6 +433,10 @@ private:
     /// Lets the overlay show (true) while captions are on, or hides it (false).
     void _refreshAICaptionViewVisible(bool visible);
     void _refreshAICaptionViewMargins();
+    /// A caption bar at the bottom of the video area lies over the bottom of the cells there: their
+    /// name strips rise above it, and drop back when it goes or moves (on the next turn, once).
+    void _keepNamesAboveTheCaption();
+    void _scheduleNamesAboveTheCaption();
     void _refreshAICaptionViewAnchor();
     /// The hooks of the frame and the call: resize, show and hide, the call's end.
     void _updateCaptionsOnResize();
@@ -692,6 +696,7 @@ private:
     QPointer<QWidget> _networkDataShow;           // statistics panel; absent when closed
     QPointer<QWidget> _debugWidget;               // debug panel; made on demand, no parent
     bool _confCaptionShowing = false;             // a conference caption is shown
+    bool _namesLiftPending = false;               // _keepNamesAboveTheCaption runs on the next turn
     ZeAICaptionHandler *_aiCaptionHandler = nullptr; // child of the window, made by the constructor
     // The interactive tools' manager: no parent, released later at the window's end.
     QPointer<MeetingControlManager> _meetingControlManager;

@@ -77,6 +77,10 @@ void MeetingWindow::initAnnotationHandle()
     connect(_bridge, &OrvaSdkAdaptor::sigEnableContentLive, this, [this](bool live) {
         if (_meetingController)
             _meetingController->dataProvider()->annotationInfo()->flag = live;
+        // The share's frame asks its own question on a save unless this window asks for the
+        // folder: both read the flag of the moment.
+        if (annotationdelegate *delegate = _shareFocusWidget ? _shareFocusWidget->annotationDelegate() : nullptr)
+            delegate->setContentAnnotation(live);
     });
     connect(handler->getAnnotationToolbarSavePtr(), &annotation_toolbar_save::saveFileFolderPath, this,
             &MeetingWindow::onAnnotationSaveFolder);

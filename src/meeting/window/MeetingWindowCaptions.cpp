@@ -1,9 +1,11 @@
 #include "MeetingWindow.h"
 
+#include "AudioNameView.h"
 #include "GroupHandler.h"
 #include "IMeetingController.h"
 #include "MeetingSettings.h"
 #include "MeetingCommonTools.h"
+#include "MeetingLayout.h"
 #include "OrvaSdkAdaptor.h"
 #include "SubtitleBar.h"
 #include "TransLateAdapator.h"
@@ -11,6 +13,7 @@
 #include "TranslationDialog.h"
 #include "TranslatorDialog.h"
 #include "UILogImpl.h"
+#include "VideoCell.h"
 #include "Ui_MeetingWindow.h"
 #include "ZeAICaptionHandler.h"
 #include "ZeApplication.h"
@@ -22,6 +25,7 @@
 #include "ZeToastDialog.h"
 #include "ZeToolBar.h"
 #include "ZeToolBarController.h"
+#include "ZeVideoContainerWidget.h"
 
 #include <QColor>
 #include <QMargins>
@@ -79,6 +83,40 @@ void MeetingWindow::_initCaptions()
             &MeetingWindow::onTranslationConfigResult);
     if (_subtitleBar)
         connect(_subtitleBar, &SubtitleBar::visibleChanged, this, &MeetingWindow::_refreshAICaptionViewAnchor);
+    // The cells move under a bar that stays: each new layout is checked against it.
+    if (_videoContainer && _videoContainer->meetingLayout())
+        connect(_videoContainer->meetingLayout(), &MeetingLayout::sigDoLayoutFinished, this,
+                &MeetingWindow::_scheduleNamesAboveTheCaption);
+}
+
+void MeetingWindow::_scheduleNamesAboveTheCaption()
+{
+    if (_namesLiftPending)
+        return;
+    _namesLiftPending = true;
+    QTimer::singleShot(0, this, &MeetingWindow::_keepNamesAboveTheCaption);
+}
+
+void MeetingWindow::_keepNamesAboveTheCaption()
+{
+    _namesLiftPending = false;
+    if (!_videoContainer)
+        return;
+    const bool bottomBar = _subtitleBar && _subtitleBar->isVisible() && _caption.location == 2;
+    const QRect bar = bottomBar ? QRect(_subtitleBar->mapToGlobal(QPoint(0, 0)), _subtitleBar->size()) : QRect();
+    const QList<VideoCell *> cells = _videoContainer->findChildren<VideoCell *>();
+    for (VideoCell *cell : cells) {
+        int lift = 0;
+        AudioNameView *strip = cell->audioNameView();
+        if (bottomBar && cell->isVisible() && strip) {
+            // Where the strip lies at the cell's bottom edge: under the bar, it rises just above it.
+            const QRect shown(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+            const QRect onBottom(shown.left(), shown.bottom() + 1 - strip->height(), strip->width(), strip->height());
+            if (onBottom.intersects(bar))
+                lift = shown.bottom() + 1 - bar.top();
+        }
+        cell->setNameStripLift(lift);
+    }
 }
 
 void MeetingWindow::_releaseCaptions()
@@ -194,7 +232,11 @@ void MeetingWindow::_refreshAICaptionBtnState()
     const bool enable = !trans && !inGroup;
     const bool supportEn = _aiCaptionHandler->isSupportEnglishLang();
     _toolBarController->setAICaptionIndicatorVisible(supportEn);
-    _toolBarController->setEnableAICaption(enable);
+    // A button that does nothing says why.
+    const QString whyNot = trans     ? tr("同声传译期间不能使用AI字幕")
+                           : inGroup ? tr("分组讨论期间不能使用AI字幕")
+                                     : QString();
+    _toolBarController->setEnableAICaption(enable, whyNot);
     UILogImpl("[UAICap]", 2, "%s trans:%d,inGroup:%d,enable:%d,supportEn:%d", __FUNCTION__, trans ? 1 : 0,
               inGroup ? 1 : 0, enable ? 1 : 0, supportEn ? 1 : 0);
     UILogImpl("[UAICap]", 2, "%s enable:%d, visible:%d, opend:%d", __FUNCTION__, enable ? 1 : 0, 1, opened ? 1 : 0);

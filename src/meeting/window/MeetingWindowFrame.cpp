@@ -579,6 +579,12 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::WindowActivate || type == QEvent::ZOrderChange) {
             QTimer::singleShot(0, this, [this] { _ui->bottom_bar_holder->raise(); });
         }
+    } else if (_subtitleBar && watched == _subtitleBar.data()) {
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize)
+            _scheduleNamesAboveTheCaption();
+    } else if (_waitingRoomBubble && watched == _waitingRoomBubble.data()) {
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move)
+            refreshContentOnHoldBubbleViewPos(false);
     } else if (watched == _ui->bottom_bar_holder) {
         if (type == QEvent::Resize) {
             if (_isConnected() && !_isOnHold())

@@ -168,6 +168,8 @@ void MeetingWindow::subinit()
     // A child of the video holder, beside the video stack's layout, which leaves its geometry to it.
     _subtitleBar = new SubtitleBar(_ui->video_holder);
     _subtitleBar->hide();
+    // Its shows, hides and moves decide where the cells' name strips sit (eventFilter).
+    _subtitleBar->installEventFilter(this);
 }
 
 void MeetingWindow::_restartSubtitle()

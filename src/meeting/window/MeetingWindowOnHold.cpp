@@ -14,6 +14,7 @@
 #include "Ui_MeetingWindow.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
+#include "WaitingRoomBubbleView.h"
 #include "ZeMeetingBubbleView.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeToolBar.h"
@@ -81,6 +82,13 @@ void MeetingWindow::refreshContentOnHoldBubbleViewPos(bool deferred)
             y -= bar;
         if (ZeCache::instance()->getBool(ZeCacheKey::alwaysShowToolbar(), false))
             y += bar;
+        // The waiting-room bubble points at the same button: while it shows, this one queues
+        // above it instead of covering it.
+        if (_waitingRoomBubble && _waitingRoomBubble->isVisible() && _waitingRoomBubble->parentWidget()) {
+            const int waitingTop =
+                _notifyWidget->mapFromGlobal(_waitingRoomBubble->parentWidget()->mapToGlobal(_waitingRoomBubble->pos())).y();
+            y = qMin(y, waitingTop - _contentOnHoldBubble->height());
+        }
         _contentOnHoldBubble->move(x, y);
     };
     if (deferred)

@@ -203,12 +203,16 @@ void MeetingWindow::_showWaitingRoomBubbleView(int count)
                 &MeetingWindow::onWaitingRoomCheckBtnClicked);
         connect(_waitingRoomBubble, &WaitingRoomBubbleView::sigCloseBtnClicked, this,
                 &MeetingWindow::onWaitingRoomCloseBtnClicked);
+        // The content-on-hold bubble queues above it while it shows, and takes the button again
+        // when it goes, whether its timer, a button or the meeting hides it.
+        _waitingRoomBubble->installEventFilter(this);
     }
     _notifyWidget->stackUnder(_waitingRoomBubble);
     _waitingRoomBubble->show();
     _refreshWaitingRoomBubbleText(_waitingRoomCount);
     refreshOnBottomBarBubblePos(_waitingRoomBubble, ZeToolBarButton::TypeParticipants);
     _waitingRoomBubble->raise();
+    refreshContentOnHoldBubbleViewPos(false);
     _ui->bottom_bar->setVisible(true);
 }
 

@@ -3549,6 +3549,14 @@
         <translation>The translation channel is no longer available, please choose again</translation>
     </message>
     <message>
+        <source>同声传译期间不能使用AI字幕</source>
+        <translation>AI captions are not available during interpretation</translation>
+    </message>
+    <message>
+        <source>分组讨论期间不能使用AI字幕</source>
+        <translation>AI captions are not available in a breakout group</translation>
+    </message>
+    <message>
         <source>Vemora</source>
         <translation>Vemora</translation>
     </message>

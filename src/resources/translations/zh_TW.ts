@@ -1641,6 +1641,14 @@
         <translation>Aec 除錯開關視窗</translation>
     </message>
     <message>
+        <source>调试开关</source>
+        <translation>除錯開關</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
         <source>调试AEC用户须知:</source>
         <translation>除錯AEC使用者須知:</translation>
     </message>
@@ -1659,14 +1667,6 @@
     <message>
         <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
         <translation>4.APP關閉之後，除錯開關自動關閉，無需使用者再次開啟除錯視窗關閉除錯。</translation>
-    </message>
-    <message>
-        <source>调试开关</source>
-        <translation>除錯開關</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -1899,10 +1899,6 @@
     <message>
         <source>保存</source>
         <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
-        <translation>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
@@ -2234,6 +2230,14 @@
     <message>
         <source>主持人已经关闭聊天权限</source>
         <translation>主持人已經關閉聊天權限</translation>
+    </message>
+    <message>
+        <source>同声传译期间不能使用AI字幕</source>
+        <translation>同聲傳譯期間不能使用AI字幕</translation>
+    </message>
+    <message>
+        <source>分组讨论期间不能使用AI字幕</source>
+        <translation>分組討論期間不能使用AI字幕</translation>
     </message>
     <message>
         <source>邀请您视频通话</source>

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void exitMeetingResetsTheMeeting();
     void chatWindowGoesToTheRightEdge();
 
+    void chatWindowKeepsClearOfItsCompanion_data();
+    void chatWindowKeepsClearOfItsCompanion();
     void messageWhileShownIsNotCounted();
     void messageWithoutBubble_data();
     void messageWithoutBubble();
@@ -378,6 +380,52 @@ void tst_IMManager::chatWindowGoesToTheRightEdge()
     QCOMPARE(window->pos(), edge);
 }
 
+void tst_IMManager::chatWindowKeepsClearOfItsCompanion_data()
+{
+    // A window as the floating window is, near the bottom-right corner (its first place), or
+    // higher up, where the chat window finds no room above it.
+    QTest::addColumn<bool>("companionFirst");
+    QTest::addColumn<int>("fromBottom"); // the companion's top above the screen's bottom
+    QTest::addColumn<bool>("above");
+    QTest::newRow("chat after the floating window: above it") << true << 277 << true;
+    QTest::newRow("the floating window after chat: above it") << false << 277 << true;
+    QTest::newRow("no room above: to its left") << true << 700 << false;
+}
+
+void tst_IMManager::chatWindowKeepsClearOfItsCompanion()
+{
+    QFETCH(bool, companionFirst);
+    QFETCH(int, fromBottom);
+    QFETCH(bool, above);
+    IMManager *chat = IMManager::instance();
+    ImTestHost host;
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    chat->attachWindow(&host);
+    imTestRunChat();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget companion(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    companion.setGeometry(area.right() + 1 - 260, area.bottom() + 1 - fromBottom, 240, 177);
+    chat->keepClearOf(&companion);
+    if (companionFirst) {
+        companion.show();
+        chat->show();
+    } else {
+        chat->show();
+        companion.show();
+    }
+    IMWindow *window = chat->imWindow();
+    QVERIFY(window);
+    QTRY_VERIFY(!window->frameGeometry().intersects(companion.frameGeometry()));
+    QVERIFY(area.contains(window->frameGeometry()));
+    if (above) {
+        QCOMPARE(window->frameGeometry().bottom() + 8 + 1, companion.frameGeometry().top());
+        QCOMPARE(window->frameGeometry().right(), area.right());
+    } else {
+        QCOMPARE(window->frameGeometry().right() + 8 + 1, companion.frameGeometry().left());
+    }
+    chat->hide();
+}
+
 void tst_IMManager::messageWhileShownIsNotCounted()
 {
     imTestRunChat();
@@ -427,8 +475,10 @@ void tst_IMManager::bubbleSitsAboveThePoint_data()
 {
     QTest::addColumn<bool>("alwaysShown");
     QTest::addColumn<int>("lift"); // of the bubble's height
-    QTest::newRow("toolbar always shown: half") << true << 2;
-    QTest::newRow("toolbar hides itself: whole") << false << 1;
+    // Wholly above the point, the toolbar's edge, either way: half of it would lie over the
+    // buttons beside "more" of a toolbar that stays.
+    QTest::newRow("toolbar always shown") << true << 1;
+    QTest::newRow("toolbar hides itself") << false << 1;
 }
 
 void tst_IMManager::bubbleSitsAboveThePoint()
@@ -521,7 +571,7 @@ void tst_IMManager::bubbleFollowsTheToolbar()
     QuickApplication::publishEvent(ZEQUICKEVENT::sigHandleMeetingWindowBubblePos.toLatin1(), Qt::AutoConnection,
                                    QPoint(300, 400), ZEMK::ZeMeetingBubble_None);
     imTestDeliverEvents();
-    QCOMPARE(bubble->pos(), QPoint(500, 500 - bubble->height() / 2));
+    QCOMPARE(bubble->pos(), QPoint(500, 500 - bubble->height()));
     QuickApplication::publishEvent(ZEQUICKEVENT::sigHandleMeetingWindowBubblePos.toLatin1(), Qt::AutoConnection,
                                    QPoint(300, 400), ZEMK::ZeMeetingBubble_IM);
     imTestDeliverEvents();

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void saveDialogOutcomes_data();
     void saveDialogOutcomes();
     void pageFunctions();
+    void noPageFunctionBeforeThePageIsThere();
     void blankPageRunsNoScript();
     void emptyAddressKeepsThePage();
     void consoleLinesAreMaskedAndOneLine();
@@ -107,6 +108,7 @@ void tst_IMWebView::_showChatPage()
 {
     _view->loadIM(_chatAddress());
     QVERIFY(IMChatFixture::waitForChatPage(_view));
+    QTRY_VERIFY(_view->isPageLoaded());
 }
 
 void tst_IMWebView::bridgeCallsCarryThePageText_data()
@@ -269,6 +271,24 @@ void tst_IMWebView::pageFunctions()
     _view->imFileDownloadStatus(QStringLiteral("m-1"), 2);
     QTRY_COMPARE(_js(QStringLiteral("window.standinChat.calls.join(';')")).toString(),
                  QStringLiteral("isHold(true);isHost(false);progress(m-1,37.5);status(m-1,2)"));
+}
+
+void tst_IMWebView::noPageFunctionBeforeThePageIsThere()
+{
+    // Asked while the page loads (the chat manager passes the hold flag right after the load
+    // starts): nothing runs into the document that is not the chat page yet.
+    _view->loadIM(_chatAddress());
+    _view->onHold(true);
+    _view->isHost(true);
+    QVERIFY(IMChatFixture::waitForChatPage(_view));
+    QTRY_VERIFY(_view->isPageLoaded());
+    _js(QStringLiteral("1"));
+    QCOMPARE(_js(QStringLiteral("window.standinChat.calls.join(';')")).toString(), QString());
+    QVERIFY(WebKitTestSupport::logged(QStringLiteral("IMWebView::onHold")).isEmpty());
+    QVERIFY(IMChatFixture::engineLog(QStringLiteral("is not a function")).isEmpty());
+    // Once it is there, it is told.
+    _view->onHold(true);
+    QTRY_COMPARE(_js(QStringLiteral("window.standinChat.calls.join(';')")).toString(), QStringLiteral("isHold(true)"));
 }
 
 void tst_IMWebView::blankPageRunsNoScript()

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void cleanup();
 
     void formShowsTheChatPage();
+    void flagsReachThePageOnceItIsThere();
     void conversationAndUnreadTag();
     void closeButtonHidesUntilShownAgain();
     void frameCloseOnlyHides();
@@ -110,6 +111,18 @@ void tst_IMWindow::formShowsTheChatPage()
                                                          QStringLiteral("下午三点继续评审")));
     QTRY_COMPARE(imWindowPageText(_view, QStringLiteral(".message .text")), QStringLiteral("下午三点继续评审"));
     ZeWidgetShot::saveFromScreen(_window, QStringLiteral("IMWindow"));
+}
+
+void tst_IMWindow::flagsReachThePageOnceItIsThere()
+{
+    // The manager passes the hold flag as soon as the load starts; the host flag is not set yet.
+    // Both reach the page once it has loaded, and nothing ran into the page before it existed.
+    QTRY_COMPARE(IMChatFixture::js(_view->page(), QStringLiteral("document.getElementById('hold').textContent")).toString(),
+                 QStringLiteral("否"));
+    QCOMPARE(IMChatFixture::js(_view->page(), QStringLiteral("document.getElementById('host').textContent")).toString(),
+             QStringLiteral("是"));
+    QVERIFY2(IMChatFixture::engineLog(QStringLiteral("is not a function")).isEmpty(),
+             qPrintable(IMChatFixture::engineLog(QStringLiteral("is not a function")).join(QLatin1Char('\n'))));
 }
 
 void tst_IMWindow::conversationAndUnreadTag()

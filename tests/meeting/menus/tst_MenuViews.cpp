@@ -2,6 +2,7 @@
 #include "HandupDialog.h"
 #include "MeetingTipsView.h"
 #include "WaitingRoomBubbleView.h"
+#include "ZeApplicationObserver.h"
 #include "ZeMeetingBubbleView.h"
 #include "recordFinishNotice.h"
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void tipFitsItsText();
     void waitingRoomBubbleButtons_data();
     void waitingRoomBubbleButtons();
+    void waitingRoomBubbleFitsItsTip_data();
+    void waitingRoomBubbleFitsItsTip();
     void meetingBubbleHighlightsTheCount();
     void meetingBubbleHidesItself();
     void meetingBubbleRemembersDoNotRemind();
@@ -193,11 +196,13 @@ void tst_MenuViews::waitingRoomBubbleButtons()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(bubble->countText(), QStringLiteral("5"));
     QCOMPARE(bubble->tipsText(), QStringLiteral("人正在等候室"));
-    // Each button lies wholly inside the bubble and shows its whole text.
+    // The bubble keeps its size; each button lies wholly inside it and shows its whole text.
+    QCOMPARE(bubble->size(), QSize(160, 76));
     for (const char *name : {"btn_never_prompt", "btn_view"}) {
         auto *shown = bubble->findChild<QPushButton *>(QLatin1String(name));
         QVERIFY2(bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())), name);
         QVERIFY2(shown->width() >= shown->fontMetrics().horizontalAdvance(shown->text()), name);
+        QVERIFY2(shown->toolTip().isEmpty(), name);
     }
     if (signal == 0)
         ZeWidgetShot::save(bubble, QStringLiteral("WaitingRoomBubbleView"));
@@ -206,6 +211,55 @@ void tst_MenuViews::waitingRoomBubbleButtons()
     QCOMPARE(never.size(), signal == 0 ? 1 : 0);
     QCOMPARE(check.size(), signal == 1 ? 1 : 0);
     QCOMPARE(close.size(), signal == 2 ? 1 : 0);
+}
+
+void tst_MenuViews::waitingRoomBubbleFitsItsTip_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("tips");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("zh") << QStringLiteral("zh_CN") << QStringLiteral("人正在等候室") << true;
+    QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral(" entered the waiting room") << false;
+}
+
+void tst_MenuViews::waitingRoomBubbleFitsItsTip()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, tips);
+    QFETCH(bool, whole);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto restore = qScopeGuard(
+        [] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    QWidget window;
+    window.resize(400, 200);
+    auto *bubble = new WaitingRoomBubbleView(&window);
+    bubble->setupUI(12, tips);
+    bubble->move(40, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(bubble->size(), QSize(160, 76));
+    QCOMPARE(bubble->tipsText(), tips);
+    // The tip fits between the count and the close button; a longer one is shortened and shown
+    // whole in its tooltip.
+    auto *label = bubble->findChild<QLabel *>(QStringLiteral("lb_tips"));
+    auto *close = bubble->findChild<QWidget *>(QStringLiteral("wrb_btn_close"));
+    QVERIFY(label && close);
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QVERIFY(label->geometry().right() < close->geometry().left());
+    QVERIFY(bubble->rect().contains(close->mapTo(bubble, close->rect().bottomRight())));
+    QCOMPARE(label->text() == tips, whole);
+    QCOMPARE(label->toolTip(), whole ? QString() : tips);
+    // The buttons in the language too: each lies inside the bubble and shows its whole text, or a
+    // shortened one with the whole text in its tooltip.
+    for (const char *name : {"btn_never_prompt", "btn_view"}) {
+        auto *shown = bubble->findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())), name);
+        QVERIFY2(shown->width() >= shown->fontMetrics().horizontalAdvance(shown->text()), name);
+        QVERIFY2(shown->toolTip().isEmpty() || shown->text() != shown->toolTip(), name);
+        if (language == QLatin1String("en_US"))
+            QVERIFY2(!shown->text().contains(QChar(0x67e5)) && !shown->text().contains(QChar(0x4e0d)), name);
+    }
+    ZeWidgetShot::save(bubble, QStringLiteral("WaitingRoomBubbleView_tip_") + QLatin1String(QTest::currentDataTag()));
 }
 
 void tst_MenuViews::meetingBubbleHighlightsTheCount()

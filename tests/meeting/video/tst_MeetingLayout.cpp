@@ -307,8 +307,10 @@ void tst_MeetingLayout::canvas_data()
     QTest::newRow("16:9 area, origin") << QSize(1920, 1080) << QPointF(0, 0) << QRect(0, 0, 1920, 1080);
     QTest::newRow("square area, origin") << QSize(1000, 1000) << QPointF(0, 0) << QRect(0, 219, 1000, 562);
     QTest::newRow("wide area, origin") << QSize(2000, 500) << QPointF(0, 0) << QRect(556, 0, 888, 500);
-    QTest::newRow("wide area, y start, not clamped")
-        << QSize(2000, 500) << QPointF(0, 0.25) << QRect(0, -312, 2000, 1125);
+    // The canvas never outgrows the area: its top (the engine's strip of small pictures) stays in
+    // sight.
+    QTest::newRow("wide area, y start, fitted") << QSize(2000, 500) << QPointF(0, 0.25) << QRect(556, 0, 888, 500);
+    QTest::newRow("tall area, y start") << QSize(1000, 1000) << QPointF(0, 0.25) << QRect(0, 219, 1000, 562);
     QTest::newRow("wide area, x-only start") << QSize(2000, 500) << QPointF(0.25, 0) << QRect(556, 0, 888, 500);
     QTest::newRow("square area, x-only start") << QSize(1000, 1000) << QPointF(0.25, 0) << QRect(0, 219, 1000, 562);
     QTest::newRow("odd area, origin") << QSize(1001, 777) << QPointF(0, 0) << QRect(0, 107, 1001, 563);

@@ -10,16 +10,21 @@
 #include "VideoCell.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeTestMain.h"
+#include "ZeTestModal.h"
 #include "ZeWidgetShot.h"
 #include "annotationdelegate.h"
+#include "annotation_toolbar_save.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -51,6 +56,8 @@ private Q_SLOTS:
     void viewerAnnotatesContent();
     void sharerAnnotatesTheScreen();
     void overlayFollowsTheSharedWindow();
+    void sharerSaveAsksOneQuestion_data();
+    void sharerSaveAsksOneQuestion();
     void pictureNames();
 
 private:
@@ -181,6 +188,83 @@ void tst_MeetingWindowAnnotation::overlayFollowsTheSharedWindow()
                                     report.reported.height());
         QCOMPARE(delegate->area(), report.area);
     }
+}
+
+void tst_MeetingWindowAnnotation::sharerSaveAsksOneQuestion_data()
+{
+    // Whether the service keeps the shared content, at the share's start and at the save: it
+    // decides between the meeting's folder question and the frame's own picture question.
+    QTest::addColumn<bool>("liveAtStart");
+    QTest::addColumn<bool>("liveAtSave");
+    QTest::newRow("content not kept") << false << false;
+    QTest::newRow("content kept") << true << true;
+    QTest::newRow("kept from the share's middle") << false << true;
+    QTest::newRow("no longer kept") << true << false;
+}
+
+void tst_MeetingWindowAnnotation::sharerSaveAsksOneQuestion()
+{
+    QFETCH(bool, liveAtStart);
+    QFETCH(bool, liveAtSave);
+    QVERIFY(_fixture.join());
+    MeetingWindow *window = _fixture.window();
+    const auto contentLive = [this, window](bool live) {
+        _fixture.session.standin.inject([live](IOrvaSDKCallbacks *cb) {
+            ZeConfProperty property;
+            property.enableContentLive = live;
+            cb->onConfPropertyChanged(property);
+        });
+        QTRY_COMPARE(bool(_fixture.session.data()->annotationInfo()->flag), live);
+        Q_UNUSED(window)
+    };
+    contentLive(liveAtStart);
+    QVERIFY(_fixture.share(ShareSourceType_Screen));
+    QTRY_VERIFY_WITH_TIMEOUT(window->shareToolbar() && window->shareToolbar()->isVisible(), 20000);
+    ShareToolbarButton *annotate = window->shareToolbar()->button(1);
+    QTRY_VERIFY_WITH_TIMEOUT(annotate->isVisible(), 5000);
+    QTest::mouseClick(annotate, Qt::LeftButton);
+    QTRY_VERIFY(window->isAnnotationActive());
+    QTRY_VERIFY(window->shareFocusWidget() && window->shareFocusWidget()->annotationDelegate()
+                && window->shareFocusWidget()->annotationDelegate()->overlay());
+    QTRY_VERIFY(mwaToolBar()->isVisible());
+    contentLive(liveAtSave);
+
+    // Every question that comes is noted and answered with its cancel.
+    QObject context;
+    auto folders = std::make_shared<int>(0);
+    auto pictures = std::make_shared<int>(0);
+    const std::function<void()> watch = [&context, folders, pictures, &watch] {
+        ZeTestModal::whenVisible(
+            &context,
+            []() -> QWidget * {
+                annotation_toolbar_save *folder = AnnotationHandler::getInstance()->getAnnotationToolbarSavePtr();
+                if (folder && folder->isVisible())
+                    return folder;
+                return qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            },
+            [folders, pictures, &watch](QWidget *question) {
+                if (auto *file = qobject_cast<QFileDialog *>(question)) {
+                    ++*pictures;
+                    // Drawn by itself: the dialog has not reached the screen yet when it is answered.
+                    ZeWidgetShot::save(file, QStringLiteral("meeting_annotation_save_picture_question"));
+                    file->reject();
+                } else {
+                    ++*folders;
+                    ZeWidgetShot::saveFromScreen(question, QStringLiteral("meeting_annotation_save_folder_question"));
+                    QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("cancel")), Qt::LeftButton);
+                }
+                watch(); // and the next one, if another comes
+            });
+    };
+    watch();
+    auto *save = mwaToolBar()->findChild<QToolButton *>(QStringLiteral("bt_save"));
+    QVERIFY(save);
+    QTest::mouseClick(save, Qt::LeftButton);
+    // The save is over once the tool bar is back, 500 ms after its question was answered.
+    QTRY_VERIFY(*folders + *pictures > 0);
+    QTRY_VERIFY(mwaToolBar()->isVisible());
+    QCOMPARE(*folders, liveAtSave ? 1 : 0);
+    QCOMPARE(*pictures, liveAtSave ? 0 : 1);
 }
 
 void tst_MeetingWindowAnnotation::pictureNames()

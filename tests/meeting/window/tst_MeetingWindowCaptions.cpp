@@ -1,3 +1,4 @@
+#include "AudioNameView.h"
 #include "MeetingCallFixture.h"
 #include "MeetingWindow.h"
 #include "OrvaSdkAdaptor.h"
@@ -7,6 +8,7 @@
 #include "TranslatePassView.h"
 #include "TranslationDialog.h"
 #include "TranslatorDialog.h"
+#include "VideoCell.h"
 #include "ZeAICaptionHandler.h"
 #include "ZeAICaptionItemView.h"
 #include "ZeAICaptionMenu.h"
@@ -23,12 +25,15 @@
 #include "ZeWidgetShot.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -304,12 +309,38 @@ void tst_MeetingWindowCaptions::confCaption()
         QCOMPARE(bar->y() + bar->label()->height(), area->height());
     else
         QVERIFY(qAbs(bar->y() + bar->label()->height() / 2 - area->height() / 2) <= 1);
+    // The cells' name strips stay in sight: under a bottom bar they rise above it.
+    const auto cells = [area] {
+        QList<VideoCell *> shown;
+        const QList<VideoCell *> all = area->findChildren<VideoCell *>();
+        for (VideoCell *cell : all) {
+            if (cell->isVisible() && cell->audioNameView() && cell->audioNameView()->isVisible())
+                shown << cell;
+        }
+        return shown;
+    };
+    const QRect barShown(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    const auto namesClear = [&cells, &barShown] {
+        const QList<VideoCell *> shown = cells();
+        return !shown.isEmpty() && std::none_of(shown.cbegin(), shown.cend(), [&barShown](VideoCell *cell) {
+            const AudioNameView *strip = cell->audioNameView();
+            return QRect(strip->mapToGlobal(QPoint(0, 0)), strip->size()).intersects(barShown);
+        });
+    };
+    QTRY_VERIFY(namesClear());
+    const auto lifted = [&cells] {
+        const QList<VideoCell *> shown = cells();
+        return std::any_of(shown.cbegin(), shown.cend(), [](VideoCell *cell) { return cell->nameStripLift() > 0; });
+    };
+    QCOMPARE(lifted(), location == QLatin1String("bottom"));
     if (location != QLatin1String("middle"))
-        ZeWidgetShot::save(window, QStringLiteral("MeetingWindowCaptions-subtitle-%1").arg(location));
+        ZeWidgetShot::saveFromScreen(window, QStringLiteral("MeetingWindowCaptions-subtitle-%1").arg(location));
 
-    // "cancel" takes the caption away; a restart of the bar (a resize) does not bring it back.
+    // "cancel" takes the caption away, and the names go back to the cells' bottom; a restart of
+    // the bar (a resize) does not bring it back.
     cancelConfCaption(_fixture.engine());
     QTRY_VERIFY(!bar->isVisible());
+    QTRY_VERIFY(!lifted());
     window->resize(window->size() + QSize(0, 1));
     QTest::qWait(0);
     QVERIFY(!bar->isVisible());
@@ -322,10 +353,12 @@ void tst_MeetingWindowCaptions::captionButton_data()
     QTest::addColumn<bool>("interpretation");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("indicator");
-    QTest::newRow("offered") << true << false << false << true << true;
-    QTest::newRow("English captions forbidden: no language menu") << true << true << false << true << false;
-    QTest::newRow("interpretation runs: captions unusable") << true << false << true << false << true;
-    QTest::newRow("support withdrawn") << false << false << false << false << false;
+    QTest::addColumn<QString>("whyNot"); // the tooltip of the unusable button and its arrow
+    QTest::newRow("offered") << true << false << false << true << true << QString();
+    QTest::newRow("English captions forbidden: no language menu") << true << true << false << true << false << QString();
+    QTest::newRow("interpretation runs: captions unusable")
+        << true << false << true << false << true << QStringLiteral("同声传译期间不能使用AI字幕");
+    QTest::newRow("support withdrawn") << false << false << false << false << false << QString();
 }
 
 void tst_MeetingWindowCaptions::captionButton()
@@ -335,6 +368,7 @@ void tst_MeetingWindowCaptions::captionButton()
     QFETCH(bool, interpretation);
     QFETCH(bool, enabled);
     QFETCH(bool, indicator);
+    QFETCH(QString, whyNot);
     _join();
     MeetingTestEngine &engine = _fixture.engine();
     // Captions were on: a withdrawn support must switch them off.
@@ -348,6 +382,25 @@ void tst_MeetingWindowCaptions::captionButton()
     QCOMPARE(!_captionsButton()->isHidden(), supported);
     QCOMPARE(!_indicator()->isHidden(), indicator);
     QCOMPARE(_captionsButton()->isEnabled() && supported, enabled);
+    QCOMPARE(_captionsButton()->toolTip(), whyNot);
+    QCOMPARE(_indicator()->toolTip(), whyNot);
+    if (!whyNot.isEmpty()) {
+        // The pointer over the button that does nothing shows why (tooltips show in the active
+        // window, as the meeting window is under the user's pointer).
+        _fixture.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_fixture.window()));
+        // From beside it: a pointer already resting there would not move onto it.
+        QTest::mouseMove(_fixture.window(), QPoint(10, _fixture.window()->height() / 2));
+        QTest::mouseMove(_captionsButton(), _captionsButton()->rect().center());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), whyNot);
+        ZeWidgetShot::saveFromScreen(_fixture.window(), QStringLiteral("MeetingWindow_captionsUnusable"));
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->inherits("QTipLabel"))
+                ZeWidgetShot::saveFromScreen(top, QStringLiteral("MeetingWindow_captionsUnusable_tooltip"));
+        }
+        QToolTip::hideText();
+    }
     ZeAICaptionHandler *handler = _fixture.window()->aiCaptionHandler();
     QCOMPARE(handler->isEnableAICaption(), enabled);
     if (!enabled) {
@@ -552,10 +605,12 @@ void tst_MeetingWindowCaptions::listenerMessages()
     if (withChannels) {
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(!_captionsButton()->isEnabled());
+        QVERIFY(!_captionsButton()->toolTip().isEmpty());
         QTRY_COMPARE(dialog->languageRows().size(), 4);
     } else {
         QTRY_VERIFY(!dialog || !dialog->isVisible());
         QVERIFY(_captionsButton()->isEnabled());
+        QVERIFY(_captionsButton()->toolTip().isEmpty());
     }
     if (dialog)
         dialog->close();

@@ -181,13 +181,21 @@ void tst_MeetingWindowChat::messageRaisesTheBubbleAndTheBubbleOpensChat()
     QTRY_COMPARE(_badge()->isVisible() ? _badge()->text() : QString(), QStringLiteral("1"));
 
     // Over the "more" button: the arrow's tip (22 pixels from the bubble's left edge) at the
-    // button's arrow position, the body rising above the bar (half over it while the bar stays).
+    // button's arrow position, the body above the bar, so that it covers none of its buttons
+    // (more, full screen and invitation lie under its width).
     QWidget *more = _fixture.toolButton(ZeToolBarButton::TypeMore);
     const QRect moreRect(more->mapToGlobal(QPoint(0, 0)), more->size());
     const QRect bubbleRect(bubble->mapToGlobal(QPoint(0, 0)), bubble->size());
     QVERIFY2(moreRect.left() <= bubbleRect.left() + 22 && bubbleRect.left() + 22 <= moreRect.right(),
              qPrintable(QStringLiteral("arrow %1, more %2..%3").arg(bubbleRect.left() + 22).arg(moreRect.left()).arg(moreRect.right())));
-    QVERIFY(bubbleRect.top() < moreRect.top());
+    const QList<ZeToolBarButton *> buttons = _fixture.window()->findChildren<ZeToolBarButton *>();
+    for (const ZeToolBarButton *button : buttons) {
+        if (!button->isVisible())
+            continue;
+        const QRect buttonRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(!bubbleRect.intersects(buttonRect),
+                 qPrintable(QStringLiteral("the bubble covers the toolbar's button %1").arg(int(button->type()))));
+    }
 
     // Over running video the body is white and its texts styled, as the screen shows them (the
     // meeting window's own style sheet once left the body transparent and the texts plain).

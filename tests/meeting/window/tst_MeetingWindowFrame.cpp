@@ -12,6 +12,7 @@
 #include "ZeMeetingDataProvider.h"
 #include "ZeTestWindowManager.h"
 #include "TestLayoutWindow.h"
+#include "VideoCell.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeToolBar.h"
@@ -51,6 +52,9 @@ private:
     QWidget *child(const char *name) const;
     void setAlwaysShowToolbar(bool on);
     bool showState(Qt::WindowState state);
+    /// The cells that show video lie wholly inside the video area, none cut at its edges.
+    bool cellsInsideTheVideoArea() const;
+    int largestCellWidth() const;
 
     MeetingWindowTestSession _session;
     ZeTestWindowManager _wm;
@@ -105,6 +109,31 @@ QWidget *tst_MeetingWindowFrame::child(const char *name) const
 void tst_MeetingWindowFrame::setAlwaysShowToolbar(bool on)
 {
     ZeCache::instance()->set(on, ZeCacheKey::alwaysShowToolbar());
+}
+
+bool tst_MeetingWindowFrame::cellsInsideTheVideoArea() const
+{
+    const QWidget *area = child("video_holder");
+    const QRect shown(area->mapToGlobal(QPoint(0, 0)), area->size());
+    int cells = 0;
+    for (const VideoCell *cell : area->findChildren<VideoCell *>()) {
+        if (!cell->isVisible())
+            continue;
+        ++cells;
+        if (!shown.contains(QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size())))
+            return false;
+    }
+    return cells > 1;
+}
+
+int tst_MeetingWindowFrame::largestCellWidth() const
+{
+    int widest = 0;
+    for (const VideoCell *cell : child("video_holder")->findChildren<VideoCell *>()) {
+        if (cell->isVisible())
+            widest = qMax(widest, cell->width());
+    }
+    return widest;
 }
 
 bool tst_MeetingWindowFrame::showState(Qt::WindowState state)
@@ -254,6 +283,11 @@ void tst_MeetingWindowFrame::fullScreenFromTheToolbar()
     QVERIFY(!window->isFullScreen());
     QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen(), 5000);
     QTRY_VERIFY(!child("bt_min")->isVisible());
+    // Between the title bar and the toolbar the area is wider than the pictures' 16:9: once the
+    // speaker is laid out for it, the strip of small pictures above the speaker starts below the
+    // title bar, not above the screen's edge.
+    QTRY_VERIFY(largestCellWidth() > window->width() / 2);
+    QVERIFY(cellsInsideTheVideoArea());
     ZeWidgetShot::saveFromScreen(window, shotName("full_screen"));
 
     // From full screen the same button goes back at once: the bar is not hidden for a delay.

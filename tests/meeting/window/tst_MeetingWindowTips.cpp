@@ -78,6 +78,7 @@ private Q_SLOTS:
     void waitingRoomCounts();
     void waitingRoomOnlyForTheHost();
     void contentOnHoldBubble();
+    void bubblesOverTheParticipantsButtonQueue();
     void contentOnHoldBubbleRules_data();
     void contentOnHoldBubbleRules();
     void howlingIsNotProtected_data();
@@ -326,6 +327,39 @@ void tst_MeetingWindowTips::contentOnHoldBubble()
     // The count back at 0 takes it away.
     _sendConf(0, 0);
     QTRY_VERIFY(bubble->isHidden());
+}
+
+void tst_MeetingWindowTips::bubblesOverTheParticipantsButtonQueue()
+{
+    // The host's two bubbles point at the participants button: the waiting room's and the held
+    // content's. Both come in the workshop meeting a second apart.
+    _connect(QStringLiteral("8000052"));
+    MeetingWindow *window = _fixture.window();
+    window->toolBarVisible(false);
+    _sendConf(3, 2);
+    auto *waiting = window->findChild<WaitingRoomBubbleView *>();
+    QVERIFY(waiting);
+    QTRY_VERIFY(waiting->isVisible());
+    ZeMeetingBubbleView *content = nullptr;
+    QTRY_VERIFY((content = _strip()->findChild<ZeMeetingBubbleView *>(QStringLiteral("contentOnHoldBubble")))
+                && content->isVisible());
+    const auto globalRect = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    // Neither covers the other: the held content's bubble queues above the waiting room's, which
+    // keeps its place over the button.
+    QTRY_VERIFY(!globalRect(content).intersects(globalRect(waiting)));
+    QVERIFY(globalRect(content).bottom() < globalRect(waiting).top());
+    ZeToolBar *bar = _fixture.toolBar()->toolBar();
+    QCOMPARE(waiting->x(), int(bar->getXDependingOnArrow(ZeToolBarButton::TypeParticipants)));
+    QCOMPARE(content->x(), int(bar->getXDependingOnArrow(ZeToolBarButton::TypeParticipants)));
+    ZeWidgetShot::saveFromScreen(window, QStringLiteral("MeetingWindow_participantsBubbles"));
+
+    // The waiting room's time is up: the held content's bubble takes the button.
+    QTimer *timer = window->findChild<QTimer *>(QStringLiteral("waitingRoomHideTimer"));
+    QVERIFY(timer);
+    timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout");
+    QVERIFY(waiting->isHidden());
+    QTRY_COMPARE(content->y(), _strip()->height() - content->height());
 }
 
 void tst_MeetingWindowTips::contentOnHoldBubbleRules_data()
