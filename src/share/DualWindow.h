@@ -5,11 +5,11 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 
 class BaseTitleBar;
 class MeetingLayout;
-class QScreen;
 class VideoCell;
 
 /// One second-display window: a frameless top-level window with a title bar and a video area that

@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextCodec>
+#include <QVariant>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
 class ILogPrinter;
 class QEvent;

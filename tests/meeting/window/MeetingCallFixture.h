@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MeetingTestEngine.h"
+#include "ZeMeetingWindow.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -11,7 +12,6 @@
 
 class MeetingStateWidget;
 class MeetingWindow;
-class ZeMeetingWindow;
 class ZeToolBarButton;
 class ZeToolBarController;
 class QLabel;
