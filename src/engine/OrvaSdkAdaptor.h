@@ -607,6 +607,8 @@ Q_SIGNALS:
     void sigGetMeetingCapacityJson(OrvaSDK::ZeMeetingCapacityInfo result);
     void sigValidateMailSuccess();
     void sigKeepAliveTimeOut();
+    /// The newest call history, on the GUI thread: results that come faster than the GUI thread
+    /// takes them are delivered once, as the newest of them.
     void sigCallHistory(QList<ZeCallRecord> records);
     void sigUserInfoByNumberResult(OrvaSDK::ZeCallUserInfo result);
     void sigConfStateChanged(OrvaSDK::ZeCallStateInfo callStateInfo);
@@ -787,6 +789,7 @@ private:
     QByteArray _gatewaySignSecret;
     QMap<OrvaSDK::ZeDumpType, bool> _dumpStateMap;
     QList<ZeCallRecord> _callHistory;
+    bool _callHistoryPosted = false; // a delivery of sigCallHistory waits on the GUI thread
     QVector<QString> _remoteBgUrls;
     bool _enableTranslucence = true;
     bool _translucentDecided = false;

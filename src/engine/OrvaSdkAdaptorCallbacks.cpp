@@ -499,7 +499,7 @@ void OrvaSdkAdaptor::onAppWindowCapture_noExternalScreenStateChanged(bool isClos
 void OrvaSdkAdaptor::onShareMediaFileStatusChanged(OrvaSDK::ZeMediaFileEventType type,
                                                    const OrvaSDK::ZeMediaFileEventArg &arg)
 {
-    log(QStringLiteral("%1, share media file - type:%2, error；%3")
+    log(QStringLiteral("%1, share media file - type:%2, error; %3")
             .arg(QStringLiteral("onShareMediaFileStatusChanged"))
             .arg(static_cast<int>(type))
             .arg(arg.errorCode));
@@ -508,7 +508,7 @@ void OrvaSdkAdaptor::onShareMediaFileStatusChanged(OrvaSDK::ZeMediaFileEventType
 
 void OrvaSdkAdaptor::onMediaFileStart(bool hasAudio, bool hasVideo)
 {
-    log(QStringLiteral("%1, share media file - has audio:%2, has video；%3")
+    log(QStringLiteral("%1, share media file - has audio:%2, has video; %3")
             .arg(QStringLiteral("onMediaFileStart"))
             .arg(flag(hasAudio))
             .arg(flag(hasVideo)));
@@ -517,7 +517,7 @@ void OrvaSdkAdaptor::onMediaFileStart(bool hasAudio, bool hasVideo)
 
 void OrvaSdkAdaptor::onMediaFileStop(bool hasAudio, bool hasVideo)
 {
-    log(QStringLiteral("%1, share media file - has audio:%2, has video；%3")
+    log(QStringLiteral("%1, share media file - has audio:%2, has video; %3")
             .arg(QStringLiteral("onMediaFileStop"))
             .arg(flag(hasAudio))
             .arg(flag(hasVideo)));
