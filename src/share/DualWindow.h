@@ -26,7 +26,7 @@ public:
     ~DualWindow() override;
 
     void setVideoCell(VideoCell *cell);
-    VideoCell *videoCell() const { return _videoCell.data(); }
+    VideoCell *videoCell() const;
     /// Binds the window to a screen and centres it there, also on a screen of another desktop.
     void setScreen(QScreen *screen);
     QScreen *screen() const { return _screen.data(); }

@@ -38,7 +38,7 @@ public:
     /// window and the facade are gone. Request counts go on: tests compare them before and after.
     [[nodiscard]] bool finish();
 
-    MeetingWindow *window() const { return _window; }
+    MeetingWindow *window() const;
     ZeMeetingWindow *facade() const { return _facade; }
     MeetingStateWidget *stateWidget() const;
     ZeToolBarController *toolBar() const;
