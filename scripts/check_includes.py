@@ -346,21 +346,24 @@ def main():
     compiler = next(iter(sources.values())).compiler
 
     work = tempfile.mkdtemp(prefix='include-check-', dir=os.path.abspath(args.build))
-    precompiled = []
-    for header in PRECOMPILED:
+    def precompile(header):
         real = includes.resolve('', None, header, next(iter(sources.values())))
         if not real:
-            continue
+            return None
         stem = os.path.join(work, header.replace('/', '_'))
         with open(stem, 'w', encoding='utf-8') as f:
             f.write(f'#include <{header}>\n')
         made = subprocess.run([compiler, *options, *shared, *[f'-isystem{d}' for d in system], '-x', 'c++-header',
                                stem, '-o', stem + ('.pch' if 'clang' in compiler else '.gch')],
                               capture_output=True, text=True)
-        if made.returncode == 0:
-            precompiled.append((real, stem))
-        else:
+        if made.returncode != 0:
             print(f'note: no precompiled {header}: {made.stderr.strip()[:300]}')
+            return None
+        return real, stem
+
+    # Made side by side: each takes a few seconds, and the checks wait for all of them.
+    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        precompiled = [made for made in pool.map(precompile, PRECOMPILED) if made]
 
     def job(path, command, is_header):
         own = [d for d in command.defines if d.split('=', 1)[0] in own_names]
