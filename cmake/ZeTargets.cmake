@@ -5,8 +5,9 @@
 #   ze_add_test(<name> SOURCES ... LIBS ... [ENV k=v ...] [TIMEOUT s])
 #   ze_add_benchmark(<name> SOURCES ... LIBS ...)
 #
-# Layers keep dependencies pointing downwards: a library may only link ze:: targets of a lower layer,
-# which also forces folders to be added lowest layer first.
+# Layers keep dependencies pointing downwards: a library may only link ze:: targets of a lower layer.
+# DEPS are checked as the library is made, which also forces folders to be added lowest layer first;
+# ze_finish_targets() checks every link of every target with a layer again, however it was made.
 
 include_guard(GLOBAL)
 
@@ -36,11 +37,47 @@ function(_ze_collect_targets dir out)
     set(${out} ${here} PARENT_SCOPE)
 endfunction()
 
-# Called once at the end of the top-level file, when every target has its sources. A source that
-# includes X11 or xcb headers is compiled on its own: their macros (None, Status, Bool) would break
-# the Qt headers of the next source in its unity batch.
+# The links of every target with a layer (ZE_LAYER), wherever they were made: a plain
+# target_link_libraries() after ze_add_library() is checked like its DEPS. A link to a target of the
+# same or a higher layer, or to a project target (ze_...) without a layer, stops the configure step.
+function(_ze_check_links targets)
+    foreach(target IN LISTS targets)
+        get_target_property(layer ${target} ZE_LAYER)
+        if(layer STREQUAL "layer-NOTFOUND")
+            continue()
+        endif()
+        get_target_property(links ${target} LINK_LIBRARIES)
+        get_target_property(interfaceLinks ${target} INTERFACE_LINK_LIBRARIES)
+        foreach(dep IN LISTS links interfaceLinks)
+            # A static library's private links reach its interface as $<LINK_ONLY:...>.
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" dep "${dep}")
+            if(NOT TARGET "${dep}")
+                continue()
+            endif()
+            get_target_property(aliased ${dep} ALIASED_TARGET)
+            if(aliased)
+                set(name ${aliased})
+            else()
+                set(name ${dep})
+            endif()
+            get_target_property(depLayer ${name} ZE_LAYER)
+            if(depLayer STREQUAL "depLayer-NOTFOUND")
+                if(name MATCHES "^ze_")
+                    message(FATAL_ERROR "${target} (layer ${layer}) links ${dep}, which has no layer")
+                endif()
+            elseif(NOT depLayer LESS layer)
+                message(FATAL_ERROR "${target} (layer ${layer}) must not link ${dep} (layer ${depLayer})")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+# Called once at the end of the top-level file, when every target has its sources and links. It
+# checks the links' layers. A source that includes X11 or xcb headers is compiled on its own: their
+# macros (None, Status, Bool) would break the Qt headers of the next source in its unity batch.
 function(ze_finish_targets)
     _ze_collect_targets(${CMAKE_SOURCE_DIR} targets)
+    _ze_check_links("${targets}")
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
         if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")

@@ -21,7 +21,7 @@ class ZeSystemInfo : public QObject
     Q_OBJECT
     Q_DISABLE_COPY(ZeSystemInfo)
 public:
-    enum SystemRequiredFlag {
+    enum SystemRequiredFlag : int {
         MeetingRequired = 0x2,     // a main meeting window exists
         ApplicationRequired = 0x4, // the application runs
     };

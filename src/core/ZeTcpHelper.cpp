@@ -37,6 +37,14 @@ constexpr quint32 kLoopbackIPv4 = 0x7f000001;
 
 enum class PeerLookup { Found, NotFound, Unavailable };
 
+// NLMSG_OK's test with both sides of the length comparison unsigned: the macro compares the
+// kernel's unsigned message length with the signed count of bytes left.
+bool answerFits(const nlmsghdr *header, int remaining)
+{
+    return remaining >= static_cast<int>(sizeof(nlmsghdr)) && header->nlmsg_len >= sizeof(nlmsghdr)
+           && header->nlmsg_len <= static_cast<unsigned>(remaining);
+}
+
 // Looks the peer's own socket up by its exact address pair through the kernel's socket diagnostics:
 // one answer for one socket, however many connections the machine has (reading the whole TCP table
 // would let any local user make every check slow). The kernel answers before sendto returns.
@@ -81,7 +89,7 @@ PeerLookup lookUpLoopbackPeer(quint16 peerPort, quint16 ourPort, int *state, uid
         return PeerLookup::Unavailable;
     }
     int length = static_cast<int>(received);
-    for (auto *header = reinterpret_cast<nlmsghdr *>(buffer); NLMSG_OK(header, length);
+    for (auto *header = reinterpret_cast<nlmsghdr *>(buffer); answerFits(header, length);
          header = NLMSG_NEXT(header, length)) {
         if (header->nlmsg_type == NLMSG_ERROR) {
             if (header->nlmsg_len < NLMSG_LENGTH(sizeof(nlmsgerr)))

@@ -7,7 +7,7 @@
 #include <QVariant>
 
 /// Category of a usage-statistics record.
-enum ZESTATSCAT {
+enum ZESTATSCAT : int {
     ZESTATSCAT_OperClick = 0,
     ZESTATSCAT_OperSetting = 1,
     ZESTATSCAT_OperConfOperation = 2,
@@ -16,7 +16,7 @@ enum ZESTATSCAT {
 };
 
 /// How the user entered the current meeting.
-enum ZESTATS_JoinMeetingType {
+enum ZESTATS_JoinMeetingType : int {
     ZESTATS_InitiativeJoin = 0, ///< started or dialled the call
     ZESTATS_PassiveJoin = 1,    ///< accepted an incoming call
     ZESTATS_AhrefJoin = 2,      ///< followed a meeting link

@@ -10,6 +10,8 @@
 
 namespace {
 
+using OrvaSdkAdaptorSupport::utf8;
+
 // The user record keeps the room's texts beside the record; they must never tell another story.
 void syncRoomTexts(UserInfo &user)
 {

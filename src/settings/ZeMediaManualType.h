@@ -3,7 +3,7 @@
 #include <QMetaType>
 
 /// Which panel of the manual media page: the audio or the video one.
-enum ZeMediaManualType {
+enum ZeMediaManualType : int {
     ZeMediaManualType_Audio = 0,
     ZeMediaManualType_Video = 1,
 };

@@ -227,6 +227,11 @@ void DualWindow::onLogicalDotsPerInchChanged()
 
 // ---- Cell, screen and title
 
+VideoCell *DualWindow::videoCell() const
+{
+    return _videoCell.data();
+}
+
 void DualWindow::setVideoCell(VideoCell *cell)
 {
     if (cell == _videoCell)

@@ -5,11 +5,11 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 
 class BaseTitleBar;
 class MeetingLayout;
-class QScreen;
 class VideoCell;
 
 /// One second-display window: a frameless top-level window with a title bar and a video area that
@@ -26,7 +26,7 @@ public:
     ~DualWindow() override;
 
     void setVideoCell(VideoCell *cell);
-    VideoCell *videoCell() const { return _videoCell.data(); }
+    VideoCell *videoCell() const;
     /// Binds the window to a screen and centres it there, also on a screen of another desktop.
     void setScreen(QScreen *screen);
     QScreen *screen() const { return _screen.data(); }

@@ -395,7 +395,8 @@ void tst_ZeTools::meetingNumberRegPattern()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QCOMPARE(ZeTools::meetingNumberRegPattern(), QStringLiteral("^\\s*[a-zA-Z0-9\\.#\\*@]+\\s*$"));
-    QRegExpValidator validator(QRegExp(ZeTools::meetingNumberRegPattern()));
+    const QRegExp pattern(ZeTools::meetingNumberRegPattern());
+    QRegExpValidator validator(pattern);
     int position = 0;
     QCOMPARE(validator.validate(text, position) == QValidator::Acceptable, accepted);
 }

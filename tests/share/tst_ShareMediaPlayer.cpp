@@ -579,7 +579,7 @@ void tst_ShareMediaPlayer::foldAndMenu()
     QVERIFY(player->foldButton()->styleSheet().contains(QLatin1String("fold_normal")));
 
     // The play-mode menu: shown below its button, the choice goes to the playlist.
-    QTimer::singleShot(0, this, [this, &player] {
+    QTimer::singleShot(0, this, [&player] {
         auto *menu = player->findChild<ZePlayerMenu *>();
         QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());

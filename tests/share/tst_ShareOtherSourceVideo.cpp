@@ -5,6 +5,7 @@
 #include "ZeWidgetShot.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>

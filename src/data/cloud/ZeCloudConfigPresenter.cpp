@@ -8,6 +8,7 @@
 #include "ZeSchemeHandler.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QMutexLocker>
 
 #include <cmath>

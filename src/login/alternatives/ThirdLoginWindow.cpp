@@ -82,7 +82,7 @@ ThirdLoginWindow::ThirdLoginWindow(QWidget *parent, QPoint pos)
 
     ZeCache *cache = ZeCache::instance();
     _ui->checkBox->setChecked(cache->getBool(ZeCacheKey::ssoRememberDomain(), false));
-    connect(_ui->checkBox, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(_ui->checkBox, &QCheckBox::clicked, this, [](bool checked) {
         ZeCache::instance()->set(QString(), ZeCacheKey::ssoLoginDomain());
         ZeCache::instance()->set(checked, ZeCacheKey::ssoRememberDomain());
     });

@@ -3,13 +3,12 @@
 #include "OrvaSdkAdaptor.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 
 #include <functional>
-
-class QLabel;
 
 /// The checks and the request shared by the two change-password dialogs of the settings page,
 /// which differ only in their widgets, texts and password rule. It works on the dialog's widgets

@@ -67,7 +67,7 @@ enum MeetingDataType {
 
 /// The windows a notification reaches, by render origin. 16 means all windows only when it stands
 /// alone; any other non-zero value selects by the bits 2, 4 and 8 alone.
-enum ZeMeetingNotifyScope {
+enum ZeMeetingNotifyScope : int {
     ZeMeetingNotifyScope_None = 0,
     ZeMeetingNotifyScope_Main = 2,      ///< origin 0, the main meeting window
     ZeMeetingNotifyScope_Dual = 4,      ///< origin 3, the second-display group
@@ -78,7 +78,7 @@ using ZeMeetingNotifyScopes = QFlags<ZeMeetingNotifyScope>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(ZeMeetingNotifyScopes)
 
 /// Bits the notifier keeps between notifications; the value 1 is always set.
-enum MeetingPendingState {
+enum MeetingPendingState : int {
     MPS_Default = 1,
     MPS_MainMinimized = 2,
     MPS_CallCentreViewUp = 8,

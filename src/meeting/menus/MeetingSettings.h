@@ -33,7 +33,7 @@ class MeetingSettings : public BaseWidget, public ZeCloudConfigInterface
     Q_OBJECT
     Q_DISABLE_COPY(MeetingSettings)
 public:
-    enum buttontype {
+    enum buttontype : int {
         buttontype_setting = 0,
         buttontype_keyboard = 1,
         buttontype_chat = 2,

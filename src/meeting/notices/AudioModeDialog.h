@@ -15,7 +15,7 @@ class AudioModeDialog : public BaseFramelessDialog
     Q_DISABLE_COPY(AudioModeDialog)
 public:
     /// 1: switched to voice mode by the call-time limit; 0: the limit was lifted.
-    enum DialogType {
+    enum DialogType : int {
         AudioModeLifted = 0,
         AudioModeLimited = 1,
     };

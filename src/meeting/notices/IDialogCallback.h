@@ -1,7 +1,7 @@
 #pragma once
 
 /// The in-meeting notice dialogs the factory builds.
-enum DialogStyle {
+enum DialogStyle : int {
     DialogStyleHowlingDetected = 0, // echo detected; microphone and speaker were turned off
     DialogStyleForceOnCamera = 1,   // the host requires the camera to be on to join
     DialogStyleOnHold = 2,          // shared content is watched only when the host broadcasts it

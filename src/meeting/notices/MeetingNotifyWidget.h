@@ -27,7 +27,7 @@ class MeetingNotifyWidget : public QWidget, public ZeCloudConfigInterface
     Q_OBJECT
     Q_DISABLE_COPY(MeetingNotifyWidget)
 public:
-    enum NotifyType {
+    enum NotifyType : int {
         LocalRecordNotify = 1,
         CloudRecordNotify = 2,
         InteractiveToolNotify = 8,
@@ -38,7 +38,7 @@ public:
     };
     Q_ENUM(NotifyType)
 
-    enum NotifyStyle {
+    enum NotifyStyle : int {
         ButtonNotifyStyle = 0, // label and button
         IconNotifyStyle = 1,   // icon and label
         TextNotifyStyle = 2,   // label alone
@@ -46,7 +46,7 @@ public:
     Q_ENUM(NotifyStyle)
 
     /// What `onNotificationChanged` is told about; other values are ignored.
-    enum NotifyMode {
+    enum NotifyMode : int {
         NextPageMode = 2,
         PrePageMode = 3,
         ReminderMode = 4,

@@ -21,7 +21,7 @@ class RecordingSelectionMenu : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY(RecordingSelectionMenu)
 public:
-    enum RecordingStateFlag {
+    enum RecordingStateFlag : int {
         CloudRecordingByMySelf = 1,
         CloudRecordingByOthers = 2,
         CloudRecordIdle = 4,
@@ -31,7 +31,7 @@ public:
     };
     Q_DECLARE_FLAGS(RecordingState, RecordingStateFlag)
     Q_FLAG(RecordingState)
-    enum RecordingType {
+    enum RecordingType : int {
         LocalRecordingType = 0,
         CloudRecordingType = 1,
     };

@@ -6,7 +6,7 @@
 #include <QString>
 
 /// The two groups of the meeting toolbar.
-enum ZeToolBarPosition {
+enum ZeToolBarPosition : int {
     ZeToolBarPositionLeft = 0,  ///< the main row
     ZeToolBarPositionRight = 1, ///< camera, microphone and hang-up at the right end
 };

@@ -2,6 +2,7 @@
 // tell it.
 #include "MeetingControlManager.h"
 
+#include "MeetingNotifyWidget.h"
 #include "UILogImpl.h"
 #include "ZeDialog.h"
 #include "ZeToast.h"

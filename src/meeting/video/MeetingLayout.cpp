@@ -327,6 +327,21 @@ void MeetingLayout::clearItems()
         invalidateProxyParent();
 }
 
+VideoCell *MeetingLayout::localVideoCell() const
+{
+    return _localCell.data();
+}
+
+VideoCell *MeetingLayout::asVideoCell() const
+{
+    return _asCell.data();
+}
+
+VideoCell *MeetingLayout::contentVideoCell() const
+{
+    return _contentCell.data();
+}
+
 QVector<VideoCell *> MeetingLayout::videoCells(bool withLocal) const
 {
     QVector<VideoCell *> cells;

@@ -52,9 +52,9 @@ public:
     /// given its new stream record.
     void setVideoCells(QVector<VideoCell *> &cells);
     QVector<VideoCell *> videoCells(bool withLocal) const;
-    VideoCell *localVideoCell() const { return _localCell.data(); }
-    VideoCell *asVideoCell() const { return _asCell.data(); }
-    VideoCell *contentVideoCell() const { return _contentCell.data(); }
+    VideoCell *localVideoCell() const;
+    VideoCell *asVideoCell() const;
+    VideoCell *contentVideoCell() const;
     VideoCell *fullScreen() const;
     void clearItems();
     void removeVideoCells();

@@ -5,7 +5,7 @@
 namespace ZECW {
 
 /// Behaviour switches of an overlay container window.
-enum ContainerAttributeFlag
+enum ContainerAttributeFlag : int
 {
     NoAttribute = 0,
     /// A show while the window is minimised but visible is ignored; a return to normal shows again.

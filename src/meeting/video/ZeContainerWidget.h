@@ -46,7 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum StateBit
+    enum StateBit : int
     {
         ReshowPending = 4,
         HiddenForStateChange = 8,

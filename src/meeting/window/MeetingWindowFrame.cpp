@@ -39,6 +39,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QMoveEvent>

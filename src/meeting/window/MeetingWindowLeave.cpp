@@ -63,7 +63,7 @@ void MeetingWindow::_handleCallStateDisconnected()
     const QString key = toQString(state.disconnectReason);
     UILogImpl("UI", 2, "%s, code:%d, reason:%s", "_handleCallStateDisconnected", code, key.toUtf8().constData());
 
-    const auto toast = [this](const QString &text, QWidget *parent) {
+    const auto toast = [](const QString &text, QWidget *parent) {
         ZeToast::instance()->showCustomToast(text, parent, ZeToast::Center, QStringLiteral("#ffffff"),
                                              QStringLiteral("#000000"), false);
     };

@@ -15,6 +15,7 @@
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeToolBarController.h"
+#include "recordFinishNotice.h"
 
 #include <QBoxLayout>
 #include <QFont>

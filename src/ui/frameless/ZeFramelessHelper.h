@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
 class ILogPrinter;
 class QEvent;
@@ -36,7 +37,7 @@ public:
         RoundCorner = 3, // a soft shadow and rounded corners on a translucent window
     };
 
-    enum FramelessStateFlag {
+    enum FramelessStateFlag : int {
         FS_NoState = 0,
         FS_Disable = 1,
         FS_Resizing = 2,
@@ -57,7 +58,7 @@ public:
     Q_DECLARE_FLAGS(FramelessState, FramelessStateFlag)
 
     // Resize edges under the cursor or being dragged.
-    enum Edge { EdgeTop = 1, EdgeLeft = 2, EdgeRight = 4, EdgeBottom = 8 };
+    enum Edge : int { EdgeTop = 1, EdgeLeft = 2, EdgeRight = 4, EdgeBottom = 8 };
 
     explicit ZeFramelessHelper(QObject *parent);
     ~ZeFramelessHelper() override;

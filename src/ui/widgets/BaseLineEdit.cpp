@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QIntValidator>
 #include <QMouseEvent>
 #include <QResizeEvent>

@@ -18,7 +18,7 @@ class BaseTitleBar : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY(BaseTitleBar)
 public:
-    enum Action {
+    enum Action : int {
         Minimized = 1,
         Maximized = 2,
         Close = 3,

@@ -19,13 +19,13 @@ class JoinMeetingNotice : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY(JoinMeetingNotice)
 public:
-    enum NoticeIconStyle {
+    enum NoticeIconStyle : int {
         IconWarning = 0,
         IconSuccess = 1,
         IconDisabledFunction = 2,
     };
     Q_ENUM(NoticeIconStyle)
-    enum NoticeTextColor {
+    enum NoticeTextColor : int {
         TextGrey = 0,
         TextRed = 1,
     };

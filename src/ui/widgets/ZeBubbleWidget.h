@@ -16,7 +16,7 @@ class ZeBubbleWidget : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY(ZeBubbleWidget)
 public:
-    enum TRIANGLETYPE {
+    enum TRIANGLETYPE : int {
         TopAtStart = 0, // pointer on the top edge at the start position
         TopCentred = 1, // pointer on the top edge, centred and shifted by the start position
         BottomCentred = 2,

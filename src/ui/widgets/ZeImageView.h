@@ -79,7 +79,6 @@ private:
     STYLE _displayStyle = Stretch;
     QString _url;
     QString _cacheDir;
-    int _radius = 0;
     bool _circle = false;
     bool _userAvatarMode = false;
     bool _bShowTextAvatar = false;

@@ -39,6 +39,11 @@ ZeToast::ZeToast()
 
 ZeToast::~ZeToast() = default;
 
+ZeToastDialog *ZeToast::currentToast() const
+{
+    return _toast;
+}
+
 void ZeToast::show(QWidget *parent, const QString &text, ZeToast::ZeLevel level, const QString &labelStyleSheet)
 {
     _dropCurrent();

@@ -48,7 +48,7 @@ public:
                          QString iconPath = QString(), bool unused = false, QPoint point = QPoint());
 
     /// The toast shown now, if any.
-    ZeToastDialog *currentToast() const { return _toast; }
+    ZeToastDialog *currentToast() const;
 
 public Q_SLOTS:
     void onATimerOut();

@@ -2,8 +2,11 @@
 
 #include "StandinTestClient.h"
 
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 

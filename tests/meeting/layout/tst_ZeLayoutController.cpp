@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <string>
+
 using namespace LayoutTestSupport;
 
 namespace {
@@ -38,6 +40,7 @@ public:
     ZeMeetingDataProvider data;
     ZeLayoutController *layout = nullptr;
     QVector<QVector<OrvaSDK::ZeUnityLayoutRequest>> requests;
+    const std::string windowId = "main-window"; // the entries point at its text, so it lives as long as they do
     bool minimized = false;
     bool callCentreViewUp = false;
     bool finished = false;
@@ -46,7 +49,7 @@ public:
     {
         QVector<OrvaSDK::ZeUnityLayoutRequest> entries;
         if (layout)
-            layout->onLayoutRequest(entries, "main-window");
+            layout->onLayoutRequest(entries, windowId);
         requests.append(entries);
     }
     bool testMeetingPendState(MeetingPendingState state) override
@@ -407,7 +410,8 @@ void tst_ZeLayoutController::requestEntry()
     Stage stage;
     stage.apply(facts);
     QVector<OrvaSDK::ZeUnityLayoutRequest> requests(1); // another window's entry comes first
-    stage.controller->onLayoutRequest(requests, "4711");
+    const std::string viewId = "4711";                  // the entry points at its text
+    stage.controller->onLayoutRequest(requests, viewId);
     QCOMPARE(requests.size(), 1 + entries);
     if (!entries)
         return;

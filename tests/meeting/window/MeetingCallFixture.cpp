@@ -92,6 +92,11 @@ bool MeetingCallFixture::waitConnected()
     });
 }
 
+MeetingWindow *MeetingCallFixture::window() const
+{
+    return _window;
+}
+
 bool MeetingCallFixture::finish()
 {
     if (_facade && !_closed && !_facade->isMeetingFinish() && _window) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MeetingTestEngine.h"
+#include "ZeMeetingWindow.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -11,7 +12,6 @@
 
 class MeetingStateWidget;
 class MeetingWindow;
-class ZeMeetingWindow;
 class ZeToolBarButton;
 class ZeToolBarController;
 class QLabel;
@@ -38,7 +38,7 @@ public:
     /// window and the facade are gone. Request counts go on: tests compare them before and after.
     [[nodiscard]] bool finish();
 
-    MeetingWindow *window() const { return _window; }
+    MeetingWindow *window() const;
     ZeMeetingWindow *facade() const { return _facade; }
     MeetingStateWidget *stateWidget() const;
     ZeToolBarController *toolBar() const;

@@ -87,6 +87,11 @@ bool MeetingWindowTestSession::open(bool shareJoin)
     return _window;
 }
 
+MeetingWindow *MeetingWindowTestSession::window() const
+{
+    return _window;
+}
+
 bool MeetingWindowTestSession::join(const QString &number)
 {
     if (!_facade)

@@ -32,7 +32,7 @@ public:
     /// Ends the meeting from the facade and lets the windows delete themselves.
     void close();
 
-    MeetingWindow *window() const { return _window; }
+    MeetingWindow *window() const;
     /// The floating window (origin 1) and the second-display group (origin 3) of the meeting: test
     /// windows that record what the main window sends them.
     TestLayoutWindow *floating() const;

@@ -122,7 +122,7 @@ void tst_MeetingWindowTools::windowEndsWhileAlertIsOpen()
     bool ended = false;
     ZeTestModal::whenVisible(
         this, [manager]() -> QWidget * { return manager ? manager->alertDialog() : nullptr; },
-        [this, &ended](QWidget *) {
+        [&ended](QWidget *) {
             ended = true;
             OrvaSdkAdaptor::getInstance()->dropCall();
         });

@@ -6,6 +6,7 @@
 #include "TestLayoutWindow.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeMeetingWindow.h"
+#include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 #include "paint_toolbar_notice.h"
 #include "whiteboard.h"
