@@ -12,9 +12,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -114,6 +114,7 @@ void BM_StartupToFirstWindow(benchmark::State &state)
     }
     XSetErrorHandler(ZeX11Windows::ignoreErrors);
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     const QString program = qEnvironmentVariable("ZE_CLIENT", QStringLiteral(ZE_CLIENT_PATH));
     for (auto _ : state) {
         QTemporaryDir home;
@@ -138,12 +139,30 @@ void BM_StartupToFirstWindow(benchmark::State &state)
             state.SkipWithError("the client did not start");
             break;
         }
-        bool mapped = false;
+        // Looked for again each time the X server reports a window mapped or changed below the
+        // root; between reports the benchmark sleeps in poll() instead of asking the server.
+        auto shown = [&] {
+            return ZeX11Windows::hasMappedWindowBelow(display, DefaultRootWindow(display), long(client.processId()),
+                                                      pidAtom, 1);
+        };
+        bool mapped = shown();
         while (!mapped && clock.elapsed() < 20000 && client.state() == QProcess::Running) {
-            mapped = ZeX11Windows::hasMappedWindowBelow(display, DefaultRootWindow(display), long(client.processId()),
-                                                        pidAtom, 1);
-            if (!mapped)
-                QThread::usleep(500);
+            if (XPending(display) == 0) {
+                pollfd connection{ConnectionNumber(display), POLLIN, 0};
+                (void)::poll(&connection, 1, 100); // wakes to see whether the client is still running
+            }
+            bool reported = false;
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                reported = true;
+                // A window manager maps the client's window into a frame of its own: the frame's
+                // children are reported too.
+                if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display))
+                    XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
+            }
+            if (reported)
+                mapped = shown();
         }
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         const long rss = residentKiB(client.processId());

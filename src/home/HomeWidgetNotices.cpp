@@ -120,6 +120,8 @@ void HomeWidget::_makeNoticeWindows()
         connect(window, &NoticeCenterWeb::onReceiveH5Msg, this, &HomeWidget::_receiveNoticeDetail);
     for (NoticeCenterWeb *window : {_noticeCenter, _announcement, _spareNoticeWindow})
         connect(window, &NoticeCenterWeb::sigCloseAction, window, &QWidget::hide);
+    // The bell is lit exactly while the notice centre is on the screen, however it went.
+    _noticeCenter->installEventFilter(this);
 
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     connect(bridge, &OrvaSdkAdaptor::sigReceiveNotificationMsg, this, &HomeWidget::onReceiveNotificationMsg);
@@ -160,6 +162,8 @@ void HomeWidget::_showAnnouncement(const QString &json, int unreadNum)
 
 void HomeWidget::onNoticeChange()
 {
+    // A click on the lit bell while the centre is open would put its light out: it stays lit.
+    _ui->ckbt_notice->setChecked(true);
     _showNoticeCenterIndicator(false);
     _noticeCenter->loadNotice(tr("消息中心"), NoticeUrlType_List);
     _later(kBringUpMs, "noticeBringUp", [this] { _bringUp(_noticeCenter); });

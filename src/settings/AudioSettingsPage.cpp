@@ -126,6 +126,11 @@ void AudioSettingsPage::_initAudioInfo()
         combo->installEventFilter(this);
     }
     _ui->lb_speaker_tips->setVisible(_speakerTesting);
+    // The tip keeps its room while hidden: showing it when a test starts must not push the
+    // microphone block, with the button just clicked, down under the pointer.
+    QSizePolicy tipPolicy = _ui->lb_mic_tips->sizePolicy();
+    tipPolicy.setRetainSizeWhenHidden(true);
+    _ui->lb_mic_tips->setSizePolicy(tipPolicy);
     _ui->lb_mic_tips->setVisible(_micTesting);
     QString tip = _ui->lb_mic_tips->text();
     _ui->lb_mic_tips->setText(ZeTools::textWrapContent(_ui->lb_mic_tips, tip));

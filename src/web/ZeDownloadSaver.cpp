@@ -6,8 +6,10 @@
 #include "ZeToastDialog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -36,13 +38,22 @@ QString ZeDownloadSaver::plainFileName(const QString &serverName, const QString 
 
 QString ZeDownloadSaver::askForTarget(QWidget *parent, const QString &name, const QString &filter)
 {
-    const QString proposed =
-        QStringLiteral("%1/%2").arg(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), name);
+    const QString proposed = QStringLiteral("%1/%2").arg(proposedFolder(), name);
     const QString caption = QCoreApplication::translate("ZeDownloadSaver", "保存文件");
     if (const SaveDialog &dialog = downloadSaveDialog())
         return dialog(parent, caption, proposed);
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
                                         QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
+}
+
+QString ZeDownloadSaver::proposedFolder()
+{
+    for (const auto location : {QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 bool ZeDownloadSaver::replaceWith(const QString &source, const QString &target, QWidget *parent)

@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -35,6 +36,7 @@ class tst_AudioSettingsPage : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void micTestKeepsItsButtonInPlace();
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -179,6 +181,24 @@ void tst_AudioSettingsPage::testsAreExclusiveAndMoveTheBars()
     // With no test running the stand-in's meters stay at 0.
     SettingsTestSupport::fire(_page->speakerLevelTimer());
     QCOMPARE(ui()->pb_volume_out->value(), 0);
+}
+
+void tst_AudioSettingsPage::micTestKeepsItsButtonInPlace()
+{
+    // The tip that a test shows takes no room of its own from the rows: the button the user has
+    // just clicked to start stays under the pointer to stop.
+    const QPoint start = ui()->pb_mic_check->mapTo(_page, QPoint(0, 0));
+    QTest::mouseClick(ui()->pb_mic_check, Qt::LeftButton);
+    _session.settle();
+    QVERIFY(ui()->lb_mic_tips->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(ui()->pb_mic_check->mapTo(_page, QPoint(0, 0)), start);
+    ZeWidgetShot::save(_page, QStringLiteral("settings_audio_mic_test"));
+    QTest::mouseClick(ui()->pb_mic_check, Qt::LeftButton);
+    _session.settle();
+    QVERIFY(ui()->lb_mic_tips->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(ui()->pb_mic_check->mapTo(_page, QPoint(0, 0)), start);
 }
 
 void tst_AudioSettingsPage::hidingThePageStopsTheTest()

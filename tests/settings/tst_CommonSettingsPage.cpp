@@ -59,6 +59,7 @@ private Q_SLOTS:
     void serverChangeLogsOut();
     void routesAreNumberedAndTranslated();
     void routeChoiceAndFailures();
+    void chosenRouteIsShownAfterAReload();
     void autoLoginText_data();
     void autoLoginText();
     void shareAudioKeepsTheOtherBits();
@@ -441,6 +442,36 @@ void tst_CommonSettingsPage::routeChoiceAndFailures()
     _session.settle();
     QTRY_VERIFY(!SettingsTestSupport::toastText().isEmpty());
     QCOMPARE(SettingsTestSupport::toastWidget()->parentWidget(), _page.data());
+}
+
+void tst_CommonSettingsPage::chosenRouteIsShownAfterAReload()
+{
+    const auto reload = [this] {
+        delete _home;
+        _session.settle();
+        _home = SettingsTestSupport::showSettings(
+            _session, [](HomeWidget *home) -> QAbstractButton * { return home->form()->ckbt_set_general; });
+        _page = _home ? _home->commonSettingsPage() : nullptr;
+        return _page != nullptr;
+    };
+    QComboBox *routes = ui()->cob_route;
+    QTRY_COMPARE(routes->count(), 4);
+    routes->setCurrentIndex(2);
+    QTRY_COMPARE(_session.lastArguments(CommonSlots::saveRouteCode).value("routeCode").toString(),
+                 QStringLiteral("route-bj-intranet"));
+    // The engine's route list names no current route: the page shows the user's choice anyway.
+    QVERIFY(reload());
+    routes = ui()->cob_route;
+    QTRY_COMPARE(routes->count(), 4);
+    QCOMPARE(routes->currentIndex(), 2);
+    QCOMPARE(routes->currentText(), QStringLiteral("公共线路2:Beijing-内网"));
+    ZeWidgetShot::save(_home, QStringLiteral("settings_general_route_kept"));
+    // Back to the system default, which a reload shows as well.
+    routes->setCurrentIndex(0);
+    QVERIFY(reload());
+    routes = ui()->cob_route;
+    QTRY_COMPARE(routes->count(), 4);
+    QCOMPARE(routes->currentIndex(), 0);
 }
 
 void tst_CommonSettingsPage::autoLoginText_data()

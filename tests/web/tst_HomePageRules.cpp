@@ -5,13 +5,17 @@
 #include "ZeHomePageLink.h"
 #include "ZeTestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <utility>
 
 // The rules of the home window's web pages that need no page: how join and host links are read,
 // the live manager address, which folder callbacks may run, how a notice is mapped and quoted
@@ -34,6 +38,8 @@ private Q_SLOTS:
     void savedNames();
     void longestNamesCanBeSaved_data();
     void longestNamesCanBeSaved();
+    void savesStartInAFolderThatExists_data();
+    void savesStartInAFolderThatExists();
 };
 
 void tst_HomePageRules::readsJoinAndHostLinks_data()
@@ -210,6 +216,43 @@ void tst_HomePageRules::longestNamesCanBeSaved()
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("codes"));
+}
+
+// A save starts in a folder that exists: a missing one would make the file dialog start in the
+// program's working folder.
+void tst_HomePageRules::savesStartInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("downloads");
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<QString>("expected");
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QTest::newRow("download folder") << true << true << downloads;
+    QTest::newRow("no download folder") << false << true << documents;
+    QTest::newRow("neither") << false << false << QDir::homePath();
+}
+
+void tst_HomePageRules::savesStartInAFolderThatExists()
+{
+    QFETCH(bool, downloads);
+    QFETCH(bool, documents);
+    for (const auto &[location, wanted] : {std::pair{QStandardPaths::DownloadLocation, downloads},
+                                          std::pair{QStandardPaths::DocumentsLocation, documents}}) {
+        QDir folder(QStandardPaths::writableLocation(location));
+        QVERIFY(folder.path() != QDir::homePath());
+        QVERIFY(wanted ? folder.mkpath(QStringLiteral(".")) : folder.removeRecursively());
+    }
+    QTEST(ZeDownloadSaver::proposedFolder(), "expected");
+
+    QString proposed;
+    ZeDownloadSaver::setSaveDialog([&](QWidget *, const QString &, const QString &path) {
+        proposed = path;
+        return QString();
+    });
+    ZeDownloadSaver::askForTarget(nullptr, QStringLiteral("codes.txt"), QString());
+    ZeDownloadSaver::setSaveDialog({});
+    QFETCH(QString, expected);
+    QCOMPARE(proposed, expected + QStringLiteral("/codes.txt"));
 }
 
 ZE_TEST_MAIN(tst_HomePageRules)

@@ -1,5 +1,6 @@
 #include "IMWebView.h"
 
+#include "IMWebBridge.h"
 #include "IMWebEnginePage.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
@@ -33,6 +34,7 @@ IMWebView::IMWebView(QWidget *parent) : ZeWebView(parent, nullptr)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("IMWebView"));
     setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
+    registerWebChannelObject(QStringLiteral("qtBridge"), new IMWebBridge(this));
     _page = new IMWebEnginePage(this);
     connect(_page, &IMWebEnginePage::sigSaveChatMsg, this, &IMWebView::onSaveChatMsg);
     setPage(_page);

@@ -1961,8 +1961,8 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
-        <translation>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</translation>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -2321,7 +2321,7 @@
     </message>
     <message>
         <source>externalId参数错误，请检查参数是否正确！</source>
-        <translation>The externalId parameter is wrong. Please check the parameters!</translation>
+        <translation>The link's externalId is not valid. Please check the link and try again.</translation>
     </message>
     <message>
         <source>请输入密码</source>
@@ -2402,10 +2402,6 @@
         <translation>The new password is the same as the old one. Please enter a different password</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>密码由8-16位数字、大小写字母和字符组成</source>
         <translation>8-16 digits, upper- and lower-case letters and symbols</translation>
     </message>
@@ -2467,10 +2463,6 @@
     <message>
         <source>您修改的密码与上次相同，请重新输入修改的密码</source>
         <translation>The new password is the same as the old one. Please enter a different password</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -3376,10 +3368,6 @@
 <context>
     <name>ZeFECCDialog</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>遥控摄像头</source>
         <translation>Remote Camera Control</translation>
     </message>
@@ -4085,10 +4073,6 @@
         <source>前往设置</source>
         <translation>Settings</translation>
     </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
 </context>
 <context>
     <name>FirstVideoDialog</name>
@@ -4165,6 +4149,26 @@
     <message>
         <source>会议密码错误，请重新输入</source>
         <translation>Wrong meeting password. Please enter it again</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation>Are you sure you want to log out?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4670,10 +4674,6 @@
         <source>当前设备性能不足时，优先保障音视频不卡顿</source>
         <translation>When the device performance is insufficient, prioritize ensuring the smooth of audio and video.</translation>
     </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
 </context>
 <context>
     <name>IMManager</name>
@@ -5014,13 +5014,6 @@
     </message>
 </context>
 <context>
-    <name>LoginSideWindow</name>
-    <message>
-        <source>返回</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
     <name>MeetingSettings</name>
     <message>
         <source>人脸识别</source>
@@ -5165,10 +5158,6 @@
 </context>
 <context>
     <name>RegisterWithPhone</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>验证手机号码</source>
         <translation>Verify Phone Number</translation>
@@ -5439,6 +5428,10 @@
     <message>
         <source>您的屏幕共享已暂停</source>
         <translation>Your screen share is paused</translation>
+    </message>
+    <message>
+        <source>会议信息</source>
+        <translation>Meeting Information</translation>
     </message>
 </context>
 <context>
@@ -5787,6 +5780,20 @@
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>共享工具栏</source>
+        <translation>Share Toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>ZeToastDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 </TS>

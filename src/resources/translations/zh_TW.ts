@@ -1904,6 +1904,10 @@
         <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
         <translation>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</translation>
     </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg)</translation>
+    </message>
 </context>
 <context>
     <name>ZeMeetingCallWindow</name>

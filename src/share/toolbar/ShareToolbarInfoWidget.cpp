@@ -30,7 +30,8 @@ ShareToolbarInfoWidget::ShareToolbarInfoWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ShareToolbarInfoWidget"));
-    setWindowTitle(QStringLiteral("Form"));
+    // A window list names it: the details of the meeting the bar shares into.
+    setWindowTitle(tr("会议信息"));
     resize(404, 28);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *outer = new QVBoxLayout(this);
