@@ -96,8 +96,24 @@ private Q_SLOTS:
     void meetingEndsWithTheShareWindowsOpen();
 
 private:
+    /// Joins the meeting in which Alice shares four seconds after the connection, and waits for her
+    /// share.
+    bool _joinWhileAliceShares();
+
     MeetingShareFixture _fixture;
 };
+
+bool tst_MeetingWindowShare::_joinWhileAliceShares()
+{
+    // The scenario's timers run eight times as fast until her share has come, half a second in;
+    // the meeting has no other timed event.
+    _fixture.session.standin.setTimeFactor(8);
+    const bool shared = _fixture.join(QStringLiteral("8000031")) && QTest::qWaitFor([this] {
+        return _fixture.session.data()->meetingInfo().memberInfo.hasContent;
+    }, 20000);
+    _fixture.session.standin.setTimeFactor(1);
+    return shared;
+}
 
 void tst_MeetingWindowShare::initTestCase()
 {
@@ -427,10 +443,9 @@ void tst_MeetingWindowShare::closeShare()
 void tst_MeetingWindowShare::warningOncePerConnection()
 {
     for (int connection = 1; connection <= 2; ++connection) {
-        QVERIFY(_fixture.join(QStringLiteral("8000031")));
-        MeetingWindow *window = _fixture.window();
         // Alice shares four seconds into the meeting: the picker asks before replacing her share.
-        QTRY_VERIFY_WITH_TIMEOUT(_fixture.session.data()->meetingInfo().memberInfo.hasContent, 20000);
+        QVERIFY(_joinWhileAliceShares());
+        MeetingWindow *window = _fixture.window();
         QVERIFY(_fixture.session.data()->meetingInfo().participantsText.contains(QStringLiteral("转账")));
         const int starts = _fixture.session.requests(startContentSharing);
         _fixture.answerConflictQuestion(1);
@@ -467,8 +482,7 @@ void tst_MeetingWindowShare::warningOncePerConnection()
 
 void tst_MeetingWindowShare::whiteboardNeverWarns()
 {
-    QVERIFY(_fixture.join(QStringLiteral("8000031")));
-    QTRY_VERIFY_WITH_TIMEOUT(_fixture.session.data()->meetingInfo().memberInfo.hasContent, 20000);
+    QVERIFY(_joinWhileAliceShares());
     const int starts = _fixture.session.requests(startContentSharing);
     _fixture.answerConflictQuestion(1);
     QVERIFY(_fixture.openPicker());
