@@ -13,6 +13,7 @@
 #include "ZeWidgetShot.h"
 #include "annotationdelegate.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +22,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -415,11 +419,29 @@ void tst_MeetingWindowShare::closeShare()
     const int requests = meetingRequest >= 0 ? _fixture.session.requests(meetingRequest) : 0;
     const int cameraStops = _fixture.session.requests(stopCamera);
 
+    // When the call ends the engine reports the share's end, and the engine adaptor then stops the
+    // share on the engine's thread: the engine waits until the window's own requests are counted,
+    // so that only those are.
+    const auto counted = std::make_shared<std::atomic<bool>>(false);
+    const auto holding = std::make_shared<std::atomic<bool>>(false);
+    _fixture.session.standin.inject([counted, holding](OrvaSDK::IOrvaSDKCallbacks *) {
+        *holding = true;
+        const QDeadlineTimer ceiling(kZeTestWaitMs);
+        while (!*counted && !ceiling.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    // Let go however the test ends.
+    struct Release {
+        std::shared_ptr<std::atomic<bool>> flag;
+        ~Release() { *flag = true; }
+    } release{counted};
+    QVERIFY(QTest::qWaitFor([holding] { return holding->load(); }));
     window->onCloseShare(reason);
     // The frame and its overlay go in every case, the frame's close reaching the overlay first.
     QVERIFY(!window->shareFocusWidget());
     QVERIFY(!overlay || overlay->isClosed());
     QCOMPARE(_fixture.session.requests(stopContentSharing) > sharingStops, windowStopsTheEngine);
+    *counted = true;
     QTRY_VERIFY(!frame);
     QVERIFY(TestLayoutWindow::journal.contains(QStringLiteral("float:state:19")));
     if (windowStopsTheEngine) {
