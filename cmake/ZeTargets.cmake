@@ -103,6 +103,21 @@ function(ze_finish_targets)
     endforeach()
 endfunction()
 
+# Called once at the end of tests/CMakeLists.txt: every test program and test library compiles its
+# sources with the project's waits included first (tests/support/ZeTestWaits.h), so that no wait
+# of a test or a fixture falls back to the toolkit's, whose naps make web pages load fifty times
+# slower. Object libraries are left alone: they check that headers compile on their own.
+function(ze_use_test_waits dir)
+    _ze_collect_targets(${dir} targets)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
+            target_compile_options(${target} PRIVATE "SHELL:-include ${ZE_TEST_SUPPORT_DIR}/ZeTestWaits.h")
+            target_link_libraries(${target} PRIVATE Qt5::Test Qt5::Widgets)
+        endif()
+    endforeach()
+endfunction()
+
 function(ze_add_library name layer)
     cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
     _ze_check_layer(ze_${name} ${layer} ${Z_DEPS})

@@ -189,7 +189,12 @@ void tst_LoginAccountStore::busyDatabaseIsNotSetAside()
         QVERIFY(holder.open());
         QSqlQuery lock(holder);
         QVERIFY(lock.exec(QStringLiteral("begin exclusive")));
-        QVERIFY(!LoginAccountStore::save(QStringLiteral("other@vemora.test"), QString()));
+        // Each of the save's statements waits out SQLite's busy time (five seconds by default)
+        // before it gives up; the outcome is the same after a twentieth of a second.
+        ZeConfig::database().setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+        const bool saved = LoginAccountStore::save(QStringLiteral("other@vemora.test"), QString());
+        ZeConfig::database().setConnectOptions(QString());
+        QVERIFY(!saved);
         QVERIFY(lock.exec(QStringLiteral("rollback")));
         holder.close();
     }

@@ -7,6 +7,7 @@
 #include "ZeCacheKey.h"
 #include "ZeTestMain.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -58,6 +59,8 @@ private Q_SLOTS:
 private:
     /// Replaces a kind's list in the stand-in and waits until its rebuild is announced.
     bool _plug(OrvaSDK::ZeMediaDevType type, const QStringList &entries);
+    /// Ends a running settle wait now.
+    static void _settleNow(QTimer *timer);
 
     StandinTestClient _standin;
     JournalReader _journal;
@@ -71,10 +74,26 @@ void tst_AudioManager::initTestCase()
 
 bool tst_AudioManager::_plug(OrvaSDK::ZeMediaDevType type, const QStringList &entries)
 {
-    QSignalSpy rebuilt(AudioManager::shareInstance(), &AudioManager::sigdeviceChanged);
+    AudioManager *audio = AudioManager::shareInstance();
+    QSignalSpy rebuilt(audio, &AudioManager::sigdeviceChanged);
+    // Each notification deletes the kind's timer for a new one, which may take its address.
+    const QPointer<QTimer> before = audio->settleTimer(type);
     if (!_standin.setDevices(int(type), devicesJson(entries).constData()))
         return false;
+    // The notification's settle timer, then its end at once instead of two seconds later.
+    QTimer *timer = nullptr;
+    if (!QTest::qWaitFor([&] { return (timer = audio->settleTimer(type)) && !before && timer->isActive(); }, 5000))
+        return false;
+    _settleNow(timer);
     return QTest::qWaitFor([&] { return !rebuilt.isEmpty(); }, 5000);
+}
+
+void tst_AudioManager::_settleNow(QTimer *timer)
+{
+    // Restarted with no interval, the timer fires on the next pass of the event loop, as it would
+    // once its wait is over: the test waits for what the change does, not for the wait itself.
+    if (timer && timer->isActive())
+        timer->start(0);
 }
 
 void tst_AudioManager::firstStartStoresTheSystemDefault()
@@ -172,6 +191,7 @@ void tst_AudioManager::unpluggedMicrophoneFallsBackToTheDefault()
     QTRY_VERIFY(audio->settleTimer(kMic) && audio->settleTimer(kMic)->isActive());
     QCOMPARE(audio->settleTimer(kMic)->interval(), 2000);
     QCOMPARE(order, QStringList());
+    _settleNow(audio->settleTimer(kMic));
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 5000);
     QCOMPARE(order, QStringList({QStringLiteral("meeting:mic-2:2"), QStringLiteral("list:1:3")}));
     QCOMPARE(_journal.since(kAudioRequests),
@@ -204,6 +224,8 @@ void tst_AudioManager::aBurstOfChangesRebuildsOnce()
         QTRY_VERIFY(audio->settleTimer(kSpeakerAudioManager) && audio->settleTimer(kSpeakerAudioManager) != last);
         last = audio->settleTimer(kSpeakerAudioManager);
     }
+    QCOMPARE(rebuilt.count(), 0);
+    _settleNow(last);
     QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 1, 5000);
     QVERIFY(!audio->settleTimer(kSpeakerAudioManager)->isActive());
     QCOMPARE(_standin.requestCount(84), lists + 1);
@@ -279,6 +301,7 @@ void tst_AudioManager::badIndicesAndKindsAreIgnored()
     // An engine list without devices changes nothing.
     QVERIFY(_standin.setDevices(int(kSpeakerAudioManager), "[]"));
     QTRY_VERIFY(audio->settleTimer(kSpeakerAudioManager) && audio->settleTimer(kSpeakerAudioManager)->isActive());
+    _settleNow(audio->settleTimer(kSpeakerAudioManager));
     QTRY_VERIFY_WITH_TIMEOUT(!audio->settleTimer(kSpeakerAudioManager)->isActive(), 5000);
     QCOMPARE(shown(audio->getDevsList(kSpeakerAudioManager)), before);
     QVERIFY(!_standin.setDevices(7, "[]"));
@@ -301,10 +324,23 @@ void tst_AudioManager::theTwoKindsSettleApart()
     QVERIFY(_standin.setDevices(int(kMic), devicesJson({QStringLiteral("+mic-0=Built-in Microphone*"),
                                                         QStringLiteral("mic-3=Webcam Microphone")})));
     QTRY_VERIFY(audio->settleTimer(kMic) && audio->settleTimer(kMic)->isActive());
+    QTimer *mic = audio->settleTimer(kMic);
+    const QPointer<QTimer> speakerBefore = audio->settleTimer(kSpeakerAudioManager);
     QVERIFY(_standin.setDevices(
         int(kSpeakerAudioManager), devicesJson({QStringLiteral("+spk-0=Built-in Speakers*"), QStringLiteral("spk-1=Headphones"),
                                     QStringLiteral("spk-4=Webcam Speaker")})));
-    // The speaker's notification does not restart the microphone's wait.
+    QTimer *speaker = nullptr;
+    QTRY_VERIFY((speaker = audio->settleTimer(kSpeakerAudioManager)) && !speakerBefore && speaker->isActive());
+    // The speaker's notification does not restart the microphone's wait: the same timer runs on,
+    // due before the speaker's.
+    QCOMPARE(audio->settleTimer(kMic), mic);
+    QVERIFY(mic->isActive());
+    QVERIFY(mic->remainingTime() <= speaker->remainingTime());
+    QCOMPARE(kinds, QList<int>());
+    _settleNow(mic);
+    QTRY_COMPARE_WITH_TIMEOUT(kinds.size(), 1, 6000);
+    QVERIFY(speaker->isActive());
+    _settleNow(speaker);
     QTRY_COMPARE_WITH_TIMEOUT(kinds.size(), 2, 6000);
     QCOMPARE(kinds, QList<int>({1, 2}));
     disconnect(audio, nullptr, this, nullptr);

@@ -13,6 +13,7 @@
 #include "ZeWidgetShot.h"
 #include "annotationdelegate.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +22,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -96,8 +100,24 @@ private Q_SLOTS:
     void meetingEndsWithTheShareWindowsOpen();
 
 private:
+    /// Joins the meeting in which Alice shares four seconds after the connection, and waits for her
+    /// share.
+    bool _joinWhileAliceShares();
+
     MeetingShareFixture _fixture;
 };
+
+bool tst_MeetingWindowShare::_joinWhileAliceShares()
+{
+    // The scenario's timers run eight times as fast until her share has come, half a second in;
+    // the meeting has no other timed event.
+    _fixture.session.standin.setTimeFactor(8);
+    const bool shared = _fixture.join(QStringLiteral("8000031")) && QTest::qWaitFor([this] {
+        return _fixture.session.data()->meetingInfo().memberInfo.hasContent;
+    }, 20000);
+    _fixture.session.standin.setTimeFactor(1);
+    return shared;
+}
 
 void tst_MeetingWindowShare::initTestCase()
 {
@@ -399,11 +419,29 @@ void tst_MeetingWindowShare::closeShare()
     const int requests = meetingRequest >= 0 ? _fixture.session.requests(meetingRequest) : 0;
     const int cameraStops = _fixture.session.requests(stopCamera);
 
+    // When the call ends the engine reports the share's end, and the engine adaptor then stops the
+    // share on the engine's thread: the engine waits until the window's own requests are counted,
+    // so that only those are.
+    const auto counted = std::make_shared<std::atomic<bool>>(false);
+    const auto holding = std::make_shared<std::atomic<bool>>(false);
+    _fixture.session.standin.inject([counted, holding](OrvaSDK::IOrvaSDKCallbacks *) {
+        *holding = true;
+        const QDeadlineTimer ceiling(kZeTestWaitMs);
+        while (!*counted && !ceiling.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    // Let go however the test ends.
+    struct Release {
+        std::shared_ptr<std::atomic<bool>> flag;
+        ~Release() { *flag = true; }
+    } release{counted};
+    QVERIFY(QTest::qWaitFor([holding] { return holding->load(); }));
     window->onCloseShare(reason);
     // The frame and its overlay go in every case, the frame's close reaching the overlay first.
     QVERIFY(!window->shareFocusWidget());
     QVERIFY(!overlay || overlay->isClosed());
     QCOMPARE(_fixture.session.requests(stopContentSharing) > sharingStops, windowStopsTheEngine);
+    *counted = true;
     QTRY_VERIFY(!frame);
     QVERIFY(TestLayoutWindow::journal.contains(QStringLiteral("float:state:19")));
     if (windowStopsTheEngine) {
@@ -427,10 +465,9 @@ void tst_MeetingWindowShare::closeShare()
 void tst_MeetingWindowShare::warningOncePerConnection()
 {
     for (int connection = 1; connection <= 2; ++connection) {
-        QVERIFY(_fixture.join(QStringLiteral("8000031")));
-        MeetingWindow *window = _fixture.window();
         // Alice shares four seconds into the meeting: the picker asks before replacing her share.
-        QTRY_VERIFY_WITH_TIMEOUT(_fixture.session.data()->meetingInfo().memberInfo.hasContent, 20000);
+        QVERIFY(_joinWhileAliceShares());
+        MeetingWindow *window = _fixture.window();
         QVERIFY(_fixture.session.data()->meetingInfo().participantsText.contains(QStringLiteral("转账")));
         const int starts = _fixture.session.requests(startContentSharing);
         _fixture.answerConflictQuestion(1);
@@ -467,8 +504,7 @@ void tst_MeetingWindowShare::warningOncePerConnection()
 
 void tst_MeetingWindowShare::whiteboardNeverWarns()
 {
-    QVERIFY(_fixture.join(QStringLiteral("8000031")));
-    QTRY_VERIFY_WITH_TIMEOUT(_fixture.session.data()->meetingInfo().memberInfo.hasContent, 20000);
+    QVERIFY(_joinWhileAliceShares());
     const int starts = _fixture.session.requests(startContentSharing);
     _fixture.answerConflictQuestion(1);
     QVERIFY(_fixture.openPicker());
