@@ -3,15 +3,15 @@
 #include "ZeWidgetShot.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -19,17 +19,18 @@
 
 namespace {
 
-// Long enough for a window's web page to arrive; the picture is for eyes only.
-constexpr int kSecondShotDelayMs = 800;
+// How often a watched window's condition is checked: often enough to catch a short state (a short
+// file playing), rarely enough that reading the screen back does not slow the road.
+constexpr int kReadyPollMs = 150;
 
 } // namespace
 
-void ZeShownWindowRecorder::install()
+void ZeShownWindowRecorder::install(Rule rule)
 {
     static ZeShownWindowRecorder *recorder = nullptr;
     if (recorder || !qApp)
         return;
-    recorder = new ZeShownWindowRecorder;
+    recorder = new ZeShownWindowRecorder(std::move(rule));
     recorder->setParent(qApp);
     qApp->installEventFilter(recorder);
 }
@@ -47,10 +48,13 @@ QString ZeShownWindowRecorder::classOf(const QWidget *widget)
     return scope >= 0 ? name.mid(scope + 2) : name;
 }
 
-ZeShownWindowRecorder::ZeShownWindowRecorder()
+ZeShownWindowRecorder::ZeShownWindowRecorder(Rule rule)
     : _file(QString::fromLocal8Bit(qgetenv("ZE_SHOWN_WINDOWS")))
     , _language(QLocale::system().name().startsWith(QLatin1String("en")) ? QStringLiteral("en") : QStringLiteral("zh"))
+    , _rule(std::move(rule))
 {
+    _poll.setInterval(kReadyPollMs);
+    connect(&_poll, &QTimer::timeout, this, &ZeShownWindowRecorder::checkWatched);
 }
 
 bool ZeShownWindowRecorder::eventFilter(QObject *watched, QEvent *event)
@@ -78,29 +82,81 @@ void ZeShownWindowRecorder::record(const QString &name)
         file.write(name.toUtf8() + '\n');
 }
 
+QString ZeShownWindowRecorder::shotName(const QString &name) const
+{
+    return QStringLiteral("window_%1_%2").arg(name, _language);
+}
+
 void ZeShownWindowRecorder::photograph(QWidget *window, const QString &name)
 {
-    if (_photographed.contains(name))
+    if (_ready.contains(name))
         return;
-    _photographed.insert(name);
-    const QString shot = QStringLiteral("window_%1_%2").arg(name, _language);
+    for (const Watched &watched : qAsConst(_watched)) {
+        if (watched.window == window)
+            return;
+    }
     QPointer<QWidget> guarded(window);
     // As it first paints: later the road may already have moved on (a form being sent).
-    QTimer::singleShot(0, window, [guarded, shot] {
+    QTimer::singleShot(0, window, [this, guarded, name] {
         if (guarded && guarded->isVisible())
-            ZeWidgetShot::save(guarded, shot);
+            firstPaint(guarded, name);
     });
-    // A web page paints outside the widget's own painting and arrives later: that picture is read
-    // from the screen once the page had a moment.
-    QTimer::singleShot(kSecondShotDelayMs, window, [guarded, shot] {
-        if (!guarded || !guarded->isVisible())
-            return;
-        const QList<QWidget *> children = guarded->findChildren<QWidget *>();
-        for (const QWidget *child : children) {
-            if (child->inherits("QWebEngineView") && child->isVisible()) {
-                ZeWidgetShot::saveFromScreen(guarded, shot);
-                return;
-            }
+}
+
+void ZeShownWindowRecorder::firstPaint(QWidget *window, const QString &name)
+{
+    const Readiness readiness = _rule ? _rule(window, name) : Readiness();
+    const QString shot = shotName(name);
+    if (!_photographed.contains(name)) {
+        _photographed.insert(name);
+        // A window that becomes ready later keeps a ready picture an earlier road took.
+        const QString folder = ZeWidgetShot::folder();
+        if (!readiness.ready || folder.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(shot + QStringLiteral(".png"))))
+            ZeWidgetShot::save(window, shot);
+    }
+    if (!readiness.ready)
+        return;
+    _watched.append({window, name, readiness});
+    if (!_poll.isActive())
+        _poll.start();
+    checkWatched();
+}
+
+void ZeShownWindowRecorder::checkWatched()
+{
+    // A condition that reads the screen runs pending events, among them this timer's next tick.
+    if (_checking)
+        return;
+    _checking = true;
+    const QList<Watched> watchedNow = _watched;
+    QSet<QWidget *> done;
+    for (const Watched &watched : watchedNow) {
+        QWidget *window = watched.window;
+        if (_ready.contains(watched.name)) {
+            done.insert(window);
+            continue;
         }
-    });
+        if (!window || !window->isVisible()) {
+            // Another window of the class may still get there; the gallery's check refuses a
+            // picture that shows nothing.
+            std::fprintf(stderr, "ZeShownWindowRecorder: a %s went away before it was ready\n",
+                         qPrintable(watched.name));
+            done.insert(window);
+            continue;
+        }
+        if (!watched.readiness.ready(window) || !watched.window)
+            continue;
+        _ready.insert(watched.name);
+        done.insert(window);
+        if (watched.readiness.fromScreen)
+            ZeWidgetShot::saveFromScreen(window, shotName(watched.name));
+        else
+            ZeWidgetShot::save(window, shotName(watched.name));
+    }
+    _watched.erase(std::remove_if(_watched.begin(), _watched.end(),
+                                  [&done](const Watched &w) { return !w.window || done.contains(w.window); }),
+                   _watched.end());
+    if (_watched.isEmpty())
+        _poll.stop();
+    _checking = false;
 }

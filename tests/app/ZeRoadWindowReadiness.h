@@ -1,0 +1,117 @@
+#pragma once
+
+#include "DualWindow.h"
+#include "LoadingView.h"
+#include "NetWorkDataShow.h"
+#include "ShareMediaPlayer.h"
+#include "VideoCell.h"
+#include "ZePictureCheck.h"
+#include "ZeShownWindowRecorder.h"
+#include "ZeWebView.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScreen>
+#include <QTableWidget>
+#include <QWebEnginePage>
+
+#include <algorithm>
+
+// When the roads' pictures of the program's windows are taken (ZeShownWindowRecorder): a window
+// whose content comes after it is shown is photographed again once that content is there, so that
+// the windows page shows what a user sees a moment later rather than a spinner or a black area.
+namespace ZeRoadWindowReadiness {
+
+// A cell has drawn a frame when most of its middle is neither its dark background nor grey; a
+// meeting shows several participants' video when this many cells have.
+constexpr double kFrameShare = 0.5;
+constexpr double kMiddle = 0.2;
+constexpr int kMeetingCells = 3;
+// A painted page is not one colour: a blank page or the white behind the spinner is.
+constexpr double kBlankPageShare = 0.99;
+
+// The cells of `window` that show a stream's picture and have drawn one in `picture`.
+inline int drawnCells(QWidget *window, const QImage &picture)
+{
+    int drawn = 0;
+    const QList<VideoCell *> cells = window->findChildren<VideoCell *>();
+    for (VideoCell *cell : cells) {
+        if (cell->isVisible() && cell->getVideoInfo().videoState == VideoCell::kVideoShown
+            && ZePictureCheck::videoShare(picture, ZePictureCheck::areaIn(cell, kMiddle)) > kFrameShare)
+            ++drawn;
+    }
+    return drawn;
+}
+
+// Every page the window shows has finished loading, its spinner is gone and it painted.
+inline bool pagesShown(QWidget *window)
+{
+    const QList<ZeWebView *> views = window->findChildren<ZeWebView *>();
+    QImage picture;
+    bool any = false;
+    for (ZeWebView *view : views) {
+        if (!view->isVisible())
+            continue;
+        any = true;
+        if (view->page()->action(QWebEnginePage::Stop)->isEnabled() || view->url().isEmpty())
+            return false;
+        if (view->loadingView() && view->loadingView()->isVisible())
+            return false;
+        if (picture.isNull())
+            picture = ZePictureCheck::screenPicture(window);
+        if (picture.isNull() || ZePictureCheck::mostCommonShare(picture, ZePictureCheck::areaIn(view)) > kBlankPageShare)
+            return false;
+    }
+    return any;
+}
+
+inline bool hasVisiblePage(QWidget *window)
+{
+    const QList<ZeWebView *> views = window->findChildren<ZeWebView *>();
+    return std::any_of(views.begin(), views.end(), [](const ZeWebView *view) { return view->isVisible(); });
+}
+
+// The rule the roads install: by the window's class, and for every window that shows a page.
+inline ZeShownWindowRecorder::Readiness rule(QWidget *window, const QString &className)
+{
+    using Readiness = ZeShownWindowRecorder::Readiness;
+    if (className == QLatin1String("MeetingWindow")) {
+        return Readiness{[](QWidget *w) { return drawnCells(w, ZePictureCheck::screenPicture(w)) >= kMeetingCells; }};
+    }
+    if (qobject_cast<DualWindow *>(window)) {
+        return Readiness{[](QWidget *w) { return drawnCells(w, ZePictureCheck::screenPicture(w)) >= 1; }};
+    }
+    if (qobject_cast<NetWorkDataShow *>(window)) {
+        return Readiness{[](QWidget *w) { return static_cast<NetWorkDataShow *>(w)->table()->rowCount() > 0; }};
+    }
+    if (qobject_cast<ShareMediaPlayer *>(window)) {
+        // While a file plays, past its first second's start; a video's cell drew its frame. The
+        // window's own painting: the cover window over the cell's GL surface is black on a
+        // screen without a compositing manager.
+        return Readiness{[](QWidget *w) {
+                             auto *player = static_cast<ShareMediaPlayer *>(w);
+                             if (player->playState() != ShareMediaPlayer::Playing
+                                 || player->timeLabel()->text().contains(QLatin1String(">00:00/")))
+                                 return false;
+                             if (player->fileKind() != 3)
+                                 return true;
+                             auto *cell = qobject_cast<VideoCell *>(player->videoCell());
+                             return cell && cell->isVisible()
+                                    && ZePictureCheck::videoShare(ZePictureCheck::grabbedPicture(w),
+                                                                  ZePictureCheck::areaIn(cell, kMiddle))
+                                           > kFrameShare;
+                         },
+                         false};
+    }
+    if (className == QLatin1String("InviteLink")) {
+        return Readiness{[](QWidget *w) {
+            const auto *link = w->findChild<QLabel *>(QStringLiteral("lb_shareurl"));
+            return link && link->isVisible() && !link->text().isEmpty();
+        }};
+    }
+    if (hasVisiblePage(window))
+        return Readiness{pagesShown};
+    return Readiness();
+}
+
+} // namespace ZeRoadWindowReadiness
