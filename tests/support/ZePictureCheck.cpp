@@ -1,6 +1,5 @@
 #include "ZePictureCheck.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPixmap>
@@ -79,12 +78,13 @@ QImage ZePictureCheck::screenPicture(QWidget *widget)
     QScreen *screen = window->screen();
     if (!screen || !window->isVisible())
         return QImage();
-    // What is pending reaches the X server before it is read back.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // What was drawn reaches the X server before it is read back. No events run here: a caller
+    // that checks a window again and again would otherwise see it deleted under its hands.
     QGuiApplication::sync();
     // The window itself, without its frame: areaIn() counts from its client area. A window on a
     // second screen is read through the whole desktop's root window, from its global position.
-    const QPoint origin = window->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
+    // A window's geometry is already global.
+    const QPoint origin = window->geometry().topLeft() - screen->geometry().topLeft();
     return screen->grabWindow(0, origin.x(), origin.y(), window->width(), window->height()).toImage();
 }
 

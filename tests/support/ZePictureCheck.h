@@ -24,7 +24,7 @@ public:
     static double colourShare(const QImage &picture, const QRect &area, QRgb colour, int tolerance);
 
     // `widget`'s window as the X server shows it, in device pixels (a null picture when the screen
-    // cannot be read), and as the window paints itself (QWidget::grab, which draws OpenGL children
+    // cannot be read; pending paints are not run first), and as the window paints itself (QWidget::grab, which draws OpenGL children
     // but not the separate windows laid over them).
     static QImage screenPicture(QWidget *widget);
     static QImage grabbedPicture(QWidget *widget);

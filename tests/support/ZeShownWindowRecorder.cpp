@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,8 +20,8 @@
 
 namespace {
 
-// How often a watched window's condition is checked: often enough to catch a short state (a short
-// file playing), rarely enough that reading the screen back does not slow the road.
+// How often at most a watched window's condition is checked: often enough to catch a short state
+// (a short file playing), rarely enough that reading the screen back does not slow the road.
 constexpr int kReadyPollMs = 150;
 
 } // namespace
@@ -53,12 +54,25 @@ ZeShownWindowRecorder::ZeShownWindowRecorder(Rule rule)
     , _language(QLocale::system().name().startsWith(QLatin1String("en")) ? QStringLiteral("en") : QStringLiteral("zh"))
     , _rule(std::move(rule))
 {
-    _poll.setInterval(kReadyPollMs);
-    connect(&_poll, &QTimer::timeout, this, &ZeShownWindowRecorder::checkWatched);
 }
 
 bool ZeShownWindowRecorder::eventFilter(QObject *watched, QEvent *event)
 {
+    // A watched window is looked at again when it has drawn something new: never from a timer
+    // of its own, which could fire while the window is half destroyed inside a nested loop.
+    if (event->type() == QEvent::UpdateRequest && !_watched.isEmpty() && !_checking
+        && (!_lastCheck.isValid() || _lastCheck.hasExpired(kReadyPollMs))) {
+        for (const Watched &w : qAsConst(_watched)) {
+            if (w.window == watched) {
+                _lastCheck.start();
+                checkWatched(static_cast<QWidget *>(watched));
+                break;
+            }
+        }
+    }
+    // A window hidden before it was ready is looked at no more.
+    if (event->type() == QEvent::Hide && !_watched.isEmpty() && !_checking)
+        checkWatched(qobject_cast<QWidget *>(watched));
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow()) {
@@ -117,14 +131,12 @@ void ZeShownWindowRecorder::firstPaint(QWidget *window, const QString &name)
     if (!readiness.ready)
         return;
     _watched.append({window, name, readiness});
-    if (!_poll.isActive())
-        _poll.start();
-    checkWatched();
+    checkWatched(window);
 }
 
-void ZeShownWindowRecorder::checkWatched()
+void ZeShownWindowRecorder::checkWatched(QWidget *only)
 {
-    // A condition that reads the screen runs pending events, among them this timer's next tick.
+    // A condition may paint (a widget's grab), which must not look again.
     if (_checking)
         return;
     _checking = true;
@@ -132,11 +144,15 @@ void ZeShownWindowRecorder::checkWatched()
     QSet<QWidget *> done;
     for (const Watched &watched : watchedNow) {
         QWidget *window = watched.window;
+        if (window && window != only)
+            continue;
         if (_ready.contains(watched.name)) {
             done.insert(window);
             continue;
         }
-        if (!window || !window->isVisible()) {
+        // A window being destroyed (a nested event loop may run in its children's destructors) is
+        // no longer of its class, and its parts are no longer there to be looked at.
+        if (!window || !window->isVisible() || classOf(window) != watched.name) {
             // Another window of the class may still get there; the gallery's check refuses a
             // picture that shows nothing.
             std::fprintf(stderr, "ZeShownWindowRecorder: a %s went away before it was ready\n",
@@ -148,15 +164,21 @@ void ZeShownWindowRecorder::checkWatched()
             continue;
         _ready.insert(watched.name);
         done.insert(window);
-        if (watched.readiness.fromScreen)
-            ZeWidgetShot::saveFromScreen(window, shotName(watched.name));
-        else
-            ZeWidgetShot::save(window, shotName(watched.name));
+        // Taken once the event that showed it ready is delivered: the picture runs events.
+        QPointer<QWidget> guarded(window);
+        const QString shot = shotName(watched.name);
+        const bool fromScreen = watched.readiness.fromScreen;
+        QTimer::singleShot(0, window, [guarded, shot, fromScreen] {
+            if (!guarded || !guarded->isVisible())
+                return;
+            if (fromScreen)
+                ZeWidgetShot::saveFromScreen(guarded, shot);
+            else
+                ZeWidgetShot::save(guarded, shot);
+        });
     }
     _watched.erase(std::remove_if(_watched.begin(), _watched.end(),
                                   [&done](const Watched &w) { return !w.window || done.contains(w.window); }),
                    _watched.end());
-    if (_watched.isEmpty())
-        _poll.stop();
     _checking = false;
 }

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
-#include <QTimer>
+#include <QElapsedTimer>
 
 #include <functional>
 
@@ -22,7 +22,8 @@ class QWidget;
 // first figures) is kept in view until the readiness rule's condition for it holds, and then
 // photographed again: that picture replaces any earlier one of its class, while a first-paint
 // picture of such a class never replaces one already taken (by an earlier road, which may have
-// reached the ready state). Windows of a class keep being watched until one of them was ready.
+// reached the ready state). Windows of a class keep being watched until one of them was ready; a
+// watched window is looked at when it shows and whenever it draws anew.
 // GUI thread only.
 class ZeShownWindowRecorder : public QObject
 {
@@ -59,7 +60,8 @@ private:
     void record(const QString &name);
     void photograph(QWidget *window, const QString &name);
     void firstPaint(QWidget *window, const QString &name);
-    void checkWatched();
+    // Looks at the watched window `only` (and forgets the watched windows that are gone).
+    void checkWatched(QWidget *only);
     QString shotName(const QString &name) const;
 
     QString _file;
@@ -69,6 +71,6 @@ private:
     QSet<QString> _photographed;
     QSet<QString> _ready; // classes whose ready picture this process took
     QList<Watched> _watched;
-    QTimer _poll;
+    QElapsedTimer _lastCheck;
     bool _checking = false;
 };
