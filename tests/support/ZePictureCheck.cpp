@@ -1,6 +1,5 @@
 #include "ZePictureCheck.h"
 
-#include <QGuiApplication>
 #include <QHash>
 #include <QPixmap>
 #include <QScreen>
@@ -78,9 +77,10 @@ QImage ZePictureCheck::screenPicture(QWidget *widget)
     QScreen *screen = window->screen();
     if (!screen || !window->isVisible())
         return QImage();
-    // What was drawn reaches the X server before it is read back. No events run here: a caller
-    // that checks a window again and again would otherwise see it deleted under its hands.
-    QGuiApplication::sync();
+    // No events run here (QGuiApplication::sync() would run them): a caller that checks a window
+    // while it draws would otherwise see it deleted under its hands. What the program has drawn
+    // still comes first, as the read-back is a request on the same connection to the X server,
+    // which answers a client's requests in order.
     // The window itself, without its frame: areaIn() counts from its client area. A window on a
     // second screen is read through the whole desktop's root window, from its global position.
     // A window's geometry is already global.

@@ -58,6 +58,9 @@ ZeShownWindowRecorder::ZeShownWindowRecorder(Rule rule)
 
 bool ZeShownWindowRecorder::eventFilter(QObject *watched, QEvent *event)
 {
+    // Nothing here may run events, but should a window be deleted meanwhile all the same, its event
+    // must not reach it.
+    const QPointer<QObject> receiver(watched);
     // A watched window is looked at again when it has drawn something new: never from a timer
     // of its own, which could fire while the window is half destroyed inside a nested loop.
     if (event->type() == QEvent::UpdateRequest && !_watched.isEmpty() && !_checking
@@ -80,6 +83,10 @@ bool ZeShownWindowRecorder::eventFilter(QObject *watched, QEvent *event)
             record(name);
             photograph(widget, name);
         }
+    }
+    if (!receiver) {
+        std::fprintf(stderr, "ZeShownWindowRecorder: a window was deleted while it was looked at\n");
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }
