@@ -26,14 +26,24 @@ constexpr int kReadyPollMs = 150;
 
 } // namespace
 
+ZeShownWindowRecorder *ZeShownWindowRecorder::_self = nullptr;
+
 void ZeShownWindowRecorder::install(Rule rule)
 {
-    static ZeShownWindowRecorder *recorder = nullptr;
-    if (recorder || !qApp)
+    if (_self || !qApp)
         return;
-    recorder = new ZeShownWindowRecorder(std::move(rule));
-    recorder->setParent(qApp);
-    qApp->installEventFilter(recorder);
+    _self = new ZeShownWindowRecorder(std::move(rule));
+    _self->setParent(qApp);
+    qApp->installEventFilter(_self);
+}
+
+bool ZeShownWindowRecorder::settled(const QWidget *window)
+{
+    if (!_self || !window)
+        return true;
+    const auto isWindow = [window](const auto &entry) { return entry.window == window; };
+    return std::none_of(_self->_watched.begin(), _self->_watched.end(), isWindow)
+           && std::none_of(_self->_shooting.begin(), _self->_shooting.end(), isWindow);
 }
 
 QString ZeShownWindowRecorder::classOf(const QWidget *widget)
@@ -61,16 +71,27 @@ bool ZeShownWindowRecorder::eventFilter(QObject *watched, QEvent *event)
     // Nothing here may run events, but should a window be deleted meanwhile all the same, its event
     // must not reach it.
     const QPointer<QObject> receiver(watched);
-    // A watched window is looked at again when it has drawn something new: never from a timer
-    // of its own, which could fire while the window is half destroyed inside a nested loop.
-    if (event->type() == QEvent::UpdateRequest && !_watched.isEmpty() && !_checking
-        && (!_lastCheck.isValid() || _lastCheck.hasExpired(kReadyPollMs))) {
-        for (const Watched &w : qAsConst(_watched)) {
-            if (w.window == watched) {
-                _lastCheck.start();
-                checkWatched(static_cast<QWidget *>(watched));
-                break;
-            }
+    // A watched window is looked at again when it has drawn something new, as its draw is
+    // delivered. A draw that comes too soon after the last look asks for another one later, so
+    // that the last state before the window settles is seen too.
+    if (event->type() == QEvent::UpdateRequest && !_watched.isEmpty() && !_checking) {
+        const auto found = std::find_if(_watched.begin(), _watched.end(),
+                                        [watched](const Watched &w) { return w.window == watched; });
+        const bool due = !_lastCheck.isValid() || _lastCheck.hasExpired(kReadyPollMs);
+        if (found != _watched.end() && due) {
+            _lastCheck.start();
+            checkWatched(static_cast<QWidget *>(watched));
+        } else if (found != _watched.end() && !found->lookAgain) {
+            found->lookAgain = true;
+            QPointer<QWidget> guarded = found->window;
+            QTimer::singleShot(kReadyPollMs, this, [this, guarded] {
+                for (Watched &w : _watched) {
+                    if (guarded && w.window == guarded) {
+                        w.lookAgain = false;
+                        guarded->update();
+                    }
+                }
+            });
         }
     }
     // A window hidden before it was ready is looked at no more.
@@ -171,21 +192,31 @@ void ZeShownWindowRecorder::checkWatched(QWidget *only)
             continue;
         _ready.insert(watched.name);
         done.insert(window);
-        // Taken once the event that showed it ready is delivered: the picture runs events.
-        QPointer<QWidget> guarded(window);
-        const QString shot = shotName(watched.name);
+        // Taken once the event that showed it ready is delivered (the picture runs events), from
+        // the recorder's own timer: a window that went meanwhile leaves its class to another.
+        const Shot shot{window, watched.name};
+        _shooting.append(shot);
         const bool fromScreen = watched.readiness.fromScreen;
-        QTimer::singleShot(0, window, [guarded, shot, fromScreen] {
-            if (!guarded || !guarded->isVisible())
-                return;
-            if (fromScreen)
-                ZeWidgetShot::saveFromScreen(guarded, shot);
-            else
-                ZeWidgetShot::save(guarded, shot);
-        });
+        QTimer::singleShot(0, this, [this, shot, fromScreen] { takeReadyPicture(shot, fromScreen); });
     }
     _watched.erase(std::remove_if(_watched.begin(), _watched.end(),
                                   [&done](const Watched &w) { return !w.window || done.contains(w.window); }),
                    _watched.end());
     _checking = false;
+}
+
+void ZeShownWindowRecorder::takeReadyPicture(const Shot &shot, bool fromScreen)
+{
+    QString saved;
+    if (shot.window && shot.window->isVisible()) {
+        const QString name = shotName(shot.name);
+        saved = fromScreen ? ZeWidgetShot::saveFromScreen(shot.window, name) : ZeWidgetShot::save(shot.window, name);
+    }
+    _shooting.erase(std::remove_if(_shooting.begin(), _shooting.end(),
+                                   [&shot](const Shot &s) { return !s.window || s.window == shot.window; }),
+                    _shooting.end());
+    if (saved.isEmpty()) {
+        std::fprintf(stderr, "ZeShownWindowRecorder: a %s went away before its ready picture\n", qPrintable(shot.name));
+        _ready.remove(shot.name);
+    }
 }

@@ -23,7 +23,8 @@ class QWidget;
 // photographed again: that picture replaces any earlier one of its class, while a first-paint
 // picture of such a class never replaces one already taken (by an earlier road, which may have
 // reached the ready state). Windows of a class keep being watched until one of them was ready; a
-// watched window is looked at when it shows and whenever it draws anew.
+// watched window is looked at when it shows and whenever it draws anew. A road that closes a
+// window soon after it shows waits for settled() first, so that its content had time to come.
 // GUI thread only.
 class ZeShownWindowRecorder : public QObject
 {
@@ -41,6 +42,9 @@ public:
     // Installs the recorder as an application-wide event filter (once; later calls do nothing).
     // Needs the application object.
     static void install(Rule rule = Rule());
+    // True unless `window` still waits for its ready condition or its ready picture is about to be
+    // taken (always true without a recorder, or once the window is gone).
+    static bool settled(const QWidget *window);
     // The class of a widget as C++ knows it, without namespaces: also for classes without Q_OBJECT,
     // which the meta-object would report under their base's name.
     static QString classOf(const QWidget *widget);
@@ -54,6 +58,12 @@ private:
         QPointer<QWidget> window;
         QString name;
         Readiness readiness;
+        bool lookAgain = false; // a draw came too soon after the last look: look once more later
+    };
+    struct Shot
+    {
+        QPointer<QWidget> window;
+        QString name;
     };
 
     explicit ZeShownWindowRecorder(Rule rule);
@@ -62,7 +72,10 @@ private:
     void firstPaint(QWidget *window, const QString &name);
     // Looks at the watched window `only` (and forgets the watched windows that are gone).
     void checkWatched(QWidget *only);
+    void takeReadyPicture(const Shot &shot, bool fromScreen);
     QString shotName(const QString &name) const;
+
+    static ZeShownWindowRecorder *_self;
 
     QString _file;
     QString _language;
@@ -71,6 +84,7 @@ private:
     QSet<QString> _photographed;
     QSet<QString> _ready; // classes whose ready picture this process took
     QList<Watched> _watched;
+    QList<Shot> _shooting; // ready pictures about to be taken
     QElapsedTimer _lastCheck;
     bool _checking = false;
 };
