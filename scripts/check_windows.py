@@ -55,6 +55,7 @@ TITLE_BAR_MIN_HEIGHT = 200
 # Windows that are nearly one colour by what they are, each with the reason.
 NEARLY_ONE_COLOUR = {
     'Annotation': 'a transparent layer over shared content: it shows only the strokes drawn on it',
+    'DtmfDialog': 'a keypad: twelve thin digits on a plain dark face, its line of typed digits empty until one is pressed',
     'ShareItemFocusWidget': 'the frame around a shared screen or region: transparent inside its border',
     'whiteboard': 'an empty board until somebody draws on it',
 }

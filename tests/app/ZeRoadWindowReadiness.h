@@ -2,8 +2,11 @@
 
 #include "DualWindow.h"
 #include "LoadingView.h"
+#include "NetTestDialog.h"
 #include "NetWorkDataShow.h"
+#include "OpenGLDisplay.h"
 #include "ShareMediaPlayer.h"
+#include "ShareOtherSourceVideo.h"
 #include "VideoCell.h"
 #include "ZePictureCheck.h"
 #include "ZeShownWindowRecorder.h"
@@ -11,11 +14,15 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QWebEnginePage>
 
 #include <algorithm>
+#include <cstdio>
 
 // When the roads' pictures of the program's windows are taken (ZeShownWindowRecorder): a window
 // whose content comes after it is shown is photographed again once that content is there, so that
@@ -29,6 +36,20 @@ constexpr double kMiddle = 0.2;
 constexpr int kMeetingCells = 3;
 // A painted page is not one colour: a blank page or the white behind the spinner is.
 constexpr double kBlankPageShare = 0.99;
+// How long a road waits for a window's ready picture before it closes the window all the same
+// (the windows page's check then refuses the picture that shows nothing).
+constexpr int kPictureWaitMs = 20000;
+// The network test's page with the engine's levels (its testing page shows a spinner).
+constexpr int kNetTestResultPage = 1;
+
+// Before a road closes `window`: its ready picture has been taken, or it has none to wait for.
+inline void awaitPicture(QWidget *window)
+{
+    const QPointer<QWidget> guarded(window);
+    if (!QTest::qWaitFor([&guarded] { return !guarded || ZeShownWindowRecorder::settled(guarded); }, kPictureWaitMs))
+        std::fprintf(stderr, "the road closes a %s before its content showed\n",
+                     qPrintable(ZeShownWindowRecorder::classOf(guarded)));
+}
 
 // The cells of `window` that show a stream's picture and have drawn one in `picture`.
 inline int drawnCells(QWidget *window, const QImage &picture)
@@ -102,6 +123,20 @@ inline ZeShownWindowRecorder::Readiness rule(QWidget *window, const QString &cla
                                            > kFrameShare;
                          },
                          false};
+    }
+    if (qobject_cast<ShareOtherSourceVideo *>(window)) {
+        return Readiness{[](QWidget *w) {
+            QWidget *display = static_cast<ShareOtherSourceVideo *>(w)->display();
+            return display && display->isVisible()
+                   && ZePictureCheck::videoShare(ZePictureCheck::screenPicture(w), ZePictureCheck::areaIn(display, kMiddle))
+                          > kFrameShare;
+        }};
+    }
+    if (qobject_cast<NetTestDialog *>(window)) {
+        return Readiness{[](QWidget *w) {
+            const auto *pages = w->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+            return pages && pages->currentIndex() == kNetTestResultPage;
+        }};
     }
     if (className == QLatin1String("InviteLink")) {
         return Readiness{[](QWidget *w) {

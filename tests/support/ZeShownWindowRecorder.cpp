@@ -21,8 +21,10 @@
 namespace {
 
 // How often at most a watched window's condition is checked: often enough to catch a short state
-// (a short file playing), rarely enough that reading the screen back does not slow the road.
-constexpr int kReadyPollMs = 150;
+// (a short file playing), rarely enough that reading the screen back does not slow the road. The
+// windows are asked to draw a little less often, so that each such draw is looked at.
+constexpr int kLookGapMs = 100;
+constexpr int kRedrawMs = 150;
 
 } // namespace
 
@@ -63,7 +65,15 @@ ZeShownWindowRecorder::ZeShownWindowRecorder(Rule rule)
     : _file(QString::fromLocal8Bit(qgetenv("ZE_SHOWN_WINDOWS")))
     , _language(QLocale::system().name().startsWith(QLatin1String("en")) ? QStringLiteral("en") : QStringLiteral("zh"))
     , _rule(std::move(rule))
+    , _redraw(new QTimer(this))
 {
+    _redraw->setInterval(kRedrawMs);
+    connect(_redraw, &QTimer::timeout, this, [this] {
+        for (const Watched &w : qAsConst(_watched)) {
+            if (w.window && w.window->isVisible())
+                w.window->update();
+        }
+    });
 }
 
 bool ZeShownWindowRecorder::eventFilter(QObject *watched, QEvent *event)
@@ -71,27 +81,14 @@ bool ZeShownWindowRecorder::eventFilter(QObject *watched, QEvent *event)
     // Nothing here may run events, but should a window be deleted meanwhile all the same, its event
     // must not reach it.
     const QPointer<QObject> receiver(watched);
-    // A watched window is looked at again when it has drawn something new, as its draw is
-    // delivered. A draw that comes too soon after the last look asks for another one later, so
-    // that the last state before the window settles is seen too.
+    // A watched window is looked at as its draw is delivered: never from a timer, which could
+    // come while the window is half destroyed inside a nested loop.
     if (event->type() == QEvent::UpdateRequest && !_watched.isEmpty() && !_checking) {
         const auto found = std::find_if(_watched.begin(), _watched.end(),
                                         [watched](const Watched &w) { return w.window == watched; });
-        const bool due = !_lastCheck.isValid() || _lastCheck.hasExpired(kReadyPollMs);
-        if (found != _watched.end() && due) {
-            _lastCheck.start();
+        if (found != _watched.end() && (!found->lastLook.isValid() || found->lastLook.hasExpired(kLookGapMs))) {
+            found->lastLook.start();
             checkWatched(static_cast<QWidget *>(watched));
-        } else if (found != _watched.end() && !found->lookAgain) {
-            found->lookAgain = true;
-            QPointer<QWidget> guarded = found->window;
-            QTimer::singleShot(kReadyPollMs, this, [this, guarded] {
-                for (Watched &w : _watched) {
-                    if (guarded && w.window == guarded) {
-                        w.lookAgain = false;
-                        guarded->update();
-                    }
-                }
-            });
         }
     }
     // A window hidden before it was ready is looked at no more.
@@ -158,7 +155,8 @@ void ZeShownWindowRecorder::firstPaint(QWidget *window, const QString &name)
     }
     if (!readiness.ready)
         return;
-    _watched.append({window, name, readiness});
+    _watched.append({window, name, readiness, QElapsedTimer()});
+    _redraw->start();
     checkWatched(window);
 }
 
@@ -202,6 +200,8 @@ void ZeShownWindowRecorder::checkWatched(QWidget *only)
     _watched.erase(std::remove_if(_watched.begin(), _watched.end(),
                                   [&done](const Watched &w) { return !w.window || done.contains(w.window); }),
                    _watched.end());
+    if (_watched.isEmpty())
+        _redraw->stop();
     _checking = false;
 }
 

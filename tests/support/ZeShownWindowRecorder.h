@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <functional>
 
@@ -23,7 +24,8 @@ class QWidget;
 // photographed again: that picture replaces any earlier one of its class, while a first-paint
 // picture of such a class never replaces one already taken (by an earlier road, which may have
 // reached the ready state). Windows of a class keep being watched until one of them was ready; a
-// watched window is looked at when it shows and whenever it draws anew. A road that closes a
+// watched window is looked at when it shows and as it draws, and asked to draw now and then: a
+// page or a video surface may put new content on the screen without drawing the window. A road that closes a
 // window soon after it shows waits for settled() first, so that its content had time to come.
 // GUI thread only.
 class ZeShownWindowRecorder : public QObject
@@ -58,7 +60,7 @@ private:
         QPointer<QWidget> window;
         QString name;
         Readiness readiness;
-        bool lookAgain = false; // a draw came too soon after the last look: look once more later
+        QElapsedTimer lastLook; // a draw soon after a look is not looked at
     };
     struct Shot
     {
@@ -85,6 +87,6 @@ private:
     QSet<QString> _ready; // classes whose ready picture this process took
     QList<Watched> _watched;
     QList<Shot> _shooting; // ready pictures about to be taken
-    QElapsedTimer _lastCheck;
+    QTimer *_redraw; // asks the watched windows to draw, while there are any
     bool _checking = false;
 };
