@@ -64,7 +64,8 @@ inline int drawnCells(QWidget *window, const QImage &picture)
     return drawn;
 }
 
-// Every page the window shows has finished loading, its spinner is gone and it painted.
+// Every page the window shows has finished loading, its spinner is gone and it painted: read from
+// the window's own painting, which has the pages' content and nothing laid over it.
 inline bool pagesShown(QWidget *window)
 {
     const QList<ZeWebView *> views = window->findChildren<ZeWebView *>();
@@ -79,7 +80,7 @@ inline bool pagesShown(QWidget *window)
         if (view->loadingView() && view->loadingView()->isVisible())
             return false;
         if (picture.isNull())
-            picture = ZePictureCheck::screenPicture(window);
+            picture = ZePictureCheck::grabbedPicture(window);
         if (picture.isNull() || ZePictureCheck::mostCommonShare(picture, ZePictureCheck::areaIn(view)) > kBlankPageShare)
             return false;
     }

@@ -81,11 +81,10 @@ QImage ZePictureCheck::screenPicture(QWidget *widget)
     // while it draws would otherwise see it deleted under its hands. What the program has drawn
     // still comes first, as the read-back is a request on the same connection to the X server,
     // which answers a client's requests in order.
-    // The window itself, without its frame: areaIn() counts from its client area. A window on a
-    // second screen is read through the whole desktop's root window, from its global position.
-    // A window's geometry is already global.
-    const QPoint origin = window->geometry().topLeft() - screen->geometry().topLeft();
-    return screen->grabWindow(0, origin.x(), origin.y(), window->width(), window->height()).toImage();
+    // The window itself, without its frame (areaIn() counts from its client area), where the X
+    // server has it: a window just shown or moved may not be there yet, and what lies at the
+    // place the program asked for would be read instead.
+    return screen->grabWindow(window->winId(), 0, 0, window->width(), window->height()).toImage();
 }
 
 QImage ZePictureCheck::grabbedPicture(QWidget *widget)

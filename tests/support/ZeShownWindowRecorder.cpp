@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -186,6 +187,9 @@ void ZeShownWindowRecorder::checkWatched(QWidget *only)
             done.insert(window);
             continue;
         }
+        // Not on the screen yet: the screen there still shows what lies beneath.
+        if (!window->windowHandle() || !window->windowHandle()->isExposed())
+            continue;
         if (!watched.readiness.ready(window) || !watched.window)
             continue;
         _ready.insert(watched.name);

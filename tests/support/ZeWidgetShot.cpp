@@ -70,9 +70,10 @@ QString ZeWidgetShot::saveFromScreen(QWidget *widget, const QString &name)
     QGuiApplication::sync();
     if (!guarded || !window->isVisible())
         return QString();
-    // The screen is read in its own coordinates: a window on a second screen is offset from it.
-    const QRect area = window->frameGeometry().translated(-screen->geometry().topLeft());
-    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    // Read from where the X server has the window, frame included (a window just shown or moved
+    // may not be where the program asked yet).
+    const QRect frame = window->frameGeometry().translated(-window->geometry().topLeft());
+    const QPixmap picture = screen->grabWindow(window->winId(), frame.x(), frame.y(), frame.width(), frame.height());
     if (picture.isNull())
         return save(widget, name);
     return write(picture, name);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -100,7 +101,14 @@ void tst_ZeShownWindowRecorder::initTestCase()
 
 void tst_ZeShownWindowRecorder::readyPictureReplacesTheFirst()
 {
-    readinessOf().insert(QStringLiteral("LateWindow"), {contentCame, false});
+    // Before the X server has the window on the screen, the screen there shows what lies beneath.
+    auto looksOffScreen = std::make_shared<int>(0);
+    readinessOf().insert(QStringLiteral("LateWindow"), {[looksOffScreen](QWidget *window) {
+                                                            if (!window->windowHandle()->isExposed())
+                                                                ++*looksOffScreen;
+                                                            return contentCame(window);
+                                                        },
+                                                        false});
     const QString file = shotFile(QStringLiteral("LateWindow"));
     LateWindow window;
     QVERIFY(showFirstTime(window, file));
@@ -111,6 +119,7 @@ void tst_ZeShownWindowRecorder::readyPictureReplacesTheFirst()
     window.update();
     QTRY_VERIFY(ZeShownWindowRecorder::settled(&window));
     QCOMPARE(redShare(file), 1.0);
+    QCOMPARE(*looksOffScreen, 0);
 }
 
 void tst_ZeShownWindowRecorder::hiddenBeforeReadyLeavesItsClassToTheNext()
