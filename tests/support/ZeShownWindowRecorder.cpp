@@ -82,8 +82,9 @@ bool ZeShownWindowRecorder::eventFilter(QObject *watched, QEvent *event)
     // Nothing here may run events, but should a window be deleted meanwhile all the same, its event
     // must not reach it.
     const QPointer<QObject> receiver(watched);
-    // A watched window is looked at as its draw is delivered: never from a timer, which could
-    // come while the window is half destroyed inside a nested loop.
+    // A watched window is looked at as its draw is delivered (the recorder's timer only asks for
+    // draws): never from a timer, which could come while the window is half destroyed inside a
+    // nested loop.
     if (event->type() == QEvent::UpdateRequest && !_watched.isEmpty() && !_checking) {
         const auto found = std::find_if(_watched.begin(), _watched.end(),
                                         [watched](const Watched &w) { return w.window == watched; });
