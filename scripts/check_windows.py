@@ -13,9 +13,10 @@
   check_windows.py --list L --sources S --shots P  only refuses the pictures in P that show nothing
 
 A picture shows nothing when, inside its frame (a thin border, and the title bar at the top), one
-colour covers more than 97 % of it: a blank page, a page behind its loading spinner, a black video
-area. A window whose look is nearly one colour by design is listed in NEARLY_ONE_COLOUR with the
-reason.
+colour covers more than 97 % of it and fewer than 1,500 pixels show anything else: a blank page, a
+page behind its loading spinner, a black video area. (A page with a few lines of text on white in a
+large window is more than 99 % white, but its text is thousands of pixels.) A window whose look is
+nearly one colour by design is listed in NEARLY_ONE_COLOUR with the reason.
 
 A window class is one that derives (through any of our classes) from a top-level base: the
 frameless bases, BaseWidget (frameless top-level without a parent), QDialog, QMainWindow, QMenu;
@@ -45,8 +46,10 @@ WINDOW_FLAGS = r'Qt::(?:Window|Tool|Popup|Dialog|Sheet|Drawer|SplashScreen|ToolT
 # Marks of lines that no road needs to show, each with the reason after the colon.
 MARKS = ('no opener', 'base', 'child', 'road pending')
 
-# A picture is refused when its most common colour covers more than this share inside its frame.
+# A picture is refused when its most common colour covers more than this share inside its frame
+# and the other colours fewer pixels than this (a loading spinner is a few hundred).
 ONE_COLOUR_SHARE = 0.97
+OTHER_PIXELS_MIN = 1500
 # The frame left out of that measure, in pixels of the full-size picture: the border on every side
 # and, above it, the title bar of a window tall enough to have one.
 FRAME_BORDER = 3
@@ -55,7 +58,6 @@ TITLE_BAR_MIN_HEIGHT = 200
 # Windows that are nearly one colour by what they are, each with the reason.
 NEARLY_ONE_COLOUR = {
     'Annotation': 'a transparent layer over shared content: it shows only the strokes drawn on it',
-    'DtmfDialog': 'a keypad: twelve thin digits on a plain dark face, its line of typed digits empty until one is pressed',
     'ShareItemFocusWidget': 'the frame around a shared screen or region: transparent inside its border',
     'whiteboard': 'an empty board until somebody draws on it',
 }
@@ -238,7 +240,8 @@ def small_picture(source, target, width):
 
 
 def one_colour_share(path):
-    """The share of the picture's most common colour inside its frame; None without PIL."""
+    """The share of the picture's most common colour inside its frame, and the number of the other
+    pixels there; None without PIL."""
     try:
         from PIL import Image
     except ImportError:
@@ -251,7 +254,8 @@ def one_colour_share(path):
             box = (0, 0, picture.width, picture.height)
         inner = picture.crop(box)
         colours = inner.getcolors(inner.width * inner.height)
-        return max(count for count, _ in colours) / float(inner.width * inner.height)
+        most = max(count for count, _ in colours)
+        return most / float(inner.width * inner.height), inner.width * inner.height - most
 
 
 def check_pictures(shots, names=None):
@@ -263,13 +267,14 @@ def check_pictures(shots, names=None):
         m = re.match(r'^window_(\w+)_(en|zh)\.png$', picture)
         if not m or (names is not None and m.group(1) not in names) or m.group(1) in NEARLY_ONE_COLOUR:
             continue
-        share = one_colour_share(os.path.join(shots, picture))
-        if share is None:
+        measured = one_colour_share(os.path.join(shots, picture))
+        if measured is None:
             return ['%s: the pictures cannot be measured without PIL (python3-pil)' % shots]
-        if share > ONE_COLOUR_SHARE:
-            faults.append('%s: %.1f %% of it is one colour: the window was photographed before it showed '
-                          'anything (a page loading, video not drawn), or list it in NEARLY_ONE_COLOUR'
-                          % (os.path.join(shots, picture), share * 100))
+        share, others = measured
+        if share > ONE_COLOUR_SHARE and others < OTHER_PIXELS_MIN:
+            faults.append('%s: %.1f %% of it is one colour, %d pixels are not: the window was photographed '
+                          'before it showed anything (a page loading, video not drawn), or list it in '
+                          'NEARLY_ONE_COLOUR' % (os.path.join(shots, picture), share * 100, others))
     return faults
 
 

@@ -34,8 +34,9 @@ namespace ZeRoadWindowReadiness {
 constexpr double kFrameShare = 0.5;
 constexpr double kMiddle = 0.2;
 constexpr int kMeetingCells = 3;
-// A painted page is not one colour: a blank page or the white behind the spinner is.
-constexpr double kBlankPageShare = 0.99;
+// A painted page is not one colour, as a blank page is: this many of its pixels at least differ
+// from its background (a few lines of text on white are thousands).
+constexpr int kPagePaintedPixels = 300;
 // How long a road waits for a window's ready picture before it closes the window all the same
 // (the windows page's check then refuses the picture that shows nothing).
 constexpr int kPictureWaitMs = 20000;
@@ -81,7 +82,9 @@ inline bool pagesShown(QWidget *window)
             return false;
         if (picture.isNull())
             picture = ZePictureCheck::grabbedPicture(window);
-        if (picture.isNull() || ZePictureCheck::mostCommonShare(picture, ZePictureCheck::areaIn(view)) > kBlankPageShare)
+        const QRect area = ZePictureCheck::areaIn(view) & picture.rect();
+        if (picture.isNull() || area.isEmpty()
+            || (1 - ZePictureCheck::mostCommonShare(picture, area)) * area.width() * area.height() < kPagePaintedPixels)
             return false;
     }
     return any;
