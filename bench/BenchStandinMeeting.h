@@ -1,12 +1,12 @@
 #pragma once
 
+#include "BenchEventLoop.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
 #include "ZeMeetingKitConfigs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cstdlib>
 
@@ -39,7 +39,7 @@ inline bool waitForFrames(StandinTestClient &client)
     requests.resize(1);
     requests[0].viewId = "bench";
     requests[0].layoutMode = OrvaSDK::ZeUnityLayoutMode_Gallery;
-    return QTest::qWaitFor(
+    return BenchEventLoop::waitAsking(
         [&] {
             client.engine->changeLayout(&requests);
             OrvaSDK::ZeVideoFrame frame;
@@ -48,7 +48,7 @@ inline bool waitForFrames(StandinTestClient &client)
             std::free(frame.data);
             return true;
         },
-        10000);
+        40, 10000);
 }
 
 // Loads and starts the stand-in once for the process; false with the reason when it cannot serve

@@ -3,6 +3,7 @@
 // in view. Goal: a repaint after the first (a hover, a choice) in under 16 ms. The first paint,
 // which writes the thumbnails, is reported as a counter.
 // Run under a display: xvfb-run -a build/bench/bench_AIVideoBackgroundList
+#include "BenchEventLoop.h"
 #include "AIVideoSetting.h"
 #include "MeetingTestEngine.h"
 #include "OrvaSdkAdaptor.h"
@@ -23,7 +24,6 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -108,13 +108,13 @@ BenchPanel &benchPanel()
     QSignalSpy answers(bridge, &OrvaSdkAdaptor::sigClientConfigResult);
     panel->resize(700, 900);
     panel->show();
-    if (!QTest::qWaitForWindowExposed(panel)) {
+    if (!BenchEventLoop::waitForExposed(panel)) {
         bench.error = QStringLiteral("the panel is not shown");
         return bench;
     }
     // The stand-in answers the panel's request with its built-in set; the service's set follows,
     // unchanged against the stored list with every picture present, so nothing downloads.
-    if (!QTest::qWaitFor([&answers] { return !answers.isEmpty(); }, 5000)) {
+    if (!BenchEventLoop::waitFor([&answers] { return !answers.isEmpty(); }, 5000)) {
         bench.error = QStringLiteral("the stand-in sent no client configuration");
         return bench;
     }

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -77,10 +76,13 @@ void BM_OverlayRepaint500Strokes(benchmark::State &state)
     overlay.setFixedSize(1920, 1080);
     overlay.annotating = true;
     overlay.show();
-    QCoreApplication::processEvents();
+    if (!BenchEventLoop::waitForExposed(&overlay)) {
+        state.SkipWithError("the overlay was not shown");
+        return;
+    }
     for (int i = 0; i < 500; ++i)
         overlay.onAnnotationRecvLine(benchStroke(i));
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // the paints the strokes asked for, before the timed ones
     for (auto _ : state)
         overlay.repaint();
     state.counters["paints_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -99,7 +101,7 @@ bool benchStartMeeting(StandinTestClient &client, QString *error)
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     bridge->init(configs);
     client.engine->login("bench", "B3nch!pass", "");
-    if (!QTest::qWaitFor([&] { return bridge->loginState() == OrvaSDK::ZeLoginState_LoggedIn; }, 10000)) {
+    if (!BenchEventLoop::waitFor([&] { return bridge->loginState() == OrvaSDK::ZeLoginState_LoggedIn; }, 10000)) {
         *error = QStringLiteral("the stand-in did not sign in");
         return false;
     }
@@ -150,7 +152,7 @@ void BM_ReceivedChunkToPaint(benchmark::State &state)
             latencies.push_back(std::chrono::duration<double, std::milli>(now - arrivals[resolved]).count());
     };
     for (auto _ : state) {
-        if (!QTest::qWaitFor([&] { return latencies.size() >= kSamples; }, 120000)) {
+        if (!BenchEventLoop::waitFor([&] { return latencies.size() >= kSamples; }, 120000)) {
             state.SkipWithError("too few chunks arrived");
             break;
         }

@@ -12,9 +12,15 @@
 // The cells draw through OpenGL when the display offers it; QT_XCB_GL_INTEGRATION=none measures the
 // painted path (32-bit frames pulled every 40 ms).
 
+// The road's steps wait in an event loop, as the program runs.
+#include "BenchEventLoop.h"
+#define ZE_ROAD_WAIT_FOR BenchEventLoop::waitFor
+#define ZE_ROAD_WAIT_FOR_EXPOSED BenchEventLoop::waitForExposed
+
 #include "HomeWidget.h"
 #include "LoginWindow.h"
 #include "MeetingWindow.h"
+#include "OrvaSdkAdaptor.h"
 #include "ZeClientMain.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeTestEnv.h"
@@ -120,33 +126,33 @@ bool run()
     auto *number = findIn<QLineEdit>(home, "et_meeting_number");
     auto *cameraOff = findIn<QCheckBox>(home, "cb_camera");
     auto *join = findIn<QAbstractButton>(home, "bt_join_meeting");
-    if (!number || !cameraOff || !join || !QTest::qWaitFor([number] { return number->isVisible(); }))
+    if (!number || !cameraOff || !join || !BenchEventLoop::waitFor([number] { return number->isVisible(); }))
         return failed("the home window has no join page");
     cameraOff->setChecked(false);
     number->setText(QStringLiteral("8000025"));
-    if (!QTest::qWaitFor([join] { return join->isEnabled(); }))
+    if (!BenchEventLoop::waitFor([join] { return join->isEnabled(); }))
         return failed("the join button stays disabled");
     QTest::mouseClick(join, Qt::LeftButton);
 
     MeetingWindow *meeting = nullptr;
-    if (!QTest::qWaitFor([&] { return (meeting = visibleWindow<MeetingWindow>()) != nullptr; }, 30000))
+    if (!BenchEventLoop::waitFor([&] { return (meeting = visibleWindow<MeetingWindow>()) != nullptr; }, 30000))
         return failed("no meeting window");
     auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
     auto *video = meeting->findChild<ZeVideoContainerWidget *>();
     auto *layoutButton = findIn<QWidget>(meeting, "toolbarButton_5");
     if (!title || !video || !layoutButton
-        || !QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("8000025")); }, 30000))
+        || !BenchEventLoop::waitFor([title] { return title->text().contains(QStringLiteral("8000025")); }, 30000))
         return failed("the meeting does not connect");
     // Every participant is in before the layout is switched (they join at once).
-    QTest::qWait(1000);
+    BenchEventLoop::run(1000);
     QTest::mouseClick(layoutButton, Qt::LeftButton);
-    if (!QTest::qWaitFor([video] { return video->layoutMode() == 1; }, 10000))
+    if (!BenchEventLoop::waitFor([video] { return video->layoutMode() == 1; }, 10000))
         return failed("the layout button does not switch to the gallery");
-    if (!QTest::qWaitFor([meeting] { return visibleVideoCells(meeting) >= kCells; }, 30000)) {
+    if (!BenchEventLoop::waitFor([meeting] { return visibleVideoCells(meeting) >= kCells; }, 30000)) {
         std::fprintf(stderr, "bench_LargeMeeting: %d cells shown\n", visibleVideoCells(meeting));
         return failed("the gallery does not show 25 cells");
     }
-    QTest::qWait(kSettleMs);
+    BenchEventLoop::run(kSettleMs);
 
     QLibrary engine(QStringLiteral("librtcsdk.so"));
     using Count = int (*)(int);
@@ -154,13 +160,15 @@ bool run()
     const auto frames = [requestCount] { return requestCount ? requestCount(69) + requestCount(213) : -1; };
 
     const int framesBefore = frames();
+    const quint64 copiedBefore = OrvaSdkAdaptor::getInstance()->videoFramesCopied();
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(kMeasureMs);
+    BenchEventLoop::run(kMeasureMs);
     const double cpu = cpuSeconds() - cpuBefore;
     const double seconds = double(wall.elapsed()) / 1000.0;
     const int framesTaken = frames() - framesBefore;
+    const quint64 framesCopied = OrvaSdkAdaptor::getInstance()->videoFramesCopied() - copiedBefore;
     const long rss = residentKiB();
     const int cells = visibleVideoCells(meeting);
     // The gallery as it was measured, for a look (build folder, shots/).
@@ -180,6 +188,8 @@ bool run()
     if (framesTaken >= 0)
         std::printf("  frames the cells took from the engine: %d = %.1f per cell and second (goal: 25)\n", framesTaken,
                     double(framesTaken) / seconds / double(qMax(1, cells)));
+    // The cells pull their frames: the engine's pushed ones are copied only for a window that draws them.
+    std::printf("  pushed frames the bridge copied meanwhile: %llu\n", static_cast<unsigned long long>(framesCopied));
     std::fflush(stdout);
     QCoreApplication::exit(0);
     return true;

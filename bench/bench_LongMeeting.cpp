@@ -1,8 +1,9 @@
 // A long meeting as the user has it: the program's own start-up (the function `main` calls) runs in
 // this process against the stand-in engine's long-meeting scenario (meeting 8000060: twelve
 // participants who come and go in turn, a change a second for 24 s of every 30 s, AI captions and
-// the chat page's steady conversation). The stand-in's timers run `--factor` times as fast
-// (default 12), so the hour (`--minutes`, default 60) takes five minutes.
+// the chat page's steady conversation). The stand-in's timers, the chat page's among them, run
+// `--factor` times as fast (default 12), so the hour (`--minutes`, default 60) takes five minutes.
+// It waits in an event loop that blocks until something comes, as the program does.
 //
 // The driver signs in, joins with the camera on, switches to the gallery, switches captions on and
 // hangs up after a few seconds: that first meeting makes what the program makes once (the web
@@ -15,6 +16,11 @@
 // path: the program changes its working folder), in the Release build:
 //   LD_LIBRARY_PATH=$PWD/build-rel/lib QT_XCB_GL_INTEGRATION=none dbus-run-session -- xvfb-run -a
 //       -s "-screen 0 1920x1080x24" build-rel/bin/bench_LongMeeting [--factor=12] [--minutes=60]
+
+// The road's steps wait in an event loop, as the program runs.
+#include "BenchEventLoop.h"
+#define ZE_ROAD_WAIT_FOR BenchEventLoop::waitFor
+#define ZE_ROAD_WAIT_FOR_EXPOSED BenchEventLoop::waitForExposed
 
 #include "HomeWidget.h"
 #include "IMManager.h"
@@ -41,6 +47,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -66,6 +73,10 @@ struct Figures
 {
     long residentKiB = -1;
     long webResidentKiB = -1; // the web engine's own processes (renderers, zygote, GPU stand-in)
+    // The allocator's heaps: what the program holds, and what it freed and the heaps keep, which
+    // tells live objects from the high-water mark of the resident figure.
+    double heapInUseMiB = -1;
+    double heapFreeMiB = -1;
     int fds = -1;
     int threads = -1;
     int widgets = -1;
@@ -133,6 +144,9 @@ Figures takeFigures()
     Figures f;
     f.residentKiB = statusKiB(QStringLiteral("/proc/self/status"));
     f.webResidentKiB = descendantsKiB();
+    const struct mallinfo2 heap = ::mallinfo2();
+    f.heapInUseMiB = double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+    f.heapFreeMiB = double(heap.fordblks) / (1024.0 * 1024.0);
     f.fds = entriesIn(QStringLiteral("/proc/self/fd"));
     const QDir fdDir(QStringLiteral("/proc/self/fd"));
     for (const QString &fd : fdDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
@@ -164,9 +178,9 @@ Figures takeFigures()
 void printFigures(const char *when, const Figures &f)
 {
     std::printf("  %-28s resident %7.1f MB (web processes %6.1f MB), %3d fds, %3d threads, %4d widgets, "
-                "%2d windows (%d shown), %2d cells (%d shown)\n",
+                "%2d windows (%d shown), %2d cells (%d shown); heap %.1f MB in use, %.1f MB free\n",
                 when, double(f.residentKiB) / 1024.0, double(f.webResidentKiB) / 1024.0, f.fds, f.threads, f.widgets,
-                f.windows, f.visibleWindows, f.cells, f.visibleCells);
+                f.windows, f.visibleWindows, f.cells, f.visibleCells, f.heapInUseMiB, f.heapFreeMiB);
 }
 
 // The descriptors open in `after` and not in `before`, by what they are open on.
@@ -217,7 +231,7 @@ bool waitForFullRoster(MeetingWindow *meeting)
     // Found full at the end of its spell, the roster changes again before the cells settle: then
     // the next spell is waited for.
     while (waited.elapsed() < timeoutMs) {
-        const bool full = QTest::qWaitFor(
+        const bool full = BenchEventLoop::waitFor(
             [meeting, &most] {
                 most = qMax(most, shownCells(meeting));
                 return shownCells(meeting) >= kParticipants + 1;
@@ -225,10 +239,10 @@ bool waitForFullRoster(MeetingWindow *meeting)
             int(qMax<qint64>(1, timeoutMs - waited.elapsed())));
         if (!full)
             break;
-        QTest::qWait(int(1000.0 / gFactor) + 50);
+        BenchEventLoop::run(int(1000.0 / gFactor) + 50);
         if (shownCells(meeting) >= kParticipants + 1)
             return true;
-        (void)QTest::qWaitFor([meeting] { return shownCells(meeting) < kParticipants + 1; }, 1000);
+        (void)BenchEventLoop::waitFor([meeting] { return shownCells(meeting) < kParticipants + 1; }, 1000);
     }
     std::fprintf(stderr, "bench_LongMeeting: at most %d of %d cells shown\n", most, kParticipants + 1);
     return false;
@@ -248,20 +262,28 @@ MeetingWindow *joinTheLongMeeting()
     if (!meeting)
         return noMeeting("the meeting window does not open");
     auto *video = meeting->findChild<ZeVideoContainerWidget *>();
-    auto *layoutButton = findIn<QWidget>(meeting, "toolbarButton_5");
-    if (!video || !layoutButton)
+    if (!video || !findIn<QWidget>(meeting, "toolbarButton_5"))
         return noMeeting("the meeting window has no video area or layout button");
     // The button steps the layout only once someone else is in; the participants come in a
-    // moment after the call connects, so the user clicks again until the gallery shows.
+    // moment after the call connects, so the user clicks again until the gallery shows. The
+    // toolbar makes its buttons again as the meeting's state changes: each click finds the
+    // button anew.
     for (int click = 0; click < 10 && video->layoutMode() != 1; ++click) {
-        QTest::mouseClick(layoutButton, Qt::LeftButton);
-        (void)QTest::qWaitFor([video] { return video->layoutMode() == 1; }, 2000);
+        if (auto *layoutButton = findIn<QWidget>(meeting, "toolbarButton_5"))
+            QTest::mouseClick(layoutButton, Qt::LeftButton);
+        (void)BenchEventLoop::waitFor([video] { return video->layoutMode() == 1; }, 2000);
     }
     if (video->layoutMode() != 1)
         return noMeeting("the layout button does not switch to the gallery");
     // The engine offers captions a moment after the call connects.
-    auto *captions = findIn<QWidget>(meeting, "toolbarButton_10");
-    if (!captions || !QTest::qWaitFor([captions] { return captions->isVisible() && captions->isEnabled(); }, 30000))
+    QWidget *captions = nullptr;
+    const bool offered = BenchEventLoop::waitFor(
+        [meeting, &captions] {
+            captions = findIn<QWidget>(meeting, "toolbarButton_10");
+            return captions && captions->isVisible() && captions->isEnabled();
+        },
+        30000);
+    if (!offered)
         return noMeeting("the captions button is not offered");
     QTest::mouseClick(captions, Qt::LeftButton);
     return meeting;
@@ -271,8 +293,8 @@ MeetingWindow *joinTheLongMeeting()
 void runUntil(const QElapsedTimer &clock, double scaledMinutes)
 {
     const qint64 dueMs = qint64(scaledMinutes * 60000.0 / gFactor);
-    while (clock.elapsed() < dueMs)
-        QTest::qWait(int(qMin<qint64>(500, dueMs - clock.elapsed())) + 1);
+    if (clock.elapsed() < dueMs)
+        BenchEventLoop::run(int(dueMs - clock.elapsed()));
 }
 
 void run()
@@ -289,7 +311,7 @@ void run()
         failed("the first meeting does not show the full roster in the gallery");
     if (!hangUp(meeting))
         failed("hanging up the first meeting does not lead home");
-    QTest::qWait(3000); // the chat page and the cells let go
+    BenchEventLoop::run(3000); // the chat page and the cells let go
     const Figures before = takeFigures();
 
     meeting = joinTheLongMeeting();
@@ -313,7 +335,7 @@ void run()
 
     if (!hangUp(meeting))
         failed("hanging up the long meeting does not lead home");
-    QTest::qWait(3000);
+    BenchEventLoop::run(3000);
     const Figures after = takeFigures();
 
     std::printf("A long meeting: %.0f minutes of meeting %s at a time factor of %.0f (%.0f s of real time), "

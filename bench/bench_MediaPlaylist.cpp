@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QResource>
 #include <QStringList>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 

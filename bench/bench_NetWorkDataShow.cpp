@@ -6,6 +6,7 @@
 // when every cell is made anew. Run under a display:
 //   LD_LIBRARY_PATH=build/lib xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_NetWorkDataShow
 
+#include "BenchEventLoop.h"
 #include "NetWorkDataShow.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
@@ -15,7 +16,6 @@
 #include <QByteArray>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -51,12 +51,12 @@ bool joinLargeMeeting(QString *error)
             OrvaSdkAdaptor::getInstance()->init(configs);
             client.engine->login("demo@vemora.test", "Demo@2024", "true");
             client.engine->makeCall("8000025", "", OrvaSDK::ZeCallMode_Normal, "Bench", "", "", false, false);
-            const bool full = QTest::qWaitFor(
+            const bool full = BenchEventLoop::waitAsking(
                 [&] {
                     const OrvaSDK::ZeStatistics *record = client.engine->getStatistics();
                     return record && record->peopleStats.videoRxStreams.size() >= kParticipants;
                 },
-                10000);
+                40, 10000);
             joined = full ? 1 : 0;
             if (!full)
                 failure = QStringLiteral("the large meeting has no 25 received video streams");
@@ -76,7 +76,7 @@ bool showInLargeMeeting(benchmark::State &state, NetWorkDataShow &window)
         return false;
     }
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    if (!BenchEventLoop::waitForExposed(&window)) {
         state.SkipWithError("the statistics window was not shown");
         return false;
     }

@@ -2,6 +2,7 @@
 // 1920 x 1080 root window and 200 application windows offered by the engine (goal: 150 ms on the
 // CI machine), and a change of page (goal: 16 ms, one frame).
 // Run under a display of 1920 x 1080: xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_SharePicker
+#include "BenchEventLoop.h"
 #include "BenchStandinMeeting.h"
 #include "XRootGrabber.h"
 #include "ZeShareSelectionWidget.h"
@@ -83,8 +84,7 @@ void BM_OpenPicker(benchmark::State &state)
         benchmark::DoNotOptimize(picker.get());
         state.PauseTiming();
         // The windows after the first list come from the pool; the next round starts without them.
-        while (picker->isFetchingApps())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        (void)BenchEventLoop::waitFor([&picker] { return !picker->isFetchingApps(); }, 20000);
         picker.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
@@ -97,8 +97,7 @@ void BM_PickerPageChange(benchmark::State &state)
         return;
     BenchPickerSource source;
     std::unique_ptr<ZeShareSelectionWidget> picker = openPicker(source);
-    while (picker->isFetchingApps())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    (void)BenchEventLoop::waitFor([&picker] { return !picker->isFetchingApps(); }, 20000);
     // Back and forth between the second and third pages, each drawn at once: window tiles only
     // (the first page's screen tile grabs the screen again whenever a window tile becomes it).
     QMetaObject::invokeMethod(picker.get(), "on_nextBtn_clicked", Qt::DirectConnection);

@@ -1,7 +1,9 @@
 // Start-up as the user sees it: from starting the client binary to its first window being mapped
 // on the X server, and the process's resident memory at that moment. Each repetition starts the
 // program afresh with a private home (no stored state, the engine is the stand-in) and ends it as
-// the desktop does (SIGTERM). Run under a display:
+// the desktop does (SIGTERM). At the end it prints, for the last repetition, what the resident
+// memory was made of (/proc/<pid>/smaps summed by mapping: a library, the heap, anonymous memory),
+// largest first. Run under a display:
 //   xvfb-run -a build-rel/bench/bench_Startup --benchmark_repetitions=10
 
 #include <QByteArray>
@@ -10,13 +12,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <map>
+#include <utility>
+#include <vector>
 
 // Last: the X headers define names (Bool, None, Status) that the Qt headers use.
 #include "ZeX11Windows.h"
@@ -44,6 +50,45 @@ long residentKiB(qint64 pid)
     return -1;
 }
 
+// Resident KiB per mapping name (a file's path, "[heap]", "[anonymous]"), read from smaps.
+std::map<QByteArray, long> residentByMapping(qint64 pid)
+{
+    std::map<QByteArray, long> sums;
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return sums;
+    QByteArray name;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.isEmpty() || fields.first().isEmpty())
+            continue;
+        if (fields.first().contains('-') && !fields.first().endsWith(':')) {
+            // A mapping's head: range, rights, offset, device, inode, then the path if it has one.
+            name = fields.size() > 5 ? fields.mid(5).join(' ') : QByteArrayLiteral("[anonymous]");
+        } else if (fields.first() == "Rss:" && fields.size() > 1) {
+            sums[name] += fields.at(1).toLong();
+        }
+    }
+    return sums;
+}
+
+void printLargestMappings(const std::map<QByteArray, long> &sums, size_t count)
+{
+    std::vector<std::pair<long, QByteArray>> sorted;
+    long total = 0;
+    for (const auto &entry : sums) {
+        sorted.emplace_back(entry.second, entry.first);
+        total += entry.second;
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::fprintf(stderr, "Resident memory at the first window by mapping (last repetition): %.1f MiB in all\n",
+                 double(total) / 1024.0);
+    for (size_t i = 0; i < sorted.size() && i < count; ++i)
+        std::fprintf(stderr, "  %7.1f MiB  %s\n", double(sorted[i].first) / 1024.0, sorted[i].second.constData());
+}
+
+std::map<QByteArray, long> g_lastMappings;
+
 // User and system CPU time the process has used so far, in milliseconds.
 double cpuMilliseconds(qint64 pid)
 {
@@ -69,6 +114,7 @@ void BM_StartupToFirstWindow(benchmark::State &state)
     }
     XSetErrorHandler(ZeX11Windows::ignoreErrors);
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     const QString program = qEnvironmentVariable("ZE_CLIENT", QStringLiteral(ZE_CLIENT_PATH));
     for (auto _ : state) {
         QTemporaryDir home;
@@ -93,16 +139,35 @@ void BM_StartupToFirstWindow(benchmark::State &state)
             state.SkipWithError("the client did not start");
             break;
         }
-        bool mapped = false;
+        // Looked for again each time the X server reports a window mapped or changed below the
+        // root; between reports the benchmark sleeps in poll() instead of asking the server.
+        auto shown = [&] {
+            return ZeX11Windows::hasMappedWindowBelow(display, DefaultRootWindow(display), long(client.processId()),
+                                                      pidAtom, 1);
+        };
+        bool mapped = shown();
         while (!mapped && clock.elapsed() < 20000 && client.state() == QProcess::Running) {
-            mapped = ZeX11Windows::hasMappedWindowBelow(display, DefaultRootWindow(display), long(client.processId()),
-                                                        pidAtom, 1);
-            if (!mapped)
-                QThread::usleep(500);
+            if (XPending(display) == 0) {
+                pollfd connection{ConnectionNumber(display), POLLIN, 0};
+                (void)::poll(&connection, 1, 100); // wakes to see whether the client is still running
+            }
+            bool reported = false;
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                reported = true;
+                // A window manager maps the client's window into a frame of its own: the frame's
+                // children are reported too.
+                if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display))
+                    XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
+            }
+            if (reported)
+                mapped = shown();
         }
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         const long rss = residentKiB(client.processId());
         const double cpu = cpuMilliseconds(client.processId());
+        g_lastMappings = residentByMapping(client.processId());
         ::kill(pid_t(client.processId()), SIGTERM);
         if (!client.waitForFinished(20000))
             client.kill();
@@ -118,6 +183,17 @@ void BM_StartupToFirstWindow(benchmark::State &state)
 }
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    if (!g_lastMappings.empty())
+        printLargestMappings(g_lastMappings, 20);
+    return 0;
+}
 
 BENCHMARK(BM_StartupToFirstWindow)
     ->Iterations(1)

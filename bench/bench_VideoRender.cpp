@@ -1,6 +1,7 @@
 // Drawing speed of the painted video paths: the bare libyuv conversion, the painted push renderer
 // (conversion alone and with its paint) and the painted label, on 1080p and 360p frames.
 // Run under a display: xvfb-run -a build/bench/bench_VideoRender
+#include "BenchEventLoop.h"
 #include "BenchStandinMeeting.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 #include <libyuv/convert_argb.h>
@@ -152,15 +152,14 @@ void BM_TwentyFiveHosts(benchmark::State &state)
         }
         window.resize(1600, 900);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) {
+        if (!BenchEventLoop::waitForExposed(&window)) {
             state.SkipWithError("the window was not shown");
             break;
         }
         const double cpuStart = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        while (wall.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        BenchEventLoop::run(10000);
         state.counters["cpu_per_wall"] = (cpuSeconds() - cpuStart) / (double(wall.elapsed()) / 1000.0);
     }
 }

@@ -4,12 +4,12 @@
 // a second. Reported as items_per_second (points).
 // Run under a display:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_WhiteboardStrokes
+#include "BenchEventLoop.h"
 #include "UILine.h"
 #include "whiteboard.h"
 
 #include <QApplication>
 #include <QResource>
-#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -43,7 +43,7 @@ std::unique_ptr<whiteboard> shownBoard()
     auto board = std::make_unique<whiteboard>();
     board->resize(1120, 662);
     board->showAndActive(false);
-    if (!QTest::qWaitForWindowExposed(board.get()))
+    if (!BenchEventLoop::waitForExposed(board.get()))
         return nullptr;
     if (auto *request = board->findChild<QTimer *>(QStringLiteral("whiteboardRequestTimer"));
         request && request->isActive()) {

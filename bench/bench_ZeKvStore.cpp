@@ -224,6 +224,39 @@ void overwrite(benchmark::State &state, bool timed)
     state.SetItemsProcessed(state.iterations() * kWrites);
 }
 
+// 10,000 fresh 100-byte texts, each under a key of its own, as a store filling up with records:
+// the rate, and the size both files end at, as KiB and as a multiple of the live keys and values.
+void BM_Fresh10000(benchmark::State &state)
+{
+    constexpr int kWrites = 10000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempDir dir;
+        auto store = openStore(dir, state);
+        if (!store)
+            return;
+        std::string value(100, 'v');
+        std::size_t liveBytes = 0;
+        state.ResumeTiming();
+        for (int i = 0; i < kWrites; ++i) {
+            const std::string key = appKey("bench/fresh/") + std::to_string(i);
+            value[0] = char('a' + i % 26);
+            if (!store->setBytes(key, value)) {
+                state.SkipWithError("write failed");
+                return;
+            }
+            liveBytes += key.size() + value.size();
+        }
+        state.PauseTiming();
+        const double bytes = double(fileBytes(dir.path() + "/bench") + fileBytes(dir.path() + "/bench.crc"));
+        state.counters["file_KiB"] = bytes / 1024;
+        state.counters["x_live"] = bytes / double(liveBytes);
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kWrites);
+}
+
 void BM_Overwrite200k(benchmark::State &state)
 {
     overwrite(state, false);
@@ -309,6 +342,7 @@ BENCHMARK(BM_GetInt);
 BENCHMARK(BM_SetString100);
 BENCHMARK(BM_GetString100);
 BENCHMARK(BM_Open10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fresh10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Overwrite200k)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LongestSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CacheSetBool);

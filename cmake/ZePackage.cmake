@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 # by name at run time, so the program names no package for it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/lib")
-# The in-app upgrade installs through the desktop's privilege prompt.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec")
+# The in-app upgrade installs through the desktop's privilege prompt; the toolkit's own dialogs
+# (file choosers, their buttons) speak the interface's language with the toolkit's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, qttranslations5-l10n")
 include(CPack)
 
 # What a Debian desktop expects of the package beyond the /opt tree: the icon in the hicolor theme at

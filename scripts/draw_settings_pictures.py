@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the settings pages' pictures: the tip icon and its hovered form, the about page's
-built-in logo, the audio page's volume icons, the feedback page's service-account code, the
+built-in logo (the badge and the product's name), the audio page's volume icons, the feedback page's service-account code, the
 checked box of a switch the service holds and the manual media page's back arrow.
 
 Plain shapes of our own, drawn with the rasteriser of draw_meeting_pictures.py. Run it from the
@@ -20,6 +20,9 @@ GREY = (0x99, 0x99, 0xA2, 255)
 LIGHT = (0xC8, 0xC9, 0xCC, 255)
 DARK = (0x39, 0x39, 0x46, 255)
 WHITE = (255, 255, 255, 255)
+# The edition's product name (ConfigurationManager's display name) and the face it is set in.
+PRODUCT_NAME = "Vemora"
+WORD_MARK_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 
 
 def tip_icon(colour, size=24):
@@ -31,8 +34,8 @@ def tip_icon(colour, size=24):
     return c
 
 
-def logo(width=360, height=84):
-    # A blue rounded badge with a white camera, beside a dark word mark of three blocks.
+def logo(path, width=360, height=84):
+    # A blue rounded badge with a white camera, beside the product's name as a dark word mark.
     c = Canvas(width, height)
     r = height * 0.22
 
@@ -47,11 +50,13 @@ def logo(width=360, height=84):
     c.rect(WHITE, height * 0.2, height * 0.32, height * 0.62, height * 0.68)
     c.polygon(WHITE, [(height * 0.62, height * 0.46), (height * 0.82, height * 0.32), (height * 0.82, height * 0.68),
                       (height * 0.62, height * 0.54)])
-    x = height * 1.25
-    for w in (0.9, 0.75, 1.05):
-        c.rect(DARK, x, height * 0.3, x + height * w, height * 0.7)
-        x += height * w + height * 0.18
-    return c
+    c.save(path)
+    # The rasteriser has no letters: the name is set in Noto Sans (fonts-noto-cjk) with Pillow.
+    from PIL import Image, ImageDraw, ImageFont
+    image = Image.open(path).convert("RGBA")
+    font = ImageFont.truetype(WORD_MARK_FONT, size=int(height * 0.56), index=2)
+    ImageDraw.Draw(image).text((height * 1.25, height * 0.5), PRODUCT_NAME, fill=DARK, font=font, anchor="lm")
+    image.save(path)
 
 
 def volume_icon(colour, loud, size=40):
@@ -117,7 +122,7 @@ def back_arrow(path):
 def main():
     tip_icon(GREY).save(os.path.join(RES, "SettingsPage", "waitcomment.png"))
     tip_icon(BLUE).save(os.path.join(RES, "SettingsPage", "iwaitcomment.png"))
-    logo().save(os.path.join(RES, "SettingsPage", "ic_about_page_logo.png"))
+    logo(os.path.join(RES, "SettingsPage", "ic_about_page_logo.png"))
     for loud, name in ((False, "volume_small"), (True, "volume_large")):
         volume_icon(DARK, loud).save(os.path.join(RES, "SettingsPage", name + ".png"))
         volume_icon(LIGHT, loud).save(os.path.join(RES, "SettingsPage", name + "_disable.png"))

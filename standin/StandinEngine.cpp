@@ -236,7 +236,7 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
     _journal.record(0, "init", args);
     _openLog(settings ? settings->logPath : nullptr);
     _web.start(StandinWebServer::certificateFolder(), [this](const char *line) { _writeLog(line); },
-               [data = _webData] { return data; });
+               [this, data = _webData] { return data + StandinWebData::timeFactorScript(_worker.timeFactor()); });
     Override answer;
     const bool overridden = _override(0, &answer);
     const std::string appDataPath = settings && settings->appDataPath ? settings->appDataPath : "";

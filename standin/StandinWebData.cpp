@@ -38,6 +38,11 @@ const WebExport kWebExports[] = {
 
 } // namespace
 
+QByteArray StandinWebData::timeFactorScript(double factor)
+{
+    return "window.standinData.timeFactor = " + QByteArray::number(factor, 'g', 12) + ";\n";
+}
+
 QByteArray StandinWebData::script(const StandinScenario &scenario, qint64 nowMs)
 {
     QJsonObject meetings;

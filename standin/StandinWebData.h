@@ -15,6 +15,9 @@ class StandinWebData
 {
 public:
     static QByteArray script(const StandinScenario &scenario, qint64 nowMs);
+    /// What the server adds to the script: the time factor (`window.standinData.timeFactor`), so
+    /// that the pages' own conversations run as fast as the scenario's timers.
+    static QByteArray timeFactorScript(double factor);
 
     /// The file name a server gives the export at `path` (no query), empty when `path` is no export.
     static QString exportName(const QString &path);

@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QThread>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QWebChannel>
 
 #include <arpa/inet.h>
@@ -52,6 +53,8 @@ QByteArray statusText(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 302:
+        return "Found";
     case 400:
         return "Bad Request";
     case 404:
@@ -70,6 +73,8 @@ QByteArray responseBytes(const StandinWebServer::Reply &reply, bool withBody)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + statusText(reply.status) + "\r\n";
     head += "Content-Type: " + (reply.contentType.isEmpty() ? QByteArray("text/plain") : reply.contentType) + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (!reply.location.isEmpty())
+        head += "Location: " + reply.location + "\r\n";
     if (!reply.fileName.isEmpty())
         head += "Content-Disposition: attachment; filename=\"" + reply.fileName.toUtf8() + "\"; filename*=UTF-8''"
             + QUrl::toPercentEncoding(reply.fileName) + "\r\n";
@@ -100,7 +105,7 @@ private:
         const int end = _buffer.indexOf("\r\n\r\n");
         if (end < 0) {
             if (_buffer.size() > kMaxRequestBytes)
-                _answer(StandinWebServer::Reply{431, {}, "request too large\n", {}}, true, "-", "-");
+                _answer(StandinWebServer::Reply{431, {}, "request too large\n", {}, {}}, true, "-", "-");
             return;
         }
         const QList<QByteArray> lines = _buffer.left(end).split('\n');
@@ -113,13 +118,19 @@ private:
         }
         host = host.section(QLatin1Char(':'), 0, 0).toLower();
         if (request.size() != 3) {
-            _answer(StandinWebServer::Reply{400, {}, "bad request\n", {}}, true, host, "-");
+            _answer(StandinWebServer::Reply{400, {}, "bad request\n", {}, {}}, true, host, "-");
             return;
         }
         const QByteArray method = request.at(0);
-        const QString path = QUrl(QString::fromLatin1(request.at(1))).path(QUrl::FullyDecoded);
+        const QUrl target(QString::fromLatin1(request.at(1)));
+        const QString path = target.path(QUrl::FullyDecoded);
         if (method != "GET" && method != "HEAD") {
-            _answer(StandinWebServer::Reply{405, {}, "only GET\n", {}}, true, host, path);
+            _answer(StandinWebServer::Reply{405, {}, "only GET\n", {}, {}}, true, host, path);
+            return;
+        }
+        if (path == QLatin1String("/redirect")) {
+            const QString to = QUrlQuery(target).queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded);
+            _answer(StandinWebServer::redirectTo(to), method == "GET", host, path);
             return;
         }
         _answer(StandinWebServer::replyFor(host, path, _data ? _data() : QByteArray()), method == "GET", host, path);
@@ -305,9 +316,18 @@ QString StandinWebServer::certificateFolder()
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir().filePath(QStringLiteral("standin-web"));
 }
 
+StandinWebServer::Reply StandinWebServer::redirectTo(const QString &to)
+{
+    // One header line: a target cannot add lines of its own.
+    const QByteArray location = QUrl(to, QUrl::StrictMode).toEncoded();
+    if (to.isEmpty() || location.isEmpty() || location.contains('\r') || location.contains('\n'))
+        return Reply{400, "text/plain", "redirect without a target\n", {}, {}};
+    return Reply{302, "text/plain", {}, {}, location};
+}
+
 StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QString &path, const QByteArray &dataScript)
 {
-    Reply notFound{404, "text/plain", "not found\n", {}};
+    Reply notFound{404, "text/plain", "not found\n", {}, {}};
     if (!host.endsWith(kServiceSuffix) && !host.endsWith(kForeignSuffix))
         return notFound;
     if (host.contains(QLatin1Char('/')) || host.contains(QLatin1String("..")) || !path.startsWith(QLatin1Char('/')))
@@ -317,14 +337,15 @@ StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QS
         return notFound;
     // Pages in folders name the shared scripts relative to themselves.
     if (path.endsWith(QLatin1String("/data.js")))
-        return Reply{200, webContentType(path), dataScript.isEmpty() ? QByteArray("window.standinData = {};\n") : dataScript, {}};
+        return Reply{200, webContentType(path),
+                     dataScript.isEmpty() ? QByteArray("window.standinData = {};\n") : dataScript, {}, {}};
     const QString codesName = StandinWebData::invitationCodesName(path);
     if (!codesName.isEmpty() && host.endsWith(kServiceSuffix))
-        return Reply{200, "text/plain; charset=utf-8", StandinWebData::invitationCodesBody(path), codesName};
+        return Reply{200, "text/plain; charset=utf-8", StandinWebData::invitationCodesBody(path), codesName, {}};
     const QString exportName = StandinWebData::exportName(path);
     if (!exportName.isEmpty() && host.endsWith(kServiceSuffix))
         return Reply{200, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
-                     StandinWebData::exportBody(path), exportName};
+                     StandinWebData::exportBody(path), exportName, {}};
     QString resource;
     if (path.endsWith(QLatin1String("/qwebchannel.js")))
         resource = QStringLiteral(":/qtwebchannel/qwebchannel.js");
@@ -345,5 +366,5 @@ StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QS
     // The probe shared with the packages shows where it came from.
     if (resource.endsWith(QLatin1String(".html")))
         body.replace("{version}", "server");
-    return Reply{200, webContentType(resource), body, {}};
+    return Reply{200, webContentType(resource), body, {}, {}};
 }

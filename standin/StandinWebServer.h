@@ -13,8 +13,9 @@ class QThread;
 /// The stand-in's loopback HTTPS server: it serves the simulated service's web pages
 /// (web/site/<host>/ in the stand-in's resources) for hosts under ".vemora.localhost" (the
 /// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes.
-/// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js" and the pages' data
-/// "/data.js".
+/// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js", the pages' data
+/// "/data.js" and "/redirect?to=<address>", a 302 to that address (as a site that sends its
+/// visitors on).
 ///
 /// The listening socket is opened when the scenario is read (so that its port can stand for
 /// "{webPort}" in the scenario's texts) and served from init on a thread of its own with an event
@@ -33,6 +34,7 @@ public:
         QByteArray contentType;
         QByteArray body;
         QString fileName; ///< an export's file name, sent as an attachment's name
+        QByteArray location; ///< a redirect's target, sent as its "Location"
     };
 
     StandinWebServer();
@@ -59,6 +61,8 @@ public:
     /// What the server answers for GET `path` (already percent-decoded, without query) on `host`,
     /// with `dataScript` as "/data.js". Exports of the meeting-control pages come as attachments.
     static Reply replyFor(const QString &host, const QString &path, const QByteArray &dataScript = QByteArray());
+    /// The answer to "/redirect" with the query item `to`: 302 to it, 400 without one.
+    static Reply redirectTo(const QString &to);
 
 private:
     int _fd = -1;

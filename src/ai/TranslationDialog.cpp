@@ -13,7 +13,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kOpenOriginalWidth = 120;
 
 QFont heavierFont(const QFont &base)
 {
@@ -52,6 +56,9 @@ TranslationDialog::TranslationDialog(QWidget *parent)
     _closeOriginalRow->setArea(TranslateItemView::CloseOriginal);
     _openOriginalRow->setText(tr("开启原音"));
     _openOriginalRow->setArea(TranslateItemView::OpenOriginal);
+    // The form's width holds the Chinese title; a longer translation widens the row, whose volume
+    // control follows on the same line.
+    _openOriginalRow->setFixedWidth(std::max(kOpenOriginalWidth, _openOriginalRow->sizeHint().width()));
     for (TranslateItemView *row : {_closeTranslate, _closeOriginalRow, _openOriginalRow})
         connect(row, &TranslateItemView::checkStateChanged, this, &TranslationDialog::onCheckStateChanged);
 
@@ -154,7 +161,7 @@ void TranslationDialog::_buildForm()
     _openOriginalRow = new TranslateItemView(voiceRow, QString(), TranslateItemView::OpenOriginal, -1);
     _openOriginalRow->setObjectName(QStringLiteral("open_original"));
     // The row is as wide as its text: the volume control follows it on the same line.
-    _openOriginalRow->setFixedWidth(120);
+    _openOriginalRow->setFixedWidth(kOpenOriginalWidth);
     voiceLayout->addWidget(_openOriginalRow);
     voiceLayout->addSpacing(12);
     _voiceSmall = new QLabel(voiceRow);

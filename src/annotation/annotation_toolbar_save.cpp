@@ -133,7 +133,10 @@ void annotation_toolbar_save::on_right_clicked()
 {
     hide();
     if (_folderChosen) {
-        const QString name = _folderName + QStringLiteral("_标注图片_") + _clock().toString(QStringLiteral("yyyyMMddhhmmss"));
+        // not translated: the folder's name is the same in every language, so that the pictures of a
+        // meeting are found under one name whatever language saved them.
+        const QString name =
+            _folderName + QStringLiteral("_标注图片_") + _clock().toString(QStringLiteral("yyyyMMddhhmmss"));
         QDir parentDir(_chosenPath);
         parentDir.mkdir(name); // fails when it exists already: the same second twice
         const QString made = _chosenPath + QStringLiteral("//") + name;

@@ -705,7 +705,7 @@ void whiteboard::onSavePicture()
     dialog->setObjectName(QStringLiteral("whiteboardSaveDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setWindowTitle(QStringLiteral("另存为"));
+    dialog->setWindowTitle(tr("另存为"));
     dialog->setDirectory(_savePicturePath);
     dialog->setNameFilter(QStringLiteral("*.png"));
     const int answer = dialog->exec();

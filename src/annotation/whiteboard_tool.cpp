@@ -43,7 +43,9 @@ whiteboard_tool::whiteboard_tool(QWidget *parent)
     setObjectName(QStringLiteral("whiteboard_tool"));
     resize(320, 76);
     auto *row = new QHBoxLayout(this);
-    row->setSpacing(0);
+    // Longer translations of the titles widen the bar (its layout's minimum) instead of running
+    // the titles into each other.
+    row->setSpacing(8);
     row->setContentsMargins(20, 0, 20, 1);
     _btPencil = _addColumn("label_pencil", "bt_pencil", tr("铅笔"));
     _labelPencil = findChild<QLabel *>(QStringLiteral("label_pencil"));

@@ -8,7 +8,6 @@
 #include "CommonSettingsPage.h"
 #include "AIFaceManager.h"
 #include "DialogContext.h"
-#include "H5LoadWidget.h"
 #include "H5Manager.h"
 #include "LoginWindow.h"
 #include "LoginWindowProgram.h"
@@ -16,11 +15,11 @@
 #include "OrvaSdkAdaptor.h"
 #include "PassWordDialog.h"
 #include "ProxyDialog.h"
-#include "SSOLoginWebPage.h"
 #include "SimPlePasswordDialog.h"
 #include "UIConfig.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
+#include "ZeApplicationStyle.h"
 #include "ZeAvatarCache.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeConfig.h"
@@ -32,17 +31,16 @@
 #include "ZeOutLookHost.h"
 #include "ZeOutLookService.h"
 #include "ZeSchemeHandler.h"
+#include "ZeSharedGLContext.h"
 #include "ZeSystemInfo.h"
 #include "ZeLoginWindowFactory.h"
 #include "ZeMeetingWindowMakers.h"
-#include "ZeWebView.h"
 #include "ZeWidgetHooks.h"
 #include "privacyNotice.h"
 
 #include <QIcon>
 #include <QSocketNotifier>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <csignal>
@@ -114,7 +112,8 @@ void setApplicationLook(const CommonConfig &edition)
     QApplication::setWindowIcon(QIcon(edition.iconPath));
     if (ZeSystemInfo::isKylinGreaterThan2017())
         ZeSystemInfo::disable2017Effect(true);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion, with scroll bar thumbs that stand out from their grooves.
+    QApplication::setStyle(new ZeApplicationStyle);
 }
 
 // Step 11: before any web view exists. The debugging port is bound to the loopback address only,
@@ -170,8 +169,6 @@ void registerWindowMakers()
             return new PassWordDialog(parent);
         return new SimPlePasswordDialog(parent);
     });
-    // The in-app sign-on dialog lies below the login libraries: its page type comes from them.
-    H5LoadWidget::setPageMaker([](ZeWebView *view) -> ZeWebEnginePage * { return new SSOLoginWebPage(view); });
 }
 
 // The end of the desktop session (and Ctrl+C in a terminal) sends SIGTERM or SIGINT: the program then
@@ -228,6 +225,10 @@ int zeClientMain(int argc, char *argv[])
     // 2b. The schemes of page links: the web engine learns them only before the application
     //     object, and treats unknown ones as plain text addresses.
     MySchemeHandler::registerSchemes();
+    // 2c. The OpenGL context that web views and GL video share, unmade: the web engine would make
+    //     it with the application object and load the graphics driver on the way to the first
+    //     window; the first web view or GL video cell makes it.
+    ZeSharedGLContext::installUnmade();
     // 3. The edition's constants, made here on first use.
     const CommonConfig &edition = *ConfigurationManager::getInstance()->getCommonConfig();
     // 4. The application object: restart wait, command-line request, crash handler, engine start.

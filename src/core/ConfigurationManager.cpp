@@ -35,16 +35,16 @@ ConfigurationManager::ConfigurationManager()
     _loginWindowConfig.showCustomName = _convertBoolProperty(QStringLiteral("0"));
     _loginWindowConfig.showCountryCode = _convertBoolProperty(QStringLiteral("1"));
     _loginWindowConfig.showForgetPassword = _convertBoolProperty(QStringLiteral("1"));
-    _loginWindowConfig.accountPlaceholder = QStringLiteral("手机号/邮箱");
-    _loginWindowConfig.passwordPlaceholder = QStringLiteral("密码");
+    _loginWindowConfig.accountPlaceholder = QStringLiteral(QT_TRANSLATE_NOOP("LoginWindow", "手机号/邮箱"));
+    _loginWindowConfig.passwordPlaceholder = QStringLiteral(QT_TRANSLATE_NOOP("LoginWindow", "密码"));
     _loginWindowConfig.customNamePlaceholder = QStringLiteral("undefine");
-    _loginWindowConfig.phonePlaceholder = QStringLiteral("请输入您的手机号");
-    _loginWindowConfig.verifyCodePlaceholder = QStringLiteral("请输入验证码");
+    _loginWindowConfig.phonePlaceholder = QStringLiteral(QT_TRANSLATE_NOOP("LoginWindow", "请输入您的手机号"));
+    _loginWindowConfig.verifyCodePlaceholder = QStringLiteral(QT_TRANSLATE_NOOP("LoginWindow", "请输入验证码"));
     _loginWindowConfig.companyName = QStringLiteral("Vemora Technologies");
     _loginWindowConfig.trayToolTip = QStringLiteral("Vemora");
     _loginWindowConfig.cdnUrl = QStringLiteral("https://static.vemora.example");
-    _loginWindowConfig.accountLoginTitle = QStringLiteral("账号密码登录");
-    _loginWindowConfig.verifyCodeLoginTitle = QStringLiteral("手机验证码登录");
+    _loginWindowConfig.accountLoginTitle = QStringLiteral(QT_TRANSLATE_NOOP("LoginWindow", "账号密码登录"));
+    _loginWindowConfig.verifyCodeLoginTitle = QStringLiteral(QT_TRANSLATE_NOOP("LoginWindow", "手机验证码登录"));
 }
 
 // "0", "false" and the empty text are false; any other text is true.

@@ -3,15 +3,21 @@
 #include "ConfigurationManager.h"
 #include "UILogImpl.h"
 #include "ZeLangEvent.h"
+#include "ZeToolkitTranslator.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPalette>
+#include <QPlainTextEdit>
 #include <QSystemTrayIcon>
+#include <QTextEdit>
 #include <QTranslator>
 #include <QWidget>
 
@@ -27,6 +33,10 @@ const char kNoOutline[] = "outline:none;";
 const char kNoOutlineRule[] = "*{outline:none;}";
 const char kFallbackLanguage[] = "zh_CN";
 
+// A placeholder is drawn in its field's text colour at this opacity, as the login window's fields
+// draw theirs (#393946 at 153 of 255).
+constexpr double kPlaceholderOpacity = 0.6;
+
 // The normal shutdown closes the dialogs and web pages and shuts the engine down; should any of it
 // hang, the user's Exit must still end the program.
 constexpr int kShutdownWatchdogMs = 5000;
@@ -34,6 +44,12 @@ constexpr int kShutdownWatchdogMs = 5000;
 std::function<QWidget *()> &activationWindowSource()
 {
     static std::function<QWidget *()> source;
+    return source;
+}
+
+std::function<bool()> &systemTraySource()
+{
+    static std::function<bool()> source;
     return source;
 }
 
@@ -81,6 +97,27 @@ void ZeApplicationObserver::setActivationWindowSource(std::function<QWidget *()>
     activationWindowSource() = std::move(source);
 }
 
+bool ZeApplicationObserver::hasSystemTray()
+{
+    const std::function<bool()> &source = systemTraySource();
+    return source ? source() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void ZeApplicationObserver::setSystemTraySource(std::function<bool()> source)
+{
+    systemTraySource() = std::move(source);
+}
+
+void ZeApplicationObserver::closeMainWindow(QWidget *window, bool comesBack)
+{
+    if (window)
+        window->hide();
+    if (comesBack || hasSystemTray())
+        return;
+    UILogImpl("UI", 2, "%s: no tray to come back from, the program ends", __FUNCTION__);
+    quit();
+}
+
 ZeApplicationObserver::ZeApplicationObserver()
     : QObject(nullptr)
 {
@@ -90,6 +127,7 @@ ZeApplicationObserver::ZeApplicationObserver()
     const QString systemLocale = QLocale::system().name();
     UILogImpl("UI", 2, "locale language - %s", systemLocale.toUtf8().constData());
     _translator = new QTranslator(qApp);
+    _qtTranslator = new ZeToolkitTranslator(qApp);
     setUpNewTranslator(systemLocale, false);
 }
 
@@ -138,6 +176,7 @@ void ZeApplicationObserver::setUpNewTranslator(const QString &language, bool swi
         QCoreApplication::installTranslator(_translator);
     else
         UILogImpl("UI", 1, "%s: cannot load %s", __FUNCTION__, path.toUtf8().constData());
+    _loadQtTranslation(chosen);
     _retranslateTray();
 }
 
@@ -152,6 +191,20 @@ QString ZeApplicationObserver::getQmFile(const QString &language, bool switching
     if (_trayIcon)
         _trayIcon->setToolTip(ConfigurationManager::getInstance()->getLoginWindowConfig()->trayToolTip);
     return QStringLiteral(":/translations/") + name;
+}
+
+void ZeApplicationObserver::_loadQtTranslation(const QString &language)
+{
+    // Qt's own dialogs (the file dialogs) and the buttons it labels speak the interface's
+    // language through the toolkit's table, installed beside the program's; the system's Qt
+    // translations package supplies it. Without it they stay in English.
+    QCoreApplication::removeTranslator(_qtTranslator);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (_qtTranslator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(_qtTranslator);
+    else
+        UILogImpl("UI", 1, "%s: no Qt translation for %s in %s", __FUNCTION__, language.toUtf8().constData(),
+                  folder.toUtf8().constData());
 }
 
 void ZeApplicationObserver::setupTrayIcon()
@@ -210,11 +263,39 @@ bool ZeApplicationObserver::eventFilter(QObject *watched, QEvent *event)
                 button->setStyleSheet(shown);
             }
         }
+    } else if (event->type() == QEvent::PaletteChange) {
+        // After the style sheet has set the palette (a filter sees the polish event before the
+        // style acts on it); the fade's own change finds the colours apart and stops there.
+        if (watched->isWidgetType())
+            _fadePlaceholder(static_cast<QWidget *>(watched));
     } else if (event->type() == static_cast<QEvent::Type>(ZeLangEvent::EventType)) {
         if (auto *langEvent = dynamic_cast<ZeLangEvent *>(event))
             setUpNewTranslator(langEvent->language, true);
     }
     return false; // observes only; every event goes on to its target
+}
+
+void ZeApplicationObserver::_fadePlaceholder(QWidget *widget)
+{
+    // A style sheet that sets a field's text colour gives its placeholder that colour too (Qt 5),
+    // so a hint such as a sample host name reads as a value. A placeholder colour of its own, set
+    // by the field's window, differs from the text colour and stays.
+    if (!qobject_cast<QLineEdit *>(widget) && !qobject_cast<QTextEdit *>(widget)
+        && !qobject_cast<QPlainTextEdit *>(widget))
+        return;
+    QPalette palette = widget->palette();
+    bool faded = false;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = palette.color(group, QPalette::Text);
+        if (palette.color(group, QPalette::PlaceholderText) != text)
+            continue;
+        QColor hint = text;
+        hint.setAlphaF(text.alphaF() * kPlaceholderOpacity);
+        palette.setColor(group, QPalette::PlaceholderText, hint);
+        faded = true;
+    }
+    if (faded)
+        widget->setPalette(palette);
 }
 
 void ZeApplicationObserver::quit()

@@ -16,9 +16,10 @@ class QTranslator;
 class QWidget;
 
 // Watches the whole application: owns the tray icon and its menu, the user-interface translator
-// and the current language, and shows the focus frame of buttons only when they were reached by
-// the keyboard. Made on first use, after the application object; lives on the GUI thread until the
-// application object goes.
+// (with the toolkit's own for Qt's dialogs) and the current language, shows the focus frame of
+// buttons only when they were reached by the keyboard, and fades the placeholders of text fields
+// whose style sheet sets their text colour. Made on first use, after the application object; lives
+// on the GUI thread until the application object goes.
 class ZeApplicationObserver : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,17 @@ public:
     /// window. The application object sets it; without it the item does nothing.
     static void setActivationWindowSource(std::function<QWidget *()> source);
 
+    /// Whether the desktop shows tray icons: the tray is then the way back to a hidden window and
+    /// its Exit the way out. Asked anew each time, since a panel may come or go while the program
+    /// runs.
+    static bool hasSystemTray();
+    /// Stands in for the desktop's answer (tests); an empty source asks the desktop again.
+    static void setSystemTraySource(std::function<bool()> source);
+    /// The close button of a main window (sign-in, home, join without an account). With a tray,
+    /// or while `comesBack` (a meeting runs from which the window returns), the window only hides.
+    /// Otherwise nothing would be left to bring it back: the program ends as the tray's Exit ends it.
+    void closeMainWindow(QWidget *window, bool comesBack);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:
@@ -63,6 +75,8 @@ private:
     void _refreshTray(bool visible, const QString &language);
     void _retranslateTray();
     QWidget *_activationWindow() const;
+    static void _fadePlaceholder(QWidget *widget);
+    void _loadQtTranslation(const QString &language);
 
     static QScopedPointer<ZeApplicationObserver> _self;
 
@@ -72,6 +86,7 @@ private:
     QMenu _trayMenu;
     QString _currentLanguage = QStringLiteral("zh_CN");
     QMap<QString, ZeLang> _languages;
-    QTranslator *_translator = nullptr; // child of the application object
+    QTranslator *_translator = nullptr;   // child of the application object
+    QTranslator *_qtTranslator = nullptr; // Qt's own texts (ZeToolkitTranslator); same owner
     bool _quitting = false;
 };

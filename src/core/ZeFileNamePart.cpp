@@ -1,5 +1,7 @@
 #include "ZeFileNamePart.h"
 
+#include "ZeOfferedFileName.h"
+
 QString ZeFileNamePart::sanitize(const QString &text)
 {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
@@ -7,7 +9,8 @@ QString ZeFileNamePart::sanitize(const QString &text)
     safe.reserve(text.size());
     bool leading = true;
     for (const QChar c : text) {
-        const bool bad = c.category() == QChar::Other_Control || forbidden.contains(c) || (leading && c == QLatin1Char('.'));
+        const bool bad = ZeOfferedFileName::isRefusedCharacter(c) || forbidden.contains(c)
+                         || (leading && c == QLatin1Char('.'));
         if (c != QLatin1Char('.'))
             leading = false;
         safe.append(bad ? QLatin1Char('_') : c);

@@ -80,11 +80,12 @@ int schemeLogAuthorityStart(const QString &text)
 QString ZeSchemeHandler::textForLog(const QString &url)
 {
     // Item names as the request parser sees them; the payload carries passwords and tokens too. The
-    // external user id signs in by itself, so it is a credential as well. A request may spell them
-    // in any case, so they are compared in lower case.
+    // external user id signs in by itself, so it is a credential as well, and a sign-on's state
+    // guards its attempt. A request may spell them in any case, so they are compared in lower case.
     static const QStringList secretItems{QStringLiteral("pwd"),        QStringLiteral("userpassword"),
                                          QStringLiteral("logintoken"), QStringLiteral("code"),
-                                         QStringLiteral("param"),      QStringLiteral("externaluserid")};
+                                         QStringLiteral("param"),      QStringLiteral("externaluserid"),
+                                         QStringLiteral("state")};
     // A fragment is never part of the request and may carry anything: it is not logged at all.
     QString text = url.left(url.indexOf(QLatin1Char('#')));
 

@@ -21,8 +21,9 @@ public:
     [[nodiscard]] static ZeAwakeEvent *dealWithUrl(const QString &url);
 
     // The request text as it may be written to the log: the values of passwords, tokens, the external
-    // sign-in code, the external user id and the encoded work-chat payload are replaced by "***",
-    // whatever the case of their names; user information and the fragment are left out.
+    // sign-in code and its state, the external user id and the encoded work-chat payload are
+    // replaced by "***", whatever the case of their names; user information and the fragment are
+    // left out.
     static QString textForLog(const QString &url);
 
     // Where the cloud value "schemeWindows" (an extra accepted scheme) is read. The cloud configuration

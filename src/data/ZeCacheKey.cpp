@@ -456,6 +456,11 @@ QString ZeCacheKey::h5ConfigInfo()
     return ZE_USER_KEY("h5ConfigInfo");
 }
 
+QString ZeCacheKey::routeCode()
+{
+    return ZE_USER_KEY("setting/routeCode");
+}
+
 QVariant ZeCacheKey::defaultValue(const QString &key)
 {
     static const QHash<QString, QVariant> defaults = {
@@ -537,6 +542,7 @@ QVariant ZeCacheKey::defaultValue(const QString &key)
         {uiconfigStartMeetingWx(), QVariant(true)},
         {uiconfigMeetingInvite(), QVariant(true)},
         {wsTimestamp(), QVariant(QString())},
+        {routeCode(), QVariant(QString())},
         {nameSupportCharacters(), QVariant(QString())},
         {nameDefaultSupportCharacters(), QVariant(QString())},
     };

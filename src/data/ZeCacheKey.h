@@ -114,6 +114,7 @@ public:
     static QString currentConfNumber(); // text, never read
     static QString currentConfTimestamp(); // int64, never read
     static QString h5ConfigInfo(); // text, never read
+    static QString routeCode();    // text, default empty: the route the user chose, empty for the system default
 
 private:
     ZeCacheKey() = delete;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -29,31 +30,24 @@ std::string toKey(const QString &key)
 }
 
 // Converts to UTF-8 into `out`, keeping its capacity: keys and most texts are ASCII, which is
-// copied as it is.
+// copied as it is in one pass that the compiler vectorises, and converted again only when a
+// character outside ASCII turns up.
 void toUtf8(const QString &text, std::string *out)
 {
-    const ushort *chars = text.utf16();
+    const QChar *chars = text.constData();
     const std::size_t n = std::size_t(text.size());
+    out->resize(n);
+    char *bytes = &(*out)[0];
     ushort all = 0;
-    for (std::size_t i = 0; i < n; ++i) // two plain loops, which the compiler vectorises
-        all |= chars[i];
+    for (std::size_t i = 0; i < n; ++i) {
+        const ushort c = chars[i].unicode();
+        all |= c;
+        bytes[i] = char(c);
+    }
     if (all >= 0x80) {
         const QByteArray utf8 = text.toUtf8();
         out->assign(utf8.constData(), std::size_t(utf8.size()));
-        return;
     }
-    out->resize(n);
-    char *bytes = &(*out)[0];
-    for (std::size_t i = 0; i < n; ++i)
-        bytes[i] = char(chars[i]);
-}
-
-// The key in UTF-8, in a buffer of the calling thread; valid until the thread's next call.
-const std::string &utf8Key(const QString &key)
-{
-    thread_local std::string buffer;
-    toUtf8(key, &buffer);
-    return buffer;
 }
 
 std::string toPath(const QString &path)
@@ -83,15 +77,24 @@ QString ZeCachePrivate::md5(const QString &text)
     return QString::fromLatin1(QCryptographicHash::hash(text.toLatin1(), QCryptographicHash::Md5).toHex());
 }
 
-ZeCachePrivate::Part ZeCachePrivate::_partOf(const QString &key)
+ZeCachePrivate::Part ZeCachePrivate::_route(const QString &key, const std::string **utf8)
 {
-    // The catalogue's keys all start with one of the two scopes; a plain comparison routes them
-    // exactly as the URL parse below would.
-    static const QString appPrefix = QLatin1String("vemora://") + App_Host + QLatin1Char('/');
-    static const QString userPrefix = QLatin1String("vemora://") + User_Host + QLatin1Char('/');
+    thread_local std::string buffer; // keeps its capacity from one call to the next
+    toUtf8(key, &buffer);
+    *utf8 = &buffer;
+    return _partOf(key, buffer);
+}
+
+ZeCachePrivate::Part ZeCachePrivate::_partOf(const QString &key, const std::string &utf8)
+{
+    // The catalogue's keys all start with one of the two scopes; a plain comparison of the bytes
+    // routes them exactly as the URL parse below would.
+    static const std::string appPrefix = toKey(QLatin1String("vemora://") + App_Host + QLatin1Char('/'));
+    static const std::string userPrefix = toKey(QLatin1String("vemora://") + User_Host + QLatin1Char('/'));
     // "vemora://qt." is common to both; the next letter tells which one to compare.
-    const bool user = key.size() > 12 && key.at(12) == QLatin1Char('u');
-    if (key.startsWith(user ? userPrefix : appPrefix))
+    const bool user = utf8.size() > 12 && utf8[12] == 'u';
+    const std::string &prefix = user ? userPrefix : appPrefix;
+    if (utf8.compare(0, prefix.size(), prefix) == 0)
         return user ? Part::User : Part::App;
     const QString host = QUrl(key, QUrl::TolerantMode).host(QUrl::FullyDecoded);
     if (host == App_Host)
@@ -133,14 +136,19 @@ void ZeCachePrivate::userCacheFile(qint64 userId)
         else
             UILogImpl("UI", 0, "%s: cannot create the user's store folder", __FUNCTION__);
     }
-    if (_userCache) {
-        if (QString::fromStdString(_userCache->id()) == _userCacheId)
+    if (ZeKvStore *open = _userCache.load(std::memory_order_relaxed)) {
+        if (QString::fromStdString(open->id()) == _userCacheId)
             return;
-        _userCache.reset();
+        _userCache.store(nullptr, std::memory_order_release);
+        open->close();
     }
     ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
-    _userCache = ZeKvStore::open(toPath(folder), _userCacheId.toStdString(), _storeKey, &result);
+    std::unique_ptr<ZeKvStore> store = ZeKvStore::open(toPath(folder), _userCacheId.toStdString(), _storeKey, &result);
     _reportOpen(result, "per-user");
+    if (!store)
+        return;
+    _userStores.push_back(std::move(store));
+    _userCache.store(_userStores.back().get(), std::memory_order_release);
 }
 
 // Earlier versions kept a user's store in "<data>/Cache<digest>"; it moves into the new folder the
@@ -209,12 +217,13 @@ void ZeCachePrivate::_reportOpen(ZeKvStore::OpenResult result, const char *which
 template <typename R, typename Op>
 R ZeCachePrivate::assignCache(const QString &key, R fallback, Op op)
 {
-    switch (_partOf(key)) {
+    const std::string *utf8 = nullptr;
+    switch (_route(key, &utf8)) {
     case Part::App:
-        return _appCache ? R(op(*_appCache, utf8Key(key))) : fallback;
+        return _appCache ? R(op(*_appCache, *utf8)) : fallback;
     case Part::User: {
-        std::shared_lock<std::shared_mutex> locker(_userLock);
-        return _userCache ? R(op(*_userCache, utf8Key(key))) : fallback;
+        ZeKvStore *store = _userCache.load(std::memory_order_acquire);
+        return store ? R(op(*store, *utf8)) : fallback;
     }
     case Part::None:
         break;
@@ -231,14 +240,15 @@ void ZeCachePrivate::_write(const QString &key, const char *function, Op op)
 
 void ZeCachePrivate::initWithUserId(qint64 userId)
 {
-    std::unique_lock<std::shared_mutex> locker(_userLock);
+    std::lock_guard<std::mutex> locker(_switchLock);
     userCacheFile(userId);
 }
 
 void ZeCachePrivate::closeUserCache()
 {
-    std::unique_lock<std::shared_mutex> locker(_userLock);
-    _userCache.reset();
+    std::lock_guard<std::mutex> locker(_switchLock);
+    if (ZeKvStore *open = _userCache.exchange(nullptr, std::memory_order_acq_rel))
+        open->close();
 }
 
 void ZeCachePrivate::set(bool value, const QString &key)
@@ -297,13 +307,13 @@ void ZeCachePrivate::set(const std::vector<std::string> &value, const QString &k
 
 QString ZeCachePrivate::getString(const QString &key)
 {
-    thread_local std::string buffer; // keeps its capacity from one read to the next
-    std::string &bytes = buffer;
-    bytes.clear();
-    if (!assignCache(key, false, [&bytes](ZeKvStore &s, const std::string &k) { return s.getBytes(k, &bytes); }))
-        return QString();
-    const std::size_t nul = bytes.find('\0');
-    return QString::fromUtf8(bytes.data(), int(nul == std::string::npos ? bytes.size() : nul));
+    QString text;
+    auto decode = [&text](const char *bytes, std::size_t size) {
+        const auto *nul = static_cast<const char *>(std::memchr(bytes, 0, size));
+        text = QString::fromUtf8(bytes, int(nul ? nul - bytes : std::ptrdiff_t(size)));
+    };
+    (void)assignCache(key, false, [&decode](ZeKvStore &s, const std::string &k) { return s.readBytes(k, decode); });
+    return text;
 }
 
 std::vector<std::string> ZeCachePrivate::getVector(const QString &key)

@@ -3,15 +3,20 @@
 #include "ZeCache.h"
 #include "ZeKvStore.h"
 
+#include <atomic>
 #include <memory>
-#include <shared_mutex>
+#include <mutex>
+#include <string>
+#include <vector>
 
 /// The store behind ZeCache: two ZeKvStore stores under "<data folder>/Cache/". The application
 /// store is opened in the constructor and stays open; the per-user store lives in
 /// "Cache/<user digest>/" and is switched by initWithUserId and closeUserCache, which the engine
-/// bridge calls on engine threads. A read-write lock guards the per-user handle: every operation
-/// on that store holds it for reading, switching and closing hold it for writing, so no caller ever
-/// reaches a store that is being closed.
+/// bridge calls on engine threads. Readers and writers take the per-user store from an atomic
+/// pointer, without a lock of their own (the store has its lock); a switch publishes the new
+/// store and closes the old one, whose object lives on with the cache, so that a caller that took
+/// it a moment before the switch reads defaults from it and its writes fail, as when no store is
+/// open.
 ///
 /// Both stores are encrypted with the store key of the installation settings.
 class ZeCachePrivate : public ZeCache
@@ -59,7 +64,10 @@ private:
     enum class Part { None, App, User };
 
     static QString md5(const QString &text);
-    static Part _partOf(const QString &key);
+    // The store the key selects, and the key in UTF-8 in a buffer of the calling thread (valid
+    // until the thread's next call).
+    static Part _route(const QString &key, const std::string **utf8);
+    static Part _partOf(const QString &key, const std::string &utf8);
     QString appCacheDir() const;
     void appCacheFile();
     QString userCacheDir(qint64 userId);
@@ -78,8 +86,11 @@ private:
     const QString _dataDirectory;
     const std::string _storeKey;
     QString _appCacheId;
-    QString _userCacheId; // of the user whose store was opened last; kept after closing
     std::unique_ptr<ZeKvStore> _appCache;
-    std::unique_ptr<ZeKvStore> _userCache;
-    std::shared_mutex _userLock; // guards _userCache and _userCacheId
+    std::mutex _switchLock; // one switch at a time; guards _userCacheId and _userStores
+    QString _userCacheId;   // of the user whose store was opened last; kept after closing
+    // Every per-user store opened, the closed ones too: a caller may still hold one it took before
+    // a switch. Small once closed; one per sign-in.
+    std::vector<std::unique_ptr<ZeKvStore>> _userStores;
+    std::atomic<ZeKvStore *> _userCache{nullptr}; // the open per-user store, or none
 };

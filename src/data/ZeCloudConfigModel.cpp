@@ -209,6 +209,7 @@ QMap<QString, QString> ZeCloudConfigModel::_compiledDefaults()
     map.insert(QStringLiteral("allowVerificationLogin"),
                standard ? QStringLiteral("allowVerificationLogin") : QString());
 
+    // not translated: the product's and the company's names in each language.
     const QString nameEn = QStringLiteral("Vemora");
     const QString nameCn = QStringLiteral("维摩拉会议");
     const QString nameTw = QStringLiteral("維摩拉會議");
@@ -218,6 +219,7 @@ QMap<QString, QString> ZeCloudConfigModel::_compiledDefaults()
     map.insert(QStringLiteral("companySimpleName"), nameCn);
     map.insert(QStringLiteral("companyTwSimpleName"), nameTw);
     map.insert(QStringLiteral("companyEnglishSimpleName"), nameEn);
+    // not translated: the company's names.
     map.insert(QStringLiteral("companyName"), QStringLiteral("维摩拉科技有限公司"));
     map.insert(QStringLiteral("companyTwName"), QStringLiteral("維摩拉科技有限公司"));
     map.insert(QStringLiteral("companyEnglishName"), QStringLiteral("Vemora Technologies Co., Ltd."));

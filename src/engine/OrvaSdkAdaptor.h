@@ -10,9 +10,11 @@
 #include "ZeMeetingKitConfigs.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -264,6 +266,14 @@ public:
     /// encoded, so a frame costs no allocation on the client's side.
     int getVideoFrameUtf8(const QByteArray &sourceIdUtf8, bool isContent, OrvaSDK::ZeVideoFrame &frame,
                           OrvaSDK::ZeVideoFormat format);
+    /// Pushed frames (`sigVideoFrameReady`) of a source are copied out of the engine only while a
+    /// watch is open for it: a window that draws a source's pushed frames opens one for as long as
+    /// it draws them (see `ZeVideoFrameWatch`); the frames of other sources cost nothing. Watches
+    /// are counted per source. GUI thread.
+    void watchVideoFrames(const QString &sourceId);
+    void unwatchVideoFrames(const QString &sourceId);
+    /// Pushed frames copied out of the engine so far, for all sources (benchmarks and tests).
+    quint64 videoFramesCopied() const { return _videoFramesCopied.load(std::memory_order_relaxed); }
     void setManualMedia(const QVector<OrvaSDK::ZeMediaManualItem> &items);
     void inputExternalVideoData(OrvaSDK::ZeVideoData &frame);
     int convertYUV2ARGB(const uint8_t *input, uint8_t *output, quint64 size, int width, int height, int value,
@@ -597,6 +607,8 @@ Q_SIGNALS:
     void sigGetMeetingCapacityJson(OrvaSDK::ZeMeetingCapacityInfo result);
     void sigValidateMailSuccess();
     void sigKeepAliveTimeOut();
+    /// The newest call history, on the GUI thread: results that come faster than the GUI thread
+    /// takes them are delivered once, as the newest of them.
     void sigCallHistory(QList<ZeCallRecord> records);
     void sigUserInfoByNumberResult(OrvaSDK::ZeCallUserInfo result);
     void sigConfStateChanged(OrvaSDK::ZeCallStateInfo callStateInfo);
@@ -611,6 +623,9 @@ Q_SIGNALS:
     void sigEndConlictMeeting(int code);
     void sigScheduleMeetingNotification(OrvaSDK::ZeScheduleMeetingInfo model);
     void sigScheduledEvent(OrvaSDK::ZeScheduleEvent event, bool live);
+    /// A watched source's newest pushed frame, emitted on the GUI thread. A frame that arrives
+    /// while the previous one of its source still waits for the GUI thread replaces it, so a busy
+    /// GUI thread gets the newest frame of each source once, never a queue of old ones.
     void sigVideoFrameReady(QString dataSourceId, SDKVideoFrameWrapper videoFrame);
     void sigMicEnergyReported(int energy);
     void sigAudioVolumeChanged(OrvaSDK::ZeAudioDataType audioype, bool changedBySelf);
@@ -660,7 +675,10 @@ Q_SIGNALS:
     void sigMeetingControlMuteChange(QString operation);
     void sigMeetingControlVideoMuteActionChange(OrvaSDK::ZeMeetingControlMuteChangeParam operation);
     void sigSpeakerChanged(QVector<OrvaSDK::ZeSpeakersInfoPut> speakers);
-    void sigRosterChanged(OrvaSDK::ZeRosterInfo info);
+    /// The whole roster, shared read-only: a roster lists every participant, thousands in a large
+    /// meeting. It is copied once, only while something is connected, and the bridge keeps the
+    /// latest copy until the next, so the GUI thread neither copies nor frees it.
+    void sigRosterChanged(QSharedPointer<const OrvaSDK::ZeRosterInfo> roster);
     void sigStreamChanged(std::vector<OrvaSDK::ZeVideoStreamInfo> streams);
     void sigConfMemberChanged(OrvaSDK::ZeConfInfo confInfo);
     void sigEndGroupResponse(OrvaSDK::ZeBaseResult result);
@@ -716,6 +734,7 @@ private:
     ZEUI::UILine _convertFromZeLine(const OrvaSDK::IZePaintLineParam &param) const;
     const char *_keptGroupName(const char *name);
     const char *_keptTranslationText(const char *text);
+    void _deliverPendingVideoFrame(const QByteArray &sourceId);
     QString _formatCallTime(const QString &timeText, const QString &locale) const;
 
     OrvaSDK::IOrvaSDK *_engine = nullptr;
@@ -770,6 +789,7 @@ private:
     QByteArray _gatewaySignSecret;
     QMap<OrvaSDK::ZeDumpType, bool> _dumpStateMap;
     QList<ZeCallRecord> _callHistory;
+    bool _callHistoryPosted = false; // a delivery of sigCallHistory waits on the GUI thread
     QVector<QString> _remoteBgUrls;
     bool _enableTranslucence = true;
     bool _translucentDecided = false;
@@ -777,6 +797,19 @@ private:
     // callback, so each distinct name is kept here for the bridge's lifetime.
     std::set<std::string> _groupNames;
     std::set<std::string> _translationTexts; // the interpretation messages' texts, kept for their receivers
+    QSharedPointer<const OrvaSDK::ZeRosterInfo> _latestRoster; // the last one emitted, while connected
+
+    // The watched sources of pushed frames, each with its frame waiting for the GUI thread. Its own
+    // lock, since frames come many times a second: held only to look up, swap and count.
+    struct PendingVideoFrame
+    {
+        int watches = 0;
+        bool queued = false; // a delivery is posted to the GUI thread and has not run yet
+        SDKVideoFrameWrapper frame;
+    };
+    mutable QMutex _frameLock;
+    QHash<QByteArray, PendingVideoFrame> _pushedFrames; // by the source's UTF-8 id
+    std::atomic<quint64> _videoFramesCopied{0};
 
     // Flags and numbers: single words, written by requests and callbacks on any thread.
     std::atomic<bool> _isVideoMuted{false};

@@ -28,6 +28,7 @@
 #include <QJsonObject>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QScreen>
@@ -40,6 +41,7 @@
 #include <QtGlobal>
 #include <cstring>
 #include <new>
+#include <utility>
 #include "OrvaSdkAdaptorSupport.h"
 
 using namespace OrvaSdkAdaptorSupport;
@@ -59,27 +61,6 @@ void OrvaSdkAdaptor::onCallStateChanged(const OrvaSDK::ZeCallStateInfo &info)
     }
     Q_EMIT sigConfStateChanged(info);
     publish(ZEQUICKEVENT::sigConfStateChanged, info);
-}
-
-void OrvaSdkAdaptor::onVideoFrameReady(const char *dataSourceId, const OrvaSDK::ZeVideoFrame &frame)
-{
-    if (frame.size > kMaxFrameBytes)
-        return;
-    SDKVideoFrameWrapper wrapper;
-    uint8_t *buffer = new (std::nothrow) uint8_t[frame.size ? frame.size : 1];
-    if (!buffer)
-        return;
-    wrapper.data = QSharedPointer<uint8_t>(buffer, [](uint8_t *p) { delete[] p; });
-    if (frame.data && frame.size)
-        std::memcpy(buffer, frame.data, frame.size);
-    wrapper.size = frame.size;
-    wrapper.width = frame.width;
-    wrapper.height = frame.height;
-    wrapper.aspectNumerator = frame.aspectNumerator;
-    wrapper.aspectDenominator = frame.aspectDenominator;
-    wrapper.rotation = frame.rotation;
-    wrapper.flag = frame.flag;
-    Q_EMIT sigVideoFrameReady(utf8(dataSourceId), wrapper);
 }
 
 void OrvaSdkAdaptor::onVideoStreamChanged(const OrvaSDK::ZeArray<OrvaSDK::ZeVideoStreamInfo> &streams)
@@ -518,7 +499,7 @@ void OrvaSdkAdaptor::onAppWindowCapture_noExternalScreenStateChanged(bool isClos
 void OrvaSdkAdaptor::onShareMediaFileStatusChanged(OrvaSDK::ZeMediaFileEventType type,
                                                    const OrvaSDK::ZeMediaFileEventArg &arg)
 {
-    log(QStringLiteral("%1, share media file - type:%2, error；%3")
+    log(QStringLiteral("%1, share media file - type:%2, error; %3")
             .arg(QStringLiteral("onShareMediaFileStatusChanged"))
             .arg(static_cast<int>(type))
             .arg(arg.errorCode));
@@ -527,7 +508,7 @@ void OrvaSdkAdaptor::onShareMediaFileStatusChanged(OrvaSDK::ZeMediaFileEventType
 
 void OrvaSdkAdaptor::onMediaFileStart(bool hasAudio, bool hasVideo)
 {
-    log(QStringLiteral("%1, share media file - has audio:%2, has video；%3")
+    log(QStringLiteral("%1, share media file - has audio:%2, has video; %3")
             .arg(QStringLiteral("onMediaFileStart"))
             .arg(flag(hasAudio))
             .arg(flag(hasVideo)));
@@ -536,7 +517,7 @@ void OrvaSdkAdaptor::onMediaFileStart(bool hasAudio, bool hasVideo)
 
 void OrvaSdkAdaptor::onMediaFileStop(bool hasAudio, bool hasVideo)
 {
-    log(QStringLiteral("%1, share media file - has audio:%2, has video；%3")
+    log(QStringLiteral("%1, share media file - has audio:%2, has video; %3")
             .arg(QStringLiteral("onMediaFileStop"))
             .arg(flag(hasAudio))
             .arg(flag(hasVideo)));
@@ -681,7 +662,18 @@ void OrvaSdkAdaptor::onMeetingControlVideoMuteActionChange(const OrvaSDK::ZeMeet
 void OrvaSdkAdaptor::onRosterChanged(const OrvaSDK::ZeRosterInfo &roster)
 {
     log(QStringLiteral("onRosterChanged, totalNum : %1, rosterType : %2").arg(roster.totalNum).arg(roster.rosterType));
-    Q_EMIT sigRosterChanged(roster);
+    // Copied here on the engine's thread, once for every receiver, and only when one is there.
+    // The copy before is released here too, once its receivers are through with it.
+    QSharedPointer<const OrvaSDK::ZeRosterInfo> snapshot;
+    if (isSignalConnected(QMetaMethod::fromSignal(&OrvaSdkAdaptor::sigRosterChanged)))
+        snapshot = QSharedPointer<OrvaSDK::ZeRosterInfo>::create(roster);
+    QSharedPointer<const OrvaSDK::ZeRosterInfo> previous;
+    {
+        QMutexLocker locker(&_lock);
+        previous = std::exchange(_latestRoster, snapshot);
+    }
+    if (snapshot)
+        Q_EMIT sigRosterChanged(snapshot);
 }
 
 void OrvaSdkAdaptor::onConfInfoChanged(const OrvaSDK::ZeConfInfo &info)

@@ -38,11 +38,40 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include "OrvaSdkAdaptorSupport.h"
 
 using namespace OrvaSdkAdaptorSupport;
+
+namespace {
+
+// The most call-history entries the bridge keeps of one result (see onGetCallHistoryResult).
+constexpr int kMaxCallHistoryEntries = 100;
+
+// The picture of a call-history entry's kind, decoded once and shared by every entry.
+QImage callTypeIcon(int callType)
+{
+    static const QImage outgoing(QStringLiteral(":/res/home/call_out.png"));
+    static const QImage incoming(QStringLiteral(":/res/home/call_in.png"));
+    static const QImage missed(QStringLiteral(":/res/home/not_answer.png"));
+    static const QImage ownRoom(QStringLiteral(":/res/home/myself.png"));
+    switch (callType) {
+    case 0:
+        return outgoing;
+    case 1:
+        return incoming;
+    case 2:
+        return missed;
+    case 3:
+        return ownRoom;
+    default:
+        return QImage();
+    }
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Cached call and login state
@@ -641,7 +670,9 @@ QString OrvaSdkAdaptor::_formatCallTime(const QString &timeText, const QString &
     const QDateTime time = QDateTime::fromSecsSinceEpoch(ok ? seconds : 0);
     const QDate today = QDate::currentDate();
     const qint64 days = today.daysTo(time.date());
-    const bool english = locale == QLatin1String("en-US");
+    // The program passes its language as "en_US", the service's pages as "en-US": either is English,
+    // whose dates take the numbered forms.
+    const bool english = locale.startsWith(QLatin1String("en"));
     if (days == 0)
         return time.toString(QStringLiteral("hh:mm"));
     if (days == -1)
@@ -672,7 +703,16 @@ void OrvaSdkAdaptor::onGetCallHistoryResult(const OrvaSDK::ZeCallHistoryResult &
 
     QList<ZeCallRecord> list;
     bool ownRoomListed = false;
-    for (const OrvaSDK::ZeCallHistoryEntry &entry : result.entries) {
+    // The service's recent calls, newest first: the pages show a short list, and every entry
+    // costs each page a row and possibly an avatar download. A history of thousands of entries
+    // would hold the GUI thread for seconds and keep its memory: only the newest are kept.
+    const int entries = std::min<int>(int(result.entries.size()), kMaxCallHistoryEntries);
+    if (int(result.entries.size()) > entries)
+        log(QStringLiteral("onGetCallHistoryResult kept the newest %1 of %2 entries")
+                .arg(entries)
+                .arg(result.entries.size()));
+    for (int i = 0; i < entries; ++i) {
+        const OrvaSDK::ZeCallHistoryEntry &entry = result.entries[i];
         const QString number = utf8(entry.number);
         const bool hidden =
             isPrivate ? (number == preSale || number == afterSale) : (!showPreSale && number == preSale);
@@ -691,22 +731,7 @@ void OrvaSdkAdaptor::onGetCallHistoryResult(const OrvaSDK::ZeCallHistoryResult &
             record.callType = entry.callType;
         }
         record.timeText = _formatCallTime(utf8(entry.time), locale);
-        switch (record.callType) {
-        case 0:
-            record.typeIcon = QImage(QStringLiteral(":/res/home/call_out.png"));
-            break;
-        case 1:
-            record.typeIcon = QImage(QStringLiteral(":/res/home/call_in.png"));
-            break;
-        case 2:
-            record.typeIcon = QImage(QStringLiteral(":/res/home/not_answer.png"));
-            break;
-        case 3:
-            record.typeIcon = QImage(QStringLiteral(":/res/home/myself.png"));
-            break;
-        default:
-            break;
-        }
+        record.typeIcon = callTypeIcon(record.callType);
         list.append(record);
     }
     if (!ownRoomListed && !roomNumber.isEmpty()) {
@@ -724,8 +749,24 @@ void OrvaSdkAdaptor::onGetCallHistoryResult(const OrvaSDK::ZeCallHistoryResult &
     {
         QMutexLocker locker(&_lock);
         _callHistory = list;
+        // Each result would make every page rebuild its list: a burst of results must cost the
+        // GUI thread one rebuild, with the newest history, not one per result.
+        if (_callHistoryPosted)
+            return;
+        _callHistoryPosted = true;
     }
-    Q_EMIT sigCallHistory(list);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QList<ZeCallRecord> newest;
+            {
+                QMutexLocker locker(&_lock);
+                _callHistoryPosted = false;
+                newest = _callHistory;
+            }
+            Q_EMIT sigCallHistory(newest);
+        },
+        Qt::QueuedConnection);
 }
 
 void OrvaSdkAdaptor::clearCallHestoryList()

@@ -21,6 +21,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -52,6 +53,18 @@ QString workingFileName()
 void EditUserHeadWidget::setFileChooser(FileChooser chooser)
 {
     fileChooser() = std::move(chooser);
+}
+
+QString EditUserHeadWidget::startFolder(const QString &lastFolder)
+{
+    // The folder of the last picture while it is there; else where the user keeps pictures, not
+    // the folder the program happened to be started from.
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        return lastFolder;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
 }
 
 QString EditUserHeadWidget::settingsFilePath()
@@ -165,9 +178,10 @@ void EditUserHeadWidget::on_btn_cancel_clicked()
 void EditUserHeadWidget::on_btn_upload_clicked()
 {
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    const QString lastFolder = settings.value(QLatin1String(kLastFolderKey)).toString();
+    const QString lastFolder = startFolder(settings.value(QLatin1String(kLastFolderKey)).toString());
     const QString caption = QStringLiteral("Open Image");
-    const QString filter = tr("Images (*.png *.xpm *.bmp *.jpg *.jpeg)");
+    // The editor's note names the formats it takes: the dialog offers only those.
+    const QString filter = tr("Images (*.png *.jpg *.jpeg)");
     const QString name = fileChooser() ? fileChooser()(this, caption, lastFolder, filter)
                                        : QFileDialog::getOpenFileName(this, caption, lastFolder, filter);
     if (!QFile::exists(name)) {
@@ -176,6 +190,13 @@ void EditUserHeadWidget::on_btn_upload_clicked()
         return;
     }
     settings.setValue(QLatin1String(kLastFolderKey), name.left(name.lastIndexOf(QLatin1Char('/'))));
+    // A name typed into the dialog may still be of another format than the note promises.
+    const QByteArray format = QImageReader::imageFormat(name);
+    if (format != "png" && format != "jpeg") {
+        UILogImpl("UI", 1, "%s refused a picture that is neither PNG nor JPEG", __FUNCTION__);
+        Q_EMIT onEditedUserPhotoError();
+        return;
+    }
     if (QImageReader(name).canRead()) {
         _chosenPicture = name;
         _ui->widget_edit->onLoadImage(name);

@@ -32,6 +32,9 @@ public:
     static void setFileChooser(FileChooser chooser);
     /// The settings file that remembers the folder of the last chosen picture.
     static QString settingsFilePath();
+    /// Where the file dialog opens: `lastFolder` while it exists, else the user's pictures folder,
+    /// else the home folder.
+    static QString startFolder(const QString &lastFolder);
 
     explicit EditUserHeadWidget(QWidget *parent = nullptr);
     ~EditUserHeadWidget() override;

@@ -21,6 +21,7 @@
 #include "UIConfig.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
+#include "ZeApplicationObserver.h"
 #include "Ui_HomeWidget.h"
 #include "VideoSettingsPage.h"
 #include "ZeAIVideoSetting.h"
@@ -46,6 +47,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -116,7 +118,10 @@ HomeWidget::HomeWidget(QWidget *parent)
     if (screen)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 
-    connect(_ui->bt_close, &QPushButton::clicked, this, &QWidget::hide);
+    // The window hides and the tray brings it back; a desktop without a tray has no way back, so
+    // there the close button ends the program unless a meeting runs.
+    connect(_ui->bt_close, &QPushButton::clicked, this,
+            [this] { ZeApplicationObserver::instance()->closeMainWindow(this, _meetingWindow != nullptr); });
     connect(_ui->bt_minimize, &QPushButton::clicked, this, [this] { showMinimized(); });
 
     loadPage();
@@ -204,7 +209,7 @@ HomeWidget::HomeWidget(QWidget *parent)
 
     _showNoticeCenterIndicator(false);
     // The form's text names the beauty effects too; this version offers the background only.
-    _ui->ckbt_set_ai->setText(QStringLiteral("虚拟背景"));
+    _ui->ckbt_set_ai->setText(tr("虚拟背景"));
     setFixedSize(size());
 
     bridge->callHistory();
@@ -385,6 +390,10 @@ bool HomeWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == this && int(event->type()) == kAwakeEventType) {
         _awakeEvent = dynamic_cast<ZeAwakeEvent *>(static_cast<ZeEvent *>(event));
         handleScheme();
+        return false;
+    }
+    if (_ui && watched == _noticeCenter && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        _ui->ckbt_notice->setChecked(event->type() == QEvent::Show);
         return false;
     }
     if (_ui && watched == _ui->confList) {

@@ -336,7 +336,7 @@ void HomeWidget::onMeetingEnd(const QString &reason)
     _joinPage->clearMeetingNumber();
     if (_uploadAudioLog) {
         bridge->AElogUpload();
-        ZeToast::instance()->show(this, QStringLiteral("正在打包上传日志..."), ZeToast::Info);
+        ZeToast::instance()->show(this, tr("正在打包上传日志..."), ZeToast::Info);
     } else {
         QDir dumps(ZeConfig::AEDumperDirectory());
         if (dumps.exists())

@@ -112,7 +112,7 @@ void HomeWidget::_makeNoticeWindows()
     _announcement = new NoticeCenterWeb(nullptr);
     _announcement->setObjectName(QStringLiteral("announcement"));
     _announcement->resize(kAnnouncementWidth, 0);
-    _announcement->loadNotice(QStringLiteral("公告"), NoticeUrlType_Announcement);
+    _announcement->loadNotice(tr("公告"), NoticeUrlType_Announcement);
     _announcement->hide();
     _spareNoticeWindow = new NoticeCenterWeb(nullptr);
     _spareNoticeWindow->hide();
@@ -120,6 +120,8 @@ void HomeWidget::_makeNoticeWindows()
         connect(window, &NoticeCenterWeb::onReceiveH5Msg, this, &HomeWidget::_receiveNoticeDetail);
     for (NoticeCenterWeb *window : {_noticeCenter, _announcement, _spareNoticeWindow})
         connect(window, &NoticeCenterWeb::sigCloseAction, window, &QWidget::hide);
+    // The bell is lit exactly while the notice centre is on the screen, however it went.
+    _noticeCenter->installEventFilter(this);
 
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     connect(bridge, &OrvaSdkAdaptor::sigReceiveNotificationMsg, this, &HomeWidget::onReceiveNotificationMsg);
@@ -160,8 +162,10 @@ void HomeWidget::_showAnnouncement(const QString &json, int unreadNum)
 
 void HomeWidget::onNoticeChange()
 {
+    // A click on the lit bell while the centre is open would put its light out: it stays lit.
+    _ui->ckbt_notice->setChecked(true);
     _showNoticeCenterIndicator(false);
-    _noticeCenter->loadNotice(QStringLiteral("消息中心"), NoticeUrlType_List);
+    _noticeCenter->loadNotice(tr("消息中心"), NoticeUrlType_List);
     _later(kBringUpMs, "noticeBringUp", [this] { _bringUp(_noticeCenter); });
 }
 
@@ -172,7 +176,7 @@ void HomeWidget::onOpenNotificationCenter()
         _showNoticeCenterIndicator(false);
         _later(kBringUpMs, "noticeBringUp", [this] { _bringUp(_noticeCenter); });
     }
-    _noticeCenter->loadNotice(QStringLiteral("消息中心"), NoticeUrlType_List);
+    _noticeCenter->loadNotice(tr("消息中心"), NoticeUrlType_List);
 }
 
 void HomeWidget::onAnnouncementWebHeight(int height)
@@ -240,7 +244,7 @@ void HomeWidget::_receiveNoticeDetail(const QString &json)
 {
     auto *detail = new NoticeCenterWeb(this);
     detail->setObjectName(QStringLiteral("noticeDetail"));
-    detail->loadNotice(NoticeCenterWeb::isAnnounceNotice(json) ? QStringLiteral("公告") : QStringLiteral("消息"),
+    detail->loadNotice(NoticeCenterWeb::isAnnounceNotice(json) ? tr("公告") : tr("消息"),
                        NoticeUrlType_Detail);
     _passLater(detail, json);
     _bringUp(detail);

@@ -1,6 +1,8 @@
 #include "ProfileWidget.h"
 
 #include "HomeAccount.h"
+#include "HttpsLinkOpener.h"
+#include "ManagerSettingPage.h"
 #include "OrvaSdkAdaptor.h"
 #include "ZeApp.h"
 #include "ZeCloudConfigPresenter.h"
@@ -214,7 +216,8 @@ QString ProfileWidget::guideUrl(const QString &cloudGuideUrl)
     const QUrl configured(cloudGuideUrl, QUrl::StrictMode);
     if (configured.isValid() && configured.scheme() == QLatin1String("https") && !configured.host().isEmpty())
         return cloudGuideUrl;
-    return QStringLiteral("https://%1/support/tutorial#MAC-client").arg(ZeInstallSettings::webSiteHost());
+    // The tutorial's section for this client: the page's anchors name the client they are for.
+    return QStringLiteral("https://%1/support/tutorial#Linux-client").arg(ZeInstallSettings::webSiteHost());
 }
 
 void ProfileWidget::updateUserPhoto()
@@ -286,7 +289,13 @@ void ProfileWidget::on_btn_profile_guide_clicked()
 
 void ProfileWidget::on_btn_profile_create_clicked()
 {
-    Q_EMIT on_profile_create_clicked();
+    // An enterprise is made on the service's management console; the address book has no way to
+    // make one. Without a usable console address the address book stays the way in.
+    const QString console = ManagerSettingPage::consoleAddress();
+    if (console.isEmpty())
+        Q_EMIT on_profile_create_clicked();
+    else
+        HttpsLinkOpener::open(console, "ProfileWidget");
     hide();
 }
 

@@ -4,7 +4,6 @@
 #include "HomeLeftMenuItemButton.h"
 #include "ImageButton.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("HomeWidget", text);
-}
 
 template <typename T> T *named(QWidget *parent, const char *name)
 {
@@ -206,10 +200,12 @@ void Ui_HomeWidget::_buildTitle()
 void Ui_HomeWidget::_buildModuleBar()
 {
     moduleBar = named<QWidget>(mainWindow, "moduleBar");
-    moduleBar->setFixedWidth(64);
+    constexpr int kBarWidth = 64;
+    moduleBar->setFixedWidth(kBarWidth);
     auto *layout = new QVBoxLayout(moduleBar);
     layout->setSpacing(22);
-    layout->setContentsMargins(7, 4, 7, 36);
+    // The module buttons span the bar: their titles are wider than the icons in English ("Meetings").
+    layout->setContentsMargins(0, 4, 0, 36);
     widget_head = named<HomeAvaterWidget>(moduleBar, "widget_head");
     widget_head->setFixedSize(38, 38);
     layout->addWidget(widget_head, 0, Qt::AlignHCenter);
@@ -217,6 +213,7 @@ void Ui_HomeWidget::_buildModuleBar()
     auto *modules = flatLayout<QVBoxLayout>(widget_6, 16);
     for (const ModuleEntry &module : kModules) {
         this->*module.button = moduleButton(widget_6, module.name, 50, 24);
+        (this->*module.button)->setMinimumWidth(kBarWidth);
         modules->addWidget(this->*module.button, 0, Qt::AlignHCenter);
     }
     ckbt_conf->setChecked(true);

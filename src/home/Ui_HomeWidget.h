@@ -4,6 +4,8 @@
 #include "HomeLeftMenuItemButton.h"
 #include "ImageButton.h"
 
+#include <QCoreApplication>
+
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -14,6 +16,8 @@ class QWidget;
 /// texts in the translation context "HomeWidget").
 class Ui_HomeWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(HomeWidget)
+
 public:
     void setupUi(QWidget *HomeWidget);
     void retranslateUi(QWidget *HomeWidget);

@@ -1,7 +1,9 @@
 #include "ZeKvStore.h"
 
+#include "ZeDamagedFile.h"
+#include "ZeKvCfbStream.h"
+
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <zlib.h>
@@ -54,15 +56,12 @@ constexpr std::uint32_t kMetaVersion = 1;
 constexpr std::size_t kMetaSize = 4096;
 constexpr std::size_t kSlotOffsets[2] = {16, 64};
 constexpr std::size_t kIvSize = 16;
-constexpr std::size_t kKeySize = 16; // AES-128
 
 // Values never exceed this, which also keeps every size computation far from overflow.
 constexpr std::size_t kMaxEntrySize = std::size_t(1) << 31;
 // One commit per write: no store reaches this, so a larger sequence is damage, and the counter
 // can never wrap to a value that reads as older than the slot it replaces.
 constexpr std::uint64_t kMaxSeq = std::uint64_t(1) << 48;
-// Damaged files kept beside a store; older copies are removed.
-constexpr std::size_t kKeptCopies = 3;
 // Bytes after the generation that opening looks at for an unfinished write (which starts there).
 constexpr std::size_t kTailScan = 4096;
 
@@ -360,171 +359,46 @@ bool isForeignEntry(int err)
     return err == ELOOP || err == EISDIR || err == ENXIO || err == ENODEV || err == EOPNOTSUPP;
 }
 
-// "20261217T020512.123456Z": sorts like the time, so the oldest kept copy sorts first.
-std::string timeStamp()
+// Stores below this many bytes of live data are settings, rewritten often and kept where a
+// compaction in place fits; larger ones hold records and are kept close to their data.
+constexpr std::size_t kSmallStore = 256 * 1024;
+
+std::size_t pageUp(std::size_t n)
 {
-    struct timespec ts;
-    ::clock_gettime(CLOCK_REALTIME, &ts);
-    struct tm tm;
-    ::gmtime_r(&ts.tv_sec, &tm);
-    char date[24];
-    std::strftime(date, sizeof date, "%Y%m%dT%H%M%S", &tm);
-    char micro[8];
-    std::snprintf(micro, sizeof micro, "%06d", int(ts.tv_nsec / 1000 % 1000000));
-    return std::string(date) + "." + micro + "Z";
+    return (n + kPage - 1) / kPage * kPage;
 }
 
-// A name beside `path` for a damaged copy, free at the time of asking.
-std::string keptCopyName(const std::string &path, const std::string &stamp)
+// The room a compaction in place leaves for the writes until the next one.
+std::size_t ringSlack(std::size_t live)
 {
-    const std::string base = path + ".damaged-" + stamp;
-    std::string name = base;
-    struct stat st;
-    for (int n = 1; ::lstat(name.c_str(), &st) == 0; ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
-}
-
-// Removes the oldest damaged copies of `path` beyond the few that are kept. Copies that earlier
-// versions kept under the plain ".damaged" name count as the oldest.
-void pruneKeptCopies(const std::string &path)
-{
-    const std::filesystem::path p(path);
-    const std::string plain = p.filename().string() + ".damaged";
-    std::vector<std::string> copies;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(p.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name == plain || name.compare(0, plain.size() + 1, plain + "-") == 0)
-            copies.push_back(name);
-    }
-    if (copies.size() <= kKeptCopies)
-        return;
-    std::sort(copies.begin(), copies.end());
-    for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i)
-        std::filesystem::remove_all(p.parent_path() / copies[i], ec); // does not follow links
+    return std::max<std::size_t>(live / 16, 512);
 }
 
 // Room a generation of `live` bytes needs for compacting in place to be worth it: its own copy,
 // the copy being written beside it, and some room for the writes in between.
 std::size_t ringNeed(std::size_t live)
 {
-    return 2 * live + std::max<std::size_t>(live / 16, 512);
+    return 2 * live + ringSlack(live);
 }
 
-// The file size a rewrite chooses for a generation of `live` bytes: small stores stay close to
-// twice their data, which keeps the files small; larger ones get room to grow before the next
-// rewrite.
+// The file size a rewrite chooses for a generation of `live` bytes: small stores get the room a
+// compaction in place needs; larger ones half their data again, which a store of overwrites fills
+// with stale entries before the next rewrite.
 std::size_t targetFileSize(std::size_t live)
 {
-    const std::size_t want = live < 256 * 1024 ? kHeaderSize + 2 * live + std::max<std::size_t>(live / 8, 2048)
-                                               : kHeaderSize + 3 * live;
-    return std::max(kInitialFileSize, (want + kPage - 1) / kPage * kPage);
+    const std::size_t want = live < kSmallStore ? kHeaderSize + 2 * live + std::max<std::size_t>(live / 8, 2048)
+                                                : kHeaderSize + live + live / 2;
+    return std::max(kInitialFileSize, pageUp(want));
 }
 
-// ---- AES-128-CFB ----
-
-struct CtxDeleter
+// The file size a store full of live data grows to in place, for `need` bytes of generation after
+// the write: small stores the size a rewrite would give them; larger ones a quarter of their data
+// more, which keeps the file within a quarter of its data while the store fills with new keys.
+std::size_t grownFileSize(std::size_t need, std::size_t live)
 {
-    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
-
-bool cfbUpdate(EVP_CIPHER_CTX *ctx, bool encrypt, const std::uint8_t *in, std::uint8_t *out, std::size_t n)
-{
-    while (n > 0) {
-        const int chunk = int(std::min<std::size_t>(n, std::size_t(1) << 30));
-        int outLen = 0;
-        const int ok = encrypt ? EVP_EncryptUpdate(ctx, out, &outLen, in, chunk)
-                               : EVP_DecryptUpdate(ctx, out, &outLen, in, chunk);
-        if (ok != 1 || outLen != chunk)
-            return false;
-        in += chunk;
-        out += chunk;
-        n -= std::size_t(chunk);
-    }
-    return true;
+    const std::size_t more = pageUp(kHeaderSize + need + std::max(live / 4, kPage));
+    return live < kSmallStore ? std::max(targetFileSize(live), more) : more;
 }
-
-// The data of one file generation is one CFB stream. Appending continues the stream, so the
-// encryption context is kept positioned at the end of the data.
-class CfbStream
-{
-public:
-    ~CfbStream() { OPENSSL_cleanse(_key.data(), _key.size()); }
-
-    // Derives the AES key from the store's key text; an empty text turns encryption off.
-    bool setKey(const std::string &keyText)
-    {
-        _enabled = !keyText.empty();
-        if (!_enabled)
-            return true;
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int len = 0;
-        if (EVP_Digest(keyText.data(), keyText.size(), digest, &len, EVP_sha256(), nullptr) != 1 || len < kKeySize)
-            return false;
-        std::memcpy(_key.data(), digest, kKeySize);
-        OPENSSL_cleanse(digest, sizeof digest);
-        return true;
-    }
-
-    bool enabled() const { return _enabled; }
-
-    // Decrypts one stream given in up to two pieces (a generation that runs round the end of the
-    // data area) into `out`.
-    bool decrypt(const std::uint8_t *iv, const std::uint8_t *in1, std::size_t n1, const std::uint8_t *in2,
-                 std::size_t n2, std::uint8_t *out) const
-    {
-        if (!_enabled) {
-            std::memcpy(out, in1, n1);
-            if (n2)
-                std::memcpy(out + n1, in2, n2);
-            return true;
-        }
-        CtxPtr ctx(EVP_CIPHER_CTX_new());
-        return ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cfb128(), nullptr, _key.data(), iv) == 1
-            && cfbUpdate(ctx.get(), false, in1, out, n1) && cfbUpdate(ctx.get(), false, in2, out + n1, n2);
-    }
-
-    // Starts a new stream at position 0.
-    bool start(const std::uint8_t *iv)
-    {
-        if (!_enabled)
-            return true;
-        _ctx.reset(EVP_CIPHER_CTX_new());
-        return _ctx && EVP_EncryptInit_ex(_ctx.get(), EVP_aes_128_cfb128(), nullptr, _key.data(), iv) == 1;
-    }
-
-    // Positions the stream after existing data. In CFB the state at a block boundary is the
-    // previous cipher block (`reg`, the IV at the start); inside a block the partial block's
-    // `partial` cipher bytes are run through again.
-    bool resume(const std::uint8_t *reg, const std::uint8_t *partialCipher, std::size_t partial)
-    {
-        if (!_enabled)
-            return true;
-        std::uint8_t plain[16];
-        std::uint8_t scratch[16];
-        if (partial > 0 && !decrypt(reg, partialCipher, partial, nullptr, 0, plain))
-            return false;
-        if (!start(reg))
-            return false;
-        return partial == 0 || cfbUpdate(_ctx.get(), true, plain, scratch, partial);
-    }
-
-    bool encrypt(const std::uint8_t *in, std::uint8_t *out, std::size_t n)
-    {
-        if (!_enabled) {
-            std::memcpy(out, in, n);
-            return true;
-        }
-        return _ctx && cfbUpdate(_ctx.get(), true, in, out, n);
-    }
-
-private:
-    bool _enabled = false;
-    std::array<std::uint8_t, kKeySize> _key{};
-    CtxPtr _ctx;
-};
 
 bool validId(const std::string &id)
 {
@@ -558,6 +432,24 @@ public:
 
     bool set(const std::string &key, Type type, const char *value, std::size_t n);
     bool remove(const std::vector<std::string> &keys);
+
+    void close()
+    {
+        _unmapData();
+        if (_meta)
+            ::munmap(_meta, kMetaSize);
+        _meta = nullptr;
+        if (_metaFd >= 0)
+            ::close(_metaFd); // also releases the lock
+        _metaFd = -1;
+        std::unordered_map<std::string, Value>().swap(_index);
+        _liveBytes = 0;
+        _start = 0;
+        _used = 0;
+        if (!_scratch.empty())
+            OPENSSL_cleanse(&_scratch[0], _scratch.size());
+        std::string().swap(_scratch);
+    }
 
     std::string id;
     std::vector<std::string> keys() const
@@ -607,7 +499,10 @@ private:
     bool _parse(const std::uint8_t *plain, std::size_t n);
     bool _resumeCipher();
     void _writeSlot(int which, const Slot &slot);
+    bool _grow(std::size_t fileSize);
     bool _ringAllowed() const { return _cap <= std::numeric_limits<std::uint32_t>::max(); }
+    // The generation lies in one piece from its start, so the area can grow behind it.
+    bool _inOnePiece() const { return _start + _used <= _cap; }
     std::size_t _free() const { return _cap - std::size_t(_used); }
     std::size_t _live() const { return kCheckSize + _liveBytes; }
 
@@ -645,7 +540,7 @@ private:
     std::size_t _dataSize = 0;
     std::size_t _cap = 0;          // bytes of the data area
     std::uint8_t *_meta = nullptr;
-    CfbStream _cipher;
+    ZeKvCfbStream _cipher;
     std::uint8_t _iv[kIvSize] = {};
     std::uint64_t _seq = 0;
     int _activeSlot = 0;
@@ -653,6 +548,10 @@ private:
     std::uint64_t _used = 0;    // bytes of the generation
     std::uint32_t _crc = 0;     // CRC32 over those bytes
     std::size_t _liveBytes = 0; // bytes the live entries take in a compacted generation
+    // The file was made longer than the mapping and could not be cut back: a generation that runs
+    // round the end of the mapped area would not read the same at the next open, so the next
+    // write goes to a new file.
+    bool _fileLonger = false;
     std::unordered_map<std::string, Value> _index;
     std::string _scratch; // reused for every encoded write; holds plaintext, so it is cleared on exit
 };
@@ -695,9 +594,8 @@ bool ZeKvStore::Impl::_openMeta()
     if (_metaFd < 0 || !isRegular(_metaFd)) {
         if (_metaFd >= 0)
             ::close(_metaFd);
-        if (::rename(_metaPath.c_str(), keptCopyName(_metaPath, timeStamp()).c_str()) != 0)
+        if (!ZeDamagedFile::setAside(_metaPath, ZeDamagedFile::timeStamp()))
             return false;
-        pruneKeptCopies(_metaPath);
         _metaKept = true;
         _metaFd = ::open(_metaPath.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0600);
         if (_metaFd < 0)
@@ -925,25 +823,21 @@ bool ZeKvStore::Impl::_discard()
 {
     _unmapData();
     _index.clear();
-    const std::string stamp = timeStamp();
+    const std::string stamp = ZeDamagedFile::timeStamp();
     if (!_metaKept) {
         std::string metaCopy;
         if (readHead(_metaFd, &metaCopy, kMetaSize) && !metaCopy.empty()) {
-            const std::string name = keptCopyName(_metaPath, stamp);
+            const std::string name = ZeDamagedFile::keptCopyName(_metaPath, stamp);
             const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd >= 0) {
                 (void)writeAll(fd, metaCopy.data(), metaCopy.size(), 0);
                 ::close(fd);
             }
-            pruneKeptCopies(_metaPath);
+            ZeDamagedFile::pruneKeptCopies(_metaPath);
         }
     }
-    struct stat st;
-    if (::lstat(_dataPath.c_str(), &st) == 0) {
-        if (::rename(_dataPath.c_str(), keptCopyName(_dataPath, stamp).c_str()) != 0)
-            return false;
-        pruneKeptCopies(_dataPath);
-    }
+    if (!ZeDamagedFile::setAside(_dataPath, stamp))
+        return false;
     return _createFresh();
 }
 
@@ -1084,6 +978,7 @@ bool ZeKvStore::Impl::_rewrite(std::size_t fileSize, Skip skip, const std::strin
     _used = size;
     _crc = slot.crc;
     _liveBytes = size - kCheckSize;
+    _fileLonger = false;
     return true;
 }
 
@@ -1105,24 +1000,61 @@ void ZeKvStore::Impl::_writeSlot(int which, const Slot &slot)
     std::memcpy(_meta + kSlotOffsets[which], &s, sizeof s);
 }
 
-// Commits `entries`. An append while it leaves room for a compacted copy of the live entries
-// beside the generation; else a compaction in place, which takes the entries in; else, when the
-// data area is too small for that, a new file of the size the live entries call for.
+// Commits `entries`:
+// - an append, while it leaves room for a compacted copy of the live entries beside the generation;
+// - else a compaction in place, which takes the entries in, when it has room and frees enough to
+//   be worth it (a store that only gains keys frees nothing);
+// - else an append while the entries fit;
+// - else, for a store full of live data in one piece, the file grows in place and takes the append;
+// - else a new file of the size the live entries call for.
 bool ZeKvStore::Impl::_write(const std::string &entries, std::size_t liveAfter, Skip skip, bool entriesAreLive)
 {
     if (!_data || entries.size() > kMaxEntrySize || _seq + 1 >= kMaxSeq)
         return false;
-    if (entries.size() + liveAfter <= _free())
+    const bool rewriteOnly = _fileLonger;
+    if (!rewriteOnly && entries.size() + liveAfter <= _free())
+        return _append(entries);
+    // What a compaction would free: stale entries, and those this write replaces or removes.
+    const std::size_t reclaimed = std::size_t(_used) + entries.size() - liveAfter;
+    const bool compactHere = !rewriteOnly && _ringAllowed() && liveAfter <= _free() && _cap >= ringNeed(liveAfter)
+        && reclaimed >= ringSlack(liveAfter) / 2;
+    if (!rewriteOnly && !compactHere && entries.size() <= _free())
+        return _append(entries);
+    const std::size_t need = std::size_t(_used) + entries.size();
+    if (!rewriteOnly && !compactHere && reclaimed < liveAfter / 4 && _inOnePiece()
+        && _grow(grownFileSize(need, liveAfter)))
         return _append(entries);
     // A compaction encodes into the scratch buffer, which may hold the entries.
     std::string pending = entriesAreLive ? entries : std::string();
     const std::string *p = entriesAreLive ? &pending : nullptr;
-    const bool ok = _ringAllowed() && liveAfter <= _free() && _cap >= ringNeed(liveAfter)
-        ? _compactInPlace(skip, p)
-        : _rewrite(std::max(_dataSize, targetFileSize(liveAfter)), skip, p);
+    const bool ok = compactHere ? _compactInPlace(skip, p)
+                                : _rewrite(std::max(_dataSize, targetFileSize(liveAfter)), skip, p);
     if (!pending.empty())
         OPENSSL_cleanse(&pending[0], pending.size());
     return ok;
+}
+
+// Makes the data file `fileSize` bytes long and maps it whole. The generation lies in one piece
+// from its start, so its bytes and its slot read the same in the larger area: a process killed at
+// any moment keeps every committed write, and the new room is zeros, as an unused tail must be.
+bool ZeKvStore::Impl::_grow(std::size_t fileSize)
+{
+    if (fileSize <= _dataSize || fileSize - kHeaderSize > std::numeric_limits<std::uint32_t>::max())
+        return false;
+    if (!reserveFile(_dataFd, fileSize)) {
+        // A failed reservation may still have made the file longer.
+        _fileLonger = ::ftruncate(_dataFd, off_t(_dataSize)) != 0;
+        return false;
+    }
+    void *m = ::mremap(_data, _dataSize, fileSize, MREMAP_MAYMOVE);
+    if (m == MAP_FAILED) {
+        _fileLonger = ::ftruncate(_dataFd, off_t(_dataSize)) != 0;
+        return false;
+    }
+    _data = static_cast<std::uint8_t *>(m);
+    _dataSize = fileSize;
+    _cap = fileSize - kHeaderSize;
+    return true;
 }
 
 bool ZeKvStore::Impl::_append(const std::string &plain)
@@ -1410,6 +1342,16 @@ bool ZeKvStore::getBytes(const std::string &key, std::string *value) const
     return true;
 }
 
+bool ZeKvStore::_readBytes(const std::string &key, void (*read)(const char *, std::size_t, void *), void *context) const
+{
+    std::shared_lock<std::shared_mutex> guard(_d->lock);
+    const Value *v = _d->find(key);
+    if (!v || v->type != Type::Bytes)
+        return false;
+    read(v->bytes.data(), v->bytes.size(), context);
+    return true;
+}
+
 bool ZeKvStore::getBytesList(const std::string &key, std::vector<std::string> *value) const
 {
     std::shared_lock<std::shared_mutex> guard(_d->lock);
@@ -1457,4 +1399,10 @@ std::size_t ZeKvStore::fileSize() const
 {
     std::shared_lock<std::shared_mutex> guard(_d->lock);
     return _d->fileSize();
+}
+
+void ZeKvStore::close()
+{
+    std::unique_lock<std::shared_mutex> guard(_d->lock);
+    _d->close();
 }

@@ -12,10 +12,11 @@
 /// - `<root>/<id>`: a header and the data area. The data in use is one generation: encoded entries
 ///   appended one after another, so a later entry for a key replaces an earlier one and a removal
 ///   appends a tombstone, encrypted with AES-128 in CFB mode under a key derived from the store's
-///   key text (an empty key text stores it in the clear). When the area fills up, the live entries
-///   are compacted into a new generation (with a fresh IV) written into the free part of the area
-///   beside the old one, so the file stays at about twice the live data; a store whose live data
-///   outgrows that is rewritten into a larger new file.
+///   key text (an empty key text stores it in the clear). When stale entries fill the area, the
+///   live entries are compacted into a new generation (with a fresh IV) written into the free part
+///   of the area beside the old one, which small stores keep room for (about twice their data); a
+///   store full of live data grows its file in place (large ones by a quarter of their data), and
+///   one that can do neither is rewritten into a new file.
 /// - `<id>.crc`: two commit slots holding the CRC32 over the generation, its length, its place and
 ///   the IV. A write counts once its slot is written; a slot that does not match the data is
 ///   ignored, so a process killed at any moment of a write, a compaction or a rewrite keeps every
@@ -84,6 +85,16 @@ public:
     double getDouble(const std::string &key, double defaultValue) const;
     /// False, leaving `value` untouched, when there is no byte-string entry.
     bool getBytes(const std::string &key, std::string *value) const;
+    /// Hands the byte-string entry to `read(const char *bytes, std::size_t size)` without a copy,
+    /// while the store's lock is held (so `read` must not call the store); false, without a call,
+    /// when there is none.
+    template <typename F>
+    bool readBytes(const std::string &key, F read) const
+    {
+        return _readBytes(
+            key, [](const char *bytes, std::size_t size, void *context) { (*static_cast<F *>(context))(bytes, size); },
+            &read);
+    }
     bool getBytesList(const std::string &key, std::vector<std::string> *value) const;
 
     bool contains(const std::string &key) const;
@@ -98,8 +109,14 @@ public:
     std::size_t usedSize() const;
     std::size_t fileSize() const;
 
+    /// Closes the files (the store can then be opened again) and forgets the entries: afterwards
+    /// getters give their defaults and setters fail. For an owner whose callers may still reach
+    /// the object for a moment after it has let go of the store.
+    void close();
+
 private:
     class Impl;
     explicit ZeKvStore(std::unique_ptr<Impl> impl);
+    bool _readBytes(const std::string &key, void (*read)(const char *, std::size_t, void *), void *context) const;
     std::unique_ptr<Impl> const _d;
 };

@@ -183,6 +183,7 @@ void AboutSettingsPage::refreshService()
     const QString service = aboutCloudValue(english ? "serviceLicenseEnUrl" : "serviceLicenseUrl");
     QString serviceText;
     QString privacyText;
+    // not translated: the link texts are each language's own, as the about dialog's.
     if (language == QLatin1String("zh_CN")) {
         serviceText = QStringLiteral("《服务协议》");
         privacyText = QStringLiteral("《隐私政策》");

@@ -17,10 +17,13 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,10 @@ constexpr int kAutoMicLevelItem = 3;
 constexpr int kAutoMicLevelOn = 1;
 constexpr int kAutoMicLevelOff = 2;
 
+// The test buttons keep the form's width unless a translation of their titles needs more.
+constexpr int kTestButtonWidth = 104;
+constexpr int kTestButtonPadding = 24;
+
 const char kAudioTipIcon[] = ":/res/SettingsPage/waitcomment.png";
 const char kAudioTipIconHovered[] = ":/res/SettingsPage/iwaitcomment.png";
 
@@ -54,6 +61,7 @@ AudioSettingsPage::AudioSettingsPage(QWidget *parent)
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     _ui->setupUi(this);
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_audio_linux.qss")));
+    _fitTestButtons();
     _ui->lb_audioManualSetting->installEventFilter(this);
     qRegisterMetaType<OrvaSDK::ZeAudioDataType>("ZeAudioDataType");
 
@@ -95,6 +103,9 @@ AudioSettingsPage::AudioSettingsPage(QWidget *parent)
     for (QSplitter *splitter : {_ui->splitter, _ui->splitter_2}) {
         if (QSplitterHandle *handle = splitter->handle(1))
             handle->setDisabled(true);
+        // The list's column takes the room its test button leaves, up to the form's width.
+        splitter->setStretchFactor(0, 1);
+        splitter->setStretchFactor(1, 0);
     }
     auto *watcher = new ButtonHoverWatcher(
         _ui->mutecomment_btn, [this] { _showMuteBubble(); }, [this] { _hideMuteBubble(); });
@@ -115,6 +126,11 @@ void AudioSettingsPage::_initAudioInfo()
         combo->installEventFilter(this);
     }
     _ui->lb_speaker_tips->setVisible(_speakerTesting);
+    // The tip keeps its room while hidden: showing it when a test starts must not push the
+    // microphone block, with the button just clicked, down under the pointer.
+    QSizePolicy tipPolicy = _ui->lb_mic_tips->sizePolicy();
+    tipPolicy.setRetainSizeWhenHidden(true);
+    _ui->lb_mic_tips->setSizePolicy(tipPolicy);
     _ui->lb_mic_tips->setVisible(_micTesting);
     QString tip = _ui->lb_mic_tips->text();
     _ui->lb_mic_tips->setText(ZeTools::textWrapContent(_ui->lb_mic_tips, tip));
@@ -397,10 +413,31 @@ void AudioSettingsPage::hideEvent(QHideEvent *event)
     BasePagerWidget::hideEvent(event);
 }
 
+void AudioSettingsPage::_fitTestButtons()
+{
+    // Wide enough for every title of both buttons, so that starting a test moves nothing and the
+    // two rows stay aligned.
+    _ui->pb_speaker_check->ensurePolished();
+    const QFontMetrics metrics = _ui->pb_speaker_check->fontMetrics();
+    int text = 0;
+    for (const QString &title : {tr("检测扬声器"), tr("检测麦克风"), tr("停止")})
+        text = std::max(text, ZeTools::horizontalAdvance(metrics, title));
+    for (QPushButton *button : {_ui->pb_speaker_check, _ui->pb_mic_check})
+        button->setFixedWidth(std::max(kTestButtonWidth, text + kTestButtonPadding));
+    // The lists beside the buttons are as wide as the form makes them (526) where the page has the
+    // room, and give way to the buttons where it has not: the form's fixed widths overran the
+    // page by a few pixels already, the list's arrow hidden under its button, and a wider English
+    // button would cover more of it.
+    for (QWidget *beside : std::initializer_list<QWidget *>{_ui->widget_3, _ui->cb_speaker, _ui->cb_mic,
+                                                            _ui->pb_volume_out})
+        beside->setMinimumWidth(0);
+}
+
 void AudioSettingsPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         _ui->retranslateUi(this);
+        _fitTestButtons();
         _updateMicComboUI();
         _updateSpeakerComboUI();
     }

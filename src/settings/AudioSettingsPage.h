@@ -78,6 +78,7 @@ private:
     void _updateMicComboUI();
     void _stopSpeakerTest();
     void _stopMicTest();
+    void _fitTestButtons();
     void _showMuteBubble();
     void _hideMuteBubble();
 

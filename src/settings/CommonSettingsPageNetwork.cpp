@@ -132,7 +132,9 @@ void CommonSettingsPage::onRouteListRecvdata(const OrvaSDK::ZeRouteListResult &r
         _ui->cob_route->setCurrentIndex(_selectedRoute);
         return;
     }
-    // The engine's answer names no current route, so the system default is shown after it.
+    // The engine's answer names no current route: the one shown is the user's last choice, kept
+    // in the user's store, or the system default when that route is no longer offered.
+    const QString chosen = ZeCache::instance()->getString(ZeCacheKey::routeCode());
     _selectedRoute = 0;
     int number = 0;
     for (int i = 0; i < int(result.sites.size()); ++i) {
@@ -146,6 +148,8 @@ void CommonSettingsPage::onRouteListRecvdata(const OrvaSDK::ZeRouteListResult &r
             route.number = ++number;
             _ui->cob_route->addItem(routeText(route), route.routeCode);
             _routeList.append(route);
+            if (!chosen.isEmpty() && route.routeCode == chosen)
+                _selectedRoute = _routeList.size();
         }
     }
     _ui->cob_route->setCurrentIndex(_selectedRoute);
@@ -155,6 +159,7 @@ void CommonSettingsPage::onSelectRoute(const QString &)
 {
     const QString code = _ui->cob_route->currentData().toString();
     _selectedRoute = _ui->cob_route->currentIndex();
+    ZeCache::instance()->set(_selectedRoute == 0 ? QString() : code, ZeCacheKey::routeCode());
     if (_selectedRoute == 0)
         OrvaSdkAdaptor::getInstance()->deleteRouteCode();
     else
@@ -192,7 +197,7 @@ void CommonSettingsPage::loadLang()
 void CommonSettingsPage::onSelectLange(const QString &)
 {
     const QString code = _ui->cob_lang->currentData().toString();
-    UILogImpl("UI", 3, "locale loaded lang：%s", code.toUtf8().constData());
+    UILogImpl("UI", 3, "locale loaded lang: %s", code.toUtf8().constData());
     if (code != ZeApplication::currentLanguage())
         OrvaSdkAdaptor::getInstance()->callHistory();
     QCoreApplication::postEvent(qApp, new ZeLangEvent(code));

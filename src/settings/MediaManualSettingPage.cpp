@@ -106,7 +106,8 @@ MediaManualSettingPage::MediaManualSettingPage(QWidget *parent)
     _ui->setupUi(this);
     setStyleSheet(AutoResizeHandler::readStyleSheet(QStringLiteral(":/stylesheet/style_settings_mediaManual.qss")));
     for (QWidget *w : std::initializer_list<QWidget *>{_ui->bt_AudioManual_back, _ui->label_AudioManual_notice_click,
-                                                        _ui->label_rebot, _ui->label_rebot_2, _ui->lb_enhanceVoice})
+                                                       _ui->label_rebot, _ui->label_rebot_2, _ui->lb_enhanceVoice,
+                                                       _ui->label_AudioManual_notice})
         w->installEventFilter(this);
     for (const ManualOption &option : kManualOptions) {
         auto *box = findChild<ZeComboBox *>(QLatin1String(option.combo));
@@ -213,19 +214,52 @@ void MediaManualSettingPage::_fillTexts()
 {
     if (_type == ZeMediaManualType_Audio) {
         _ui->stackedWidget->setCurrentWidget(_ui->page_Audio);
-        _ui->label_AudioManual_notice->setText(tr("通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，"
-                                                  "请勿随意修改配置，出现音频问题时，请在"));
+        _notice = tr("通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，"
+                     "请勿随意修改配置，出现音频问题时，请在");
         _ui->label_AudioManual_notice_2->setText(tr("专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键"));
     } else if (_type == ZeMediaManualType_Video) {
         _ui->stackedWidget->setCurrentWidget(_ui->page_Video);
-        _ui->label_AudioManual_notice->setText(tr("通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，"
-                                                  "请勿随意修改配置，出现视频问题时，请在"));
+        _notice = tr("通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，"
+                     "请勿随意修改配置，出现视频问题时，请在");
         _ui->label_AudioManual_notice_2->setText(tr("专业人员的帮助下进行视频频配置。如果您不小心进行了修改，您还可一键"));
+    } else {
+        return;
     }
+    _fitNotice();
+}
+
+void MediaManualSettingPage::_fitNotice()
+{
+    // The notice's first part ends mid-sentence, which its second row continues. Wrapped where the
+    // label runs out, its last word or two would stand alone on a line before that row: when it
+    // does not fit on one line it breaks after its last full sentence that fits instead.
+    QLabel *label = _ui->label_AudioManual_notice;
+    QString text = _notice;
+    const int width = label->contentsRect().width();
+    const QFontMetrics metrics(label->font());
+    if (width > 0 && metrics.horizontalAdvance(text) > width) {
+        for (int at = text.size() - 1; at > 0; --at) {
+            const QChar c = text.at(at);
+            const bool sentenceEnd = c == QChar(0x3002)
+                                     || ((c == QLatin1Char('.') || c == QLatin1Char('!')) && at + 1 < text.size()
+                                         && text.at(at + 1).isSpace());
+            if (sentenceEnd && at + 1 < text.size() && metrics.horizontalAdvance(text.left(at + 1)) <= width) {
+                text = text.left(at + 1) + QLatin1Char('\n') + text.mid(at + 1).trimmed();
+                break;
+            }
+        }
+    }
+    if (label->text() != text)
+        label->setText(text);
 }
 
 bool MediaManualSettingPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == _ui->label_AudioManual_notice) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            _fitNotice();
+        return BasePagerWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return BasePagerWidget::eventFilter(watched, event);
     if (watched == _ui->bt_AudioManual_back) {

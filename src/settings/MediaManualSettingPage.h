@@ -54,11 +54,13 @@ private:
     void _askRestore();
     void _restoreDefaults();
     void _fillTexts();
+    void _fitNotice();
     QList<QComboBox *> _combos() const;
     static void _restart();
 
     std::unique_ptr<Ui_MediaManualSettingPage> const _ui;
     ZeMediaManualType _type = ZeMediaManualType_Audio;
+    QString _notice; // the notice's first part as translated, before it is fitted to its label
     QPointer<ZeDialog> _question;
     QTimer *_restartTimer = nullptr;
 };

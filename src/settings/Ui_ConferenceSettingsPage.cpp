@@ -3,7 +3,6 @@
 #include "ZeComboBox.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -14,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString roomTr(const char *text)
-{
-    return QCoreApplication::translate("ConferenceSettingsPage", text);
-}
 
 template <class T>
 T *roomMake(QWidget *parent, const char *name)
@@ -230,49 +224,49 @@ void Ui_ConferenceSettingsPage::setupUi(QWidget *page)
 
 void Ui_ConferenceSettingsPage::retranslateUi(QWidget *)
 {
-    label->setText(roomTr("名称"));
-    label_2->setText(roomTr("会议号"));
-    label_4->setText(roomTr("容量"));
-    bt_ContentUpdate->setText(roomTr("立即升级"));
-    label_6->setText(roomTr("入会密码"));
-    lb_meetingPWWarning->setText(roomTr("仅支持6位数字的密码"));
-    le_meetingPW->setPlaceholderText(roomTr("6位数字（为保证会议安全，请设置入会密码）"));
-    label_7->setText(roomTr("主持密码"));
-    lb_controlPWWarning->setText(roomTr("仅支持6位数字的密码"));
-    le_controlPW->setPlaceholderText(roomTr("6位数字（必填）"));
-    label_8->setText(roomTr("入会静音模式"));
-    label_9->setText(roomTr("允许呼入"));
-    label_10->setText(roomTr("通话"));
-    box_tra->setText(roomTr("通话字幕"));
-    box_enableWaitingRoom->setText(roomTr("开启等候室"));
-    label_15->setText(roomTr("您在此处的更改将应用于该会议号所有已预约的会议"));
-    box_allowEnterBeforePresenter->setText(roomTr("允许在主持人入会前加入"));
-    label_16->setText(roomTr("您在此处的更改将应用于该会议号所有已预约的会议"));
-    cb_forceOnCamera->setText(roomTr("参会者入会时必须开启摄像头"));
-    box_onlyOwnerInvite->setText(roomTr("仅主持人可发起会议邀请"));
-    box_inoutReminder->setText(roomTr("显示参会者入会和退会动态"));
-    box_displayConfNo->setText(roomTr("显示会议号"));
-    box_onlyScheduledCall->setText(roomTr("仅允许预约呼叫"));
-    label_11->setText(roomTr("录制设置"));
-    box_hrRecord->setText(roomTr("超高清录制（1080P）"));
-    box_onlyMainImage->setText(roomTr("只录制主会场或发言者画面"));
-    box_addDeviceName->setText(roomTr("录制视频中叠加终端名称"));
-    box_multipleRecord->setText(roomTr("允许多路录制"));
-    box_separateRecordAudio->setText(roomTr("所有入会终端声音单独录制"));
-    box_allowSeparateRecord->setText(roomTr("所有入会终端单独录制"));
-    box_forceRecord->setText(roomTr("强制录制"));
-    box_transcription->setText(roomTr("自动生成会议纪要"));
-    label_12->setText(roomTr("安全设置"));
-    label_14->setText(roomTr("媒体加密"));
-    rb_encryptAuto->setText(roomTr("自适应"));
+    label->setText(tr("名称"));
+    label_2->setText(tr("会议号"));
+    label_4->setText(tr("容量"));
+    bt_ContentUpdate->setText(tr("立即升级"));
+    label_6->setText(tr("入会密码"));
+    lb_meetingPWWarning->setText(tr("仅支持6位数字的密码"));
+    le_meetingPW->setPlaceholderText(tr("6位数字（为保证会议安全，请设置入会密码）"));
+    label_7->setText(tr("主持密码"));
+    lb_controlPWWarning->setText(tr("仅支持6位数字的密码"));
+    le_controlPW->setPlaceholderText(tr("6位数字（必填）"));
+    label_8->setText(tr("入会静音模式"));
+    label_9->setText(tr("允许呼入"));
+    label_10->setText(tr("通话"));
+    box_tra->setText(tr("通话字幕"));
+    box_enableWaitingRoom->setText(tr("开启等候室"));
+    label_15->setText(tr("您在此处的更改将应用于该会议号所有已预约的会议"));
+    box_allowEnterBeforePresenter->setText(tr("允许在主持人入会前加入"));
+    label_16->setText(tr("您在此处的更改将应用于该会议号所有已预约的会议"));
+    cb_forceOnCamera->setText(tr("参会者入会时必须开启摄像头"));
+    box_onlyOwnerInvite->setText(tr("仅主持人可发起会议邀请"));
+    box_inoutReminder->setText(tr("显示参会者入会和退会动态"));
+    box_displayConfNo->setText(tr("显示会议号"));
+    box_onlyScheduledCall->setText(tr("仅允许预约呼叫"));
+    label_11->setText(tr("录制设置"));
+    box_hrRecord->setText(tr("超高清录制（1080P）"));
+    box_onlyMainImage->setText(tr("只录制主会场或发言者画面"));
+    box_addDeviceName->setText(tr("录制视频中叠加终端名称"));
+    box_multipleRecord->setText(tr("允许多路录制"));
+    box_separateRecordAudio->setText(tr("所有入会终端声音单独录制"));
+    box_allowSeparateRecord->setText(tr("所有入会终端单独录制"));
+    box_forceRecord->setText(tr("强制录制"));
+    box_transcription->setText(tr("自动生成会议纪要"));
+    label_12->setText(tr("安全设置"));
+    label_14->setText(tr("媒体加密"));
+    rb_encryptAuto->setText(tr("自适应"));
     rb_encryptAES256->setText(QStringLiteral("AES 256"));
     rb_encryptSM4->setText(QStringLiteral("SM4"));
-    label_3->setText(roomTr("高级设置"));
-    box_translate->setText(roomTr("同声传译"));
-    label_13->setText(roomTr("会议水印设置"));
-    box_watermark->setText(roomTr("开启明水印"));
-    box_invisibleWatermark->setText(roomTr("会议中的画面嵌入隐形水印"));
-    lb_share->setText(roomTr("内容共享"));
-    box_content_live->setText(roomTr("会议允许多路内容共享"));
-    box_content_on_hold->setText(roomTr("需要管理员广播才能收看内容共享"));
+    label_3->setText(tr("高级设置"));
+    box_translate->setText(tr("同声传译"));
+    label_13->setText(tr("会议水印设置"));
+    box_watermark->setText(tr("开启明水印"));
+    box_invisibleWatermark->setText(tr("会议中的画面嵌入隐形水印"));
+    lb_share->setText(tr("内容共享"));
+    box_content_live->setText(tr("会议允许多路内容共享"));
+    box_content_on_hold->setText(tr("需要管理员广播才能收看内容共享"));
 }

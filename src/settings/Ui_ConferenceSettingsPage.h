@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,6 +17,8 @@ class ZeComboBox;
 /// (translation context "ConferenceSettingsPage").
 class Ui_ConferenceSettingsPage
 {
+    Q_DECLARE_TR_FUNCTIONS(ConferenceSettingsPage)
+
 public:
     void setupUi(QWidget *ConferenceSettingsPage);
     void retranslateUi(QWidget *ConferenceSettingsPage);

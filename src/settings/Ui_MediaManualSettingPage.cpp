@@ -3,7 +3,6 @@
 #include "ZeComboBox.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString manualTr(const char *text)
-{
-    return QCoreApplication::translate("MediaManualSettingPage", text);
-}
 
 template <class T>
 T *manualMake(QWidget *parent, const char *name)
@@ -184,18 +178,18 @@ void Ui_MediaManualSettingPage::setupUi(QWidget *page)
 
 void Ui_MediaManualSettingPage::retranslateUi(QWidget *)
 {
-    bt_AudioManual_back->setText(manualTr("返回"));
-    label_AudioManual_notice_click->setText(manualTr("恢复默认配置"));
-    label_AudioManual_notice_3->setText(manualTr("使用操作系统进行音频处理"));
-    label_AudioManual_notice_4->setText(manualTr("回声消除"));
-    label_5->setText(manualTr("背景噪音抑制"));
-    cb_enhanceVoice->setText(manualTr("增强您的声音"));
-    label->setText(manualTr("视频编码硬件加速"));
-    label_2->setText(manualTr("视频解码硬件加速"));
-    label_3->setText(manualTr("视频采集方法"));
-    label_4->setText(manualTr("视频渲染方法"));
-    label_rebot->setText(manualTr("重启"));
-    label_6->setText(manualTr("后配置生效"));
-    label_rebot_2->setText(manualTr("重启"));
-    label_8->setText(manualTr("后配置生效"));
+    bt_AudioManual_back->setText(tr("返回"));
+    label_AudioManual_notice_click->setText(tr("恢复默认配置"));
+    label_AudioManual_notice_3->setText(tr("使用操作系统进行音频处理"));
+    label_AudioManual_notice_4->setText(tr("回声消除"));
+    label_5->setText(tr("背景噪音抑制"));
+    cb_enhanceVoice->setText(tr("增强您的声音"));
+    label->setText(tr("视频编码硬件加速"));
+    label_2->setText(tr("视频解码硬件加速"));
+    label_3->setText(tr("视频采集方法"));
+    label_4->setText(tr("视频渲染方法"));
+    label_rebot->setText(tr("重启"));
+    label_6->setText(tr("后配置生效"));
+    label_rebot_2->setText(tr("重启"));
+    label_8->setText(tr("后配置生效"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -11,6 +13,8 @@ class ZeComboBox;
 /// (translation context "MediaManualSettingPage").
 class Ui_MediaManualSettingPage
 {
+    Q_DECLARE_TR_FUNCTIONS(MediaManualSettingPage)
+
 public:
     void setupUi(QWidget *MediaManualSettingPage);
     void retranslateUi(QWidget *MediaManualSettingPage);

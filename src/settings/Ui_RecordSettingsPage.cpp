@@ -3,7 +3,6 @@
 #include "ZeComboBox.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -11,11 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString recordTr(const char *text)
-{
-    return QCoreApplication::translate("RecordSettingsPage", text);
-}
 
 QCheckBox *recordBox(QWidget *parent, const char *name, const QFont &font)
 {
@@ -113,15 +107,15 @@ void Ui_RecordSettingsPage::setupUi(QWidget *page)
 
 void Ui_RecordSettingsPage::retranslateUi(QWidget *)
 {
-    label_localRecord->setText(recordTr("本地录制"));
-    label_cloudRecord->setText(recordTr("云端录制"));
-    label->setText(recordTr("录制分辨率："));
-    box_onlyMainImage->setText(recordTr("只录制主会场或发言者画面"));
-    box_addDeviceName->setText(recordTr("录制视频中叠加终端名称"));
-    box_multipleRecord->setText(recordTr("允许多路录制"));
-    box_separateRecordAudio->setText(recordTr("所有入会终端声音单独录制"));
-    box_allowSeparateRecord->setText(recordTr("所有入会终端单独录制"));
-    box_forceRecord->setText(recordTr("强制录制"));
-    box_transcription->setText(recordTr("录制自动生成会议纪要"));
-    box_onlyAudioRecord->setText(recordTr("仅音频录制"));
+    label_localRecord->setText(tr("本地录制"));
+    label_cloudRecord->setText(tr("云端录制"));
+    label->setText(tr("录制分辨率："));
+    box_onlyMainImage->setText(tr("只录制主会场或发言者画面"));
+    box_addDeviceName->setText(tr("录制视频中叠加终端名称"));
+    box_multipleRecord->setText(tr("允许多路录制"));
+    box_separateRecordAudio->setText(tr("所有入会终端声音单独录制"));
+    box_allowSeparateRecord->setText(tr("所有入会终端单独录制"));
+    box_forceRecord->setText(tr("强制录制"));
+    box_transcription->setText(tr("录制自动生成会议纪要"));
+    box_onlyAudioRecord->setText(tr("仅音频录制"));
 }

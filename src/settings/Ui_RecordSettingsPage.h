@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -10,6 +12,8 @@ class ZeComboBox;
 /// (translation context "RecordSettingsPage").
 class Ui_RecordSettingsPage
 {
+    Q_DECLARE_TR_FUNCTIONS(RecordSettingsPage)
+
 public:
     void setupUi(QWidget *RecordSettingsPage);
     void retranslateUi(QWidget *RecordSettingsPage);

@@ -4,7 +4,6 @@
 #include "ZeSlider.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -13,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString videoTr(const char *text)
-{
-    return QCoreApplication::translate("VideoSettingsPage", text);
-}
 
 template <class T>
 T *videoMake(QWidget *parent, const char *name)
@@ -116,19 +110,19 @@ void Ui_VideoSettingsPage::setupUi(QWidget *page)
 
 void Ui_VideoSettingsPage::retranslateUi(QWidget *)
 {
-    label_9->setText(videoTr("视频输入"));
-    check_camera_mirror->setText(videoTr("视频镜像"));
-    check_videodenoising->setText(videoTr("视频降噪"));
-    check_lightadjust->setText(videoTr("强弱光环境调节"));
+    label_9->setText(tr("视频输入"));
+    check_camera_mirror->setText(tr("视频镜像"));
+    check_videodenoising->setText(tr("视频降噪"));
+    check_lightadjust->setText(tr("强弱光环境调节"));
     if (cb_lightAdjust->count() == 0)
-        cb_lightAdjust->addItems({videoTr("自动"), videoTr("手动")});
+        cb_lightAdjust->addItems({tr("自动"), tr("手动")});
     else {
-        cb_lightAdjust->setItemText(0, videoTr("自动"));
-        cb_lightAdjust->setItemText(1, videoTr("手动"));
+        cb_lightAdjust->setItemText(0, tr("自动"));
+        cb_lightAdjust->setItemText(1, tr("手动"));
     }
-    label_noVideo->setText(videoTr("看不到视频?"));
-    label_troubleshoot->setText(videoTr("点击进行故障排查"));
-    label_mediaManual->setText(videoTr("专业调试模式"));
-    label_meeting->setText(videoTr("会议"));
-    checkBox_video->setText(videoTr("入会时关闭摄像头"));
+    label_noVideo->setText(tr("看不到视频?"));
+    label_troubleshoot->setText(tr("点击进行故障排查"));
+    label_mediaManual->setText(tr("专业调试模式"));
+    label_meeting->setText(tr("会议"));
+    checkBox_video->setText(tr("入会时关闭摄像头"));
 }

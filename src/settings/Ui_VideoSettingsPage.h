@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -13,6 +15,8 @@ class ZeSlider;
 /// context "VideoSettingsPage").
 class Ui_VideoSettingsPage
 {
+    Q_DECLARE_TR_FUNCTIONS(VideoSettingsPage)
+
 public:
     void setupUi(QWidget *VideoSettingsPage);
     void retranslateUi(QWidget *VideoSettingsPage);

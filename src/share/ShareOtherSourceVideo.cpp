@@ -58,6 +58,7 @@ ShareOtherSourceVideo::ShareOtherSourceVideo(videoType type, QWidget *parent, co
     qRegisterMetaType<SDKVideoFrameWrapper>("SDKVideoFrameWrapper");
     connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigVideoFrameReady, this,
             &ShareOtherSourceVideo::onVideoFrameReady);
+    _frameWatch.watch(QString::fromLatin1(kPreviewSourceId));
 
     moveToScreenCenter(nullptr);
     show();

@@ -2,6 +2,7 @@
 
 #include "BaseFramelessWidget.h"
 #include "SDKVideoFrameWrapper.h"
+#include "ZeVideoFrameWatch.h"
 
 #include <QString>
 
@@ -75,6 +76,7 @@ private:
     QPushButton *_closeButton = nullptr;
     QVBoxLayout *_videoLayout = nullptr;
     int _framesDrawn = 0;
+    ZeVideoFrameWatch _frameWatch; // the preview's pushed frames, for as long as this window shows them
     int _lastBufferSize = 0;
     bool _badFrameLogged = false;
 };

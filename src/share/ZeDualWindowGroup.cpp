@@ -175,6 +175,7 @@ void ZeDualWindowGroup::_initWindows()
             _dualWindowInfos.push_back(std::unique_ptr<DualWindowInfo>(record));
         }
     }
+    _refreshLocalContentWatch();
     // The engine learns the new windows' ids only from a layout request.
     if (!_dualWindowInfos.empty())
         requestLayout();
@@ -252,6 +253,7 @@ void ZeDualWindowGroup::_release()
     for (const auto &record : _dualWindowInfos)
         _releaseDualWindow(record.get(), false);
     _dualWindowInfos.clear();
+    _localContentWatch.close();
 }
 
 // ---- Screens

@@ -3,6 +3,7 @@
 #include "AnnotationAction.h"
 #include "DualWindowInfo.h"
 #include "ZeAbsLayoutWindow.h"
+#include "ZeVideoFrameWatch.h"
 
 #include <QList>
 #include <QObject>
@@ -100,6 +101,9 @@ private:
     void _afterStreamShown(DualWindowInfo *record, bool newStream);
     void _updateVolume();
     bool _owns(const DualWindowInfo *record) const;
+    // The user's own content claims a window by its first pushed frame: its frames are watched
+    // while a content window could show it and none does yet.
+    void _refreshLocalContentWatch();
 
     bool _screenWatch = false;
     bool _allMinimized = false;
@@ -116,4 +120,5 @@ private:
     QVector<OrvaSDK::ZeVideoStreamInfo> _streams;
     std::vector<std::unique_ptr<DualWindowInfo>> _dualWindowInfos;
     bool _inert = false; // a share-join meeting: nothing is built
+    ZeVideoFrameWatch _localContentWatch;
 };

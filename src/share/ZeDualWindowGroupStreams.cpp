@@ -162,6 +162,16 @@ void ZeDualWindowGroup::onLayoutResponse(const ZEMK::ZeLayoutResponse &response)
     _streams = response.streamList;
     _mergeDualWindowInfo();
     _handleDualWindowInfo();
+    _refreshLocalContentWatch();
+}
+
+void ZeDualWindowGroup::_refreshLocalContentWatch()
+{
+    ZeMeetingDataProvider *data = _data();
+    const bool claimable = !_inert && data && displayMode() == kDualStreamContent && !_dualWindowInfos.empty()
+                           && data->dualWindowInfo()->echoLocalShareWindow
+                           && !_findDualWindowInfo(kDualLocalContentId);
+    _localContentWatch.watch(claimable ? kDualLocalContentId : QString());
 }
 
 void ZeDualWindowGroup::_mergeDualWindowInfo()
@@ -348,6 +358,7 @@ void ZeDualWindowGroup::onVideoFrameReady(const QString &dataSourceId, const SDK
         stream.contentWidth = frame.width;
         stream.contentHeight = frame.height;
         _updateVideoStream(record, stream, true);
+        _refreshLocalContentWatch();
     }
     VideoCell *cell = record->window ? record->window->videoCell() : nullptr;
     if (!cell)

@@ -76,7 +76,8 @@ ZeShareSelectionWidget::ZeShareSelectionWidget(QWidget *parent, ZeShareSelection
     palette.setBrush(QPalette::Base, Qt::white);
     palette.setBrush(QPalette::Window, Qt::white);
     setPalette(palette);
-    setWindowTitle(QStringLiteral(" "));
+    // A window list names the picker by its heading.
+    setWindowTitle(tr("请选择共享内容"));
     _ui->titleWidget->setStyleSheet(QStringLiteral("background-color: rgb(42, 46, 51);"));
     _ui->titleWidget->setAttribute(Qt::WA_StyledBackground);
     setTitleBar(_ui->titleWidget, true);

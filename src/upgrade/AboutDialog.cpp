@@ -114,7 +114,8 @@ void AboutDialog::refreshService()
     const QString service = cloudValue(english ? "serviceLicenseEnUrl" : "serviceLicenseUrl");
     const QString privacy = cloudValue(english ? "privacyLicenseEnUrl" : "privacyLicenseUrl");
     const QString link = QString::fromLatin1(kLinkTemplate);
-    // The link texts are the same in every build of the language, so they bypass the translator.
+    // not translated: the link texts are the same in every build of the language, so they bypass
+    // the translator.
     if (language == QLatin1String("zh_CN")) {
         _ui->link_server->setText(link.arg(service) + QStringLiteral("《服务协议》"));
         _ui->link_private->setText(link.arg(privacy) + QStringLiteral("《隐私政策》"));

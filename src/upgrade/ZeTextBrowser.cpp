@@ -7,9 +7,13 @@
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTextBrowser>
 
 namespace {
+
+// A text whose lines reach this length was wrapped for a terminal.
+constexpr int kTerminalWrapColumns = 60;
 
 const char kScrollBarStyle[] =
     "QScrollBar:vertical{width:16px;background:rgba(230,230,230,1);margin:16px 0px 16px 0px;border:none;}"
@@ -54,12 +58,45 @@ ZeTextBrowser::~ZeTextBrowser()
     delete _ui;
 }
 
+QString ZeTextBrowser::reflowed(const QString &text)
+{
+    // A licence text comes wrapped for a terminal's 80 columns; the viewer wraps again at its own
+    // width, which left every line's last words alone on a line of their own. A line that reaches
+    // near the text's wrap column is joined with the next one of its paragraph (not blank, not
+    // indented further, as a centred heading is), so the viewer wraps each paragraph once. Short
+    // texts and short lines are kept as they are.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = qMax(widest, line.trimmed().isEmpty() ? 0 : line.size());
+    if (widest < kTerminalWrapColumns)
+        return text;
+    const auto indentOf = [](const QString &line) {
+        int indent = 0;
+        while (indent < line.size() && line.at(indent) == QLatin1Char(' '))
+            ++indent;
+        return indent;
+    };
+    QStringList joined;
+    QString previous;
+    for (const QString &line : lines) {
+        const bool continues = !joined.isEmpty() && !previous.trimmed().isEmpty() && !line.trimmed().isEmpty()
+                               && previous.size() * 3 >= widest * 2 && indentOf(line) <= indentOf(previous);
+        if (continues)
+            joined.last() += QLatin1Char(' ') + line.trimmed();
+        else
+            joined.append(line);
+        previous = line;
+    }
+    return joined.join(QLatin1Char('\n'));
+}
+
 void ZeTextBrowser::loadFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    _ui->textBrowser->setPlainText(QString::fromUtf8(file.readAll()));
+    _ui->textBrowser->setPlainText(reflowed(QString::fromUtf8(file.readAll())));
 }
 
 QString ZeTextBrowser::text() const

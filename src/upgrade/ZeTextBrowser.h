@@ -17,10 +17,13 @@ public:
     explicit ZeTextBrowser(QWidget *parent = nullptr);
     ~ZeTextBrowser() override;
 
-    /// Shows the file's text, read as UTF-8 whatever the locale; a file that cannot be opened
-    /// changes nothing.
+    /// Shows the file's text, read as UTF-8 whatever the locale, its terminal-wrapped paragraphs
+    /// (see reflowed) joined; a file that cannot be opened changes nothing.
     void loadFile(const QString &path);
     QString text() const;
+    /// The text with the lines of each paragraph that was wrapped at a terminal's width joined
+    /// into one line; a text without such long lines comes back unchanged.
+    static QString reflowed(const QString &text);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

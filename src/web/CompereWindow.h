@@ -60,9 +60,9 @@ public:
     /// application data folder directly; anything else is refused with a log line.
     void saveFile(const QString &url);
 
-    /// The name an export is offered under: the server's name (without its quotes) reduced to its
-    /// last path part without control characters and separators; else the address's last part;
-    /// else "export.xlsx". Pure.
+    /// The name an export is offered under: the server's name (without its quotes) as one plain
+    /// file name (`ZeOfferedFileName::clean`); else the address's last part; else "export.xlsx".
+    /// Pure.
     static QString exportFileName(const QString &serverName, const QString &url);
     /// Replaces the save dialog of every console (tests answer it); an empty hook restores it.
     static void setSaveDialog(SaveDialog dialog);

@@ -6,6 +6,8 @@
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 #include "ZeConfig.h"
+#include "ZeDownloadSaver.h"
+#include "ZeOfferedFileName.h"
 #include "ZePageAddressLog.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -29,21 +31,6 @@ CompereWindow::SaveDialog &compereSaveDialog()
     return dialog;
 }
 
-// A name that stays one file of the chosen folder: only the last path part, nothing that could
-// reach another folder or break a line of a log.
-QString exportNamePart(const QString &text)
-{
-    QString name = text.mid(qMax(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\'))) + 1);
-    QString kept;
-    for (const QChar c : qAsConst(name)) {
-        if (c.category() != QChar::Other_Control)
-            kept += c;
-    }
-    if (kept == QLatin1String(".") || kept == QLatin1String(".."))
-        return QString();
-    return kept.trimmed();
-}
-
 } // namespace
 
 void CompereWindow::setSaveDialog(SaveDialog dialog)
@@ -54,14 +41,9 @@ void CompereWindow::setSaveDialog(SaveDialog dialog)
 QString CompereWindow::exportFileName(const QString &serverName, const QString &url)
 {
     // Servers quote the name ("\"签到表.xlsx\"").
-    QString name = serverName;
-    if (name.startsWith(QLatin1Char('"')))
-        name.remove(0, 1);
-    if (name.endsWith(QLatin1Char('"')))
-        name.chop(1);
-    name = exportNamePart(name);
+    QString name = ZeDownloadSaver::plainFileName(serverName, QString());
     if (name.isEmpty())
-        name = exportNamePart(QUrl(url).path(QUrl::FullyDecoded));
+        name = ZeOfferedFileName::clean(QUrl(url).path(QUrl::FullyDecoded));
     return name.isEmpty() ? QStringLiteral("export.xlsx") : name;
 }
 

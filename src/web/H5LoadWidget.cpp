@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 namespace {
 
@@ -21,15 +22,9 @@ constexpr int kDetailHeight = 310;
 constexpr int kCornerRight = 32;
 constexpr int kCornerTop = 12;
 
-H5LoadWidget::PageMaker &h5PageMaker()
-{
-    static H5LoadWidget::PageMaker maker;
-    return maker;
-}
-
 } // namespace
 
-H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled)
+H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled, const PageMaker &pageMaker)
     : BaseFramelessDialog(parent), _ui(std::make_unique<Ui::H5LoadWidget>()), _closeWhenScheduled(closeWhenScheduled)
 {
     _ui->setupUi(this);
@@ -74,20 +69,25 @@ H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled)
     _webView = new ZeWebView(nullptr); // the layout below takes it into the form
     _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
     connect(_webView, &ZeWebView::sigScheduleMeetingFinished, this, &H5LoadWidget::onScheduleMeetingFinished);
-    const PageMaker &maker = h5PageMaker();
-    ZeWebEnginePage *page = maker ? maker(_webView) : nullptr;
+    ZeWebEnginePage *page = pageMaker ? pageMaker(_webView) : nullptr;
     if (!page)
         page = new ZeWebEnginePage(_webView);
     _webView->setPage(page);
     _ui->gridLayout_2->addWidget(_webView);
+    // A window list shows what the page calls itself, as a browser's would; until a page gives a
+    // title, the one its opener set, else the program's name alone.
+    setWindowTitle(QString());
+    // A page without a title of its own reports its address, which may carry keys: that is kept.
+    connect(_webView, &QWebEngineView::titleChanged, this, [this](const QString &title) {
+        const QString shown = title.trimmed();
+        if (shown.isEmpty() || shown.contains(QLatin1String("://")) || shown.startsWith(QLatin1String("about:"))
+            || QUrl(shown) == _webView->url() || _webView->url().toString().contains(shown))
+            return;
+        setWindowTitle(shown);
+    });
 }
 
 H5LoadWidget::~H5LoadWidget() = default;
-
-void H5LoadWidget::setPageMaker(PageMaker maker)
-{
-    h5PageMaker() = std::move(maker);
-}
 
 void H5LoadWidget::loadUrl(const QUrl &url)
 {

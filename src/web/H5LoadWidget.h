@@ -30,13 +30,10 @@ public:
     /// Makes the page the window's view shows; the page's Qt parent is the view.
     using PageMaker = std::function<ZeWebEnginePage *(ZeWebView *view)>;
 
-    /// `closeWhenScheduled`: the schedule-detail form.
-    H5LoadWidget(QWidget *parent, bool closeWhenScheduled);
+    /// `closeWhenScheduled`: the schedule-detail form. `pageMaker` gives the view a page type of
+    /// the caller's (the sign-on window's); without one the view has the plain page type.
+    H5LoadWidget(QWidget *parent, bool closeWhenScheduled, const PageMaker &pageMaker = PageMaker());
     ~H5LoadWidget() override;
-
-    /// The page type of every window made from now on (the sign-on window's); an empty maker
-    /// gives the plain page type.
-    static void setPageMaker(PageMaker maker);
 
     void loadUrl(const QUrl &url);
 

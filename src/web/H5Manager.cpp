@@ -6,6 +6,7 @@
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeSchemeHandler.h"
+#include "ZeSharedGLContext.h"
 #include "ZeWebView.h"
 #include "livePlayerWideget.h"
 
@@ -97,6 +98,8 @@ void H5Manager::_installSchemes()
     if (_schemesInstalled || !_schemeHandler)
         return;
     _schemesInstalled = true;
+    // The profile starts the web engine, which takes the shared OpenGL context as it is then.
+    ZeSharedGLContext::ensureMade();
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     for (const QString &scheme : MySchemeHandler::schemes())
         profile->installUrlSchemeHandler(scheme.toLatin1(), _schemeHandler);

@@ -16,5 +16,5 @@ Q_SIGNALS:
     void sigSetLiveManagerUrl(QString url);
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    bool acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame) override;
 };

@@ -12,7 +12,7 @@ MyLiveWebEnginePage::MyLiveWebEnginePage(QObject *parent)
 
 MyLiveWebEnginePage::~MyLiveWebEnginePage() = default;
 
-bool MyLiveWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+bool MyLiveWebEnginePage::acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     Q_UNUSED(type)
     const QString s = url.toString();
@@ -21,8 +21,9 @@ bool MyLiveWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationTyp
         || s.contains(QLatin1String("vemora://calluserroom?"));
     const bool invitationCodes = !handedOn && s.contains(QLatin1String("/live/liveVideo/"))
         && (s.contains(QLatin1String("/tempinvicationcodes")) || s.contains(QLatin1String("/liveinvitationcodes")));
-    // A page from elsewhere (a frame, a page the service linked to) asks for no native action.
-    if ((handedOn || invitationCodes) && !this->url().isEmpty() && !ZeWebOrigin::isTrusted(this->url())) {
+    // Only the program's own load or an admitted page asks for a native action: a page from
+    // elsewhere (a frame, a page the service linked to) or a redirect through one asks for none.
+    if ((handedOn || invitationCodes) && !isNavigationTrusted()) {
         UILogImpl("UI", 1, "%s refused a page link from an untrusted page %s, main frame = %d",
                   "MyLiveWebEnginePage", ZeWebOrigin::forLog(this->url()).toUtf8().constData(), isMainFrame ? 1 : 0);
         return false;
@@ -35,9 +36,6 @@ bool MyLiveWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationTyp
         return false;
     if (invitationCodes)
         Q_EMIT sigDownloadInvitationCodes(s);
-    // Local files stay limited to the web packages, as on every page.
-    if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0 && !ZeWebOrigin::isPackageFile(url))
-        return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "UILogImpl.h"
 #include "ZeSchemeHandler.h"
+#include "ZeWebLinkMarks.h"
 #include "ZeWebOrigin.h"
 
 #include <QByteArray>
@@ -127,9 +128,9 @@ QVector<MySchemeHandler::Emission> MySchemeHandler::route(const QUrl &url)
 
 bool MySchemeHandler::isTrustedInitiator(const QUrl &initiator, const QStringList &serviceHosts)
 {
-    // No initiator: the program itself loaded the link.
+    // No initiator says nothing about who asked: only the load's mark can tell (see handle).
     if (initiator.isEmpty())
-        return true;
+        return false;
     const QString scheme = initiator.scheme().toLower();
     // Pages from files are web-package pages only (every page refuses other files); origins of
     // files and of the program's own pages carry no host.
@@ -142,14 +143,23 @@ bool MySchemeHandler::handle(const QUrl &url, const QUrl &initiator)
 {
     const QVector<Emission> emissions = route(url);
     const QByteArray logged = ZeSchemeHandler::textForLog(url.toString()).toUtf8();
-    if (!isTrustedInitiator(initiator, ZeWebOrigin::serviceHosts())) {
-        // The identity provider's page is foreign by nature; the sign-on window checks that it
-        // waits for the callback.
+    // Taken whatever the link asks, so that no mark outlives its request.
+    const ZeWebLinkMarks::Mark mark = ZeWebLinkMarks::take(url);
+    const char *refusal = nullptr;
+    if (mark == ZeWebLinkMarks::Mark::Refused)
+        refusal = "refused a link redirected from a page that is not admitted";
+    else if (initiator.isEmpty() && mark != ZeWebLinkMarks::Mark::Own)
+        refusal = "refused a link that no page and no load of the program opened";
+    else if (!initiator.isEmpty() && !isTrustedInitiator(initiator, ZeWebOrigin::serviceHosts()))
+        refusal = "refused a link of an untrusted page";
+    if (refusal) {
+        // The identity provider's page is foreign by nature; the sign-on window takes a callback
+        // only with the state of its own attempt.
         const bool signOnOnly = !emissions.isEmpty()
             && std::all_of(emissions.cbegin(), emissions.cend(),
                            [](const Emission &e) { return e.signal == Signal::ThirdLogin; });
         if (!signOnOnly) {
-            UILogImpl("UI", 1, "%s refused a link of an untrusted page, origin = %s", "MySchemeHandler",
+            UILogImpl("UI", 1, "%s %s, origin = %s", "MySchemeHandler", refusal,
                       schemeOriginForLog(initiator).toUtf8().constData());
             return false;
         }

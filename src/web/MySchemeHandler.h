@@ -12,12 +12,16 @@ class QWebEngineUrlRequestJob;
 /// preview, a browser link, a sign-on callback, notice requests. Installed on the default web
 /// profile by H5Manager for every scheme of `schemes()`.
 ///
-/// A link is outside input: it is acted on only when the page that opened it is trusted (the
-/// program's own load, a service page over https, a web-package file, a `qrc:` page); only the
-/// sign-on callback is taken from any page, since the identity provider's page is foreign, and
-/// the sign-on window checks that it waits for one. Every request job is failed as aborted after
-/// routing, so the page stays where it was and no request is left open. Keeps no state between
-/// requests. GUI thread only (the web engine calls it there).
+/// A link is outside input: it is acted on only when a page the web kit admits opened it (a
+/// service page over https, a web-package file, a `qrc:` page) or when the program loaded it
+/// itself. A request without an initiator (the program's own load, or a server redirect) is
+/// routed only with the mark of the page that let it go (ZeWebLinkMarks): the program's own load
+/// of that link, or a redirect through admitted pages only; a redirect from a page that is not
+/// admitted is refused whatever its initiator. Only the sign-on callback is taken from any page,
+/// since the identity provider's page is foreign, and the sign-on window takes it only with the
+/// state of its own attempt. Every request job is failed as aborted after routing, so the page
+/// stays where it was and no request is left open. GUI thread only (the web engine calls it
+/// there).
 class MySchemeHandler : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
@@ -63,11 +67,11 @@ public:
     /// a route. Pure.
     static QVector<Emission> route(const QUrl &url);
     /// Whether a link opened by a page of `initiator` (the origin the engine reports) may ask for
-    /// native actions, with the service hosts in lower case.
+    /// native actions, with the service hosts in lower case. No initiator is no page: false.
     static bool isTrustedInitiator(const QUrl &initiator, const QStringList &serviceHosts);
 
     /// Routes a link opened from `initiator` and emits what it asks for; false when it was refused
-    /// or has no route. What requestStarted does with its job's addresses.
+    /// or has no route. Takes the link's mark. What requestStarted does with its job's addresses.
     bool handle(const QUrl &url, const QUrl &initiator);
 
     void requestStarted(QWebEngineUrlRequestJob *job) override;

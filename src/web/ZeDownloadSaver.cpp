@@ -1,12 +1,15 @@
 #include "ZeDownloadSaver.h"
 
 #include "UILogImpl.h"
+#include "ZeOfferedFileName.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -24,32 +27,33 @@ ZeDownloadSaver::SaveDialog &downloadSaveDialog()
 
 QString ZeDownloadSaver::plainFileName(const QString &serverName, const QString &fallback)
 {
+    // Servers quote the name ("\"邀请码.txt\"").
     QString name = serverName;
     if (name.startsWith(QLatin1Char('"')))
         name.remove(0, 1);
     if (name.endsWith(QLatin1Char('"')))
         name.chop(1);
-    name = name.mid(qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
-    QString kept;
-    for (const QChar c : qAsConst(name)) {
-        if (c.category() != QChar::Other_Control)
-            kept += c;
-    }
-    kept = kept.trimmed();
-    if (kept.isEmpty() || kept == QLatin1String(".") || kept == QLatin1String(".."))
-        return fallback;
-    return kept;
+    return ZeOfferedFileName::clean(name, fallback);
 }
 
 QString ZeDownloadSaver::askForTarget(QWidget *parent, const QString &name, const QString &filter)
 {
-    const QString proposed =
-        QStringLiteral("%1/%2").arg(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), name);
+    const QString proposed = QStringLiteral("%1/%2").arg(proposedFolder(), name);
     const QString caption = QCoreApplication::translate("ZeDownloadSaver", "保存文件");
     if (const SaveDialog &dialog = downloadSaveDialog())
         return dialog(parent, caption, proposed);
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
                                         QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
+}
+
+QString ZeDownloadSaver::proposedFolder()
+{
+    for (const auto location : {QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 bool ZeDownloadSaver::replaceWith(const QString &source, const QString &target, QWidget *parent)

@@ -15,11 +15,15 @@ public:
     /// Asks where to save: (parent, caption, proposed path) -> chosen path, empty when cancelled.
     using SaveDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &proposed)>;
 
-    /// The server's name (quotes removed) as one file of a folder: its last path part without
-    /// control characters, "." or ".."; `fallback` when nothing usable is left.
+    /// The server's name (quotes removed) as one plain file name (`ZeOfferedFileName::clean`);
+    /// `fallback` when nothing usable is left.
     static QString plainFileName(const QString &serverName, const QString &fallback);
-    /// Asks for a target in the download folder with `name` proposed; the test hook answers when set.
+    /// Asks for a target with `name` proposed in `proposedFolder()`; the test hook answers when set.
     static QString askForTarget(QWidget *parent, const QString &name, const QString &filter);
+    /// The folder a save starts in: the user's download folder, else their documents folder, else
+    /// their home, the first that exists. A missing folder would make the file dialog start in the
+    /// program's working folder.
+    static QString proposedFolder();
     /// Writes `source` to `target` under a temporary name and gives it the target's name only when
     /// complete; on failure the old target stays, the failure is logged and "保存失败" shown.
     static bool replaceWith(const QString &source, const QString &target, QWidget *parent);

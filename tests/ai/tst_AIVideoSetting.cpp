@@ -17,6 +17,7 @@
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeVideoCell.h"
+#include "ZeVideoFrameWatch.h"
 #include "ZeWidgetShot.h"
 #include "ui_AIVideoSetting.h"
 
@@ -400,6 +401,8 @@ void tst_AIVideoSetting::meetingPlacementShowsTheEffects()
     QTRY_COMPARE(ZeCache::instance()->getString(ZeCacheKey::videoVirtualBg()), QStringLiteral("blur"));
     // The stand-in's preview with the blur on it: a picture, not the empty area, and not the
     // own picture yet.
+    // The cell pulls its frames; a watch of the preview's pushed ones counts them coming.
+    const ZeVideoFrameWatch preview(QStringLiteral("LocalPreviewID"));
     QSignalSpy frames(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigVideoFrameReady);
     QTRY_VERIFY(frames.size() >= 6);
     QTRY_VERIFY(previewShare(previewOnScreen(*effects), kPreviewEmpty) < 0.1);

@@ -123,6 +123,8 @@ private Q_SLOTS:
     void countLargerThanTheEntries();
     void interpreterDialog();
     void switchSendsOnlyOnChange();
+    void originalSoundRowsShowTheirTitles_data();
+    void originalSoundRowsShowTheirTitles();
 
 private:
     MeetingTestEngine _engine;
@@ -362,6 +364,31 @@ void tst_TranslationDialogs::switchSendsOnlyOnChange()
     QCOMPARE(view->switchPicture(), rightPicture);
     // A press does not drag the switch.
     QCOMPARE(view->pos(), QPoint(100, 80));
+}
+
+void tst_TranslationDialogs::originalSoundRowsShowTheirTitles_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    // "Turn on original sound" is wider than the form's row.
+    QTest::newRow("English") << QStringLiteral("en_US");
+}
+
+void tst_TranslationDialogs::originalSoundRowsShowTheirTitles()
+{
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    offer(_engine, kWithUnknown);
+    TranslationDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const TranslateItemView *row : {dialog.closeOriginalRow(), dialog.openOriginalRow()}) {
+        const auto *label = row->findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(label);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    }
+    ZeWidgetShot::save(&dialog, QStringLiteral("TranslationDialog_") + language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
 }
 
 ZE_TEST_MAIN(tst_TranslationDialogs)

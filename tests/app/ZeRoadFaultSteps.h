@@ -27,6 +27,13 @@
 #include <cstdio>
 #include <memory>
 
+// How the steps wait: with the toolkit's waits, as the tests do. A benchmark, whose figures must
+// come from the event loop the program runs, names its own waits before it includes this file.
+#ifndef ZE_ROAD_WAIT_FOR
+#define ZE_ROAD_WAIT_FOR QTest::qWaitFor
+#define ZE_ROAD_WAIT_FOR_EXPOSED QTest::qWaitForWindowExposed
+#endif
+
 // The steps of the user's road that the fault runs share, each done as a user does it: windows and
 // widgets are found by their object names (or the texts the user reads), typed into and clicked.
 // Each step returns false (or null) when the program did not get where a user would be, so the
@@ -119,16 +126,16 @@ template <typename Function> Function standin(const char *name)
 // The privacy notice, when the service asks for it, is accepted first.
 inline LoginWindow *loginWindowAfterPrivacy()
 {
-    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() || visibleWindow<LoginWindow>(); }, 30000))
+    if (!ZE_ROAD_WAIT_FOR([] { return QApplication::activeModalWidget() || visibleWindow<LoginWindow>(); }, 30000))
         return nullptr;
     if (QWidget *notice = QApplication::activeModalWidget()) {
         if (auto *agree = findIn<QAbstractButton>(notice, "bt_agree"))
             QTest::mouseClick(agree, Qt::LeftButton);
     }
     LoginWindow *login = nullptr;
-    if (!QTest::qWaitFor([&login] { return (login = visibleWindow<LoginWindow>()) != nullptr; }, 30000))
+    if (!ZE_ROAD_WAIT_FOR([&login] { return (login = visibleWindow<LoginWindow>()) != nullptr; }, 30000))
         return nullptr;
-    return QTest::qWaitForWindowExposed(login) ? login : nullptr;
+    return ZE_ROAD_WAIT_FOR_EXPOSED(login) ? login : nullptr;
 }
 
 // Types the account and the password into the login form and presses the sign-in button.
@@ -145,7 +152,7 @@ inline bool typeAndSignIn(LoginWindow *login, const QString &accountText, const 
     QTest::mouseClick(password, Qt::LeftButton);
     password->selectAll();
     QTest::keyClicks(password, passwordText);
-    if (!QTest::qWaitFor([button] { return button->isEnabled(); }))
+    if (!ZE_ROAD_WAIT_FOR([button] { return button->isEnabled(); }))
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
@@ -155,9 +162,9 @@ inline bool typeAndSignIn(LoginWindow *login, const QString &accountText, const 
 inline HomeWidget *waitForHome(int timeoutMs = 30000)
 {
     HomeWidget *home = nullptr;
-    if (!QTest::qWaitFor([&home] { return (home = visibleWindow<HomeWidget>()) != nullptr; }, timeoutMs))
+    if (!ZE_ROAD_WAIT_FOR([&home] { return (home = visibleWindow<HomeWidget>()) != nullptr; }, timeoutMs))
         return nullptr;
-    return QTest::qWaitForWindowExposed(home) ? home : nullptr;
+    return ZE_ROAD_WAIT_FOR_EXPOSED(home) ? home : nullptr;
 }
 
 // Joins a number from the home window's join page with the camera on, as far as the connected
@@ -168,22 +175,22 @@ inline MeetingWindow *joinFromHome(const QString &meetingNumber)
     auto *number = findIn<QLineEdit>(home, "et_meeting_number");
     auto *cameraOff = findIn<QCheckBox>(home, "cb_camera");
     auto *join = findIn<QAbstractButton>(home, "bt_join_meeting");
-    if (!number || !cameraOff || !join || !QTest::qWaitFor([number] { return number->isVisible(); }))
+    if (!number || !cameraOff || !join || !ZE_ROAD_WAIT_FOR([number] { return number->isVisible(); }))
         return nullptr;
     if (cameraOff->isChecked())
         QTest::mouseClick(cameraOff, Qt::LeftButton);
     QTest::mouseClick(number, Qt::LeftButton);
     number->selectAll();
     QTest::keyClicks(number, meetingNumber);
-    if (!QTest::qWaitFor([join] { return join->isEnabled(); }))
+    if (!ZE_ROAD_WAIT_FOR([join] { return join->isEnabled(); }))
         return nullptr;
     QTest::mouseClick(join, Qt::LeftButton);
     QPointer<MeetingWindow> meeting;
-    if (!QTest::qWaitFor([&meeting] { return (meeting = visibleWindow<MeetingWindow>()) != nullptr; }, 30000)
-        || !QTest::qWaitForWindowExposed(meeting))
+    if (!ZE_ROAD_WAIT_FOR([&meeting] { return (meeting = visibleWindow<MeetingWindow>()) != nullptr; }, 30000)
+        || !ZE_ROAD_WAIT_FOR_EXPOSED(meeting))
         return nullptr;
     // A call that fails closes its window, and its widgets go with it.
-    const bool connected = QTest::qWaitFor(
+    const bool connected = ZE_ROAD_WAIT_FOR(
         [&] {
             auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
             auto *toolbar = findIn<QWidget>(meeting, "bottom_bar");
@@ -197,7 +204,7 @@ inline MeetingWindow *joinFromHome(const QString &meetingNumber)
 // the window is found: a window that hands over deletes itself later, at any time.
 template <typename T> bool gone(const QPointer<T> &window, int timeoutMs = 30000)
 {
-    return QTest::qWaitFor([&window] { return !window || !window->isVisible(); }, timeoutMs);
+    return ZE_ROAD_WAIT_FOR([&window] { return !window || !window->isVisible(); }, timeoutMs);
 }
 
 // Hangs up through the toolbar (a participant leaves without a question) and waits for home.

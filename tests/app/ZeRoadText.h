@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include <cstdio>
@@ -20,8 +21,9 @@
 // texts are written in Simplified Chinese and translated by the resource bundle's tables, so a road
 // that runs in another language (the system locale at the first start) looks for the text as the
 // program shows it: `roadText` gives the Chinese source in a Chinese run and its translation from
-// the language's table otherwise. Texts the program does not translate (the service's own data,
-// meeting subjects, captions) are passed through unchanged, as the program shows them.
+// the language's table otherwise. A text the table does not translate would show in Chinese to a
+// user of that language: the road fails there, naming the text and its context. The service's own
+// data (meeting subjects, names, captions) is never passed through `roadText`.
 namespace ZeRoadText {
 
 struct Table
@@ -99,22 +101,39 @@ inline Table readTable(const QString &language)
     return table;
 }
 
+// A text the language's table lacks: the running road fails (the program would show the Chinese
+// source), and the source is returned so that the road's lookups go on to their own message.
+inline QString untranslated(const QString &chinese, const char *context, const QString &language)
+{
+    const QString message = QStringLiteral("roadText: \"%1\" has no %2 translation%3")
+                                .arg(chinese, language,
+                                     context ? QStringLiteral(" in the context %1").arg(QLatin1String(context))
+                                             : QString());
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    return chinese;
+}
+
 // `chinese` as the running program shows it. A text that different windows translate differently
-// names the window's translation context, the class whose `tr` shows it; so does a text of a
-// window whose class the table does not translate yet (it shows the source).
+// names the window's translation context, the class whose `tr` shows it.
 inline QString roadText(const QString &chinese, const char *context = nullptr)
 {
     static Table table;
     const QString current = language();
     if (table.language != current)
         table = readTable(current);
-    // As the program's translator does: a text of a context the table has no entry for is shown
-    // in its source. The error table's texts carry no context.
-    if (context && !table.bySource.isEmpty()) {
+    // The source language, or a language without a table: the program shows the sources.
+    if (table.bySource.isEmpty())
+        return chinese;
+    // As the program's translator does: a text is looked up in its context only. The error
+    // table's texts carry no context.
+    if (context) {
         const auto inContext = table.byContext.constFind(QLatin1String(context));
         if (inContext != table.byContext.constEnd() && inContext->contains(chinese))
             return inContext->value(chinese);
-        return table.errorMessages.value(chinese, chinese);
+        const auto error = table.errorMessages.constFind(chinese);
+        return error != table.errorMessages.constEnd() ? *error : untranslated(chinese, context, current);
     }
     if (table.ambiguous.contains(chinese)) {
         QStringList contexts;
@@ -128,7 +147,8 @@ inline QString roadText(const QString &chinese, const char *context = nullptr)
     const auto translated = table.bySource.constFind(chinese);
     if (translated != table.bySource.constEnd())
         return *translated;
-    return table.errorMessages.value(chinese, chinese);
+    const auto error = table.errorMessages.constFind(chinese);
+    return error != table.errorMessages.constEnd() ? *error : untranslated(chinese, nullptr, current);
 }
 
 // The same for a text that `window` (or its class's base) shows through its own `tr`.

@@ -108,7 +108,7 @@ void tst_DebianPackage::packageHoldsTheClient()
     QCOMPARE(_field("Package"), kDebianPackageName);
     QCOMPARE(_field("Version"), QStringLiteral("3.10.0.23869"));
     QCOMPARE(_field("Architecture"), arch);
-    QCOMPARE(_field("Recommends"), QStringLiteral("pkexec"));
+    QCOMPARE(_field("Recommends"), QStringLiteral("pkexec, qttranslations5-l10n"));
     const QString depends = _field("Depends");
     QVERIFY2(depends.contains(QStringLiteral("libqt5widgets5")), qPrintable(depends));
 

@@ -123,8 +123,10 @@ void tst_Road::answerNextDialog(const QString &buttonText, const char *shotName,
                                  poll->deleteLater();
                                  const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
                                  for (const QLabel *label : labels) {
+                                     // As the user reads it: without the line breaks the
+                                     // dialog puts in where a longer translation wraps.
                                      if (texts && label->isVisible())
-                                         *texts << label->text();
+                                         *texts << ZeRoadFaultSteps::readText(label);
                                  }
                                  QTest::mouseClick(button, Qt::LeftButton);
                                  return;

@@ -135,7 +135,8 @@ void tst_RoadChat::messagesRaiseTheBubbleAndCount()
     QTRY_VERIFY_WITH_TIMEOUT(_bubble() && _bubble()->isVisible(), kRoadChatScenarioMs);
     QWidget *bubble = _bubble();
     QCOMPARE(readText(findIn<QLabel>(bubble, "lb_desc")), roadText(QStringLiteral("对所有人说：")));
-    QVERIFY2(readText(findIn<QLabel>(bubble, "lb_content")).contains(QStringLiteral("[表情]")),
+    QVERIFY2(readText(findIn<QLabel>(bubble, "lb_content"))
+                 .contains(roadText(QStringLiteral("[表情]"), "IMManager")),
              qPrintable(readText(findIn<QLabel>(bubble, "lb_content"))));
     QVERIFY(_badge());
     QTRY_COMPARE(_badge()->isVisible() ? _badge()->text() : QString(), QStringLiteral("1"));

@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -240,6 +241,9 @@ void RoadCompleteRun::signInBySingleSignOn()
     QTest::mouseClick(findIn<QPushButton>(third, "continue_btn"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(third->signInPage() && third->signInPage()->isVisible(), kRoadWaitMs);
     ZeWebView *page = third->signInPage()->webView();
+    QVERIFY(page->page()->inherits("SSOLoginWebPage"));
+    // The enterprise's page carries the sign-on attempt's state, which its answer brings back.
+    QTRY_VERIFY_WITH_TIMEOUT(QUrlQuery(page->url()).queryItemValue(QStringLiteral("state")).size() == 32, kRoadWaitMs);
     QVERIFY(pageShows(page));
     QTRY_COMPARE_WITH_TIMEOUT(pageScript(page, QStringLiteral("document.getElementById('name').textContent")).toString(),
                               QStringLiteral("acme"), kRoadWaitMs);

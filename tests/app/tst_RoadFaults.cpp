@@ -343,16 +343,19 @@ void RoadFaultRun::shareRefusedByTheService()
     QStringList toasts;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&toasts] {
-        // The toast's lines are read with a space where they wrap.
+        // The toast's lines are read with a space where they wrap: the texts are compared without
+        // their spaces.
         const QString text = ZeRoadCompleteSteps::toastText().remove(QLatin1Char(' '));
         if (!text.isEmpty() && !toasts.contains(text))
             toasts << text;
     });
     watch.start(20);
     QTest::mouseClick(start, Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(toasts.contains(roadText(QStringLiteral(
-                                  "共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试"))),
-                              qPrintable(toasts.join(QLatin1Char('|'))), ZeRoadCompleteSteps::kRoadWaitMs);
+    const QString refused =
+        roadText(QStringLiteral("共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试"))
+            .remove(QLatin1Char(' '));
+    QTRY_VERIFY2_WITH_TIMEOUT(toasts.contains(refused), qPrintable(toasts.join(QLatin1Char('|'))),
+                              ZeRoadCompleteSteps::kRoadWaitMs);
     watch.stop();
     shot(meeting, QStringLiteral("share_refused"));
     QVERIFY(!meeting->shareToolbar() || !meeting->shareToolbar()->isVisible());

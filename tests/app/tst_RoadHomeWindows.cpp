@@ -254,6 +254,8 @@ void tst_RoadHomeWindows::scheduleReminderShowsItsDetails()
     QTRY_VERIFY_WITH_TIMEOUT(*_reminderAnswered, kRoadWaitMs);
     auto *details = qobject_cast<H5LoadWidget *>(homeRoadSee(QStringLiteral("H5LoadWidget")));
     QVERIFY(details);
+    // A page window of its own: the page type of the sign-on window's dialog is that window's only.
+    QVERIFY(!details->webView()->page()->inherits("SSOLoginWebPage"));
     QVERIFY(pageShows(details->webView()));
     QTRY_COMPARE_WITH_TIMEOUT(
         pageScript(details->webView(), QStringLiteral("document.getElementById('number').textContent")).toString(),

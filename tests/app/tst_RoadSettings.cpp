@@ -2,7 +2,6 @@
 #include "LoginWindow.h"
 #include "MeetingWindow.h"
 #include "ZeClientMain.h"
-#include "ZeCloudConfigPresenter.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadText.h"
@@ -17,11 +16,12 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QUrl>
@@ -42,9 +42,12 @@ public Q_SLOTS:
 };
 
 // The road through the home window's settings pages, through the program's own start-up in this
-// process under a window manager: a refused name, an e-mail change, the stand-in's routes, the
-// audio tests, the about page, a feedback upload and the call to the service desk, the management
-// console, and the logout back to the login window.
+// process under a window manager, in a folder whose override file (all_config.json) makes the
+// program fetch an enterprise's cloud configuration: a refused name, an e-mail change, the
+// stand-in's routes, the audio tests and the about page as the demo user; then, signed in as the
+// enterprise's administrator, a feedback upload and the call to the service desk from the
+// enterprise's service line, the management entry and its console, and the logout back to the
+// login window.
 class tst_RoadSettings : public QObject
 {
     Q_OBJECT
@@ -58,12 +61,14 @@ private Q_SLOTS:
     void generalPage();
     void audioPage();
     void aboutPage();
+    void signInAsTheAdministrator();
     void feedbackPageCallsTheServiceDesk();
     void managementPage();
     void logoutAndQuit();
 
 private:
     HomeWidget *_openSettings(const char *entry);
+    LoginWindow *_logout(const char *shotName);
     static QString toastText();
     std::unique_ptr<ZeTestWindowManager> _wm;
     RoadSettingsUrlSink _sink;
@@ -92,6 +97,49 @@ HomeWidget *tst_RoadSettings::_openSettings(const char *entry)
     QTest::mouseClick(page, Qt::LeftButton);
     return home;
 }
+
+LoginWindow *tst_RoadSettings::_logout(const char *shotName)
+{
+    HomeWidget *home = _openSettings("ckbt_set_general");
+    if (!home)
+        return nullptr;
+    QPointer<HomeWidget> guard(home);
+    auto *logout = findIn<QAbstractButton>(home, "bt_logout");
+    if (!logout || !QTest::qWaitFor([logout] { return logout->isVisible(); }))
+        return nullptr;
+    const std::shared_ptr<ModalSeen> question =
+        answerModal(roadText(QStringLiteral("确定"), "CommonSettingsPage"), QLatin1String(shotName));
+    QTest::mouseClick(logout, Qt::LeftButton);
+    if (!QTest::qWaitFor([&question] { return question->answered; }, 30000)
+        || !QTest::qWaitFor([&guard] { return guard.isNull(); }, 30000))
+        return nullptr;
+    LoginWindow *login = nullptr;
+    if (!QTest::qWaitFor([&login] { return (login = visibleWindow<LoginWindow>()) != nullptr; }, 30000))
+        return nullptr;
+    return login;
+}
+
+namespace {
+
+// Moves the pointer along the label's middle until it turns into the hand over a link, and clicks
+// there, as a user clicks a link in a line of text.
+bool clickLink(QLabel *label)
+{
+    const QRect area = label->contentsRect();
+    for (int x = area.left() + 1; x < area.right(); x += 2) {
+        const QPoint at(x, area.center().y());
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(label->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(label, &move);
+        if (label->cursor().shape() == Qt::PointingHandCursor) {
+            QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, at);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void tst_RoadSettings::initTestCase()
 {
@@ -192,6 +240,14 @@ void tst_RoadSettings::aboutPage()
     QTRY_VERIFY(check->isEnabled());
 }
 
+void tst_RoadSettings::signInAsTheAdministrator()
+{
+    LoginWindow *login = _logout("road_settings_demo_logout");
+    QVERIFY(login);
+    QVERIFY(typeAndSignIn(login, QStringLiteral("admin@vemora.test"), QStringLiteral("Admin@2024")));
+    QVERIFY(waitForHome());
+}
+
 void tst_RoadSettings::feedbackPageCallsTheServiceDesk()
 {
     HomeWidget *home = _openSettings("ckbt_set_feedback");
@@ -212,17 +268,14 @@ void tst_RoadSettings::feedbackPageCallsTheServiceDesk()
     QTRY_VERIFY_WITH_TIMEOUT(comment->toPlainText().isEmpty(), 10000);
     shot(home, "road_settings_05_feedback");
 
-    // The program asks the engine for the cloud configuration only for an enterprise account with
-    // an override file; the demo account has neither, so the service's answer is handed in here.
-    OrvaSDK::ZeCloudConfigResult cloud;
-    cloud.text = R"({"service":{"serviceVideoNumber":"4000001","showServiceVideo":"true"}})";
-    ZeCloudConfigPresenter::shareInstance()->onCloudConfigResult(cloud);
+    // The enterprise's cloud configuration, which the program fetched after the sign-in, names its
+    // video service number; the user clicks it in the service line.
     auto *line = findIn<QLabel>(page, "videoservice_label");
-    QVERIFY(line && line->isVisible());
-    QVERIFY(line->text().contains(QStringLiteral(">4000001</a>")));
+    QVERIFY(line);
+    QTRY_VERIFY(line->isVisible() && line->text().contains(QStringLiteral(">4000001</a>")));
     const std::shared_ptr<ModalSeen> call =
         answerModal(roadText(QStringLiteral("确定"), "FeedbackSettingsPage"), QStringLiteral("settings_call"));
-    Q_EMIT line->linkActivated(QStringLiteral("https://www.vemora.com"));
+    QVERIFY2(clickLink(line), "no link in the service line");
     QTRY_VERIFY(call->answered);
     // The page asks by the service's number, but its English question has a wording of its own
     // that names none.
@@ -239,14 +292,10 @@ void tst_RoadSettings::feedbackPageCallsTheServiceDesk()
 
 void tst_RoadSettings::managementPage()
 {
-    HomeWidget *home = visibleWindow<HomeWidget>();
+    // The administrator's settings list has the management entry.
+    HomeWidget *home = _openSettings("ckbt_set_manager");
     QVERIFY(home);
-    // The demo account may not manage: its page is reached the way the entry reaches it.
-    auto *stack = findIn<QStackedWidget>(home, "setStackedWidget");
-    auto *page = findIn<QWidget>(home, "ManagerSettingPage");
-    QVERIFY(stack && page);
-    _openSettings("ckbt_set_general");
-    stack->setCurrentWidget(page);
+    QVERIFY(findIn<QWidget>(home, "ckbt_set_manager")->isVisible());
     auto *enter = findIn<QAbstractButton>(home, "enter_button");
     QTRY_VERIFY(enter->isVisible());
     QTest::mouseClick(enter, Qt::LeftButton);
@@ -256,18 +305,7 @@ void tst_RoadSettings::managementPage()
 
 void tst_RoadSettings::logoutAndQuit()
 {
-    HomeWidget *home = _openSettings("ckbt_set_general");
-    QVERIFY(home);
-    QPointer<HomeWidget> guard(home);
-    auto *logout = findIn<QAbstractButton>(home, "bt_logout");
-    QTRY_VERIFY(logout->isVisible());
-    const std::shared_ptr<ModalSeen> question =
-        answerModal(roadText(QStringLiteral("确定"), "CommonSettingsPage"), QStringLiteral("settings_logout"));
-    QTest::mouseClick(logout, Qt::LeftButton);
-    QTRY_VERIFY(question->answered);
-    QTRY_VERIFY_WITH_TIMEOUT(!guard, 30000);
-    LoginWindow *login = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((login = visibleWindow<LoginWindow>()) != nullptr, 30000);
+    QVERIFY(_logout("settings_logout"));
     QAction *exit = trayExit();
     QVERIFY2(exit, "the tray menu has no Exit entry");
     quitChosen = true;
@@ -280,6 +318,17 @@ int main(int argc, char *argv[])
     ZeTestEnv::setUp();
     const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
     qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    // The installation's override file, in the folder the program starts in: it makes the program
+    // ask the engine for the enterprise's cloud configuration after an enterprise sign-in.
+    const QString folder = QDir::homePath() + QStringLiteral("/installation");
+    QDir().mkpath(folder);
+    QFile overrides(folder + QStringLiteral("/all_config.json"));
+    if (!overrides.open(QIODevice::WriteOnly) || overrides.write(R"({"service":{"showServiceVideo":"true"}})") < 0) {
+        ZeInProgramRun::fail("the override file could not be written");
+        return 1;
+    }
+    overrides.close();
+    QDir::setCurrent(folder);
     qAddPreRoutine(ZeInProgramRun::join<tst_RoadSettings>);
 
     char *programArgv[] = {argv[0], nullptr};

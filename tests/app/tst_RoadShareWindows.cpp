@@ -330,7 +330,8 @@ void tst_RoadShareWindows::playTheFileToItsEnd(const QString &file)
     QTRY_VERIFY_WITH_TIMEOUT(_meeting->mediaPlayer() && _meeting->mediaPlayer()->isVisible(), 20000);
     QPointer<ShareMediaPlayer> player = _meeting->mediaPlayer();
     QVERIFY(QTest::qWaitForWindowExposed(player));
-    QCOMPARE(player->form()->playListInfoLabel->text(), QStringLiteral("1个本地文件"));
+    QCOMPARE(player->form()->playListInfoLabel->text(),
+             QStringLiteral("1") + roadText(QStringLiteral("个本地文件"), "ShareMediaPlayer"));
 
     // The list button's menu offers the play modes; the user keeps playing the list in order.
     QObject context;

@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -126,6 +129,25 @@ int exitChild(bool hang)
     return 0;
 }
 
+// Child "close-<tray>-<comes back>" (each "yes" or "no"): a main window's close button on a desktop
+// with or without a tray, with or without a meeting to come back from; the marker file tells
+// whether the window hid and whether the program was told to end.
+int closeChild(bool tray, bool comesBack)
+{
+    QFile marker(qEnvironmentVariable("ZE_TEST_MARKER"));
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 1;
+    ZeApplicationObserver::setSystemTraySource([tray] { return tray; });
+    ZeApplicationObserver *observer = ZeApplicationObserver::instance();
+    int quits = 0;
+    QObject::connect(observer, &ZeApplicationObserver::onQuit, observer, [&quits] { ++quits; });
+    QWidget window;
+    window.show();
+    observer->closeMainWindow(&window, comesBack);
+    marker.write("hidden=" + QByteArray::number(window.isHidden() ? 1 : 0) + " onQuit=" + QByteArray::number(quits));
+    return 0;
+}
+
 } // namespace
 
 class tst_ZeApplicationObserver : public QObject
@@ -140,6 +162,10 @@ public:
             std::_Exit(localeChild());
         if (mode.startsWith(QLatin1String("exit-")))
             std::_Exit(exitChild(mode == QLatin1String("exit-hangs")));
+        if (mode.startsWith(QLatin1String("close-"))) {
+            const QStringList parts = mode.split(QLatin1Char('-'));
+            std::_Exit(closeChild(parts.value(1) == QLatin1String("yes"), parts.value(2) == QLatin1String("yes")));
+        }
     }
 
 private Q_SLOTS:
@@ -158,9 +184,17 @@ private Q_SLOTS:
     void minimiseHidesTheActivationWindow();
     void exitLeavesThroughTheShutdown_data();
     void exitLeavesThroughTheShutdown();
+    void qtDialogsSpeakTheInterfaceLanguage_data();
+    void qtDialogsSpeakTheInterfaceLanguage();
+    void placeholderOfAStyledFieldIsFaded_data();
+    void placeholderOfAStyledFieldIsFaded();
+    void closingAMainWindowEndsTheProgramOnlyWithoutATray_data();
+    void closingAMainWindowEndsTheProgramOnlyWithoutATray();
 
 private:
     ZeApplicationObserver *_observer = nullptr;
+    // Runs this program as a child in `mode` and compares the marker it leaves.
+    void _childLeavesMarker(const QString &mode, const QByteArray &marker);
     QSystemTrayIcon *_tray = nullptr;
 };
 
@@ -227,7 +261,7 @@ void tst_ZeApplicationObserver::languageEvent()
     const bool english = chosen == QLatin1String("en_US");
     QCOMPARE(translated("退出"), english ? QStringLiteral("Exit") : QStringLiteral("退出"));
     const QList<QAction *> items = _tray->contextMenu()->actions();
-    QCOMPARE(items.at(0)->text(), english ? QStringLiteral("Min") : QStringLiteral("最小化"));
+    QCOMPARE(items.at(0)->text(), english ? QStringLiteral("Minimize") : QStringLiteral("最小化"));
     QCOMPARE(items.at(1)->text(), english ? QStringLiteral("Exit") : QStringLiteral("退出"));
 }
 
@@ -353,15 +387,13 @@ void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown_data()
     QTest::newRow("shutdown hangs") << "hangs" << QByteArray("onQuit=1 loop=left");
 }
 
-void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown()
+void tst_ZeApplicationObserver::_childLeavesMarker(const QString &mode, const QByteArray &marker)
 {
-    QFETCH(QString, shutdown);
-    QFETCH(QByteArray, marker);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString markerPath = dir.filePath(QStringLiteral("marker"));
     // The child's private home goes inside this folder, so an ended child leaves nothing behind.
-    const ChildResult child = runChild(kChildOptionZeApplicationObserver + QStringLiteral("exit-") + shutdown,
+    const ChildResult child = runChild(kChildOptionZeApplicationObserver + mode,
                                        {{"ZE_TEST_MARKER", markerPath}, {"TMPDIR", dir.path()}});
     QVERIFY2(child.finished, child.output.constData());
     QCOMPARE(child.status, QProcess::NormalExit);
@@ -369,6 +401,96 @@ void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown()
     QFile file(markerPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().trimmed(), marker);
+}
+
+void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown()
+{
+    QFETCH(QString, shutdown);
+    QFETCH(QByteArray, marker);
+    _childLeavesMarker(QStringLiteral("exit-") + shutdown, marker);
+}
+
+void tst_ZeApplicationObserver::qtDialogsSpeakTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lookIn"); // the file dialog's folder label
+    QTest::newRow("Simplified Chinese") << "zh_CN" << QStringLiteral("查找范围：");
+    QTest::newRow("Traditional Chinese") << "zh_TW" << QStringLiteral("尋找於：");
+    QTest::newRow("English") << "en_US" << QStringLiteral("Look in:");
+}
+
+void tst_ZeApplicationObserver::qtDialogsSpeakTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lookIn);
+    _observer->setUpNewTranslator(language, true);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    // The program's own table is still the one for its texts.
+    QCOMPARE(translated("退出"), language == QLatin1String("en_US") ? QStringLiteral("Exit") : QStringLiteral("退出"));
+    _observer->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+}
+
+void tst_ZeApplicationObserver::placeholderOfAStyledFieldIsFaded_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fieldSheet");
+    QTest::addColumn<QString>("windowSheet");
+    QTest::addColumn<bool>("ownPlaceholder");
+    QTest::addColumn<QColor>("placeholder"); // invalid: the toolkit's own placeholder colour
+    const QColor faded(57, 57, 70, 153);
+    QTest::newRow("line edit, its sheet's colour") << "line" << "QLineEdit{color:#393946;}" << "" << false << faded;
+    QTest::newRow("text edit, its sheet's colour") << "text" << "QTextEdit{color:#393946;}" << "" << false << faded;
+    QTest::newRow("plain text edit, its sheet's colour")
+        << "plain" << "QPlainTextEdit{color:#393946;}" << "" << false << faded;
+    QTest::newRow("the window's sheet sets the colour") << "line" << "" << "QWidget{color:#393946;}" << false << faded;
+    QTest::newRow("a sheet without a colour") << "line" << "QLineEdit{border:1px solid red;}" << "" << false << QColor();
+    QTest::newRow("no sheet") << "line" << "" << "" << false << QColor();
+    QTest::newRow("a placeholder colour of its own")
+        << "line" << "QLineEdit{color:#393946;}" << "" << true << QColor(10, 20, 30, 200);
+}
+
+void tst_ZeApplicationObserver::placeholderOfAStyledFieldIsFaded()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, fieldSheet);
+    QFETCH(QString, windowSheet);
+    QFETCH(bool, ownPlaceholder);
+    QFETCH(QColor, placeholder);
+    QWidget window;
+    window.setStyleSheet(windowSheet);
+    QWidget *field = kind == QLatin1String("line")   ? static_cast<QWidget *>(new QLineEdit(&window))
+                     : kind == QLatin1String("text") ? static_cast<QWidget *>(new QTextEdit(&window))
+                                                     : static_cast<QWidget *>(new QPlainTextEdit(&window));
+    const QColor toolkit = field->palette().color(QPalette::PlaceholderText);
+    field->setStyleSheet(fieldSheet);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A window sets its fields' own placeholder colour once its style sheet is in place.
+    if (ownPlaceholder) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Active, QPalette::PlaceholderText, placeholder);
+        field->setPalette(palette);
+    }
+    QCOMPARE(field->palette().color(QPalette::Active, QPalette::PlaceholderText),
+             placeholder.isValid() ? placeholder : toolkit);
+}
+
+void tst_ZeApplicationObserver::closingAMainWindowEndsTheProgramOnlyWithoutATray_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("marker");
+    QTest::newRow("tray: the window hides") << "yes-no" << QByteArray("hidden=1 onQuit=0");
+    QTest::newRow("tray and a meeting: the window hides") << "yes-yes" << QByteArray("hidden=1 onQuit=0");
+    QTest::newRow("no tray, a meeting to come back from: the window hides")
+        << "no-yes" << QByteArray("hidden=1 onQuit=0");
+    QTest::newRow("no tray, nothing left: the program ends") << "no-no" << QByteArray("hidden=1 onQuit=1");
+}
+
+void tst_ZeApplicationObserver::closingAMainWindowEndsTheProgramOnlyWithoutATray()
+{
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, marker);
+    _childLeavesMarker(QStringLiteral("close-") + mode, marker);
 }
 
 ZE_TEST_MAIN(tst_ZeApplicationObserver)

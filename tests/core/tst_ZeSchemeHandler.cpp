@@ -248,8 +248,8 @@ void tst_ZeSchemeHandler::textForLog_data()
     QTest::newRow("password") << "vemora://joinmeeting?number=1&pwd=secret"
                               << "vemora://joinmeeting?number=1&pwd=***";
     QTest::newRow("all secret items")
-        << "vemora://thridauth?userPassword=a&loginToken=b&code=c&param=d&userName=e"
-        << "vemora://thridauth?userPassword=***&loginToken=***&code=***&param=***&userName=e";
+        << "vemora://thridauth?userPassword=a&loginToken=b&code=c&param=d&userName=e&state=f"
+        << "vemora://thridauth?userPassword=***&loginToken=***&code=***&param=***&userName=e&state=***";
     // The external user id signs its holder in: it is a credential like the others.
     QTest::newRow("external user id") << "vemora://joinmeeting?number=1&externalId=corp&externalUserId=u42"
                                       << "vemora://joinmeeting?number=1&externalId=corp&externalUserId=***";

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void routingFollowsTheHost();
     void valuesSurviveReopen();
     void textReadsBackCutAtNul();
+    void keysMadeAtRunTimeAreEachTheirOwn();
     void absentEntriesGiveDefaults();
     void userStoreFollowsSignIn();
     void removeList_data();
@@ -221,6 +222,35 @@ void tst_ZeCache::textReadsBackCutAtNul()
     const QString withNul = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
     cache->set(withNul, appKey("nul"));
     QCOMPARE(cache->getString(appKey("nul")), QStringLiteral("before"));
+}
+
+// Keys made at run time may come at the address of another key of the same length (the
+// catalogue's derived keys: a user id appended, here into one buffer rewritten in place); each
+// must reach its own entry, in the scope its host names.
+void tst_ZeCache::keysMadeAtRunTimeAreEachTheirOwn()
+{
+    auto cache = make();
+    cache->initWithUserId(1);
+    QString derivedUser = ZeCacheKey::liveRedPoint() + QStringLiteral("0000");
+    QString derivedApp = appKey(QStringLiteral("derived/0000"));
+    const QChar *const userChars = derivedUser.constData();
+    auto id = [](int i) { return QString::number(1000 + i); };
+    for (int i = 0; i < 100; ++i) {
+        derivedUser.replace(derivedUser.size() - 4, 4, id(i));
+        derivedApp.replace(derivedApp.size() - 4, 4, id(i));
+        cache->set(i, derivedUser);
+        cache->set(-i, derivedApp);
+    }
+    QCOMPARE(derivedUser.constData(), userChars); // the same characters' address all along
+    for (int i = 0; i < 100; ++i) {
+        derivedUser.replace(derivedUser.size() - 4, 4, id(i));
+        derivedApp.replace(derivedApp.size() - 4, 4, id(i));
+        QCOMPARE(cache->getInt32(derivedUser, 1), i);
+        QCOMPARE(cache->getInt32(derivedApp, 1), -i);
+    }
+    cache->closeUserCache();
+    QCOMPARE(cache->getInt32(derivedUser, 1), 1);
+    QCOMPARE(cache->getInt32(derivedApp, 1), -99);
 }
 
 void tst_ZeCache::absentEntriesGiveDefaults()

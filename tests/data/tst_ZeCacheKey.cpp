@@ -108,6 +108,7 @@ void tst_ZeCacheKey::catalogue_data()
     QTest::newRow("currentConfNumber") << ZeCacheKey::currentConfNumber() << QStringLiteral("vemora://qt.user.service/compatibility/conference/number") << QVariant();
     QTest::newRow("currentConfTimestamp") << ZeCacheKey::currentConfTimestamp() << QStringLiteral("vemora://qt.user.service/compatibility/conference/timestamp") << QVariant();
     QTest::newRow("h5ConfigInfo") << ZeCacheKey::h5ConfigInfo() << QStringLiteral("vemora://qt.user.service/h5ConfigInfo") << QVariant();
+    QTest::newRow("routeCode") << ZeCacheKey::routeCode() << QStringLiteral("vemora://qt.user.service/setting/routeCode") << QVariant(QString());
 }
 
 void tst_ZeCacheKey::catalogue()

@@ -4,6 +4,7 @@
 #include "ProxyDialog.h"
 #include "ProxyJournal.h"
 #include "ZeApplication.h"
+#include "ZeApplicationObserver.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeTestEnv.h"
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkProxy>
 #include <QTabBar>
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void manualAfterNoneRestoresTheRecord();
     void portField_data();
     void portField();
+    void placeholdersReadAsHints_data();
+    void placeholdersReadAsHints();
     void confirm_data();
     void confirm();
 
@@ -256,6 +260,36 @@ void tst_ProxyDialogWindow::portField()
     QTest::keyClicks(ui->le_port, typed);
     QCOMPARE(ui->le_port->text(), shown);
     QCOMPARE(ui->bt_ok->isEnabled(), ok);
+}
+
+void tst_ProxyDialogWindow::placeholdersReadAsHints_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    QTest::newRow("English") << QStringLiteral("en_US");
+}
+
+void tst_ProxyDialogWindow::placeholdersReadAsHints()
+{
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    ProxyDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.onCmbTypeChanged(1);
+    Ui_ProxyDialog *ui = dialog.form();
+    QVERIFY(ui->le_host->text().isEmpty() && ui->le_port->text().isEmpty());
+    QVERIFY(!ui->bt_ok->isEnabled());
+    // The sample host and port are hints: fainter than what the user types, so that a dialog whose
+    // confirm button stays disabled does not look filled in.
+    for (QLineEdit *field : {static_cast<QLineEdit *>(ui->le_host), static_cast<QLineEdit *>(ui->le_port)}) {
+        QVERIFY(!field->placeholderText().isEmpty());
+        const QColor text = field->palette().color(QPalette::Active, QPalette::Text);
+        const QColor hint = field->palette().color(QPalette::Active, QPalette::PlaceholderText);
+        QVERIFY2(hint.alpha() < text.alpha(), qPrintable(hint.name(QColor::HexArgb)));
+    }
+    ZeWidgetShot::save(&dialog, QStringLiteral("proxy_dialog_manual_empty_%1").arg(language));
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
 }
 
 void tst_ProxyDialogWindow::confirm_data()

@@ -4,6 +4,7 @@
 #include "ZEQUICKEVENT.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
+#include "ZeVideoFrameWatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,6 +102,9 @@ private Q_SLOTS:
     void contentStateStopsSharingOnlyWhenItEnds();
     void annotationLinesTellTheEngineOnce();
     void videoFrameIsCopiedAndLimited();
+    void framesOfUnwatchedSourcesAreNotCopied();
+    void busyGuiThreadGetsTheNewestFrameOfEachSource();
+    void rosterIsSharedOnlyWithReceivers();
     void groupNamesOutliveTheCallback();
     void interpretationTextsOutliveTheCallback_data();
     void interpretationTextsOutliveTheCallback();
@@ -619,6 +623,7 @@ void tst_OrvaSdkAdaptorCallbacks::annotationLinesTellTheEngineOnce()
 void tst_OrvaSdkAdaptorCallbacks::videoFrameIsCopiedAndLimited()
 {
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    const ZeVideoFrameWatch watch(QStringLiteral("LocalPreviewID"));
     Recorder recorder;
     connect(bridge, &OrvaSdkAdaptor::sigVideoFrameReady, &recorder,
             [&recorder](const QString &source, const SDKVideoFrameWrapper &frame) {
@@ -650,6 +655,142 @@ void tst_OrvaSdkAdaptorCallbacks::videoFrameIsCopiedAndLimited()
         &recorder);
     QCOMPARE(recorder.records,
              (QStringList{"LocalPreviewID 3317760 2x2 r1 first=1 last=9", "LocalPreviewID 6 2x2 r1 first=1 last=9"}));
+}
+
+namespace {
+
+// Pushes one small frame of `source` whose first byte is `mark`, from the engine's thread.
+void pushFrame(IOrvaSDKCallbacks *cb, const char *source, uint8_t mark)
+{
+    std::vector<uint8_t> bytes(6, mark);
+    ZeVideoFrame frame;
+    frame.data = bytes.data();
+    frame.size = bytes.size();
+    frame.width = 2;
+    frame.height = 2;
+    cb->onVideoFrameReady(source, frame);
+}
+
+QMetaObject::Connection recordFrames(Recorder &recorder)
+{
+    return QObject::connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigVideoFrameReady, &recorder,
+                            [&recorder](const QString &source, const SDKVideoFrameWrapper &frame) {
+                                recorder.add(QStringLiteral("%1 %2").arg(source).arg(frame.data.data()[0]));
+                            });
+}
+
+} // namespace
+
+// Most pushed frames are of sources that no window draws from them (the cells pull theirs): those
+// cost no copy and reach nobody; a watch, and only while it is open, brings a source's frames.
+void tst_OrvaSdkAdaptorCallbacks::framesOfUnwatchedSourcesAreNotCopied()
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    Recorder recorder;
+    recordFrames(recorder);
+    const quint64 copied = bridge->videoFramesCopied();
+    _deliver(
+        [](IOrvaSDKCallbacks *cb) {
+            for (uint8_t i = 1; i <= 3; ++i)
+                pushFrame(cb, "10002@vemora.test", i);
+        },
+        &recorder);
+    QCOMPARE(recorder.records, QStringList());
+    QCOMPARE(bridge->videoFramesCopied(), copied);
+
+    {
+        // Two windows draw the same source: one copy for both, and the source stays watched until
+        // the last watch closes.
+        ZeVideoFrameWatch first(QStringLiteral("10002@vemora.test"));
+        ZeVideoFrameWatch second(QStringLiteral("10002@vemora.test"));
+        _deliver([](IOrvaSDKCallbacks *cb) { pushFrame(cb, "10002@vemora.test", 7); }, &recorder);
+        QCOMPARE(recorder.records, QStringList{QStringLiteral("10002@vemora.test 7")});
+        QCOMPARE(bridge->videoFramesCopied(), copied + 1);
+        first.close();
+        _deliver([](IOrvaSDKCallbacks *cb) { pushFrame(cb, "10002@vemora.test", 8); }, &recorder);
+        QCOMPARE(recorder.records.size(), 2);
+        // Switched to another source, the watch leaves the first one.
+        second.watch(QStringLiteral("10003@vemora.test"));
+        _deliver(
+            [](IOrvaSDKCallbacks *cb) {
+                pushFrame(cb, "10002@vemora.test", 9);
+                pushFrame(cb, "10003@vemora.test", 4);
+            },
+            &recorder);
+        QCOMPARE(recorder.records.mid(2), QStringList{QStringLiteral("10003@vemora.test 4")});
+    }
+    recorder.records.clear();
+    const quint64 afterWatches = bridge->videoFramesCopied();
+    _deliver([](IOrvaSDKCallbacks *cb) { pushFrame(cb, "10003@vemora.test", 5); }, &recorder);
+    QCOMPARE(recorder.records, QStringList());
+    QCOMPARE(bridge->videoFramesCopied(), afterWatches);
+}
+
+// While the GUI thread is busy the engine goes on pushing: each source's waiting frame is replaced
+// by the newer one, so the GUI thread then draws the newest frame of each source once.
+void tst_OrvaSdkAdaptorCallbacks::busyGuiThreadGetsTheNewestFrameOfEachSource()
+{
+    const ZeVideoFrameWatch first(QStringLiteral("10002@vemora.test"));
+    const ZeVideoFrameWatch second(QStringLiteral("LocalPreviewID"));
+    Recorder recorder;
+    recordFrames(recorder);
+    _standin.inject([](IOrvaSDKCallbacks *cb) {
+        for (uint8_t i = 1; i <= 5; ++i) {
+            pushFrame(cb, "10002@vemora.test", i);
+            if (i <= 3)
+                pushFrame(cb, "LocalPreviewID", uint8_t(10 + i));
+        }
+    });
+    // The GUI thread waits here, busy, until the engine's thread has delivered all of them.
+    _standin.flush();
+    QCOMPARE(recorder.records, QStringList());
+    _deliver([](IOrvaSDKCallbacks *) {}, &recorder);
+    QCOMPARE(recorder.records,
+             (QStringList{QStringLiteral("10002@vemora.test 5"), QStringLiteral("LocalPreviewID 13")}));
+}
+
+// A roster lists every participant. Without a receiver it is not copied at all; with one, the
+// receivers share one read-only copy, which the bridge holds until the next roster comes.
+void tst_OrvaSdkAdaptorCallbacks::rosterIsSharedOnlyWithReceivers()
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    const auto roster = [](int people) {
+        return [people](IOrvaSDKCallbacks *cb) {
+            ZeRosterInfo info;
+            info.list1.resize(people);
+            for (int i = 0; i < people; ++i)
+                info.list1[i].text2 = "Guest";
+            info.totalNum = uint32_t(people);
+            cb->onRosterChanged(info);
+        };
+    };
+    Recorder recorder;
+    _deliver(roster(3), &recorder);
+    QCOMPARE(recorder.records, QStringList());
+
+    QSharedPointer<const ZeRosterInfo> first;
+    QSharedPointer<const ZeRosterInfo> second;
+    const QMetaObject::Connection connection = connect(
+        bridge, &OrvaSdkAdaptor::sigRosterChanged, &recorder,
+        [&](const QSharedPointer<const ZeRosterInfo> &info) {
+            recorder.add(QStringLiteral("roster %1 %2").arg(info->totalNum).arg(QString::fromUtf8(info->list1[0].text2.c_str())));
+            (first ? second : first) = info;
+        });
+    // A second receiver is handed the very same copy.
+    const ZeRosterInfo *seenByOther = nullptr;
+    const QMetaObject::Connection other = connect(
+        bridge, &OrvaSdkAdaptor::sigRosterChanged, &recorder,
+        [&seenByOther](const QSharedPointer<const ZeRosterInfo> &info) { seenByOther = info.data(); });
+    _deliver(roster(4), &recorder);
+    QCOMPARE(recorder.records, QStringList{QStringLiteral("roster 4 Guest")});
+    QVERIFY(first);
+    QCOMPARE(seenByOther, first.data());
+    disconnect(other);
+    _deliver(roster(5), &recorder);
+    QCOMPARE(recorder.records.last(), QStringLiteral("roster 5 Guest"));
+    QCOMPARE(first->totalNum, 4u);
+    QCOMPARE(second->list1.size(), 5);
+    disconnect(connection);
 }
 
 void tst_OrvaSdkAdaptorCallbacks::groupNamesOutliveTheCallback()

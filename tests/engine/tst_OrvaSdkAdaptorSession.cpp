@@ -50,6 +50,7 @@ private Q_SLOTS:
     void displayChangeUpdatesTheCachedSwitches();
     void roomSettingsUpdateKeepsWhatDidNotChange();
     void callHistory();
+    void callHistoryFloodIsBounded();
     void pageParameters();
     void kickOutClosesTheUserStore();
     void signOutAppliesAPendingServerOnce();
@@ -288,7 +289,8 @@ void tst_OrvaSdkAdaptorSession::callHistory()
     const std::string preSale = ZeConfig::preSaleCustomerService().toStdString();
     ZeCache::instance()->set(false, ZeCacheKey::uiconfigPreSaleEntry());
 
-    bridge->updateLocale(QStringLiteral("en-US"));
+    // The program passes its language as the application names it.
+    bridge->updateLocale(QStringLiteral("en_US"));
     const auto history = [&](bool withOwnRoom) {
         return StandinCallback([=](IOrvaSDKCallbacks *cb) {
             ZeCallHistoryResult result;
@@ -355,6 +357,60 @@ void tst_OrvaSdkAdaptorSession::callHistory()
     QVERIFY(list.isEmpty());
     disconnect(bridge, &OrvaSdkAdaptor::sigCallHistory, this, nullptr);
     ZeCache::instance()->set(true, ZeCacheKey::uiconfigPreSaleEntry());
+}
+
+// A service (or anything in its place) answering with a history of thousands of entries, or with
+// many histories in a row: the bridge keeps the newest hundred entries, and a burst that arrives
+// before the GUI thread turns reaches the pages once, as the newest history.
+void tst_OrvaSdkAdaptorSession::callHistoryFloodIsBounded()
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->reUserInfo(); // no own room, whose entry would come first
+    QList<ZeCallRecord> list;
+    int emitted = 0;
+    connect(bridge, &OrvaSdkAdaptor::sigCallHistory, this, [&](const QList<ZeCallRecord> &records) {
+        list = records;
+        ++emitted;
+    });
+    const auto history = [](int entries, int first) {
+        return StandinCallback([=](IOrvaSDKCallbacks *cb) {
+            std::vector<std::string> numbers;
+            for (int i = 0; i < entries; ++i)
+                numbers.push_back(std::to_string(first + i));
+            ZeCallHistoryResult result;
+            result.entries.resize(entries);
+            for (int i = 0; i < entries; ++i) {
+                result.entries[i].name = "Caller";
+                result.entries[i].number = numbers[i].c_str();
+                result.entries[i].callType = i % 3;
+                result.entries[i].time = "1700000000000";
+            }
+            cb->onGetCallHistoryResult(result);
+        });
+    };
+    _inject(history(10000, 90000000));
+    QTRY_COMPARE(emitted, 1);
+    QCOMPARE(list.size(), 100);
+    QCOMPARE(list.first().number, QStringLiteral("90000000"));
+    QCOMPARE(list.last().number, QStringLiteral("90000099"));
+    QCOMPARE(bridge->currentCallHestoryList().size(), 100);
+    // Entries of a kind share their picture instead of holding a copy each (where this program
+    // has the pictures).
+    if (!QImage(QStringLiteral(":/res/home/call_out.png")).isNull())
+        QCOMPARE(list.at(0).typeIcon.cacheKey(), list.at(3).typeIcon.cacheKey());
+
+    // Fifty histories before the GUI thread takes any: one delivery, the last one's.
+    for (int n = 0; n < 50; ++n)
+        _standin.inject(history(20, 1000 * n));
+    _standin.flush();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(emitted, 2);
+    QCOMPARE(list.size(), 20);
+    QCOMPARE(list.first().number, QStringLiteral("49000"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(emitted, 2);
+    disconnect(bridge, &OrvaSdkAdaptor::sigCallHistory, this, nullptr);
+    bridge->clearCallHestoryList();
 }
 
 void tst_OrvaSdkAdaptorSession::pageParameters()

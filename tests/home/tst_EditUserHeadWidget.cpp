@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void noAvatarShowsThePlaceholder();
     void choosingAFile_data();
     void choosingAFile();
+    void dialogStartsWhereTheUserKeepsPictures_data();
+    void dialogStartsWhereTheUserKeepsPictures();
     void saveUploadsTheSquareAndCloses();
     void uploadResults_data();
     void uploadResults();
@@ -336,6 +339,8 @@ void tst_EditUserHeadWidget::choosingAFile_data()
     QTest::newRow("missing file") << QStringLiteral("missing") << true << false << false;
     QTest::newRow("not a picture") << QStringLiteral("text") << true << false << true;
     QTest::newRow("picture") << QStringLiteral("picture") << false << true << true;
+    // The note says jpg, jpeg and png: a picture of another format typed into the dialog is refused.
+    QTest::newRow("bitmap picture") << QStringLiteral("bitmap") << true << false << true;
 }
 
 void tst_EditUserHeadWidget::choosingAFile()
@@ -356,6 +361,8 @@ void tst_EditUserHeadWidget::choosingAFile()
         text.write("not a picture\n");
     } else if (kind == QLatin1String("picture")) {
         _chooser.answer = writeHalves(pick, QStringLiteral("face.jpg"), QSize(450, 270), "JPEG");
+    } else if (kind == QLatin1String("bitmap")) {
+        _chooser.answer = writeHalves(pick, QStringLiteral("face.bmp"), QSize(450, 270), "BMP");
     }
     {
         QSettings settings(EditUserHeadWidget::settingsFilePath(), QSettings::IniFormat);
@@ -369,7 +376,7 @@ void tst_EditUserHeadWidget::choosingAFile()
     QCOMPARE(_chooser.calls, 1);
     QCOMPARE(_chooser.caption, QStringLiteral("Open Image"));
     QCOMPARE(_chooser.folder, _files.path());
-    QCOMPARE(_chooser.filter, QStringLiteral("Images (*.png *.xpm *.bmp *.jpg *.jpeg)"));
+    QCOMPARE(_chooser.filter, QStringLiteral("Images (*.png *.jpg *.jpeg)"));
     QCOMPARE(errors.count(), error ? 1 : 0);
     QCOMPARE(_canvas()->picturePath(), loaded ? _chooser.answer : before);
     if (loaded) {
@@ -379,6 +386,46 @@ void tst_EditUserHeadWidget::choosingAFile()
     QSettings settings(EditUserHeadWidget::settingsFilePath(), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("ZeLastFilePath")).toString(), remembered ? pick.path() : _files.path());
     QVERIFY(_editor->isVisible());
+}
+
+void tst_EditUserHeadWidget::dialogStartsWhereTheUserKeepsPictures_data()
+{
+    QTest::addColumn<QString>("stored");   // "none", "gone" (a folder that was removed) or "kept"
+    QTest::addColumn<bool>("pictures");    // the user has a pictures folder
+    QTest::addColumn<QString>("expected"); // "pictures", "home" or "kept"
+    QTest::newRow("first time, pictures folder") << "none" << true << "pictures";
+    QTest::newRow("first time, no pictures folder") << "none" << false << "home";
+    QTest::newRow("last folder removed since") << "gone" << true << "pictures";
+    QTest::newRow("last folder") << "kept" << true << "kept";
+}
+
+void tst_EditUserHeadWidget::dialogStartsWhereTheUserKeepsPictures()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, pictures);
+    QFETCH(QString, expected);
+    const QString picturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(!picturesFolder.isEmpty());
+    QVERIFY(picturesFolder.startsWith(QDir::homePath())); // the test's own home
+    if (pictures)
+        QVERIFY(QDir().mkpath(picturesFolder));
+    else
+        QVERIFY(QDir(picturesFolder).removeRecursively());
+    const QString kept = QDir(_files.path()).filePath(QStringLiteral("kept"));
+    QVERIFY(QDir().mkpath(kept));
+    if (stored != QLatin1String("none")) {
+        QSettings settings(EditUserHeadWidget::settingsFilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("ZeLastFilePath"), stored == QLatin1String("kept")
+                                                                ? kept
+                                                                : QDir(_files.path()).filePath(QStringLiteral("gone")));
+    }
+    _show();
+    QTest::mouseClick(child<QPushButton>(_editor.get(), "btn_upload"), Qt::LeftButton);
+    QCOMPARE(_chooser.calls, 1);
+    const QString folder = expected == QLatin1String("pictures") ? picturesFolder
+                           : expected == QLatin1String("home")   ? QDir::homePath()
+                                                                 : kept;
+    QCOMPARE(_chooser.folder, folder);
 }
 
 void tst_EditUserHeadWidget::saveUploadsTheSquareAndCloses()

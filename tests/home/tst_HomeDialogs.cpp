@@ -48,6 +48,7 @@ class tst_HomeDialogs : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void joiningDefaultsHintNamesItself();
     void guideButtons_data();
     void guideButtons();
     void settingDialogAnswers_data();
@@ -241,6 +242,14 @@ void tst_HomeDialogs::echoCancellerSwitch()
     QTest::mouseClick(button(&dialog, name.toLatin1().constData()), Qt::LeftButton);
     QCOMPARE(spy.count(), enables ? 1 : 0);
     QVERIFY(!dialog.isVisible());
+}
+
+void tst_HomeDialogs::joiningDefaultsHintNamesItself()
+{
+    QWidget home;
+    auto *guide = new AVDefaultGuideDialog(&home);
+    QCOMPARE(guide->windowTitle(), guide->findChild<QLabel *>(QStringLiteral("lb_title"))->text());
+    QVERIFY(guide->windowTitle() != QLatin1String("Form"));
 }
 
 ZE_TEST_MAIN(tst_HomeDialogs)

@@ -31,6 +31,7 @@ class tst_HomeNotices : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void bellIsLitWhileTheCentreIsOpen();
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -414,6 +415,28 @@ void tst_HomeNotices::noticeButtonAndPageLinkOpenTheCentre()
     Q_EMIT H5Manager::getInstance()->sigOpenNotificationCenter();
     QVERIFY(timers(_home, "noticeBringUp").isEmpty());
     QCOMPARE(badge(), kUnreadBadge);
+}
+
+void tst_HomeNotices::bellIsLitWhileTheCentreIsOpen()
+{
+    NoticeCenterWeb *centre = _home->noticeCenterWindow();
+    auto *bell = _home->form()->ckbt_notice;
+    QVERIFY(!bell->isChecked());
+    QTest::mouseClick(bell, Qt::LeftButton);
+    fire(timers(_home, "noticeBringUp").value(0));
+    QVERIFY(centre->isVisible());
+    QVERIFY(bell->isChecked());
+    // A click on the bell while the centre is open leaves it lit.
+    QTest::mouseClick(bell, Qt::LeftButton);
+    for (QTimer *timer : timers(_home, "noticeBringUp"))
+        fire(timer);
+    QVERIFY(centre->isVisible());
+    QVERIFY(bell->isChecked());
+    // The centre's close button puts the light out.
+    Q_EMIT centre->sigCloseAction();
+    QVERIFY(centre->isHidden());
+    QVERIFY(!bell->isChecked());
+    ZeWidgetShot::save(_home, QStringLiteral("home-notice-centre-closed"));
 }
 
 void tst_HomeNotices::detailWindowsLiveUntilShortlyAfterClosing()

@@ -10,19 +10,23 @@
 #include "HomeTestSession.h"
 #include "HomeWidget.h"
 #include "ImageButton.h"
+#include "ManagerSettingPage.h"
 #include "OrvaSdkAdaptor.h"
 #include "ProfileWidget.h"
 #include "ScheduleMeetingDialog.h"
 #include "StartMeetingPage.h"
 #include "Ui_HomeWidget.h"
 #include "ZeAIVideoSetting.h"
+#include "ZeApplicationObserver.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeHDPIScaling.h"
+#include "ZeInstallSettings.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -30,6 +34,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -45,6 +50,16 @@ QString serviceAddress(const QString &pathAndQuery)
 
 // The home window's frame, module bar, page stacks, settings navigation, hidden gestures and the
 // profile popup, with the demo account signed in to the stand-in engine.
+// Receives the addresses the program hands to the desktop.
+class HomeWindowUrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
 class tst_HomeWindow : public QObject
 {
     Q_OBJECT
@@ -344,6 +359,9 @@ void tst_HomeWindow::reminderWaitsForTheHiddenWindow()
 
 void tst_HomeWindow::closeButtonOnlyHides()
 {
+    // On a desktop with a tray, which brings the window back (without one the button ends the
+    // program: the roads take that way).
+    ZeApplicationObserver::setSystemTraySource([] { return true; });
     QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
     const int logouts = _session.requests(HomeTestSlots::logout);
     QTest::mouseClick(_home->form()->bt_close, Qt::LeftButton);
@@ -351,6 +369,7 @@ void tst_HomeWindow::closeButtonOnlyHides()
     QVERIFY(_home);
     QCOMPARE(quit.count(), 0);
     QCOMPARE(_session.requests(HomeTestSlots::logout), logouts);
+    ZeApplicationObserver::setSystemTraySource({});
     _home->show();
     QVERIFY(QTest::qWaitForWindowExposed(_home));
 }
@@ -451,13 +470,19 @@ void tst_HomeWindow::profilePopupOpensAndClosesOnOutsidePress()
     QVERIFY(popup->isHidden());
     QCOMPARE(join.count(), 0);
     QCOMPARE(ui->confStackedWidget->currentIndex(), 0);
-    // The create-enterprise entry opens the address book.
+    // The create-enterprise entry opens the service's management console, where enterprises are
+    // made; the address book has no way to make one.
     QTest::mouseClick(avatarButton, Qt::LeftButton);
     QSignalSpy pages(_home.data(), &HomeWidget::sigStackCurrentIndexChanged);
+    HomeWindowUrlSink browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     QTest::mouseClick(popup->form().btn_profile_create, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QVERIFY(popup->isHidden());
-    QCOMPARE(ui->outStackedWidget->currentIndex(), 1);
-    QCOMPARE(pages.count(), 1);
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(ManagerSettingPage::consoleAddress())});
+    QCOMPARE(browser.opened.value(0).host(), ZeInstallSettings::consoleHost());
+    QCOMPARE(ui->outStackedWidget->currentIndex(), 0);
+    QCOMPARE(pages.count(), 0);
 }
 
 void tst_HomeWindow::profilePhoneText_data()
@@ -497,7 +522,8 @@ void tst_HomeWindow::profileGuideAddress()
         QCOMPARE(address, configured);
     } else {
         QVERIFY(address.startsWith(QLatin1String("https://")));
-        QVERIFY(address.endsWith(QLatin1String("/support/tutorial#MAC-client")));
+        // The tutorial's section for this client, not another platform's.
+        QVERIFY(address.endsWith(QLatin1String("/support/tutorial#Linux-client")));
     }
 }
 

@@ -129,10 +129,13 @@ private Q_SLOTS:
     void filesAndFoldersArePrivate();
     void staleEntriesAreCompacted();
     void manyEntriesGrowTheFile();
+    void growingStoreKeepsItsData();
     void secondOpenOfAnOpenStoreFails();
+    void closedStoreReadsDefaultsAndOpensAgain();
     void invalidIdFails();
 
     void valueSurvivesSigkill();
+    void writesSurviveKillsAtRandomMoments_data();
     void writesSurviveKillsAtRandomMoments();
     void concurrentWritersAndReaders();
 
@@ -687,6 +690,44 @@ void tst_ZeKvStore::manyEntriesGrowTheFile()
     QCOMPARE(big.size(), std::size_t(300000));
 }
 
+// A store that only gains records grows its file in place, wherever its generation lies after
+// the compactions in place of its settings' overwrites: in one piece, or round the end of the
+// area, which cannot grow behind it. Every entry reads back after a reopen, and the file stays
+// near its data all the way (a rewrite into a file three times the data would not).
+void tst_ZeKvStore::growingStoreKeepsItsData()
+{
+    for (int overwrites = 0; overwrites < 120; overwrites += 7) {
+        const std::string root = toStd(_root) + "/" + std::to_string(overwrites);
+        auto setting = [](int i) { return std::string(40 + i % 30, char('a' + i % 26)); };
+        auto record = [](int i) { return std::string(100, char('A' + i % 26)) + std::to_string(i); };
+        constexpr int kRecords = 3000;
+        {
+            auto store = ZeKvStore::open(root, kId, kKey);
+            QVERIFY(store);
+            for (int i = 0; i < 20 + overwrites; ++i)
+                QVERIFY(store->setBytes("setting/" + std::to_string(i % 20), setting(i)));
+            for (int i = 0; i < kRecords; ++i) {
+                QVERIFY(store->setBytes("record/" + std::to_string(i), record(i)));
+                QVERIFY2(store->fileSize() <= 2 * store->usedSize() + 64 * 1024,
+                         qPrintable(QStringLiteral("%1 overwrites, record %2: file %3 for %4 bytes of data")
+                                        .arg(overwrites).arg(i).arg(store->fileSize()).arg(store->usedSize())));
+            }
+        }
+        ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+        auto store = ZeKvStore::open(root, kId, kKey, &result);
+        QVERIFY(store);
+        QCOMPARE(result, ZeKvStore::OpenResult::Opened);
+        QCOMPARE(store->count(), std::size_t(20 + kRecords));
+        std::string value;
+        for (int i = 0; i < 20; ++i) {
+            const int last = 20 + overwrites - 1 - ((20 + overwrites - 1 - i) % 20);
+            QVERIFY(store->getBytes("setting/" + std::to_string(i), &value) && value == setting(last));
+        }
+        for (int i = 0; i < kRecords; ++i)
+            QVERIFY(store->getBytes("record/" + std::to_string(i), &value) && value == record(i));
+    }
+}
+
 void tst_ZeKvStore::secondOpenOfAnOpenStoreFails()
 {
     auto first = ZeKvStore::open(toStd(_root), kId, kKey);
@@ -699,6 +740,36 @@ void tst_ZeKvStore::secondOpenOfAnOpenStoreFails()
     auto again = ZeKvStore::open(toStd(_root), kId, kKey, &result);
     QVERIFY(again);
     QCOMPARE(again->getInt32("v", 0), 1);
+}
+
+// A store let go of while others may still hold the object: it answers as an empty store that
+// cannot be written, and its files open again with everything written before.
+void tst_ZeKvStore::closedStoreReadsDefaultsAndOpensAgain()
+{
+    auto store = ZeKvStore::open(toStd(_root), kId, kKey);
+    QVERIFY(store);
+    QVERIFY(store->setBytes("text", "kept"));
+    QVERIFY(store->setInt32("n", 7));
+    store->close();
+    std::string s;
+    QVERIFY(!store->getBytes("text", &s));
+    QVERIFY(!store->readBytes("text", [](const char *, std::size_t) { QFAIL("read from a closed store"); }));
+    QCOMPARE(store->getInt32("n", -1), -1);
+    QVERIFY(!store->contains("n"));
+    QCOMPARE(store->count(), std::size_t(0));
+    QVERIFY(!store->setInt32("n", 8));
+    QVERIFY(!store->remove(std::string("text")));
+
+    ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+    auto again = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+    QVERIFY(again);
+    QCOMPARE(result, ZeKvStore::OpenResult::Opened);
+    QCOMPARE(again->getInt32("n", -1), 7);
+    QVERIFY(again->readBytes("text", [&s](const char *bytes, std::size_t size) { s.assign(bytes, size); }));
+    QCOMPARE(QByteArray::fromStdString(s), QByteArray("kept"));
+    store.reset(); // the closed object's end leaves the open store alone
+    QVERIFY(again->setInt32("n", 9));
+    QCOMPARE(again->getInt32("n", -1), 9);
 }
 
 void tst_ZeKvStore::invalidIdFails()
@@ -754,11 +825,19 @@ void tst_ZeKvStore::childSetThenWait()
     std::getchar(); // the parent kills the process while it waits here
 }
 
+void tst_ZeKvStore::writesSurviveKillsAtRandomMoments_data()
+{
+    QTest::addColumn<bool>("records");
+    QTest::newRow("overwrites") << false;
+    QTest::newRow("a new record each step") << true;
+}
+
 // Writers killed at random moments, again and again on the same store: in the middle of appends,
-// of compactions, of rewrites into a new file and of opening after the previous kill. Every write
-// a writer reported as done must be there afterwards.
+// of compactions, of rewrites into a new file, of the file growing in place and of opening after
+// the previous kill. Every write a writer reported as done must be there afterwards.
 void tst_ZeKvStore::writesSurviveKillsAtRandomMoments()
 {
+    QFETCH(bool, records);
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("random seed %u", seed);
     QRandomGenerator random(seed);
@@ -768,7 +847,10 @@ void tst_ZeKvStore::writesSurviveKillsAtRandomMoments()
     qint64 everAcknowledged = 0;
     for (int round = 0; round < 40; ++round) {
         QProcess child;
-        child.start(writer, {_root, QString::fromStdString(kKey), QString::number(from)});
+        QStringList arguments{_root, QString::fromStdString(kKey), QString::number(from)};
+        if (records)
+            arguments << QStringLiteral("records");
+        child.start(writer, arguments);
         QVERIFY(child.waitForStarted());
         const qint64 killAt = from - 1 + random.bounded(round % 8 == 0 ? 1 : 400);
         qint64 acknowledged = from - 1;
@@ -799,6 +881,20 @@ void tst_ZeKvStore::writesSurviveKillsAtRandomMoments()
         const qint64 n = store->getInt64("n", 0);
         QVERIFY2(n == acknowledged || n == acknowledged + 1,
                  qPrintable(QStringLiteral("round %1: n %2, acknowledged %3").arg(round).arg(n).arg(acknowledged)));
+        if (records) {
+            // Every acknowledged record is there; the one under way may be.
+            for (qint64 j = 1; j <= acknowledged; ++j) {
+                std::string stored;
+                QVERIFY2(store->getBytes(ZeKvStoreSteps::recordKey(j), &stored) && stored == ZeKvStoreSteps::record(j),
+                         qPrintable(QStringLiteral("round %1: record %2 lost after step %3")
+                                        .arg(round).arg(j).arg(acknowledged)));
+            }
+            // "n" and the records, and perhaps the record under way.
+            const std::size_t written = std::size_t(acknowledged) + (acknowledged > 0 ? 1 : 0);
+            QVERIFY(store->count() >= written && store->count() <= std::size_t(acknowledged) + 2);
+            from = qMax<qint64>(n, 1);
+            continue;
+        }
         // Each key holds the value of the last acknowledged step that wrote it, or of the step
         // that was under way.
         auto check = [&](const std::string &key, qint64 last, const std::string &lastValue, bool nextWrites,
@@ -823,6 +919,12 @@ void tst_ZeKvStore::writesSurviveKillsAtRandomMoments()
               ZeKvStoreSteps::big(next));
         // The next writer starts again at the step under way, so every earlier step is complete.
         from = qMax<qint64>(n, 1);
+    }
+    if (records) {
+        // The records took the store past the size where it grows by a part of its data.
+        auto store = ZeKvStore::open(toStd(_root), kId, kKey);
+        QVERIFY(store);
+        QVERIFY2(store->usedSize() > 256 * 1024, std::to_string(store->usedSize()).c_str());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ui_AboutSettingsPage.h"
 
 #include <QDesktopServices>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void linksPerLanguage();
     void linksOpenOnlyHttpsPages();
     void builtInAndCustomLogo();
+    void builtInLogoSpellsTheName();
     void upgradeLookFollowsTheDialogContext();
     void licenceViewerIsCentred();
     void screenshots();
@@ -213,6 +215,30 @@ void tst_AboutSettingsPage::builtInAndCustomLogo()
     // A language change keeps the enterprise's logo.
     SettingsTestSupport::switchLanguage(QStringLiteral("en_US"));
     QCOMPARE(logo->size(), QSize(90, 28));
+}
+
+void tst_AboutSettingsPage::builtInLogoSpellsTheName()
+{
+    _show();
+    // Right of the badge the product's name is written: letters reach different heights (the
+    // capital V above the e), where blocks standing in for a word would all start on one line.
+    const QImage picture = ui()->logo_view->succeededPixmap().toImage();
+    QVERIFY(!picture.isNull());
+    QSet<int> tops;
+    int darkColumns = 0;
+    for (int x = picture.height() + picture.height() / 4; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            const QColor colour = picture.pixelColor(x, y);
+            if (colour.alpha() > 200 && colour.lightness() < 100) {
+                tops.insert(y);
+                ++darkColumns;
+                break;
+            }
+        }
+    }
+    QVERIFY2(darkColumns > picture.width() / 4, "no word right of the badge");
+    QVERIFY2(tops.size() > 3, "the word mark is made of even blocks");
+    ZeWidgetShot::save(ui()->logo_view, QStringLiteral("settings_about_logo"));
 }
 
 void tst_AboutSettingsPage::upgradeLookFollowsTheDialogContext()

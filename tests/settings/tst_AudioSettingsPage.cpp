@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -35,6 +36,7 @@ class tst_AudioSettingsPage : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void micTestKeepsItsButtonInPlace();
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void automaticMicLevel();
     void meetingDefaultsAndHelp();
     void wheelAndAdvancedLink();
+    void testButtonsShowTheirTitles_data();
+    void testButtonsShowTheirTitles();
     void screenshots();
 
 private:
@@ -179,6 +183,24 @@ void tst_AudioSettingsPage::testsAreExclusiveAndMoveTheBars()
     QCOMPARE(ui()->pb_volume_out->value(), 0);
 }
 
+void tst_AudioSettingsPage::micTestKeepsItsButtonInPlace()
+{
+    // The tip that a test shows takes no room of its own from the rows: the button the user has
+    // just clicked to start stays under the pointer to stop.
+    const QPoint start = ui()->pb_mic_check->mapTo(_page, QPoint(0, 0));
+    QTest::mouseClick(ui()->pb_mic_check, Qt::LeftButton);
+    _session.settle();
+    QVERIFY(ui()->lb_mic_tips->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(ui()->pb_mic_check->mapTo(_page, QPoint(0, 0)), start);
+    ZeWidgetShot::save(_page, QStringLiteral("settings_audio_mic_test"));
+    QTest::mouseClick(ui()->pb_mic_check, Qt::LeftButton);
+    _session.settle();
+    QVERIFY(ui()->lb_mic_tips->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(ui()->pb_mic_check->mapTo(_page, QPoint(0, 0)), start);
+}
+
 void tst_AudioSettingsPage::hidingThePageStopsTheTest()
 {
     QTest::mouseClick(ui()->pb_speaker_check, Qt::LeftButton);
@@ -296,6 +318,43 @@ void tst_AudioSettingsPage::wheelAndAdvancedLink()
     QVERIFY(manualPage);
     QTRY_COMPARE(_home->form()->setStackedWidget->currentWidget(), static_cast<QWidget *>(manualPage));
     QVERIFY(manualPage->isVisible());
+}
+
+void tst_AudioSettingsPage::testButtonsShowTheirTitles_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    // "Test Microphone" is wider than the form's button.
+    QTest::newRow("English") << QStringLiteral("en_US");
+}
+
+void tst_AudioSettingsPage::testButtonsShowTheirTitles()
+{
+    QFETCH(QString, language);
+    SettingsTestSupport::switchLanguage(language);
+    const auto placed = [this](QPushButton *button, QWidget *list) {
+        const QRect shown(button->mapTo(_page, QPoint()), button->size());
+        const QRect beside(list->mapTo(_page, QPoint()), list->size());
+        return button->fontMetrics().horizontalAdvance(button->text()) < button->width()
+               && beside.right() < shown.left() && _page->rect().contains(shown);
+    };
+    for (const auto &row : {qMakePair(ui()->pb_speaker_check, static_cast<QWidget *>(ui()->cb_speaker)),
+                            qMakePair(ui()->pb_mic_check, static_cast<QWidget *>(ui()->cb_mic))}) {
+        QTRY_VERIFY2(placed(row.first, row.second),
+                     qPrintable(QStringLiteral("%1: %2 beside %3 in %4, text %5")
+                                    .arg(row.first->text())
+                                    .arg(QString::number(row.first->mapTo(_page, QPoint()).x()) + QLatin1Char(',')
+                                         + QString::number(row.first->width()))
+                                    .arg(QString::number(row.second->mapTo(_page, QPoint()).x()) + QLatin1Char(',')
+                                         + QString::number(row.second->width()))
+                                    .arg(_page->width())
+                                    .arg(row.first->fontMetrics().horizontalAdvance(row.first->text()))));
+        // A running test's "Stop" does not move the button.
+        const int width = row.first->width();
+        QTest::mouseClick(row.first, Qt::LeftButton);
+        QCOMPARE(row.first->width(), width);
+        QTest::mouseClick(row.first, Qt::LeftButton);
+    }
 }
 
 void tst_AudioSettingsPage::screenshots()

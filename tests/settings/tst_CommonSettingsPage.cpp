@@ -59,6 +59,7 @@ private Q_SLOTS:
     void serverChangeLogsOut();
     void routesAreNumberedAndTranslated();
     void routeChoiceAndFailures();
+    void chosenRouteIsShownAfterAReload();
     void autoLoginText_data();
     void autoLoginText();
     void shareAudioKeepsTheOtherBits();
@@ -129,9 +130,9 @@ void tst_CommonSettingsPage::retranslateOverwritesPageTexts()
     ui()->error_label->setText(QStringLiteral("page text"));
     SettingsTestSupport::switchLanguage(QStringLiteral("en_US"));
     QCOMPARE(ui()->error_label->text(), QStringLiteral("TextLabel"));
-    QCOMPARE(ui()->bt_set_proxy->text(), QStringLiteral("Setup Proxy"));
+    QCOMPARE(ui()->bt_set_proxy->text(), QStringLiteral("Set Proxy"));
     QCOMPARE(ui()->cb_alwaysShowToolbar->text(), QStringLiteral("Always show meeting controls"));
-    QCOMPARE(ui()->tv_title_host->text(), QStringLiteral("Setup server"));
+    QCOMPARE(ui()->tv_title_host->text(), QStringLiteral("Set Server"));
     // The e-mail title is the page's, set again after the form's text.
     QCOMPARE(ui()->tv_title_email->text(), QStringLiteral("Email not validated"));
     SettingsTestSupport::switchLanguage(QStringLiteral("zh_CN"));
@@ -406,8 +407,8 @@ void tst_CommonSettingsPage::routesAreNumberedAndTranslated()
     QComboBox *routes = ui()->cob_route;
     QTRY_COMPARE(routes->count(), 4);
     const QStringList zh = {"系统默认", "公共线路1:Beijing-外网", "公共线路2:Beijing-内网", "自有线路3:Acme HQ-外网"};
-    const QStringList en = {"System Default", "Utility Lines1:Beijing-Intrenet", "Utility Lines2:Beijing-Intranet",
-                            "Private Lines3:Acme HQ-Intrenet"};
+    const QStringList en = {"System Default", "Utility Lines1:Beijing-Internet", "Utility Lines2:Beijing-Intranet",
+                            "Private Lines3:Acme HQ-Internet"};
     const auto texts = [routes] {
         QStringList all;
         for (int i = 0; i < routes->count(); ++i)
@@ -441,6 +442,36 @@ void tst_CommonSettingsPage::routeChoiceAndFailures()
     _session.settle();
     QTRY_VERIFY(!SettingsTestSupport::toastText().isEmpty());
     QCOMPARE(SettingsTestSupport::toastWidget()->parentWidget(), _page.data());
+}
+
+void tst_CommonSettingsPage::chosenRouteIsShownAfterAReload()
+{
+    const auto reload = [this] {
+        delete _home;
+        _session.settle();
+        _home = SettingsTestSupport::showSettings(
+            _session, [](HomeWidget *home) -> QAbstractButton * { return home->form()->ckbt_set_general; });
+        _page = _home ? _home->commonSettingsPage() : nullptr;
+        return _page != nullptr;
+    };
+    QComboBox *routes = ui()->cob_route;
+    QTRY_COMPARE(routes->count(), 4);
+    routes->setCurrentIndex(2);
+    QTRY_COMPARE(_session.lastArguments(CommonSlots::saveRouteCode).value("routeCode").toString(),
+                 QStringLiteral("route-bj-intranet"));
+    // The engine's route list names no current route: the page shows the user's choice anyway.
+    QVERIFY(reload());
+    routes = ui()->cob_route;
+    QTRY_COMPARE(routes->count(), 4);
+    QCOMPARE(routes->currentIndex(), 2);
+    QCOMPARE(routes->currentText(), QStringLiteral("公共线路2:Beijing-内网"));
+    ZeWidgetShot::save(_home, QStringLiteral("settings_general_route_kept"));
+    // Back to the system default, which a reload shows as well.
+    routes->setCurrentIndex(0);
+    QVERIFY(reload());
+    routes = ui()->cob_route;
+    QTRY_COMPARE(routes->count(), 4);
+    QCOMPARE(routes->currentIndex(), 0);
 }
 
 void tst_CommonSettingsPage::autoLoginText_data()

@@ -4,6 +4,7 @@
 #include "ManagerSettingPage.h"
 #include "SettingsTestSupport.h"
 #include "Ui_HomeWidget.h"
+#include "ZeApplicationObserver.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeDialog.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void cleanup();
 
     void submitFollowsTheText();
+    void commentHintIsFainterThanAComment();
     void uploadSendsOneLineAndClearsOnSuccess();
     void failureKeepsTheComment();
     void uploadWithoutOutcomeTimesOut();
@@ -70,6 +72,8 @@ private:
 
 void tst_FeedbackManagerPages::initTestCase()
 {
+    // The program has its application observer from its start, before any window.
+    ZeApplicationObserver::instance();
     QString error;
     QVERIFY2(_session.start(&error), qPrintable(error));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &_sink, "open");
@@ -107,6 +111,17 @@ void tst_FeedbackManagerPages::submitFollowsTheText()
     QVERIFY(ui()->pushButton->isEnabled());
     ui()->textEdit->clear();
     QVERIFY(!ui()->pushButton->isEnabled());
+}
+
+void tst_FeedbackManagerPages::commentHintIsFainterThanAComment()
+{
+    // An empty box with a disabled submit button must not look as if a comment were written.
+    QVERIFY(ui()->textEdit->toPlainText().isEmpty());
+    QVERIFY(!ui()->textEdit->placeholderText().isEmpty());
+    const QPalette palette = ui()->textEdit->palette();
+    const QColor hint = palette.color(QPalette::Active, QPalette::PlaceholderText);
+    QVERIFY2(hint.alpha() < palette.color(QPalette::Active, QPalette::Text).alpha(),
+             qPrintable(hint.name(QColor::HexArgb)));
 }
 
 void tst_FeedbackManagerPages::uploadSendsOneLineAndClearsOnSuccess()

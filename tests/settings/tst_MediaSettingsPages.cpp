@@ -17,6 +17,7 @@
 #include "ZeRenderManager.h"
 #include "ZeTestMain.h"
 #include "ZeVideoCell.h"
+#include "ZeVideoFrameWatch.h"
 #include "ZeWidgetShot.h"
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace OrvaSDK;
@@ -82,6 +84,7 @@ class tst_MediaSettingsPages : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void noticeBreaksAfterAFullSentence();
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -234,6 +237,8 @@ void tst_MediaSettingsPages::choiceStoresBothKeysAndTellsTheEngine()
     QCOMPARE(args.value("type").toInt(), 0);
     // The preview shows the chosen camera's picture: let a few frames arrive, then look.
     QTRY_VERIFY(page->previewCell() && page->previewCell()->isVisible());
+    // The cell pulls its frames; a watch of the preview's pushed ones counts them coming.
+    const ZeVideoFrameWatch preview(QStringLiteral("LocalPreviewID"));
     QSignalSpy frames(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigVideoFrameReady);
     QTRY_VERIFY(frames.count() >= 3);
     ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_video_page"));
@@ -460,6 +465,47 @@ void tst_MediaSettingsPages::audioPageLinkOpensTheAudioPanel()
     page->setCurrentStackWidget(ZeMediaManualType_Video);
     mediaPress(page->form()->bt_AudioManual_back, Qt::LeftButton);
     QCOMPARE(back.at(1).at(0).value<ZeMediaManualType>(), ZeMediaManualType_Video);
+}
+
+namespace {
+
+QString plainNotice(QString text)
+{
+    return text.remove(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void tst_MediaSettingsPages::noticeBreaksAfterAFullSentence()
+{
+    QTest::mouseClick(_home->form()->ckbt_set, Qt::LeftButton);
+    auto *audio = _home->findChild<AudioSettingsPage *>();
+    auto *page = _home->findChild<MediaManualSettingPage *>();
+    Q_EMIT audio->clickMediaManual(ZeMediaManualType_Audio);
+    QLabel *notice = page->form()->label_AudioManual_notice;
+    QTRY_VERIFY(notice->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Laid out at the label's width, no line of the notice's first part is a word or two left
+    // over from the line before it.
+    const int width = notice->contentsRect().width();
+    const QStringList paragraphs = notice->text().split(QLatin1Char('\n'));
+    int lines = 0;
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout layout(paragraph, notice->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QVERIFY2(line.textLength() > 2, qPrintable(paragraph.mid(line.textStart(), line.textLength())));
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    QVERIFY(lines >= 1);
+    QVERIFY(plainNotice(notice->text()).contains(QStringLiteral("出现音频问题时，请在")));
+    ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_media_manual_notice"));
 }
 
 void tst_MediaSettingsPages::restoreResetsOnlyItsPanel_data()

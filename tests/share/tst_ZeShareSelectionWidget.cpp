@@ -121,6 +121,7 @@ class tst_ZeShareSelectionWidget : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void windowListNamesIt();
     void initTestCase();
     void init();
     void cleanup();
@@ -484,6 +485,13 @@ void tst_ZeShareSelectionWidget::destructionDuringAQuestion()
     clickShare(picker);
     QTRY_VERIFY(!guard);
     QCOMPARE(chosen.count(), 0);
+}
+
+void tst_ZeShareSelectionWidget::windowListNamesIt()
+{
+    const std::unique_ptr<ZeShareSelectionWidget> picker = _make();
+    QVERIFY(QTest::qWaitForWindowExposed(picker.get()));
+    QCOMPARE(picker->windowTitle(), QCoreApplication::translate("ZeShareSelectionWidget", "请选择共享内容"));
 }
 
 ZE_TEST_MAIN(tst_ZeShareSelectionWidget)

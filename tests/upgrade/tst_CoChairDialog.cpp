@@ -90,10 +90,10 @@ void tst_CoChairDialog::notices_data()
                                << "知道了";
     QTest::newRow("granted, English") << "en_US" << true << "Co-host"
                                       << "You are the co-host now"
-                                      << "Ignore";
+                                      << "Got it";
     QTest::newRow("withdrawn, English") << "en_US" << false << "Co-host"
-                                        << "You have been revoked co-host permissions"
-                                        << "Ignore";
+                                        << "The host has taken back your co-host rights"
+                                        << "Got it";
 }
 
 void tst_CoChairDialog::notices()

@@ -11,7 +11,10 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTextCodec>
 
 // The licence viewer: the file read as UTF-8 whatever the locale, a file that cannot be read, the
@@ -25,6 +28,9 @@ private Q_SLOTS:
     void unreadableFileChangesNothing();
     void licenceResourceIsTheDebianText();
     void modalClosesAndDeletesItself();
+    void reflowJoinsTerminalWrappedParagraphs_data();
+    void reflowJoinsTerminalWrappedParagraphs();
+    void licenceParagraphsWrapOnce();
 };
 
 void tst_ZeTextBrowser::readsUtf8WhateverTheLocale()
@@ -99,6 +105,53 @@ void tst_ZeTextBrowser::modalClosesAndDeletesItself()
     QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("bt_close")), Qt::LeftButton);
     QTRY_VERIFY(!viewer);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void tst_ZeTextBrowser::reflowJoinsTerminalWrappedParagraphs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString wide = QString(70, QLatin1Char('w'));
+    QTest::newRow("short lines stay") << "first line\nsecond line" << "first line\nsecond line";
+    QTest::newRow("a wrapped paragraph becomes one line")
+        << QStringLiteral("  %1\nends here.\n\nNext.").arg(wide)
+        << QStringLiteral("  %1 ends here.\n\nNext.").arg(wide);
+    QTest::newRow("a more indented line starts a line of its own")
+        << QStringLiteral("%1\n        Centred").arg(wide) << QStringLiteral("%1\n        Centred").arg(wide);
+    QTest::newRow("a short line ends its paragraph's joining")
+        << QStringLiteral("%1\nshort\nnext").arg(wide) << QStringLiteral("%1 short\nnext").arg(wide);
+}
+
+void tst_ZeTextBrowser::reflowJoinsTerminalWrappedParagraphs()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(ZeTextBrowser::reflowed(text), shown);
+}
+
+void tst_ZeTextBrowser::licenceParagraphsWrapOnce()
+{
+    ZeTextBrowser viewer(nullptr);
+    viewer.loadFile(QStringLiteral(":/res/LICENSE.LGPLv3.txt"));
+    viewer.resize(420, 480);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer, kZeTestWaitMs));
+    auto *browser = viewer.findChild<QTextBrowser *>();
+    QTRY_VERIFY(browser->document()->documentLayout()->documentSize().height() > browser->viewport()->height());
+    // A line of text that the viewer wraps is a whole paragraph, followed by a blank line: the
+    // file's own line ends no longer split a paragraph into wrapped pieces.
+    int wrapped = 0;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout || layout->lineCount() < 2)
+            continue;
+        ++wrapped;
+        const QTextBlock next = block.next();
+        QVERIFY2(!next.isValid() || next.text().trimmed().isEmpty(), qPrintable(block.text().left(60)));
+    }
+    QVERIFY(wrapped > 10);
+    QVERIFY(viewer.text().contains(QStringLiteral("GNU LESSER GENERAL PUBLIC LICENSE")));
+    ZeWidgetShot::save(&viewer, QStringLiteral("licence-viewer-paragraphs"));
 }
 
 ZE_TEST_MAIN(tst_ZeTextBrowser)

@@ -38,21 +38,7 @@ inline bool startServiceWithPackages(StandinTestClient *standin, WebKitTestSuppo
     return true;
 }
 
-// Runs `script` in the page and returns its result once the page answered (an invalid value when
-// it did not within the wait).
-inline QVariant runScript(QWebEngineView *view, const QString &script)
-{
-    // An answer that comes after the wait gave up lands in the shared state, not in this frame.
-    const auto result = std::make_shared<QVariant>();
-    const auto done = std::make_shared<bool>(false);
-    view->page()->runJavaScript(script, [done, result](const QVariant &value) {
-        *result = value;
-        *done = true;
-    });
-    if (!QTest::qWaitFor([done] { return *done; }, 20000))
-        return QVariant();
-    return *result;
-}
+using WebKitTestSupport::runScript;
 
 // The text of an element of the page, empty when it has none.
 inline QString elementText(QWebEngineView *view, const QString &id)

@@ -326,6 +326,14 @@ void tst_CompereWindow::exportFileName_data()
                                                  << QStringLiteral("r 1.xlsx");
     QTest::newRow("nothing at all") << QStringLiteral("/") << QStringLiteral("https://m.example/")
                                     << QStringLiteral("export.xlsx");
+    QTest::newRow("hidden") << QStringLiteral("\".bashrc\"") << url << QStringLiteral("bashrc");
+    QTest::newRow("right-to-left override") << QStringLiteral("votes\u202Exslx.exe") << url
+                                            << QStringLiteral("votesxslx.exe");
+    QTest::newRow("304 characters, extension kept") << QString(299, QLatin1Char('v')) + QStringLiteral(".xlsx") << url
+                                                    << QString(250, QLatin1Char('v')) + QStringLiteral(".xlsx");
+    QTest::newRow("124 Chinese characters") << QString(124, QChar(0x4E2D)) << url << QString(85, QChar(0x4E2D));
+    QTest::newRow("a long address name") << QString() << QStringLiteral("https://m.example/") + QString(300, QLatin1Char('r'))
+                                         << QString(255, QLatin1Char('r'));
 }
 
 void tst_CompereWindow::exportFileName()

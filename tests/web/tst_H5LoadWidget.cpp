@@ -33,7 +33,6 @@ class tst_H5LoadWidget : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanup();
     void forms_data();
     void forms();
     void closingRules_data();
@@ -52,11 +51,6 @@ void tst_H5LoadWidget::initTestCase()
     QString error;
     QVERIFY2(startServiceWithPackages(&_standin, &_controls, &error), qPrintable(error));
     H5Manager::init();
-}
-
-void tst_H5LoadWidget::cleanup()
-{
-    H5LoadWidget::setPageMaker(nullptr);
 }
 
 void tst_H5LoadWidget::forms_data()
@@ -159,11 +153,10 @@ void tst_H5LoadWidget::pageMakerGivesTheViewItsPage()
         QCOMPARE(page->webView(), plain.webView());
     }
     ZeWebView *madeFor = nullptr;
-    H5LoadWidget::setPageMaker([&madeFor](ZeWebView *view) {
+    H5LoadWidget window(nullptr, false, [&madeFor](ZeWebView *view) {
         madeFor = view;
         return new LoadWidgetTestPage(view);
     });
-    H5LoadWidget window(nullptr, false);
     QCOMPARE(madeFor, window.webView());
     auto *page = qobject_cast<LoadWidgetTestPage *>(window.webView()->page());
     QVERIFY(page);
@@ -205,11 +198,15 @@ void tst_H5LoadWidget::scheduleDetailsJoinClosesTheWindow()
 void tst_H5LoadWidget::plainFormOnAServicePage()
 {
     H5LoadWidget window(nullptr, false);
+    // Until its page gives a title, the window has none of the form's ("Form").
+    QCOMPARE(window.windowTitle(), QString());
     window.loadUrl(QUrl(serviceAddress(_controls, QStringLiteral("meeting.vemora.localhost"), QStringLiteral("/"))));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy finished(&window, &H5LoadWidget::sigH5LoadViewClose);
     QTRY_VERIFY(!window.webView()->title().isEmpty() && !window.webView()->isLoadInProgress());
+    // A window list shows what the page calls itself.
+    QTRY_COMPARE(window.windowTitle(), window.webView()->title());
     ZeWidgetShot::saveFromScreen(&window, QStringLiteral("H5LoadWidget_plain"));
     // The page's report of a finished schedule is no reason for the plain form to go.
     Q_EMIT window.webView()->sigScheduleMeetingFinished();

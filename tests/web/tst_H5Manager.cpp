@@ -71,6 +71,8 @@ private Q_SLOTS:
     void installsTheHandlerForEverySchemeInOrder();
     void linksThroughTheProfile_data();
     void linksThroughTheProfile();
+    void linksThroughRedirectsAndTheBridge_data();
+    void linksThroughRedirectsAndTheBridge();
     void browserRouteOpensWebAddressesOnly_data();
     void browserRouteOpensWebAddressesOnly();
     void closeTwice();
@@ -212,6 +214,83 @@ void tst_H5Manager::linksThroughTheProfile()
     QVERIFY(!host.view->loadFailView() || !host.view->loadFailView()->isVisible());
 }
 
+void tst_H5Manager::linksThroughRedirectsAndTheBridge_data()
+{
+    QTest::addColumn<QString>("start");   // the address the program loads: host and path
+    QTest::addColumn<QString>("moveOn");  // where the page's own script then sends it ("" to stay)
+    QTest::addColumn<bool>("viaBridge");  // the page then writes a join link into the bridge's address
+    QTest::addColumn<QString>("meeting"); // the manager's meeting start, "" for none
+    const auto redirect = [this](const char *host, const char *number) {
+        return serviceAddress(_controls, QLatin1String(host),
+                              QStringLiteral("/redirect?to=") + QString::fromLatin1(QUrl::toPercentEncoding(
+                                  QStringLiteral("vemora://call?number=%1").arg(QLatin1String(number)))));
+    };
+    const QString foreignProbe = serviceAddress(_controls, QStringLiteral("pages.elsewhere.localhost"),
+                                                QStringLiteral("/probe.html"));
+    const QString serviceProbe = serviceAddress(_controls, QStringLiteral("meeting.vemora.localhost"),
+                                                QStringLiteral("/probe.html"));
+    QTest::newRow("foreign page writes the bridge's address") << foreignProbe << "" << true << "";
+    QTest::newRow("the program's load of a foreign redirect")
+        << redirect("pages.elsewhere.localhost", "8000004") << "" << false << "";
+    QTest::newRow("service page through a foreign redirect")
+        << serviceProbe << redirect("pages.elsewhere.localhost", "8000005") << false << "";
+    QTest::newRow("foreign page through a service redirect")
+        << foreignProbe << redirect("meeting.vemora.localhost", "8000006") << false << "";
+    QTest::newRow("the program's load of a service redirect")
+        << redirect("meeting.vemora.localhost", "8000007") << "" << false << "8000007|";
+    QTest::newRow("service page through a service redirect")
+        << serviceProbe << redirect("meeting.vemora.localhost", "8000008") << false << "8000008|";
+}
+
+// Who asked for a link decides, however it reached the handler: the program's own load and the
+// service's pages start meetings, through redirects too; a page from elsewhere, a redirect from
+// one, and a page writing into the bridge start nothing.
+void tst_H5Manager::linksThroughRedirectsAndTheBridge()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, moveOn);
+    QFETCH(bool, viaBridge);
+    QFETCH(QString, meeting);
+    H5Manager *manager = H5Manager::getInstance();
+    QStringList meetings;
+    QObject context;
+    connect(manager, &H5Manager::sigMeetingStart, &context, [&](const QString &number, const QString &schedule) {
+        meetings << number + QLatin1Char('|') + schedule;
+    });
+    ManagerPageHost host;
+    QSignalSpy loaded(host.view, &QWebEngineView::loadFinished);
+    host.view->load(QUrl(start));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+    // A probe page has looked for its bridge once its bridge script marked the page.
+    const QString looked = QStringLiteral("document.documentElement.getAttribute('data-bridge') || ''");
+    if (start.endsWith(QLatin1String("/probe.html")))
+        QTRY_VERIFY_WITH_TIMEOUT(!runScript(host.view, looked).toString().isEmpty(), 20000);
+    if (viaBridge) {
+        // The bridge of a page from elsewhere is no way into the view: there is none.
+        const QString found = runScript(host.view, QStringLiteral("(function () {"
+                                                                  "  if (!window.qtBridge) return 'none';"
+                                                                  "  qtBridge.url = 'vemora://call?number=8000003';"
+                                                                  "  return 'bridge'; })()"))
+                                  .toString();
+        QCOMPARE(found, QStringLiteral("none"));
+    }
+    if (!moveOn.isEmpty())
+        runScript(host.view, QStringLiteral("location.href = '%1'; true").arg(moveOn));
+    if (meeting.isEmpty()) {
+        if (!viaBridge)
+            QTRY_VERIFY_WITH_TIMEOUT(!logged(QStringLiteral("MySchemeHandler refused a link")).isEmpty(), 20000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(meetings.size(), 1, 20000);
+        QCOMPARE(meetings, QStringList{meeting});
+    }
+    // A round trip through the page: nothing more came meanwhile.
+    runScript(host.view, QStringLiteral("true"));
+    QCOMPARE(meetings, meeting.isEmpty() ? QStringList() : QStringList{meeting});
+    // The refusals name no number.
+    for (const QString &line : logged(QStringLiteral("refused a link")))
+        QVERIFY2(!line.contains(QLatin1String("800000")), qPrintable(line));
+}
+
 void tst_H5Manager::browserRouteOpensWebAddressesOnly_data()
 {
     QTest::addColumn<QString>("address");
@@ -240,7 +319,7 @@ void tst_H5Manager::browserRouteOpensWebAddressesOnly()
     QSignalSpy meetings(manager, &H5Manager::sigMeetingStart);
     const QString link =
         QStringLiteral("vemora://openbrowser?url=") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(address.toUtf8().toBase64())));
-    QVERIFY(manager->schemeHandler()->handle(QUrl(link), QUrl()));
+    QVERIFY(manager->schemeHandler()->handle(QUrl(link), QUrl(QStringLiteral("https://meeting.vemora.localhost"))));
     QCOMPARE(recorder.opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
     QCOMPARE(relayed.count(), 0);
     QCOMPARE(meetings.count(), 0);

@@ -5,11 +5,17 @@
 #include "ZeHomePageLink.h"
 #include "ZeTestMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <utility>
 
 // The rules of the home window's web pages that need no page: how join and host links are read,
 // the live manager address, which folder callbacks may run, how a notice is mapped and quoted
@@ -30,6 +36,10 @@ private Q_SLOTS:
     void quotesNoticesAsOneScriptString();
     void savedNames_data();
     void savedNames();
+    void longestNamesCanBeSaved_data();
+    void longestNamesCanBeSaved();
+    void savesStartInAFolderThatExists_data();
+    void savesStartInAFolderThatExists();
 };
 
 void tst_HomePageRules::readsJoinAndHostLinks_data()
@@ -168,17 +178,81 @@ void tst_HomePageRules::savedNames_data()
     QTest::addColumn<QString>("serverName");
     QTest::addColumn<QString>("name");
     QTest::newRow("quoted") << "\"邀请码-61.txt\"" << "邀请码-61.txt";
-    QTest::newRow("path parts dropped") << "\"../../.bashrc\"" << ".bashrc";
+    QTest::newRow("path parts dropped, not hidden") << "\"../../.bashrc\"" << "bashrc";
     QTest::newRow("backslash path") << "a\\b\\c.txt" << "c.txt";
     QTest::newRow("only dots") << "\"..\"" << "invitation-codes.txt";
     QTest::newRow("control characters") << "a\nb.txt" << "ab.txt";
     QTest::newRow("empty") << "" << "invitation-codes.txt";
+    // Names that file systems refuse or that read as another name.
+    QTest::newRow("304 characters") << QString(300, QLatin1Char('a')) + ".txt" << QString(251, QLatin1Char('a')) + ".txt";
+    QTest::newRow("124 Chinese characters") << QString(124, QChar(0x4E2D)) + ".txt" << QString(83, QChar(0x4E2D)) + ".txt";
+    QTest::newRow("right-to-left override") << QStringLiteral("codes\u202Etxt.exe") << "codestxt.exe";
 }
 
 void tst_HomePageRules::savedNames()
 {
     QFETCH(QString, serverName);
     QTEST(ZeDownloadSaver::plainFileName(serverName, QStringLiteral("invitation-codes.txt")), "name");
+}
+
+// The longest names the rule leaves are still names a file can be saved under.
+void tst_HomePageRules::longestNamesCanBeSaved_data()
+{
+    QTest::addColumn<QString>("serverName");
+    QTest::newRow("304 characters") << QString(300, QLatin1Char('a')) + ".txt";
+    QTest::newRow("124 Chinese characters") << QString(124, QChar(0x4E2D));
+}
+
+void tst_HomePageRules::longestNamesCanBeSaved()
+{
+    QFETCH(QString, serverName);
+    QTemporaryDir folder;
+    QFile source(folder.filePath(QStringLiteral("downloaded")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    QVERIFY(source.write("codes") > 0);
+    source.close();
+    const QString target = folder.filePath(ZeDownloadSaver::plainFileName(serverName, QStringLiteral("x.txt")));
+    QVERIFY(ZeDownloadSaver::replaceWith(source.fileName(), target, nullptr));
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("codes"));
+}
+
+// A save starts in a folder that exists: a missing one would make the file dialog start in the
+// program's working folder.
+void tst_HomePageRules::savesStartInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("downloads");
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<QString>("expected");
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QTest::newRow("download folder") << true << true << downloads;
+    QTest::newRow("no download folder") << false << true << documents;
+    QTest::newRow("neither") << false << false << QDir::homePath();
+}
+
+void tst_HomePageRules::savesStartInAFolderThatExists()
+{
+    QFETCH(bool, downloads);
+    QFETCH(bool, documents);
+    for (const auto &[location, wanted] : {std::pair{QStandardPaths::DownloadLocation, downloads},
+                                          std::pair{QStandardPaths::DocumentsLocation, documents}}) {
+        QDir folder(QStandardPaths::writableLocation(location));
+        QVERIFY(folder.path() != QDir::homePath());
+        QVERIFY(wanted ? folder.mkpath(QStringLiteral(".")) : folder.removeRecursively());
+    }
+    QTEST(ZeDownloadSaver::proposedFolder(), "expected");
+
+    QString proposed;
+    ZeDownloadSaver::setSaveDialog([&](QWidget *, const QString &, const QString &path) {
+        proposed = path;
+        return QString();
+    });
+    ZeDownloadSaver::askForTarget(nullptr, QStringLiteral("codes.txt"), QString());
+    ZeDownloadSaver::setSaveDialog({});
+    QFETCH(QString, expected);
+    QCOMPARE(proposed, expected + QStringLiteral("/codes.txt"));
 }
 
 ZE_TEST_MAIN(tst_HomePageRules)

@@ -1,6 +1,7 @@
 #include "MySchemeHandler.h"
 #include "UILogImpl.h"
 #include "ZeTestMain.h"
+#include "ZeWebLinkMarks.h"
 
 #include <QMutex>
 #include <QSignalSpy>
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void trustedInitiators_data();
     void trustedInitiators();
     void aJoinLinkFromAForeignPageDoesNothing();
+    void linksWithoutAnInitiatorGoByTheirMark_data();
+    void linksWithoutAnInitiatorGoByTheirMark();
     void signOnCallbackComesFromAnyPage();
 
 private:
@@ -161,7 +164,7 @@ void tst_MySchemeHandler::trustedInitiators_data()
 {
     QTest::addColumn<QString>("initiator");
     QTest::addColumn<bool>("trusted");
-    QTest::newRow("the program's own load") << QString() << true;
+    QTest::newRow("no initiator") << QString() << false;
     QTest::newRow("service page") << QStringLiteral("https://meeting.vemora.localhost:4433") << true;
     QTest::newRow("service host in capitals") << QStringLiteral("https://MEETING.vemora.localhost") << true;
     QTest::newRow("service host over http") << QStringLiteral("http://meeting.vemora.localhost") << false;
@@ -199,6 +202,58 @@ void tst_MySchemeHandler::aJoinLinkFromAForeignPageDoesNothing()
              qPrintable(refusals.first()));
     QVERIFY(refusals.last().endsWith(QStringLiteral("origin = null")));
     QVERIFY(!schemeTestLog().join(QLatin1Char('\n')).contains(QStringLiteral("8000001")));
+}
+
+void tst_MySchemeHandler::linksWithoutAnInitiatorGoByTheirMark_data()
+{
+    using Mark = ZeWebLinkMarks::Mark;
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("initiator");
+    QTest::addColumn<bool>("routed");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("no initiator, no mark") << int(Mark::None) << "" << false << "no page and no load of the program";
+    QTest::newRow("the program's own load") << int(Mark::Own) << "" << true << "";
+    QTest::newRow("a redirect from elsewhere") << int(Mark::Refused) << "" << false << "redirected from a page";
+    QTest::newRow("a redirect from elsewhere of a service page's link")
+        << int(Mark::Refused) << "https://meeting.vemora.localhost" << false << "redirected from a page";
+    QTest::newRow("own mark, foreign initiator")
+        << int(Mark::Own) << "https://pages.elsewhere.localhost" << false << "of an untrusted page";
+}
+
+// A link that reaches the handler without a page of origin is the program's own only with the
+// mark of the load that the program started for it; a redirect from elsewhere is refused even
+// with a service page as its initiator. A mark serves one request.
+void tst_MySchemeHandler::linksWithoutAnInitiatorGoByTheirMark()
+{
+    QFETCH(int, mark);
+    QFETCH(QString, initiator);
+    QFETCH(bool, routed);
+    QFETCH(QString, refusal);
+    ZeWebLinkMarks::clear();
+    QSignalSpy meetings(&_handler, &MySchemeHandler::sigMeetingStart);
+    const QUrl link(QStringLiteral("vemora://call?number=8000001"));
+    ZeWebLinkMarks::mark(link, ZeWebLinkMarks::Mark(mark));
+    // Another link's mark is not this one's.
+    ZeWebLinkMarks::mark(QUrl(QStringLiteral("vemora://call?number=8000002")), ZeWebLinkMarks::Mark::Own);
+    QCOMPARE(_handler.handle(link, QUrl(initiator)), routed);
+    QCOMPARE(meetings.count(), routed ? 1 : 0);
+    {
+        QMutexLocker locker(&schemeTestLogMutex());
+        const QStringList refusals = schemeTestLog().filter(QStringLiteral("MySchemeHandler refused a link"));
+        QCOMPARE(refusals.size(), routed ? 0 : 1);
+        if (!routed)
+            QVERIFY2(refusals.first().contains(refusal), qPrintable(refusals.first()));
+    }
+    // The mark is spent: the same request again is nobody's.
+    QVERIFY(!_handler.handle(link, QUrl()));
+    QCOMPARE(meetings.count(), routed ? 1 : 0);
+    // A sign-on callback goes to the sign-on window whatever its mark: the window checks its state.
+    QSignalSpy signOn(&_handler, &MySchemeHandler::sigThirdLogin);
+    const QUrl callback(QStringLiteral("vemora://thridauth?code=c&type=1&state=s"));
+    ZeWebLinkMarks::mark(callback, ZeWebLinkMarks::Mark(mark));
+    QVERIFY(_handler.handle(callback, QUrl(initiator)));
+    QCOMPARE(signOn.count(), 1);
+    ZeWebLinkMarks::clear();
 }
 
 void tst_MySchemeHandler::signOnCallbackComesFromAnyPage()

@@ -118,78 +118,77 @@ QString ErrorCodeHelper::apiResponseDescription(int code) const
     case 2036:
         return tr("手机号尚未注册");
     case 1030:
-        return QStringLiteral("您登录失败过于频繁，请30分钟后再试");
+        return tr("您登录失败过于频繁，请30分钟后再试");
     case 2001:
         return tr("用户名或密码不正确");
     case 2004:
     case 2012:
     case 2021:
-        return QStringLiteral("登录失败，用户名或密码不正确");
+        return tr("登录失败，用户名或密码不正确");
     case 2006:
-        return QStringLiteral("设备序列号为空");
+        return tr("设备序列号为空");
     case 2007:
     case 4003:
-        return QStringLiteral("终端没有管理员");
+        return tr("终端没有管理员");
     case 2008:
-        return QStringLiteral("非法设备序列号");
+        return tr("非法设备序列号");
     case 2009:
-        return QStringLiteral("登录手机号冲突，请使用“+国家码-手机号”的模式输入，如“+86-13812345678”。");
+        return tr("登录手机号冲突，请使用“+国家码-手机号”的模式输入，如“+86-13812345678”。");
     case 2013:
-        return QStringLiteral("密码输入有误，请重新输入");
+        return tr("密码输入有误，请重新输入");
     case 2014:
-        return QStringLiteral("新密码不对");
+        return tr("新密码不对");
     case 2016:
         return tr("账号异常被限制登录，可拨打售后电话") + ZeConfig::afterSaleCustomerService() + tr("协助处理");
     case 2030:
         return tr("手机号码格式错误");
     case 2031:
-        return QStringLiteral("验证码刚给指定的手机号码发送过，请使用该验证码或90秒后重新申请验证码");
+        return tr("验证码刚给指定的手机号码发送过，请使用该验证码或90秒后重新申请验证码");
     case 2032:
         return tr("手机号已注册");
     case 2033:
-        return QStringLiteral("验证码格式错误");
+        return tr("验证码格式错误");
     case 2034:
         return tr("验证码不正确，请重新输入");
     case 2035:
         return tr("申请验证码过于频繁，请稍后再申请");
     case 2037:
     case 2038:
-        return QStringLiteral("验证码无效");
+        return tr("验证码无效");
     case 2039:
-        return QStringLiteral("该用户还未使用Vemora应用");
+        return tr("该用户还未使用Vemora应用");
     case 2040:
-        return QStringLiteral("密码已过期，请重置密码");
+        return tr("密码已过期，请重置密码");
     case 2050:
-        return QStringLiteral("手机号码注册失败，请在注册号码前加0");
+        return tr("手机号码注册失败，请在注册号码前加0");
     case 2060:
-        return QStringLiteral("该用户不是您的联系人");
+        return tr("该用户不是您的联系人");
     case 2061:
-        return QStringLiteral("联系人标识不正确");
+        return tr("联系人标识不正确");
     case 2070:
-        return QStringLiteral("无法搜到该手机号");
+        return tr("无法搜到该手机号");
     case 3010:
-        return QStringLiteral("该用户目前不在线");
+        return tr("该用户目前不在线");
     case 3060:
-        return QStringLiteral("该用户已经在您的联系人列表中");
+        return tr("该用户已经在您的联系人列表中");
     case 3061:
-        return QStringLiteral("非法用户标识");
+        return tr("非法用户标识");
     case 3069:
         return tr("无法使用该用户名，请重新输入");
     case 3080:
-        return QStringLiteral("密码格式不正确");
+        return tr("密码格式不正确");
     case 3902:
-        return QStringLiteral("您无权删除该文件");
+        return tr("您无权删除该文件");
     case 3903:
-        return QStringLiteral("云会议室不属于任何单位，无法录制。");
+        return tr("云会议室不属于任何单位，无法录制。");
     case 3904:
-        return QStringLiteral(
-            "录制的存储空间已满，您无法开始录制。请删除已有的录制视频，或联系管理员购买更多存储空间。");
+        return tr("录制的存储空间已满，您无法开始录制。请删除已有的录制视频，或联系管理员购买更多存储空间。");
     case 3907:
-        return QStringLiteral("修改失败");
+        return tr("修改失败");
     case 4001:
-        return QStringLiteral("添加成功");
+        return tr("添加成功");
     case 4002:
-        return QStringLiteral("终端已有管理员");
+        return tr("终端已有管理员");
     case 4100:
     case 4101:
     case 4102:
@@ -198,34 +197,34 @@ QString ErrorCodeHelper::apiResponseDescription(int code) const
     case 4103:
         return tr("您登录失败过于频繁，请30分钟后再试");
     case 4108:
-        return QStringLiteral("您和要添加的终端在不同的模式下");
+        return tr("您和要添加的终端在不同的模式下");
     case 4109:
-        return QStringLiteral("该设备已有企业归属，不能再被绑定");
+        return tr("该设备已有企业归属，不能再被绑定");
     case 4121:
-        return QStringLiteral("该终端只能观看，不能呼叫");
+        return tr("该终端只能观看，不能呼叫");
     case 5001:
-        return QStringLiteral("这台Vemora不是由您管理或者您不是Vemora家庭圈成员");
+        return tr("这台Vemora不是由您管理或者您不是Vemora家庭圈成员");
     case 5003:
-        return QStringLiteral("您不是该会议室的管理员");
+        return tr("您不是该会议室的管理员");
     case 7003:
-        return QStringLiteral("您和要添加的成员在不同的模式下");
+        return tr("您和要添加的成员在不同的模式下");
     case 8001:
-        return QStringLiteral("您搜索的Vemora尚未绑定");
+        return tr("您搜索的Vemora尚未绑定");
     case 8002:
-        return QStringLiteral("无效的号码, 请重新输入");
+        return tr("无效的号码, 请重新输入");
     case 8005:
-        return QStringLiteral("无效的请求");
+        return tr("无效的请求");
     case 10010:
     case 1000010:
         return tr("注册不成功，不支持使用该号段或用户名包含敏感信息");
     case 600001:
-        return QStringLiteral("邮箱已存在");
+        return tr("邮箱已存在");
     case 600003:
         return tr("邮箱不存在");
     case 1000003:
-        return QStringLiteral("账户被锁定");
+        return tr("账户被锁定");
     case 1000004:
-        return QStringLiteral("登录失败，请使用指定的客户端登录！");
+        return tr("登录失败，请使用指定的客户端登录！");
     case 1000016:
         return tr("您的操作过于频繁，请30分钟后再试");
     case 1000017:

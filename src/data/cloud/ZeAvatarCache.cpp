@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLinearGradient>
 #include <QMutexLocker>
@@ -34,6 +35,11 @@ const char kMeetingContact[] = ":/res/meeting/contact_big.png";
 const char kCloudRoom[] = ":/res/meeting/cloud_big.png";
 // A picture of a few hundred pixels square; far larger files are not avatars.
 constexpr qint64 kMaxAvatarFileBytes = 8 * 1024 * 1024;
+// Avatar downloads the engine runs at a time, and those that wait for one to end: a call history
+// is a hundred entries at the most, and a history that lists thousands of new addresses, or many
+// histories in a row, must not queue a download (and a file) for each of them.
+constexpr int kMaxAvatarDownloads = 8;
+constexpr int kMaxWaitingAvatarDownloads = 100;
 
 QByteArray utf8(const QString &text)
 {
@@ -149,18 +155,41 @@ void ZeAvatarCache::cacheFromAvatarURL(const QString &url)
         UILogImpl("UI", 2, "CallHistory: %s url is invalid, url=%s", "cacheFromAvatarURL", utf8(url).constData());
         return;
     }
-    UILogImpl("UI", 2, "CallHistory: %s download avatar begin, url=%s", "cacheFromAvatarURL", utf8(url).constData());
-    _pendingDownloads.append(url);
-    OrvaSdkAdaptor::getInstance()->downloadFile(url, _avatarDir);
     _urlTable.insert(digest, QVariantMap{{CacheResultKey, int(StatusPending)}});
+    if (_pendingDownloads.size() < kMaxAvatarDownloads) {
+        _startDownload(url);
+        return;
+    }
+    _waitingDownloads.append(url);
+    if (_waitingDownloads.size() > kMaxWaitingAvatarDownloads) {
+        // The oldest wait gives way; a later history that still lists it asks again.
+        const QString dropped = _waitingDownloads.takeFirst();
+        _urlTable.remove(_digest(dropped));
+        UILogImpl("UI", 2, "CallHistory: %s too many avatars wait, dropped url=%s", "cacheFromAvatarURL",
+                  utf8(dropped).constData());
+    }
+}
+
+void ZeAvatarCache::_startDownload(const QString &url)
+{
+    UILogImpl("UI", 2, "CallHistory: %s download avatar begin, url=%s", "cacheFromAvatarURL", utf8(url).constData());
+    // The bridge starts nothing (and no result follows) without the folder.
+    if (!QFileInfo(_avatarDir).isDir()) {
+        UILogImpl("UI", 1, "%s the avatar folder is missing: %s", "cacheFromAvatarURL", utf8(_avatarDir).constData());
+        return;
+    }
+    _pendingDownloads.insert(url);
+    OrvaSdkAdaptor::getInstance()->downloadFile(url, _avatarDir);
 }
 
 void ZeAvatarCache::onDownloadResult(const OrvaSDK::ZeDownloadStatusInfo &info)
 {
     // The bridge reports every download of the engine here, whoever started it.
     const QString url = QString::fromUtf8(info.url.c_str());
-    if (!_pendingDownloads.removeOne(url))
+    if (!_pendingDownloads.remove(url))
         return;
+    while (_pendingDownloads.size() < kMaxAvatarDownloads && !_waitingDownloads.isEmpty())
+        _startDownload(_waitingDownloads.takeFirst());
     if (info.state != 2) {
         UILogImpl("UI", 1, "%s download failed, status=%d, url=%s", "onDownloadResult", int(info.state),
                   utf8(url).constData());

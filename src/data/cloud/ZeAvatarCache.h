@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QScopedPointer>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,9 @@ public:
     /// The avatar URL of a call address, the meeting default picture of its device type while
     /// there is none, or an empty text for an unknown address.
     QString retrieve(const QString &callUri) const;
-    /// Brings the avatar file of a URL into the avatar folder, once per run.
+    /// Brings the avatar file of a URL into the avatar folder, once per run. A few downloads run
+    /// at a time; the others wait, and when too many wait the oldest is dropped (and asked for
+    /// again the next time).
     void cacheFromAvatarURL(const QString &url);
     /// The picture of a call-history entry: its downloaded avatar, else its default picture.
     QImage getAvatar(const ZeCallRecord &record) const;
@@ -65,6 +68,7 @@ private:
     ZeAvatarCache();
     QString _cacheDirForUrl(const QString &url) const;
     bool _avatarCached(const QString &url) const;
+    void _startDownload(const QString &url);
     QString _getDefaultAvatar(const ZeCallRecord &record) const;
     QByteArray _readFile(const QString &path) const;
     static QString _digest(const QString &url);
@@ -74,6 +78,7 @@ private:
 
     QMap<QString, QVariantMap> _callUriTable;
     QString _avatarDir;
-    QStringList _pendingDownloads;
+    QSet<QString> _pendingDownloads; // running in the engine
+    QStringList _waitingDownloads;   // oldest first
     QMap<QString, QVariantMap> _urlTable; // by URL digest
 };

@@ -7,6 +7,7 @@
 #include "OrvaSDK.h"
 
 #include <QMetaType>
+#include <QSharedPointer>
 #include <QVector>
 
 #include <string>
@@ -22,6 +23,7 @@ Q_DECLARE_METATYPE(OrvaSDK::ZeCallInfo)
 Q_DECLARE_METATYPE(OrvaSDK::ZeConfInfo)
 Q_DECLARE_METATYPE(OrvaSDK::ZeConfMgmtInfo)
 Q_DECLARE_METATYPE(OrvaSDK::ZeRosterInfo)
+Q_DECLARE_METATYPE(QSharedPointer<const OrvaSDK::ZeRosterInfo>)
 Q_DECLARE_METATYPE(OrvaSDK::ZeVideoStreamInfo)
 Q_DECLARE_METATYPE(OrvaSDK::ZeAudioDataType)
 Q_DECLARE_METATYPE(OrvaSDK::ZeMediaDevType)
@@ -116,6 +118,7 @@ inline void zeRegisterEngineMetaTypes()
         qRegisterMetaType<OrvaSDK::ZeConfMgmtInfo>("OrvaSDK::ZeConfMgmtInfo");
         qRegisterMetaType<OrvaSDK::ZeRosterInfo>("ZeRosterInfo");
         qRegisterMetaType<OrvaSDK::ZeRosterInfo>("OrvaSDK::ZeRosterInfo");
+        qRegisterMetaType<QSharedPointer<const OrvaSDK::ZeRosterInfo>>("QSharedPointer<const OrvaSDK::ZeRosterInfo>");
         qRegisterMetaType<OrvaSDK::ZeVideoStreamInfo>("ZeVideoStreamInfo");
         qRegisterMetaType<OrvaSDK::ZeVideoStreamInfo>("OrvaSDK::ZeVideoStreamInfo");
         qRegisterMetaType<OrvaSDK::ZeAudioDataType>("ZeAudioDataType");

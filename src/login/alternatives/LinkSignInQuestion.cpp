@@ -2,12 +2,44 @@
 
 #include "UILogImpl.h"
 #include "ZeDialog.h"
+#include "ZeDialogButton.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHash>
+#include <QKeyEvent>
 
 namespace {
+
+// Escape on a dialog, wherever its focus is (a button passes the key on to the dialog): the click
+// of one of its buttons.
+class LinkQuestionEscape : public QObject
+{
+public:
+    LinkQuestionEscape(ZeDialog *dialog, int sign) : QObject(dialog), _dialog(dialog), _sign(sign) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _dialog && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                for (ZeDialogButton *button : _dialog->findChildren<ZeDialogButton *>()) {
+                    if (button->sign() == _sign) {
+                        button->click();
+                        return true;
+                    }
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ZeDialog *_dialog;
+    int _sign;
+};
 
 // The loop of the question open for each asking window.
 QHash<const QWidget *, QEventLoop *> &openQuestions()
@@ -45,6 +77,12 @@ bool LinkSignInQuestion::withdraw(const QWidget *parent)
     return true;
 }
 
+void LinkSignInQuestion::answerEscapeWith(ZeDialog *dialog, int sign)
+{
+    if (dialog)
+        dialog->installEventFilter(new LinkQuestionEscape(dialog, sign));
+}
+
 // Runs a standard question dialog with "confirm" and "cancel" buttons; closing it declines.
 bool LinkSignInQuestion::_ask(QWidget *parent, const QString &message)
 {
@@ -53,6 +91,7 @@ bool LinkSignInQuestion::_ask(QWidget *parent, const QString &message)
     dialog.setMessage(message);
     dialog.addButton(QCoreApplication::translate("LoginWindow", "取消"), ZeDialogButton::Secondary);
     dialog.addButton(QCoreApplication::translate("LoginWindow", "确认"), ZeDialogButton::Primary);
+    answerEscapeWith(&dialog, 0);
     QEventLoop loop;
     bool confirmed = false;
     QObject::connect(&dialog, &ZeDialog::clickedButton, &loop, [&](int sign) {
@@ -62,6 +101,9 @@ bool LinkSignInQuestion::_ask(QWidget *parent, const QString &message)
     QObject::connect(&dialog, &ZeDialog::sigCloseAction, &loop, &QEventLoop::quit);
     openQuestions().insert(parent, &loop);
     dialog.showCenter(parent, false);
+    // Over the window that asks while it is shown; a hidden one has no place to stand over.
+    if (!parent || !parent->isVisible())
+        dialog.moveToScreenCenter(nullptr);
     loop.exec();
     openQuestions().remove(parent);
     dialog.hide();

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QStandardItemModel>
@@ -184,6 +185,11 @@ bool PhoneAreaSelect::eventFilter(QObject *watched, QEvent *event)
         qApp->installEventFilter(this);
     else if (watched == this && event->type() == QEvent::Hide)
         qApp->removeEventFilter(this);
+    // Escape closes the list, as it closes any other pop-up list; it goes no further.
+    if (event->type() == QEvent::KeyPress && isVisible() && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        hide();
+        return true;
+    }
     // The press that closes the popup does not reach what was pressed. Where the press is decides,
     // not Qt::WA_UnderMouse: that flag still names the popup while a press elsewhere is filtered
     // here, before the press's own enter and leave events.

@@ -17,7 +17,7 @@ class QStandardItemModel;
 /// in the resource tree, sorted by the transcription of the simplified-Chinese name and named in
 /// the language current when the picker is made; each row's `PhoneAreaItem` sits at Qt::UserRole + 1.
 /// A click on a row hands the row's code and name to `selectCallback` and hides the popup; a press
-/// anywhere outside the visible popup hides it and is consumed. An unreadable or malformed table
+/// anywhere outside the visible popup, or Escape, hides it and is consumed. An unreadable or malformed table
 /// gives an empty list: nothing can be chosen and `matchCountryCode` finds nothing. GUI thread only.
 class PhoneAreaSelect : public BaseWidget
 {

@@ -24,12 +24,13 @@ QVariantMap SSOLoginWebPage::splitQuery(const QString &text)
     return items;
 }
 
-bool SSOLoginWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+bool SSOLoginWebPage::acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     Q_UNUSED(type)
     Q_UNUSED(isMainFrame)
+    // A parsed address spells its host in lower case, whatever the identity provider wrote.
     const QString text = url.toString();
-    if (!text.contains(QLatin1String("vemora://thridAuth?")))
+    if (!text.contains(QLatin1String("vemora://thridauth?"), Qt::CaseInsensitive))
         return true;
     Q_EMIT sigSSOLoginSuccess(splitQuery(text));
     return false;

@@ -4,10 +4,12 @@
 
 #include <QVariantMap>
 
-/// The page of the in-app sign-on dialog. A navigation whose text carries the capitalised callback
-/// prefix is stopped and its query items are announced; every other navigation goes on, so the
-/// callback link in its usual lower-case form reaches the program's scheme handler, where the
-/// sign-on window takes it. Its Qt parent is the view that shows it. GUI thread only.
+/// The page of the sign-on window's in-app dialog. A navigation whose text carries the callback
+/// prefix ("vemora://thridauth?", in any letter case) is stopped and its query items are announced
+/// to the sign-on window, which alone decides whether they answer its attempt; every other
+/// navigation goes on, within the rule of every page of the program: no local file outside the web
+/// packages. Only the sign-on window gives its dialog this page type. Its Qt parent is the view
+/// that shows it. GUI thread only.
 class SSOLoginWebPage : public ZeWebEnginePage
 {
     Q_OBJECT
@@ -26,5 +28,5 @@ Q_SIGNALS:
     void sigSSOLoginSuccess(QVariantMap loginInfo);
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    bool acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame) override;
 };

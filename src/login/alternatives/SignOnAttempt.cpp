@@ -1,26 +1,97 @@
 #include "SignOnAttempt.h"
 
+#include "UILogImpl.h"
+
+#include <QRandomGenerator>
+#include <QUrlQuery>
+
 namespace {
 
-bool &signOnPending()
+const QString kSignOnStateKey = QStringLiteral("state");
+// 4 x 32 bits: the 128 bits an OAuth state needs not to be guessed.
+constexpr int kSignOnStateWords = 4;
+
+struct OpenSignOn
 {
-    static bool pending = false;
-    return pending;
+    bool open = false;
+    QString state;
+};
+
+OpenSignOn &openSignOn()
+{
+    static OpenSignOn attempt;
+    return attempt;
+}
+
+QString newSignOnState()
+{
+    quint32 words[kSignOnStateWords];
+    QRandomGenerator::system()->fillRange(words);
+    QByteArray bytes;
+    for (quint32 word : words) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(char((word >> shift) & 0xff));
+    }
+    // Hexadecimal: the callback's items are read as written, so the state needs no encoding.
+    return QString::fromLatin1(bytes.toHex());
+}
+
+// The whole of both texts is compared, whatever differs first: how long a comparison takes says
+// nothing about the state.
+bool sameSignOnText(const QString &a, const QString &b)
+{
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    if (x.size() != y.size())
+        return false;
+    char diff = 0;
+    for (int i = 0; i < x.size(); ++i)
+        diff = char(diff | (x.at(i) ^ y.at(i)));
+    return diff == 0;
 }
 
 } // namespace
 
-void SignOnAttempt::begin()
+QUrl SignOnAttempt::begin(const QUrl &address)
 {
-    signOnPending() = true;
+    OpenSignOn &attempt = openSignOn();
+    attempt.open = true;
+    attempt.state = newSignOnState();
+    QUrlQuery query(address);
+    query.removeAllQueryItems(kSignOnStateKey);
+    query.addQueryItem(kSignOnStateKey, attempt.state);
+    QUrl withState(address);
+    withState.setQuery(query);
+    return withState;
 }
 
 void SignOnAttempt::end()
 {
-    signOnPending() = false;
+    openSignOn() = OpenSignOn();
 }
 
 bool SignOnAttempt::isPending()
 {
-    return signOnPending();
+    return openSignOn().open;
+}
+
+QString SignOnAttempt::state()
+{
+    return openSignOn().state;
+}
+
+bool SignOnAttempt::take(const QVariantMap &items)
+{
+    const OpenSignOn &attempt = openSignOn();
+    if (!attempt.open) {
+        UILogImpl("UI", 1, "%s refused a sign-on callback: no sign-on of this program waits for one", "SignOnAttempt");
+        return false;
+    }
+    // The state guards the attempt: never logged.
+    if (!sameSignOnText(items.value(kSignOnStateKey).toString(), attempt.state)) {
+        UILogImpl("UI", 1, "%s refused a sign-on callback without the state of the open attempt", "SignOnAttempt");
+        return false;
+    }
+    end();
+    return true;
 }

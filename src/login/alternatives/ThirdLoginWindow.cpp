@@ -15,9 +15,11 @@
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeSchemeHandler.h"
+#include "ZeWebView.h"
 #include "ui_ThirdLoginWindow.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QListView>
 #include <QMouseEvent>
@@ -324,15 +326,39 @@ void ThirdLoginWindow::_openSignOnPage(const QString &address, bool inApp)
         UILogImpl("UI", 1, "%s refused a sign-on page that is not an https address with a host", __FUNCTION__);
         return;
     }
+    // The page carries the attempt's state to the identity provider, which hands it back with
+    // its answer.
     _attempting = true;
-    SignOnAttempt::begin();
+    const QUrl page = SignOnAttempt::begin(url);
+    _closeSignInPage();
     if (!inApp) {
-        QDesktopServices::openUrl(url);
+        QDesktopServices::openUrl(page);
         return;
     }
-    _h5Widget = new H5LoadWidget(nullptr, false); // a window of its own; closed by the callback
+    // A window of its own, with the one page type that catches the callback link; closed by the
+    // callback, and closing it gives up the attempt.
+    _h5Widget = new H5LoadWidget(nullptr, false,
+                                 [](ZeWebView *view) -> ZeWebEnginePage * { return new SSOLoginWebPage(view); });
+    _h5Widget->installEventFilter(this);
+    _h5Widget->setWindowTitle(windowTitle());
+    if (auto *signOnPage = qobject_cast<SSOLoginWebPage *>(_h5Widget->webView()->page())) {
+        // Queued: the page reports from inside the engine's navigation call, and the sign-in
+        // closes the page and this window.
+        connect(signOnPage, &SSOLoginWebPage::sigSSOLoginSuccess, this, &ThirdLoginWindow::_takeCallback,
+                Qt::QueuedConnection);
+    }
     _h5Widget->show();
-    _h5Widget->loadUrl(url);
+    _h5Widget->loadUrl(page);
+}
+
+bool ThirdLoginWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _h5Widget && event->type() == QEvent::Close && _attempting) {
+        UILogImpl("UI", 2, "%s the sign-on page was closed: its answer is no longer waited for", "ThirdLoginWindow");
+        _attempting = false;
+        SignOnAttempt::end();
+    }
+    return BaseFramelessWidget::eventFilter(watched, event);
 }
 
 void ThirdLoginWindow::showErrorInfo(const QString &text)
@@ -345,6 +371,7 @@ void ThirdLoginWindow::_closeSignInPage()
 {
     if (!_h5Widget)
         return;
+    _h5Widget->removeEventFilter(this);
     _h5Widget->close();
     _h5Widget->deleteLater();
     _h5Widget = nullptr;
@@ -358,13 +385,18 @@ void ThirdLoginWindow::onThirdLogin(QString url)
         UILogImpl("UI", 1, "%s refused a link that is not a sign-on callback", __FUNCTION__);
         return;
     }
+    _takeCallback(SSOLoginWebPage::splitQuery(url));
+}
+
+void ThirdLoginWindow::_takeCallback(const QVariantMap &items)
+{
     if (!_attempting || !SignOnAttempt::isPending()) {
-        UILogImpl("UI", 1, "%s refused a sign-on callback: no sign-on of this window waits for one", __FUNCTION__);
+        UILogImpl("UI", 1, "%s refused a sign-on callback: no sign-on of this window waits for one", "onThirdLogin");
         return;
     }
+    if (!SignOnAttempt::take(items))
+        return;
     _attempting = false;
-    SignOnAttempt::end();
-    const QVariantMap items = SSOLoginWebPage::splitQuery(url);
     const QByteArray code = items.value(QStringLiteral("code")).toString().toUtf8();
     const QByteArray type = items.value(QStringLiteral("type")).toString().toUtf8();
     _closeSignInPage();

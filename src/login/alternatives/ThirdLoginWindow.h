@@ -4,6 +4,7 @@
 #include "ZeEngineMetaTypes.h"
 
 #include <QPointer>
+#include <QVariantMap>
 
 #include <memory>
 #include <vector>
@@ -19,9 +20,13 @@ class Ui_ThirdLoginWindow;
 /// The single-sign-on window, shown in the login window's place: an identity provider chosen from
 /// the service's list (its page opens in the system browser), or an enterprise found by its domain
 /// or an e-mail address (its page opens in the in-app dialog or the system browser, as the
-/// enterprise's settings say). Opening a page begins the sign-on attempt (`SignOnAttempt`); the
-/// callback link that answers it starts the engine's sign-on login, once. The attempt ends with
-/// that link, with Back and with the window. Pages are opened only at https addresses with a host.
+/// enterprise's settings say). Opening a page begins the sign-on attempt (`SignOnAttempt`), whose
+/// state goes with the page's address; the callback link that carries it back starts the engine's
+/// sign-on login, once. The in-app dialog's page (`SSOLoginWebPage`) hands its callback straight
+/// to this window; a callback from the system browser comes through the login window's scheme
+/// intake, one from any other page through the page manager. The attempt ends with the callback
+/// taken, with the in-app page closed, with Back and with the window. Pages are opened only at
+/// https addresses with a host.
 ///
 /// `sigThirdLoginWindowClose` reports the end; its receiver destroys the window during the
 /// emission. GUI thread only.
@@ -39,13 +44,15 @@ public:
 
 public Q_SLOTS:
     /// A callback link, from the web pages' scheme handler or forwarded by the login window's
-    /// scheme intake. Taken only while an attempt of this window is pending.
+    /// scheme intake. Taken only while an attempt of this window is pending, and only with its
+    /// state.
     void onThirdLogin(QString url);
 
 Q_SIGNALS:
     void sigThirdLoginWindowClose(bool isLogin, QPoint pos);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -61,6 +68,8 @@ private Q_SLOTS:
     void getSSOInfoResult(OrvaSDK::ZeSSOInfo info, QString errorInfo);
     void listViewClicked(const QModelIndex &index);
     void onSSOLineTextChanged(const QString &text);
+    /// A callback's query items: the sign-on login when they answer this window's attempt.
+    void _takeCallback(const QVariantMap &items);
 
 private:
     void onActionAbout();
@@ -74,6 +83,7 @@ private:
     /// Begins the attempt and opens `address` in the system browser or the in-app dialog; refuses
     /// anything but https with a host.
     void _openSignOnPage(const QString &address, bool inApp);
+    /// Closes and forgets the in-app dialog, if any, without giving up the attempt.
     void _closeSignInPage();
 
     std::unique_ptr<Ui_ThirdLoginWindow> _ui;

@@ -1,7 +1,7 @@
 #include "joinmeetingwithurl.h"
 
-#include "ErrorCodeHelper.h"
 #include "DialogContext.h"
+#include "ErrorCodeHelper.h"
 #include "LinkSignInQuestion.h"
 #include "LoginMenu.h"
 #include "OrvaSdkAdaptor.h"
@@ -12,143 +12,120 @@
 #include "UILogImpl.h"
 #include "ZeApp.h"
 #include "ZeApplication.h"
+#include "ZeApplicationObserver.h"
 #include "ZeAwakeEvent.h"
 #include "ZeCapability.h"
 #include "ZeCloudConfigPresenter.h"
+#include "ZeDialog.h"
 #include "ZeEventBus.h"
+#include "ZeSchemeHandler.h"
 #include "ZeTools.h"
+#include "ZeUiCompat.h"
+#include "ui_joinmeetingwithurl.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
 // The join waits a second after the window is made, so that the link, posted to the window right
 // after it was built, has arrived when the join reads it.
 constexpr int kAutoJoinDelayMs = 1000;
+const char kFlatButtonStyle[] = "QPushButton{border:none;background:transparent;}";
+
+// A join request for a number typed into the window, as a link of the join kind would carry it.
+// The name travels in Base64, as links carry it.
+QString typedJoinUrl(const QString &number, const QString &name, bool audioMute, bool videoMute)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("number"), number);
+    if (!name.isEmpty())
+        query.addQueryItem(QStringLiteral("displayName"), QString::fromLatin1(name.toUtf8().toBase64()));
+    query.addQueryItem(QStringLiteral("autoAudioMute"), audioMute ? QStringLiteral("1") : QStringLiteral("0"));
+    query.addQueryItem(QStringLiteral("autoVideoMute"), videoMute ? QStringLiteral("1") : QStringLiteral("0"));
+    QUrl url;
+    url.setScheme(ZeSchemeHandler::ZeScheme_Protocol_Public);
+    url.setHost(ZeSchemeHandler::ZeScheme_Host_JoinMeeting);
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
 
 } // namespace
 
-joinmeetingwithurl::joinmeetingwithurl(QWidget *parent, bool autoJoin, bool handOver)
-    : LoginSideWindow(tr("加入会议"), parent, QPoint())
-    , _number(new QLineEdit(this))
-    , _name(new QLineEdit(this))
-    , _error(new QLabel(tr("无效的号码，请重新输入"), this))
-    , _camera(new QCheckBox(tr("入会时关闭摄像头"), this))
-    , _mute(new QCheckBox(tr("入会时静音"), this))
-    , _join(new QPushButton(tr("加入会议"), this))
-    , _more(new QPushButton(this))
-    , _minimum(new QPushButton(this))
-    , _close(new QPushButton(this))
-    , _register(new QPushButton(tr("注册账号"), this))
-    , _signedIn(handOver)
+joinmeetingwithurl::joinmeetingwithurl(QWidget *parent, bool autoJoin, bool signedIn)
+    : BaseWidget(parent, true, true)
+    , _ui(std::make_unique<Ui_joinmeetingwithurl>())
+    , _signedIn(signedIn)
 {
-    _number->setObjectName(QStringLiteral("meetingNumberlineEdit"));
-    _name->setObjectName(QStringLiteral("nameEdit"));
-    _error->setObjectName(QStringLiteral("error_label"));
-    _camera->setObjectName(QStringLiteral("camera_checkBox"));
-    _mute->setObjectName(QStringLiteral("mute_checkBox"));
-    _join->setObjectName(QStringLiteral("joinMeetingButton"));
-    _back->setObjectName(QStringLiteral("backButton"));
-    setObjectName(QStringLiteral("joinmeetingwithurl"));
-
-    // The side window's frame holds the title, a stretch and the back button: the fields go
-    // between the title and the stretch.
-    auto *column = qobject_cast<QVBoxLayout *>(layout());
-    Q_ASSERT(column);
-    int at = 1;
-    for (QWidget *field : {static_cast<QWidget *>(_number), static_cast<QWidget *>(_name)}) {
-        field->setMinimumHeight(36);
-        column->insertSpacing(at++, 12);
-        column->insertWidget(at++, field);
-    }
-    column->insertWidget(at++, _error);
-    auto *options = new QHBoxLayout();
-    options->addWidget(_camera);
-    options->addStretch();
-    options->addWidget(_mute);
-    column->insertSpacing(at++, 12);
-    column->insertLayout(at++, options);
-    column->insertSpacing(at++, 24);
-    _join->setMinimumHeight(36);
-    column->insertWidget(at++, _join);
-    // The title row above the title, and the register button beside the back button.
-    auto *titleRow = new QHBoxLayout();
-    titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->addStretch();
-    const QList<QPair<QPushButton *, QString>> titleButtons = {
-        {_more, QStringLiteral("more_button")},
-        {_minimum, QStringLiteral("minimum_button")},
-        {_close, QStringLiteral("close_button")}};
-    for (const auto &button : titleButtons) {
-        button.first->setObjectName(button.second);
-        button.first->setFixedSize(24, 24);
-        button.first->setFocusPolicy(Qt::NoFocus);
-        titleRow->addWidget(button.first);
-    }
-    _more->setIcon(QIcon(QStringLiteral(":/res/login/login_more.png")));
-    _minimum->setIcon(QIcon(QStringLiteral(":/res/login/login_min.png")));
-    _close->setIcon(QIcon(QStringLiteral(":/res/login/login_close.png")));
-    column->insertLayout(0, titleRow);
-    column->removeWidget(_back);
-    auto *bottomRow = new QHBoxLayout();
-    _register->setObjectName(QStringLiteral("registerPushButton"));
-    bottomRow->addWidget(_back);
-    bottomRow->addWidget(_register);
-    bottomRow->addStretch();
-    column->addLayout(bottomRow);
-    setStyleSheet(styleSheet()
-                  + QStringLiteral("QLineEdit{border:1px solid #d9d9d9;border-radius:4px;}"
-                                   "QLabel#error_label{font-size:12px;color:#f5222d;}"
-                                   "QPushButton#more_button,QPushButton#minimum_button,QPushButton#close_button"
-                                   "{border:none;background:transparent;}"
-                                   "QPushButton#more_button::menu-indicator{image:none;}"
-                                   "QPushButton#registerPushButton{border:none;background:transparent;"
-                                   "color:rgb(56,118,255);}"
-                                   "QPushButton#registerPushButton:disabled{color:rgb(148,148,148);}"));
+    _ui->setupUi(this);
+    _placeInAvailableArea();
     ZeCloudConfigPresenter::shareInstance()->subscript(this, {QStringLiteral("allowRegisterAccount")});
 
     installEventFilter(this);
     ZeEventBus::instance()->requestPending(this, {ZeAwakeEvent::EventType});
     ZeEventBus::instance()->registerWithEvents(this, {ZeAwakeEvent::EventType});
 
-    _number->setPlaceholderText(tr("输入终端号/会议号"));
-    _number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), _number));
+    ZeUiCompat::setWindowFlag(this, Qt::FramelessWindowHint, true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    for (QPushButton *flat : {_ui->registerPushButton, _ui->backButton})
+        flat->setStyleSheet(QLatin1String(kFlatButtonStyle));
+    if (ZeApp::onlyJoinMeetings())
+        _ui->backButton->hide();
+    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_joinMeetingWithUrl.qss")));
+
+    _ui->meetingNumberlineEdit->setPlaceholderText(tr("输入终端号/会议号"));
+    _ui->meetingNumberlineEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), _ui->meetingNumberlineEdit));
     const QString host = ZeTools::getHostName();
     if (!host.isEmpty())
-        _name->setText(host);
-    _name->setPlaceholderText(tr("会议中显示的名字"));
-    _number->setTextMargins(10, 0, 0, 0);
-    _name->setTextMargins(10, 0, 0, 0);
-    _error->hide();
-    _join->setEnabled(false);
+        _ui->nameEdit->setText(host);
+    _ui->nameEdit->setPlaceholderText(tr("会议中显示的名字"));
+    _ui->meetingNumberlineEdit->setTextMargins(10, 0, 0, 0);
+    _ui->nameEdit->setTextMargins(10, 0, 0, 0);
+    _ui->error_label->setText(tr("无效的号码，请重新输入"));
+    _ui->error_label->hide();
+    _ui->logoutButton->setVisible(ZeApp::onlyJoinMeetings());
+    // Until a link or the user gives a number there is nothing to join.
+    _ui->joinMeetingButton->setEnabled(false);
+
+    auto *shadow = new QGraphicsDropShadowEffect(_ui->frame);
+    shadow->setOffset(0, 0);
+    shadow->setColor(QColor(QStringLiteral("#4D000000")));
+    shadow->setBlurRadius(10);
+    _ui->frame->setGraphicsEffect(shadow);
 
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    // The login window waits hidden behind this one: without a tray nothing would bring either
+    // back, so there the close button ends the program.
+    connect(_ui->close_button, &QPushButton::clicked, this,
+            [this] { ZeApplicationObserver::instance()->closeMainWindow(this, false); });
+    connect(_ui->minimum_button, &QPushButton::clicked, this, &joinmeetingwithurl::showMinimized);
     connect(bridge, &OrvaSdkAdaptor::sigLoginResult, this, &joinmeetingwithurl::onLoginResult);
-    connect(_join, &QPushButton::clicked, this, &joinmeetingwithurl::on_joinMeetingButton_clicked);
-    connect(this, &LoginSideWindow::backClicked, this, &joinmeetingwithurl::on_backButton_clicked);
-    // The options apply to the engine at once, before any call exists; the destructor puts back
-    // what they were.
-    connect(_camera, &QCheckBox::stateChanged, this,
-            [](int state) { OrvaSdkAdaptor::getInstance()->setVideoMute(state == Qt::Checked); });
-    connect(_mute, &QCheckBox::stateChanged, this,
-            [](int state) { OrvaSdkAdaptor::getInstance()->setMicMute(state == Qt::Checked, true); });
+    connect(_ui->logoutButton, &QPushButton::clicked, this, &joinmeetingwithurl::onLogout);
+    connect(_ui->joinMeetingButton, &QPushButton::clicked, this, &joinmeetingwithurl::on_joinMeetingButton_clicked);
+    connect(_ui->backButton, &QPushButton::clicked, this, &joinmeetingwithurl::on_backButton_clicked);
+    connect(_ui->registerPushButton, &QPushButton::clicked, this, &joinmeetingwithurl::on_registerPushButton_clicked);
+    connect(_ui->camera_checkBox, &QCheckBox::stateChanged, this, &joinmeetingwithurl::on_camera_checkBox_stateChanged);
+    connect(_ui->mute_checkBox, &QCheckBox::stateChanged, this, &joinmeetingwithurl::on_mute_checkBox_stateChanged);
+    // A number typed by hand can be joined as soon as it is there.
+    connect(_ui->meetingNumberlineEdit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { _ui->joinMeetingButton->setEnabled(!text.isEmpty()); });
     _savedMicMuted = bridge->isMicMuted();
     _savedVideoMuted = bridge->isVideoMuted();
-    connect(_close, &QPushButton::clicked, this, &joinmeetingwithurl::close);
-    connect(_minimum, &QPushButton::clicked, this, &joinmeetingwithurl::showMinimized);
-    connect(_register, &QPushButton::clicked, this, &joinmeetingwithurl::on_registerPushButton_clicked);
-    if (ZeApp::isPrivate())
-        _register->hide();
-    initLoginMenu();
     if (autoJoin)
         autoJoinMeeting();
+    if (ZeApp::isPrivate())
+        _ui->registerPushButton->hide();
+    initLoginMenu();
 }
 
 joinmeetingwithurl::~joinmeetingwithurl()
@@ -162,15 +139,25 @@ joinmeetingwithurl::~joinmeetingwithurl()
     bridge->setVideoMute(_savedVideoMuted);
 }
 
+void joinmeetingwithurl::_placeInAvailableArea()
+{
+    const QScreen *screen = ZeUiCompat::screenAt(pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
 void joinmeetingwithurl::setDisplayName(const QString &name)
 {
     if (!name.isEmpty())
-        _name->setText(name);
+        _ui->nameEdit->setText(name);
 }
 
 QString joinmeetingwithurl::displayName() const
 {
-    return _name->text();
+    return _ui->nameEdit->text();
 }
 
 void joinmeetingwithurl::autoJoinMeeting()
@@ -243,18 +230,18 @@ void joinmeetingwithurl::onCloudConfigChanged(QMap<QString, QString> changed)
 {
     const auto it = changed.constFind(QStringLiteral("allowRegisterAccount"));
     if (it != changed.cend())
-        _register->setVisible(it.value() == QLatin1String("true"));
+        _ui->registerPushButton->setVisible(it.value() == QLatin1String("true"));
 }
 
 void joinmeetingwithurl::initLoginMenu()
 {
     if (_loginMenu) {
         disconnect(_loginMenu, nullptr, this, nullptr);
-        _more->setMenu(nullptr);
+        _ui->more_button->setMenu(nullptr);
         _loginMenu->deleteLater();
     }
-    _loginMenu = new LoginMenu(this, _more);
-    _more->setMenu(_loginMenu->getMenu());
+    _loginMenu = new LoginMenu(this, _ui->more_button);
+    _ui->more_button->setMenu(_loginMenu->getMenu());
     connect(_loginMenu, &LoginMenu::sigSetServerActionTriggered, this, &joinmeetingwithurl::onActionServerConfig);
     connect(_loginMenu, &LoginMenu::sigSetProxyActionTriggered, this, &joinmeetingwithurl::onActionProxy);
     connect(_loginMenu, &LoginMenu::sigAboutActionTriggered, this, &joinmeetingwithurl::onActionAbout);
@@ -282,11 +269,35 @@ void joinmeetingwithurl::onActionAbout()
     DialogContext::getInstance()->onAboutExec();
 }
 
+void joinmeetingwithurl::onLogout()
+{
+    ZeDialog dialog(ZeDialog::ContentMessage, ZeDialog::BottomButtons);
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::SubWindow);
+    dialog.setSubTitle(tr("退出登录"));
+    dialog.setMessage(tr("您确定要退出登录吗？"));
+    dialog.addButton(tr("取消"), ZeDialogButton::Secondary);
+    dialog.addButton(tr("确定"), ZeDialogButton::Primary);
+    int chosen = -1;
+    connect(&dialog, &ZeDialog::clickedButton, this, [&chosen, &dialog](int sign) {
+        chosen = sign;
+        dialog.close();
+    });
+    dialog.showCenter(QApplication::activeWindow(), true);
+    if (chosen != 1)
+        return;
+    UILogImpl("UI", 2, "Logout: %s", __FUNCTION__);
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->logout();
+    bridge->clearCallHestoryList();
+    bridge->reUserInfo();
+    Q_EMIT logout();
+}
+
 void joinmeetingwithurl::setErrorInfo(const QString &reason)
 {
     if (reason == QLatin1String("InvalidConfPasswd"))
-        _error->setText(QStringLiteral("会议密码错误，请重新输入"));
-    _error->show();
+        _ui->error_label->setText(tr("会议密码错误，请重新输入"));
+    _ui->error_label->show();
 }
 
 bool joinmeetingwithurl::eventFilter(QObject *watched, QEvent *event)
@@ -299,41 +310,88 @@ bool joinmeetingwithurl::eventFilter(QObject *watched, QEvent *event)
                 _takeRequest(*request);
         }
     }
-    return LoginSideWindow::eventFilter(watched, event);
+    return BaseWidget::eventFilter(watched, event);
 }
 
 void joinmeetingwithurl::_takeRequest(const ZeAwakeEvent &request)
 {
     _request.reset(request.copy());
-    _number->setText(_request->number());
+    _ui->meetingNumberlineEdit->setText(_request->number());
     // A link may switch the camera or the microphone off; it never switches them on.
     if (_request->autoVideoMute())
-        _camera->setChecked(true);
+        _ui->camera_checkBox->setChecked(true);
     if (_request->autoAudioMute())
-        _mute->setChecked(true);
-    _join->setEnabled(!_request->number().isEmpty());
+        _ui->mute_checkBox->setChecked(true);
+    _ui->joinMeetingButton->setEnabled(!_request->number().isEmpty());
 }
 
 void joinmeetingwithurl::showEvent(QShowEvent *event)
 {
-    LoginSideWindow::showEvent(event);
+    BaseWidget::showEvent(event);
     // A second start of the program brings this window to the front.
     if (ZeApplication *app = ZeApplication::instance())
         app->setActivationWindow(this, true);
 }
 
+void joinmeetingwithurl::paintEvent(QPaintEvent *event)
+{
+    // The translucent window shows only its frame, which its style sheet paints.
+    Q_UNUSED(event)
+}
+
+void joinmeetingwithurl::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's texts come back from the translation; the texts set in code follow them.
+        _ui->retranslateUi(this);
+        _ui->meetingNumberlineEdit->setPlaceholderText(tr("输入终端号/会议号"));
+        _ui->nameEdit->setPlaceholderText(tr("会议中显示的名字"));
+    }
+    BaseWidget::changeEvent(event);
+}
+
+void joinmeetingwithurl::on_camera_checkBox_stateChanged(int state)
+{
+    OrvaSdkAdaptor::getInstance()->setVideoMute(state == Qt::Checked);
+}
+
+void joinmeetingwithurl::on_mute_checkBox_stateChanged(int state)
+{
+    OrvaSdkAdaptor::getInstance()->setMicMute(state == Qt::Checked, true);
+}
+
+bool joinmeetingwithurl::_joinTypedNumber()
+{
+    const QString typed = _ui->meetingNumberlineEdit->text();
+    if (typed.isEmpty() || (_request && _request->number() == typed))
+        return false;
+    // The login window places the call of the pending request once the sign-in is through, and it
+    // takes a new request as a link: the typed number goes to it as a join request of its own, and
+    // it asks this window to join again with that request.
+    UILogImpl("UI", 2, "%s a typed number replaces the link's", __FUNCTION__);
+    ZeAwakeEvent request(
+        typedJoinUrl(typed, _ui->nameEdit->text(), _ui->mute_checkBox->isChecked(), _ui->camera_checkBox->isChecked()),
+        ZeAwakeJoinMeeting);
+    ZeEventBus::instance()->pendingEvent(&request);
+    return true;
+}
+
 void joinmeetingwithurl::on_joinMeetingButton_clicked()
 {
-    hide();
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     if (_signedIn) {
-        _error->setText(QString());
-        _error->show();
-        Q_EMIT meetingStart(_number->text(), _name->text(), _mute->isChecked(), _camera->isChecked(), true);
+        hide();
+        _ui->error_label->setText(QString());
+        _ui->error_label->show();
+        Q_EMIT meetingStart(_ui->meetingNumberlineEdit->text(), _ui->nameEdit->text(), _ui->mute_checkBox->isChecked(),
+                            _ui->camera_checkBox->isChecked(), true);
         return;
     }
+    if (_joinTypedNumber())
+        return;
+    hide();
     if (!_request) {
-        // Without a link there is no number the login window could call: the window comes back.
+        // Without a link or a typed number there is nothing the login window could call.
         UILogImpl("UI", 1, "%s no request to join", __FUNCTION__);
         show();
         return;
@@ -356,7 +414,7 @@ void joinmeetingwithurl::on_joinMeetingButton_clicked()
         return;
     }
     if (!request.loginPath().isEmpty() && !request.loginToken().isEmpty()) {
-        if (!LinkSignInQuestion::confirmTokenLogin(this, _name->text())) {
+        if (!LinkSignInQuestion::confirmTokenLogin(this, _ui->nameEdit->text())) {
             UILogImpl("UI", 2, "%s the user declined the link's sign-in", __FUNCTION__);
             show();
             return;
@@ -369,7 +427,7 @@ void joinmeetingwithurl::on_joinMeetingButton_clicked()
         param.loginToken = token.constData();
         param.withMcuDetect = request.withMcuDetect();
         param.loginType = type.constData();
-        bridge->login(_name->text().toStdString(), param);
+        bridge->login(_ui->nameEdit->text().toStdString(), param);
         return;
     }
     UIConfig *config = UIConfig::getInstance();
@@ -378,11 +436,13 @@ void joinmeetingwithurl::on_joinMeetingButton_clicked()
     const bool onlyCustomized =
         ZeCloudConfigPresenter::shareInstance()->getValue(QStringLiteral("onlyCustomizedCanaccessed"))
         == QLatin1String("true");
-    bridge->anomousLogin(_name->text().toStdString(), onlyCustomized);
+    bridge->anomousLogin(_ui->nameEdit->text().toStdString(), onlyCustomized);
 }
 
 void joinmeetingwithurl::onLoginResult(OrvaSDK::ZeLoginState state, int error, OrvaSDK::ZeAccountInfo info)
 {
+    if (_registerWindow)
+        return;
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     if (state == OrvaSDK::ZeLoginState_LoggedIn) {
         Q_EMIT joinWithUrlEnd(frameGeometry().topLeft(), true);
@@ -396,10 +456,10 @@ void joinmeetingwithurl::onLoginResult(OrvaSDK::ZeLoginState state, int error, O
         const QString message = QString::fromUtf8(info.text16.c_str());
         const bool serverText =
             !message.isEmpty() && ZeCapability::instance()->checkCapabilityState(OrvaSDK::ZeAbilityDynamicErrorCode);
-        _error->setText(serverText ? message : ErrorCodeHelper::instance()->apiResponseDescription(error));
-        _error->show();
+        _ui->error_label->setText(serverText ? message : ErrorCodeHelper::instance()->apiResponseDescription(error));
+        _ui->error_label->show();
     } else {
-        _error->hide();
+        _ui->error_label->hide();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoginSideWindow.h"
+#include "BaseWidget.h"
 #include "ZeCloudConfigInterface.h"
 #include "ZeEngineMetaTypes.h"
 
@@ -8,27 +8,28 @@
 
 #include <memory>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
 class LoginMenu;
 class ProxyDialog;
-class QPushButton;
 class RegisterWithPhone;
+class Ui_joinmeetingwithurl;
 class ZeAwakeEvent;
 
 /// The join-without-account window: the meeting number a link brought, a display name, the two
 /// join options and a join button. The join is a sign-in of the kind the link asks for (external
-/// identity, token or anonymous); once it succeeds the login window places the link's call. Its
-/// title row carries the signed-out more menu; its register button (cloud switch
-/// "allowRegisterAccount", never in the private edition) opens the phone-registration window in its
-/// place. GUI thread only; the link arrives as a posted event.
-class joinmeetingwithurl : public LoginSideWindow, public ZeCloudConfigInterface
+/// identity, token or anonymous); once it succeeds the login window places the link's call. A
+/// number typed by hand becomes the window's request in place of the link's, and goes to the login
+/// window as a join request of its own. Its title row carries the signed-out more menu; its register
+/// button (cloud switch "allowRegisterAccount", never in the private edition) opens the
+/// phone-registration window in its place. Frameless, drag-movable and centred on its screen when
+/// shown. GUI thread only; the link arrives as a posted event.
+class joinmeetingwithurl : public BaseWidget, public ZeCloudConfigInterface
 {
     Q_OBJECT
     Q_DISABLE_COPY(joinmeetingwithurl)
 public:
-    joinmeetingwithurl(QWidget *parent, bool autoJoin, bool handOver);
+    /// `signedIn`: the window of an edition that only joins meetings, for a signed-in user; its join
+    /// button hands the number to the login window (`meetingStart`) instead of signing in.
+    joinmeetingwithurl(QWidget *parent, bool autoJoin, bool signedIn);
     ~joinmeetingwithurl() override;
 
     /// Takes a non-empty name for its name field; an empty one is ignored.
@@ -54,34 +55,32 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void on_joinMeetingButton_clicked();
     void on_backButton_clicked();
-    void onLoginResult(OrvaSDK::ZeLoginState state, int error, OrvaSDK::ZeAccountInfo info);
-    void _takeRequest(const ZeAwakeEvent &request);
     void on_registerPushButton_clicked();
+    void on_camera_checkBox_stateChanged(int state);
+    void on_mute_checkBox_stateChanged(int state);
     void registerWithPhone_gotologin(bool back, QPoint point, bool autoSchemeJoinmMeeting);
+    void onLoginResult(OrvaSDK::ZeLoginState state, int error, OrvaSDK::ZeAccountInfo info);
     void initLoginMenu();
     void onActionAbout();
     void onActionServerConfig();
     void onActionProxy();
+    void onLogout();
+    void _takeRequest(const ZeAwakeEvent &request);
+    bool _joinTypedNumber();
+    void _placeInAvailableArea();
 
-    QLineEdit *_number;
-    QLineEdit *_name;
-    QLabel *_error;
-    QCheckBox *_camera;
-    QCheckBox *_mute;
-    QPushButton *_join;
-    QPushButton *_more;
-    QPushButton *_minimum;
-    QPushButton *_close;
-    QPushButton *_register;
+    std::unique_ptr<Ui_joinmeetingwithurl> _ui;
     QPointer<LoginMenu> _loginMenu;
     QPointer<RegisterWithPhone> _registerWindow; // no parent: shown in this window's place
     QPointer<ProxyDialog> _proxyDialog;          // no parent; kept until the next one or this window goes
-    std::unique_ptr<ZeAwakeEvent> _request; // the window's own copy of the newest link
-    const bool _signedIn;                   // joins hand the call to the login window instead
-    bool _savedMicMuted = false;            // the engine's states before the join options changed them
+    std::unique_ptr<ZeAwakeEvent> _request;      // the window's own copy of the newest link
+    const bool _signedIn;                        // joins hand the call to the login window instead
+    bool _savedMicMuted = false;                 // the engine's states before the join options changed them
     bool _savedVideoMuted = false;
 };

@@ -25,9 +25,11 @@ const char *const kServiceEnKey = "serviceLicenseEnUrl";
 const char *const kPrivacyKey = "privacyLicenseUrl";
 const char *const kPrivacyEnKey = "privacyLicenseEnUrl";
 
-// The panel needs more height for the longer English texts.
+// The panel needs more height for the longer English texts; the window around it grows with it
+// (its margins and shadow take the rest), or the panel's buttons would be cut off at its edge.
 constexpr int kPanelHeight = 324;
 constexpr int kPanelHeightEnglish = 354;
+constexpr int kWindowMargins = 4;
 
 QString currentLanguage()
 {
@@ -151,7 +153,9 @@ void privacyNotice::onLanguageChanged()
 {
     const QString language = currentLanguage();
     const bool english = language == QLatin1String("en_US") || language == QLatin1String("en");
-    _ui->truewidget->setFixedHeight(english ? kPanelHeightEnglish : kPanelHeight);
+    const int panel = english ? kPanelHeightEnglish : kPanelHeight;
+    _ui->truewidget->setFixedHeight(panel);
+    setFixedHeight(panel + kWindowMargins);
 }
 
 void privacyNotice::on_bt_agree_clicked()

@@ -17,6 +17,21 @@ ChangePasswordForm::ChangePasswordForm(const Widgets &widgets, std::function<boo
 {
 }
 
+namespace {
+
+// The form shows its texts in the dialog's context, which lupdate cannot follow: these marks put
+// them in the tables of both dialogs that use the form.
+[[maybe_unused]] const char *const kDialogTexts[] = {
+    QT_TRANSLATE_NOOP("PassWordDialog", "密码由8-16位数字、大小写字母组成"),
+    QT_TRANSLATE_NOOP("PassWordDialog", "您修改的密码与上次相同，请重新输入修改的密码"),
+    QT_TRANSLATE_NOOP("PassWordDialog", "密码输入有误，请重新输入"),
+    QT_TRANSLATE_NOOP("SimPlePasswordDialog", "密码由8-16位数字、大小写字母组成"),
+    QT_TRANSLATE_NOOP("SimPlePasswordDialog", "您修改的密码与上次相同，请重新输入修改的密码"),
+    QT_TRANSLATE_NOOP("SimPlePasswordDialog", "密码输入有误，请重新输入"),
+};
+
+} // namespace
+
 QString ChangePasswordForm::_tr(const char *text) const
 {
     return QCoreApplication::translate(_context, text);

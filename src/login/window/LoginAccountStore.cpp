@@ -3,12 +3,15 @@
 #include "UILogImpl.h"
 #include "ZeCache.h"
 #include "ZeConfig.h"
+#include "ZeDamagedFile.h"
 #include "ZeInstallSettings.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextCodec>
+#include <QVariant>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -120,11 +123,53 @@ QString legacyUnscramble(const QString &stored, QChar key)
     return local->toUnicode(zero < 0 ? bytes : bytes.left(zero));
 }
 
-// Opens the default connection; the caller closes it.
+// SQLite's answers for a file that is not a database, or one whose pages do not hold together.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+bool isDamage(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff; // the primary code of an extended one
+    return ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
+}
+
+// A database SQLite cannot read would refuse every account from now on: it is kept aside as the
+// stores keep their damaged files, with the journals that belong to it (a journal is applied to
+// whatever database stands beside it), and a new database takes its place.
+bool setAsideDamaged(QSqlDatabase &db, const char *operation, const QSqlError &error)
+{
+    db.close();
+    const QString path = ZeConfig::databasePath();
+    const std::string stamp = ZeDamagedFile::timeStamp();
+    bool moved = true;
+    for (const QString &file : {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal"),
+                                path + QStringLiteral("-shm")})
+        moved = ZeDamagedFile::setAside(QFile::encodeName(file).toStdString(), stamp) && moved;
+    UILogImpl("UI", 1, "%s the database is damaged (%s); %s", operation, qUtf8Printable(error.text()),
+              moved ? "it was set aside and is made again" : "it cannot be set aside");
+    return moved && db.open();
+}
+
+// Opens the default connection; the caller closes it. Opening reads nothing: the first statement
+// tells whether the file is a database at all. A busy or unreadable database is left as it is.
 bool openDatabase(QSqlDatabase &db, const char *operation, int failLevel)
 {
     db = ZeConfig::database();
-    if (db.open())
+    if (!db.open()) {
+        UILogImpl("UI", failLevel, "%s open db error: %s", operation, qUtf8Printable(db.lastError().text()));
+        return false;
+    }
+    QSqlError error;
+    {
+        QSqlQuery probe(db);
+        if (probe.exec(QStringLiteral("select count(*) from sqlite_master")))
+            return true;
+        error = probe.lastError();
+    }
+    if (!isDamage(error))
+        return true; // the operation's own statement reports it
+    if (setAsideDamaged(db, operation, error))
         return true;
     UILogImpl("UI", failLevel, "%s open db error: %s", operation, qUtf8Printable(db.lastError().text()));
     return false;

@@ -11,7 +11,10 @@
 /// read, and are written protected the next time their account is saved.
 ///
 /// Every operation opens the default connection of `ZeConfig::database`, runs synchronously and
-/// closes it again; failures are logged, never shown, and never log a password. GUI thread only.
+/// closes it again; failures are logged, never shown, and never log a password. A database file
+/// that SQLite finds damaged or no database at all is set aside under a dated name (with its
+/// journals, as `ZeDamagedFile` keeps the stores' damaged files) and made again empty, so that
+/// accounts are remembered again. GUI thread only.
 class LoginAccountStore
 {
 public:

@@ -16,6 +16,7 @@
 #include "UILogImpl.h"
 #include "ZeApp.h"
 #include "ZeApplication.h"
+#include "ZeApplicationObserver.h"
 #include "ZeAwakeEvent.h"
 #include "ZeCapability.h"
 #include "ZeCloudConfigPresenter.h"
@@ -140,8 +141,10 @@ void LoginWindow::_connectBridge()
     connect(bridge, &OrvaSdkAdaptor::sigAuthSyncResult, this, &LoginWindow::onAuthSyncResult);
     connect(m_ui->bt_quickModifyHost, &QToolButton::clicked, this, &LoginWindow::onQuickModifyHost);
     connect(m_ui->bt_login, &QPushButton::clicked, this, &LoginWindow::onLoginClicked);
-    // Closing only hides: the program keeps running in the tray and can show the window again.
-    connect(m_ui->bt_close, &QPushButton::clicked, this, &LoginWindow::hide);
+    // The window hides and the tray brings it back; a desktop without a tray has no way back, so
+    // there the close button ends the program unless a meeting placed here runs.
+    connect(m_ui->bt_close, &QPushButton::clicked, this,
+            [this] { ZeApplicationObserver::instance()->closeMainWindow(this, m_meetingWindow != nullptr); });
     connect(m_ui->bt_minimize, &QPushButton::clicked, this, &LoginWindow::showMinimized);
     connect(m_ui->tv_account, &QComboBox::editTextChanged, this, &LoginWindow::onAccountComboEditTextChanged);
     connect(m_ui->tv_account, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

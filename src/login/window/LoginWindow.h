@@ -106,7 +106,8 @@ public:
     /// The agreement sentence laid out for `width` in `metrics`: the text with its two links.
     QString agreementText(const QFontMetrics &metrics, int width) const;
     /// Breaks "a#b#c#d" into lines of about `width` pixels with "<br/>"; the "#" separators take no
-    /// room. Odd metrics (a zero width or character width) leave the text whole.
+    /// room, and the links b and d are never split (a line ends before one, or takes it whole).
+    /// Odd metrics (a zero width or character width) leave the text whole.
     static QString breakAgreementPieces(const QString &plain, int textWidth, int width);
 
 public Q_SLOTS:

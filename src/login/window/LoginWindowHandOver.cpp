@@ -7,6 +7,7 @@
 #include "LoginWindowConfig.h"
 #include "OrvaSdkAdaptor.h"
 #include "RegisterWithPhone.h"
+#include "SSOLoginWebPage.h"
 #include "SignOnAttempt.h"
 #include "ThirdLoginWindow.h"
 #include "UIConfig.h"
@@ -354,8 +355,9 @@ void LoginWindow::handleScheme(QEvent *event)
         return;
 
     if (kind == ZeAwakeThirdLogin) {
-        // The callback answers the attempt: a second one is not asked for.
-        SignOnAttempt::end();
+        // The callback answers the attempt only with the attempt's state, and only once.
+        if (!SignOnAttempt::take(SSOLoginWebPage::splitQuery(request->url())))
+            return;
         m_externalAuthPending = true;
         _handleSignOnLink();
         return;
@@ -538,6 +540,9 @@ void LoginWindow::registerWindowClose(bool gotoLogin, QPoint pos, bool autoSchem
 
 void LoginWindow::joinMeetingClose(QPoint pos, bool autoSchemeJoinMeeting)
 {
+    // The join window centres itself on its screen rather than taking this window's place: this
+    // window comes back where the user left it, not where the join window was.
+    Q_UNUSED(pos)
     if (!autoSchemeJoinMeeting)
         _clearPendingScheme();
     if (m_joinWindow) {
@@ -546,7 +551,6 @@ void LoginWindow::joinMeetingClose(QPoint pos, bool autoSchemeJoinMeeting)
         m_joinWindow = nullptr;
     }
     show();
-    move(pos);
 }
 
 void LoginWindow::onLogout()

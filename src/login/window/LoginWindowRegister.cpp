@@ -15,10 +15,12 @@
 #include "ui_LoginWindow.h"
 
 #include <QDesktopServices>
+#include <QPair>
 #include <QRegExpValidator>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
+#include <QVector>
 
 namespace {
 
@@ -282,13 +284,31 @@ QString LoginWindow::breakAgreementPieces(const QString &plain, int textWidth, i
     if (lines <= 0 || average <= 0)
         return plain;
     const int slice = width / average;
+    // The second and the fourth piece are the links: a break inside one would split the text the
+    // user clicks over two lines. Where they lie in `plain`, as [start, end).
+    QVector<QPair<int, int>> links;
+    for (int at = 0, piece = 0, start = 0; at <= plain.size(); ++at) {
+        if (at < plain.size() && plain.at(at) != QLatin1Char('#'))
+            continue;
+        if (piece == 1 || piece == 3)
+            links.append({start, at});
+        ++piece;
+        start = at + 1;
+    }
     QString result;
     for (int at = 0; at < plain.size();) {
         // The separators take no room on the line.
         const int separators = plain.mid(at, slice).count(QLatin1Char('#'));
-        const int take = qMax(1, slice - separators);
-        result += plain.mid(at, take) + QStringLiteral("<br/>");
-        at += take;
+        int end = at + qMax(1, slice - separators);
+        for (const QPair<int, int> &link : qAsConst(links)) {
+            if (link.first < end && end < link.second) {
+                // The line ends before the link, or takes it whole when it begins the line.
+                end = link.first > at ? link.first : link.second;
+                break;
+            }
+        }
+        result += plain.mid(at, end - at) + QStringLiteral("<br/>");
+        at = end;
     }
     return result;
 }

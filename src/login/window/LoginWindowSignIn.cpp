@@ -4,6 +4,7 @@
 #include "ConfigurationManager.h"
 #include "ErrorCodeHelper.h"
 #include "KickoutDialog.h"
+#include "LinkSignInQuestion.h"
 #include "LoginWindowConfig.h"
 #include "OrvaSdkAdaptor.h"
 #include "RePasswordDialog.h"
@@ -384,6 +385,7 @@ void LoginWindow::_showExternalIdDialog()
     dialog->setMessage(tr("externalId参数错误，请检查参数是否正确！"));
     dialog->addButton(tr("确定"), ZeDialogButton::Primary);
     dialog->setFixedHeight(148);
+    LinkSignInQuestion::answerEscapeWith(dialog, 0);
     connect(dialog, &ZeDialog::clickedButton, this, [this, dialog](int) {
         dialog->deleteClose();
         m_externalIdDialog = nullptr;

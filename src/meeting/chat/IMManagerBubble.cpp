@@ -12,6 +12,57 @@ namespace {
 // The bubble shows the latest message this long, counted from the last one.
 constexpr int kImBubbleShowMs = 3000;
 
+// Every face code starts with "/:" and holds no other "/", and the mark it becomes holds no "/",
+// does not start with ":" and has a first character no code holds. Then a replacement can make no
+// new lead, and no code found later can run into a mark written before it, nor can two codes
+// found in the text overlap: one pass that replaces, at each "/:", the first listed code found
+// there gives what replacing code after code in list order gives, whatever the mark's language.
+bool singlePassFits(const QStringList &faceCodes, const QString &mark)
+{
+    if (mark.isEmpty() || mark.contains(QLatin1Char('/')) || mark.startsWith(QLatin1Char(':')))
+        return false;
+    const QChar first = mark.at(0);
+    for (const QString &code : faceCodes) {
+        if (code.size() <= 2 || !code.startsWith(QLatin1String("/:")) || code.indexOf(QLatin1Char('/'), 1) >= 0
+            || code.contains(first))
+            return false;
+    }
+    return true;
+}
+
+// Replaces each listed face code in `text` with `mark`, in one pass over the text.
+QString replaceFaceCodes(const QString &text, const QStringList &faceCodes, const QString &mark)
+{
+    const QLatin1String lead("/:");
+    int from = text.indexOf(lead);
+    if (from < 0)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    int copied = 0;
+    const QStringView view(text);
+    while (from >= 0) {
+        const QStringView rest = view.mid(from);
+        const QString *found = nullptr;
+        for (const QString &code : faceCodes) {
+            if (rest.startsWith(code)) {
+                found = &code;
+                break;
+            }
+        }
+        if (!found) {
+            from = text.indexOf(lead, from + 1);
+            continue;
+        }
+        out.append(view.mid(copied, from - copied));
+        out.append(mark);
+        copied = from + found->size();
+        from = text.indexOf(lead, copied);
+    }
+    out.append(view.mid(copied));
+    return out;
+}
+
 } // namespace
 
 ZeChatMessage IMManager::_parseChatMessage(const QString &text)
@@ -38,16 +89,23 @@ QStringList IMManager::bubbleTexts(const ZeChatMessage &message, const QStringLi
         case 2:
             text = QStringLiteral("[%1]").arg(tr("文件"));
             break;
-        case 0:
+        case 0: {
             text = message.content;
-            if (!text.isEmpty() && text.contains(QLatin1String("/:"))) {
-                for (const QString &code : faceCodes) {
-                    if (!text.contains(QLatin1String("/:")))
-                        break;
-                    text.replace(code, QStringLiteral("[表情]"));
-                }
+            const QString mark = tr("[表情]");
+            if (text.isEmpty() || !text.contains(QLatin1String("/:")))
+                break;
+            if (singlePassFits(faceCodes, mark)) {
+                text = replaceFaceCodes(text, faceCodes, mark);
+                break;
+            }
+            // Codes of another shape: code after code, as long as a code's lead is left.
+            for (const QString &code : faceCodes) {
+                if (!text.contains(QLatin1String("/:")))
+                    break;
+                text.replace(code, mark);
             }
             break;
+        }
         default:
             text = message.content;
             break;

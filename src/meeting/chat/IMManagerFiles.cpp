@@ -1,10 +1,9 @@
-#include "IMFileNames.h"
 #include "IMManager.h"
 #include "IMWindow.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
-#include "ZeConfig.h"
 #include "ZeJson.h"
+#include "ZeOfferedFileName.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -41,9 +40,21 @@ QByteArray imUrlForLog(const QString &url)
     return QUrl(url).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toUtf8();
 }
 
+// Chat files are the senders' files: they go where the user keeps downloads, never into the
+// program's own folder, whose files a sender could otherwise name. The engine refuses a folder
+// that does not exist.
 QString imDownloadFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        UILogImpl("UI", 1, "%s cannot make the download folder %s", "imDownloadFolder", folder.toUtf8().constData());
+    return folder;
+}
+
+// The sender's name for a file, as one plain name.
+QString imFileName(const QString &offered)
+{
+    return ZeOfferedFileName::clean(offered, QStringLiteral("file"));
 }
 
 } // namespace
@@ -75,7 +86,7 @@ void IMManager::_fileRequest(const QString &msg, int action)
         info.downloadStatus = kImDownloading;
         // Kept per file: opening one file and saving another each do what was asked.
         info.action = action;
-        OrvaSdkAdaptor::getInstance()->downloadFile(request.url, ZeConfig::appDataDirectory());
+        OrvaSdkAdaptor::getInstance()->downloadFile(request.url, imDownloadFolder());
         return;
     }
     record->action = 0;
@@ -142,7 +153,7 @@ void IMManager::onDownloadResult(const OrvaSDK::ZeDownloadStatusInfo &info)
 void IMManager::_openIMFile(const QString &path)
 {
     // A downloaded program, launcher or script would run, not show: its folder opens instead.
-    if (IMFileNames::isLaunchable(path)) {
+    if (ZeOfferedFileName::isLaunchable(path)) {
         UILogImpl("UI", 1, "%s does not run a downloaded program, its folder opens instead, path=%s", "_openIMFile",
                   path.toUtf8().constData());
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
@@ -154,16 +165,16 @@ void IMManager::_openIMFile(const QString &path)
 
 void IMManager::_openAfterDownload(const QString &url, const QString &localPath, const QString &fileName)
 {
-    // The engine's name is the service's: only a harmless last component is used, and the file
-    // stays in the folder the engine wrote it to.
+    // The engine's name is the sender's: only a plain name made from it is used, the file stays
+    // in the download folder the engine wrote it to, and a file already there keeps its name.
     const QString folder = QFileInfo(localPath).absolutePath();
-    const QString name = IMFileNames::safeFileName(fileName);
+    const QString name = imFileName(fileName);
     QString target = QDir(folder).filePath(name);
     QString opened = localPath;
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(localPath).absoluteFilePath()) {
         opened = target;
     } else {
-        target = QDir(folder).filePath(IMFileNames::freeFileName(folder, name));
+        target = QDir(folder).filePath(ZeOfferedFileName::freeName(folder, name));
         if (QFile::rename(localPath, target))
             opened = target;
         else
@@ -202,13 +213,13 @@ void IMManager::_saveAfterDownload(const QString &url, const QString &localPath,
 {
     QString name;
     if (!fileName.isEmpty()) {
-        name = IMFileNames::safeFileName(fileName);
+        name = imFileName(fileName);
     } else {
         // No name from the engine: the downloaded file's own, with the extension of the address's
         // last path component (never a part of its host or query).
         const QString extension = QFileInfo(QUrl(url).path()).suffix();
         const QString own = QFileInfo(localPath).fileName();
-        name = IMFileNames::safeFileName(extension.isEmpty() ? own : own + QLatin1Char('.') + extension);
+        name = imFileName(extension.isEmpty() ? own : own + QLatin1Char('.') + extension);
     }
     const QString proposal = QDir(imDownloadFolder()).filePath(name);
     UILogImpl("UI", 2, "%s savePath=%s", "_saveIMFile", proposal.toUtf8().constData());

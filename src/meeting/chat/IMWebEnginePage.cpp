@@ -68,17 +68,12 @@ void IMWebEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel lev
     OrvaSdkAdaptor::getInstance()->log(QStringLiteral("level: %1, message: %2").arg(int(level)).arg(forLog(message)));
 }
 
-bool IMWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+bool IMWebEnginePage::acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     Q_UNUSED(type)
     const QString text = url.toString();
     if (text.contains(QLatin1String("saveChatMsg"))) {
         Q_EMIT sigSaveChatMsg(text);
-        return false;
-    }
-    if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0 && !ZeWebOrigin::isPackageFile(url)) {
-        UILogImpl("UI", 1, "%s refused a file outside the web packages, main frame = %d", "IMWebEnginePage",
-                  isMainFrame ? 1 : 0);
         return false;
     }
     // The bridge stays attached whatever the page shows: the main frame keeps to the chat page's

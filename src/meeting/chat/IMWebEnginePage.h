@@ -36,7 +36,7 @@ Q_SIGNALS:
 protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int lineNumber,
                                   const QString &sourceID) override;
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    bool acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame) override;
 
 private:
     QUrl _chatOrigin;

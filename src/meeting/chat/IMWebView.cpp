@@ -1,10 +1,11 @@
 #include "IMWebView.h"
 
-#include "IMFileNames.h"
+#include "IMWebBridge.h"
 #include "IMWebEnginePage.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 #include "ZeConfig.h"
+#include "ZeOfferedFileName.h"
 #include "ZeWebOrigin.h"
 #include "ZeWebViewDataHandlerImpl.h"
 
@@ -33,6 +34,7 @@ IMWebView::IMWebView(QWidget *parent) : ZeWebView(parent, nullptr)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("IMWebView"));
     setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
+    registerWebChannelObject(QStringLiteral("qtBridge"), new IMWebBridge(this));
     _page = new IMWebEnginePage(this);
     connect(_page, &IMWebEnginePage::sigSaveChatMsg, this, &IMWebView::onSaveChatMsg);
     setPage(_page);
@@ -199,7 +201,7 @@ void IMWebView::onDownloadResult(OrvaSDK::ZeDownloadStatusInfo info)
         return;
     }
     const QString localPath = QString::fromUtf8(info.filePath.c_str());
-    const QString name = IMFileNames::safeFileName(QString::fromUtf8(info.fileName.c_str()));
+    const QString name = ZeOfferedFileName::clean(QString::fromUtf8(info.fileName.c_str()), QStringLiteral("file"));
     const QString proposal =
         QStringLiteral("%1/%2").arg(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), name);
     const QString chosen = QFileDialog::getSaveFileName(this, tr("保存文件"), proposal, tr("Text file(*.txt);"),

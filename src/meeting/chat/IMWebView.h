@@ -10,11 +10,11 @@ struct ZeDownloadStatusInfo;
 }
 class IMWebEnginePage;
 
-/// The chat page's view. Its public slots are what the chat page may call through "qtBridge":
-/// the five chat slots pass the page's text on unchanged as the signal of the same name, and the
-/// save-chat-record flow downloads the record through the engine and asks where to store it. It
-/// also runs the page functions the client drives (closing the page's connection, hold and host
-/// state, file download progress and status).
+/// The chat page's view. It publishes an IMWebBridge as "qtBridge", whose five chat calls reach
+/// the functions of the same name here: each passes the page's text on unchanged as the signal of
+/// the same name. The save-chat-record flow downloads the record through the engine and asks where
+/// to store it. It also runs the page functions the client drives (closing the page's connection,
+/// hold and host state, file download progress and status).
 ///
 /// The bridge is answered only while the view shows a page of the origin it was asked to load
 /// (and that the web kit trusts); calls from anything else are logged and dropped. GUI thread only.
@@ -42,12 +42,14 @@ public:
     /// `text` as a single-quoted JavaScript string literal's content.
     static QString jsQuoted(const QString &text);
 
-public Q_SLOTS:
+    // The chat's calls, made by the page through IMWebBridge.
     void messageFromH5(QString msg);
     void withdrawMsg(QString msg);
     void imFileSaveAs(QString msg);
     void imFileOpen(QString msg);
     void imFileCancelDownload(QString msg);
+
+public Q_SLOTS:
     void onSaveChatMsg(QString url);
     void onDownloadResult(OrvaSDK::ZeDownloadStatusInfo info);
 

@@ -73,6 +73,8 @@ void IMWindow::_setupUi()
     _title = new QLabel(_topBar);
     _title->setObjectName(QStringLiteral("lb_title"));
     _title->setFrameShape(QFrame::NoFrame);
+    // Titled from the start, so that the bar is laid out for the title before the first show.
+    _title->setText(tr("聊天"));
     bar->addWidget(_title);
     bar->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *buttons = new QHBoxLayout;

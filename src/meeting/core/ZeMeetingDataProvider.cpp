@@ -119,6 +119,8 @@ void ZeMeetingDataProvider::setMakeCallInfo(const ZEMK::ZeMakeCallInfo &info)
         _localVideo.displayName = info.name.toUtf8().constData();
         UILogImpl("UI", 2, "namechanged");
     }
+    _ownAudioMute = _localVideo.isAudioMute;
+    _ownVideoMute = _localVideo.videoMute;
     _updateLocalVideoState();
     UILogImpl("UI", 2, "makeCall:%s %s", info.name.toUtf8().constData(), bridgeName.toUtf8().constData());
     _initDataByNewMeeting();
@@ -146,10 +148,16 @@ ZEMK::ZeMakeCallInfo ZeMeetingDataProvider::newMakeCallInfo(ZeAwakeEvent *reques
         info.audioMute = _localVideo.isAudioMute;
     } else {
         // A link may switch the camera or the microphone off, never on: the new call starts with
-        // them as the user has them in this meeting, and no stored default switches one back on.
-        info.videoMute = _localVideo.videoMute || (request->autoVideoValid() && request->autoVideoMute());
-        info.audioMute = _localVideo.isAudioMute || providerBridge()->isMicMuted()
-                         || (request->autoAudioValid() && request->autoAudioMute());
+        // them as the user last set them, and neither a stored default nor a record of the service
+        // (a start-of-call "unmute") switches one back on. In the waiting room its own buttons
+        // hold the user's choice.
+        const bool waiting = isOnHold();
+        const bool ownVideoMute =
+            waiting ? store()->getBool(ZeCacheKey::videoMuteForWaitingRoom(), _ownVideoMute) : _ownVideoMute;
+        const bool ownAudioMute =
+            waiting ? store()->getBool(ZeCacheKey::audioMuteForWaitingRoom(), _ownAudioMute) : _ownAudioMute;
+        info.videoMute = ownVideoMute || (request->autoVideoValid() && request->autoVideoMute());
+        info.audioMute = ownAudioMute || (request->autoAudioValid() && request->autoAudioMute());
         info.ignoreAV = true;
         info.number = request->number();
         // The user keeps their own name; a link's name counts only where the user has none.
@@ -183,6 +191,8 @@ void ZeMeetingDataProvider::setAcceptCallInfo(bool audioMute, bool videoMute)
     UILogImpl("UI", 2, "namechanged2 Scheme: %s %s", __FUNCTION__, fresh.name.toUtf8().constData());
     _localVideo.isAudioMute = audioMute;
     _localVideo.videoMute = videoMute;
+    _ownAudioMute = audioMute;
+    _ownVideoMute = videoMute;
     ZeStatisticsManager::instance()->setJoinMeetingType(ZESTATS_PassiveJoin);
     _initDataByNewMeeting();
 }
@@ -235,6 +245,7 @@ void ZeMeetingDataProvider::_onConnected()
 {
     const OrvaSDK::ZeCallStateInfo &s = _callState;
     ZEMK::ZeMeetingInfo &m = _meetingInfo;
+    const bool wasOnHold = m.memberInfo.onHold;
 
     const int pageSize = providerBridge()->getDeviceConfig().number3;
     if (pageSize > 0)
@@ -305,6 +316,11 @@ void ZeMeetingDataProvider::_onConnected()
 
     _dualWindowInfo.inMeeting = !s.isOnHold;
     syncOnHoldMuteStatus(s.isOnHold);
+    if (wasOnHold && !s.isOnHold) {
+        // Admitted: what the user chose with the waiting room's buttons is their own choice.
+        _ownVideoMute = _localVideo.videoMute;
+        _ownAudioMute = _localVideo.isAudioMute;
+    }
 
     _firstLocalApply = true;
     setLocalVideoInfo(_localVideo, ZEMK::VIUT_Connected);

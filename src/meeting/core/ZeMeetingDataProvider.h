@@ -35,7 +35,8 @@ public:
     void adapterMakeCall() const;
     /// A record for a new call, storing nothing: the current meeting again when `request` is null,
     /// else the link's meeting under the user's own name, with the camera and the microphone as
-    /// they are now unless the link switches one off.
+    /// the user last set them (at the call's start, with the buttons, in the waiting room) unless
+    /// the link switches one off; what the service's records did to them does not count.
     ZEMK::ZeMakeCallInfo newMakeCallInfo(ZeAwakeEvent *request) const;
     void setMeetingInviteInfo(const ZEMK::ZeMeetingInviteInfo &info);
     ZEMK::ZeMeetingInviteInfo inviteInfo() const { return _inviteInfo; }
@@ -133,6 +134,10 @@ private:
     ZEMK::ZeMeetingConfigData _meetingConfig;
     ZEMK::ZeMeetingConfigData _meetingConfigLast;
     ZEMK::ZeVideoInfo _localVideo;
+    // The microphone and camera as the user last set them; the service's records change
+    // _localVideo, never these.
+    bool _ownAudioMute = false;
+    bool _ownVideoMute = true;
     ZEMK::ZeMeetingInfo _meetingInfo;
     ZEMK::ZeMeetingInviteInfo _inviteInfo;
     ZEMK::ZeMeetingWindowCloseFrom _closeFrom = ZEMK::ZeMeetingWindowCloseForm_FromNone;

@@ -165,6 +165,11 @@ void ZeMeetingDataProvider::setLocalVideoInfo(const ZEMK::ZeVideoInfo &info, ZEM
 
     _localVideo = info;
     _videoInfoUpdateType = type;
+    // The buttons' kinds are the user's own choices; syncs, connections and names are not.
+    if (type == ZEMK::VIUT_Audio || type == ZEMK::VIUT_AudioVideo)
+        _ownAudioMute = info.isAudioMute;
+    if ((type == ZEMK::VIUT_Video || type == ZEMK::VIUT_AudioVideo || type == ZEMK::VIUT_Camera) && !info.audioOnly)
+        _ownVideoMute = info.videoMute;
     if (videoChanged)
         _updateLocalVideoState();
 

@@ -162,17 +162,17 @@ void InviteLink::on_btn_copy_clicked()
     info.inviteExtra3 = otherPhoneNumber;
     info.inviteNumber = meetingNumber;
     // The toasts read the same in every language.
-    _copy(invitationText(info, inviteJoinSetting()), QStringLiteral("邀请信息已复制到剪切板中"));
+    _copy(invitationText(info, inviteJoinSetting()), tr("邀请信息已复制到剪切板中"));
 }
 
 void InviteLink::on_btn_copy_link1_clicked()
 {
-    _copy(inviteLink, QStringLiteral("入会链接已复制到剪切板中"));
+    _copy(inviteLink, tr("入会链接已复制到剪切板中"));
 }
 
 void InviteLink::on_btn_copy_link2_clicked()
 {
-    _copy(meetingNumber, QStringLiteral("云会议室号已复制到剪切板中"));
+    _copy(meetingNumber, tr("云会议室号已复制到剪切板中"));
 }
 
 void InviteLink::on_bt_close_clicked()

@@ -11,6 +11,7 @@
 #include "ZeFECCDialog.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
+#include "ZeTools.h"
 
 #include "ui_MeetingSettings.h"
 
@@ -21,10 +22,15 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // Each visible entry is one row of this height; the menu is exactly as high as its rows.
 constexpr int kMenuRowHeight = 30;
+// The form's width; a longer translation of an entry widens the menu to the entry's text.
+constexpr int kMenuWidth = 108;
+constexpr int kMenuTextPadding = 24;
 // Counts above this read as three middle dots on the chat badge.
 constexpr int kBadgeMaxCount = 99;
 
@@ -297,13 +303,20 @@ void MeetingSettings::_refreshTranslateButton()
     }
 }
 
-void MeetingSettings::_refreshHeight()
+void MeetingSettings::_refreshSize()
 {
     int rows = 0;
-    for (const QToolButton *b : findChildren<QToolButton *>())
-        if (!b->isHidden())
-            ++rows;
-    setFixedHeight(kMenuRowHeight * rows);
+    int text = 0;
+    for (QToolButton *b : findChildren<QToolButton *>()) {
+        if (b->isHidden())
+            continue;
+        ++rows;
+        b->ensurePolished();
+        text = std::max(text, ZeTools::horizontalAdvance(b->fontMetrics(), b->text()));
+    }
+    setFixedSize(std::max(kMenuWidth, text + kMenuTextPadding), kMenuRowHeight * rows);
+    // The unread badge stays beside the chat entry's centred title.
+    _imTag->move(int(width() * 0.5 + 20), _imTag->y());
 }
 
 void MeetingSettings::onCloudConfigChanged(QMap<QString, QString> changed)
@@ -350,7 +363,7 @@ void MeetingSettings::showEvent(QShowEvent *event)
 {
     _ui->bt_aivideo->show();
     _ui->bt_face->setVisible(AIFaceManager::instance()->getEnableFace());
-    _refreshHeight();
+    _refreshSize();
     UILogImpl("UI", 2, "%s enableChatSettingMenu: %d", "showEvent", _chatEnabled ? 1 : 0);
     if (_ui->bt_chat->isEnabled() != _chatEnabled)
         _ui->bt_chat->setEnabled(_chatEnabled);

@@ -105,7 +105,7 @@ private:
     FeccParam _currentFecc() const;
     void _refreshTranslateButton();
     void _refreshIMTag(int count);
-    void _refreshHeight();
+    void _refreshSize();
 
     Ui::MeetingSettings *_ui = nullptr; // deleted by the destructor
     QWidget *_toastAnchor = nullptr;

@@ -28,10 +28,10 @@ public:
     explicit CallCenterPage(QObject *parent) : ZeWebEnginePage(parent) {}
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    bool acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
         if (ZeWebOrigin::isTrusted(url))
-            return ZeWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+            return ZeWebEnginePage::acceptPageNavigation(url, type, isMainFrame);
         UILogImpl("UI", 1, "call centre page, navigation refused: %s", callCentreAddressForLog(url).constData());
         return false;
     }

@@ -20,7 +20,7 @@ public:
     explicit CallCenterPageView(QWidget *parent = nullptr);
     ~CallCenterPageView() override;
 
-    /// Publishes `object` to the page as "qtBridge".
+    /// Publishes `object` to the page as "qtBridge": a `CallCenterBridge`, never a widget.
     void registerBridge(QObject *object);
     /// Loads `url` (tolerant parsing) when its origin is trusted, else logs the refusal and loads
     /// nothing. Returns whether the load was started.

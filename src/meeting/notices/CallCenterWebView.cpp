@@ -1,6 +1,7 @@
 #include "CallCenterWebView.h"
 
 #include "AvatorRotataAnimationWidget.h"
+#include "CallCenterBridge.h"
 #include "CallCenterPageView.h"
 #include "CallCenterWebViewDelegate.h"
 
@@ -31,7 +32,7 @@ CallCenterWebView::CallCenterWebView(QWidget *parent, CallCenterWebViewDelegate 
     layout->setContentsMargins(0, 0, 0, 0);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#CallCenterWebView{background-image:url(:/res/meeting/CCC_background.png);}"));
-    _view->registerBridge(this);
+    _view->registerBridge(CallCenterBridge::forwardingTo(this));
     layout->addWidget(_view);
     _view->hide();
 }

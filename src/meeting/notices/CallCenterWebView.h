@@ -6,8 +6,8 @@ class AvatorRotataAnimationWidget;
 class CallCenterPageView;
 class CallCenterWebViewDelegate;
 
-/// A call-centre page in a widget of its own, with the same bridge slots as the call state panel's
-/// page; the widget itself is published to its page as "qtBridge". GUI thread only.
+/// A call-centre page in a widget of its own, with the same bridge calls as the call state panel's
+/// page, which reach it through a `CallCenterBridge`. GUI thread only.
 class CallCenterWebView : public QWidget
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "ui_MeetingStateWidget.h"
 
 #include "AvatorRotataAnimationWidget.h"
+#include "CallCenterBridge.h"
 #include "CallCenterPageView.h"
 #include "CallCenterWebViewDelegate.h"
 
@@ -28,7 +29,7 @@ void MeetingStateWidget::_setUpCallCenter()
     _ui->widget_ccc->setStyleSheet(background);
 
     _cccView = new CallCenterPageView(_ui->page_ccc);
-    _cccView->registerBridge(this);
+    _cccView->registerBridge(CallCenterBridge::forwardingTo(this));
     _ui->verticalLayout_ccc->addWidget(_cccView);
     _cccView->hide();
     connect(_cccView, &QWebEngineView::loadStarted, this, [this] { _cccLoaded = false; });

@@ -28,7 +28,8 @@ ZeFECCDialog::ZeFECCDialog(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::SubWindow);
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ZeFECCDialog"));
-    setWindowTitle(tr("Form"));
+    // A window list names the dialog by its title bar's text.
+    setWindowTitle(tr("遥控摄像头"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

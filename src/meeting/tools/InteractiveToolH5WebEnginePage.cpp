@@ -38,7 +38,7 @@ bool InteractiveToolH5WebEnginePage::staysWithToolPage(const QUrl &url) const
            && url.port(-1) == _toolPage.port(-1) && url.userInfo().isEmpty();
 }
 
-bool InteractiveToolH5WebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+bool InteractiveToolH5WebEnginePage::acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     Q_UNUSED(type)
     const QString address = url.toString().toLower();

@@ -30,7 +30,7 @@ Q_SIGNALS:
     void sigQuizDidSubmitted(int status);
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    bool acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame) override;
 
 private:
     QUrl _toolPage;

@@ -1,6 +1,7 @@
 #include "NativeGLRenderWidget.h"
 
 #include "OrvaSdkAdaptor.h"
+#include "ZeSharedGLContext.h"
 
 namespace {
 // 25 pictures a second at most for each visible cell.
@@ -11,6 +12,8 @@ NativeGLRenderWidget::NativeGLRenderWidget(QWidget *parent)
     : QOpenGLWidget(parent)
     , _repaintTimer(this)
 {
+    // Its window's contexts share with the shared one, which must be made before them.
+    ZeSharedGLContext::ensureMade();
     _repaintTimer.setInterval(kRepaintIntervalMs);
     connect(&_repaintTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
 }

@@ -1,5 +1,6 @@
 #include "OpenGLDisplay.h"
 
+#include "ZeSharedGLContext.h"
 #include "ZeVideoFrameGeometry.h"
 
 #include <QOpenGLShader>
@@ -58,6 +59,8 @@ OpenGLDisplay::OpenGLDisplay(QWidget *parent)
     : QOpenGLWidget(parent)
     , _impl(std::make_unique<OpenGLDisplayImpl>())
 {
+    // Its window's contexts share with the shared one, which must be made before them.
+    ZeSharedGLContext::ensureMade();
     const auto &vertices = ZeVideoFrameGeometry::defaultVertices();
     std::copy(vertices.begin(), vertices.end(), _vertices);
     const auto &coordinates = ZeVideoFrameGeometry::textureCoordinates(0, false);

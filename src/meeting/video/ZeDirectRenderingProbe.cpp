@@ -1,6 +1,7 @@
 #include "ZeDirectRenderingProbe.h"
 
 #include "UILogImpl.h"
+#include "ZeSharedGLContext.h"
 #include "ZeSystemInfo.h"
 
 #include <QOffscreenSurface>
@@ -25,6 +26,8 @@ bool ZeDirectRenderingProbe::canCreateContext()
 bool ZeDirectRenderingProbe::probeOnce()
 {
     static const bool supported = [] {
+        // The cells' contexts share with the web views' one, which must exist before them.
+        ZeSharedGLContext::ensureMade();
         const bool ok = canCreateContext();
         if (!ok) {
             ZeSystemInfo::_bSupportDirectRendering = false;

@@ -49,12 +49,22 @@ void ZeVideoRenderWidget::adoptRender(QWidget *child, ZeVideoRender *render)
     child->setParent(this);
     child->setGeometry(rect());
     child->setVisible(isVisible());
+    _updateFrameWatch();
 }
 
 void ZeVideoRenderWidget::setVideoInfo(const QString &sourceId, bool isContent, int width, int height)
 {
+    _sourceId = sourceId;
     if (ZeVideoRender *render = _renderInterface)
         render->setVideoInfo(sourceId, isContent, width, height);
+    _updateFrameWatch();
+}
+
+void ZeVideoRenderWidget::_updateFrameWatch()
+{
+    // A pulling renderer asks the engine itself; a hidden one draws nothing.
+    const bool drawsPushedFrames = _renderInterface && _renderInterface->takesPushedFrames() && isVisible();
+    _frameWatch.watch(drawsPushedFrames ? _sourceId : QString());
 }
 
 void ZeVideoRenderWidget::requestRender(const SDKVideoFrameWrapper &frame, bool mirror) const
@@ -91,6 +101,7 @@ void ZeVideoRenderWidget::moveEvent(QMoveEvent *event)
 
 void ZeVideoRenderWidget::showEvent(QShowEvent *event)
 {
+    _updateFrameWatch();
     if (!_render) {
         QWidget::showEvent(event);
         return;
@@ -113,6 +124,7 @@ void ZeVideoRenderWidget::hideEvent(QHideEvent *event)
     if (_render)
         _render->hide();
     QWidget::hideEvent(event);
+    _updateFrameWatch();
     if (_refreshParent)
         refreshRenderWindowParent(false);
 }

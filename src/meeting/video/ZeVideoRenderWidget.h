@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ZeVideoFrameWatch.h"
+
+#include <QString>
 #include <QWidget>
 
 class ZeVideoRender;
@@ -41,8 +44,13 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Watches the source's pushed frames while a push renderer shows them.
+    void _updateFrameWatch();
+
     QWidget *_render = nullptr;
     ZeVideoRender *_renderInterface = nullptr;
     bool _refreshParent = false;
     bool _previewLocked = false;
+    QString _sourceId;
+    ZeVideoFrameWatch _frameWatch;
 };

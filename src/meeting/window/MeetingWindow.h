@@ -36,6 +36,7 @@ class AudioPageDialog;
 class AudioModeDialog;
 class InvitedCallingDialog;
 class QCloseEvent;
+class MeetingSoundEffects;
 class QSoundEffect;
 class CloseMeetingAlert;
 class DialogFactory;
@@ -182,8 +183,9 @@ public:
     void showAudioModeDialog(int type);
     /// The clock's text after `seconds`: "mm:ss", or "hh:mm:ss" from the first hour on.
     static QString clockText(int seconds);
-    /// The ring or enter sound playing now, or null; one player serves both.
-    const QSoundEffect *soundPlayer() const { return _ringPlayer; }
+    /// The ring or enter sound playing now, or null; each sound has one effect, made once.
+    const QSoundEffect *soundPlayer() const;
+    const MeetingSoundEffects *sounds() const { return _sounds; }
     // -- call states, leaving, participants, host and mute: end
 
     // -- captions and interpretation (MeetingWindowCaptions.cpp): begin
@@ -249,7 +251,6 @@ public Q_SLOTS:
     void onMeetingControlEnableSort(const QString &meetingId);
     void onMeetingControlNameChangable(const QString &meetingId, bool changeable);
     void onInformationResult(int callIndex, const OrvaSDK::ZeApplySpeakInfo &info);
-    void onRosterChanged(const OrvaSDK::ZeRosterInfo &info);
     void sendApplySpeakingRequest(bool request);
     void onSyncMuteStatus(int callIndex, const std::vector<OrvaSDK::ZeSyncMuteStatus> &infos);
     void onMeetingControlMuteChange(const QString &operation);
@@ -738,7 +739,7 @@ private:
 
     // -- call states, leaving, participants, host and mute: begin
     bool _confMemberFlag = false;     // set by the member handler; shows the suspended title bar
-    QSoundEffect *_ringPlayer = nullptr;        // ring or enter sound; no parent, deleted later
+    MeetingSoundEffects *_sounds = nullptr;     // the ring and the enter sound; child, made with the first
     QPointer<InvitedCallingDialog> _invitedDialog; // invitation during a meeting; no parent
     QPointer<AudioModeDialog> _audioModeDialog; // voice-mode notice; no parent, made on first use
     QString _endReason;               // reason key kept for the delayed end of a disconnected call

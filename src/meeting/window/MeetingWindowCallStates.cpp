@@ -8,6 +8,7 @@
 #include "IMeetingController.h"
 #include "InvitedCallingDialog.h"
 #include "MeetingMuteRequestDialog.h"
+#include "MeetingSoundEffects.h"
 #include "MeetingStateWidget.h"
 #include "OrvaSdkAdaptor.h"
 #include "QuickApplication.h"
@@ -67,7 +68,6 @@ void MeetingWindow::initCallStateConnections()
 
     zeRegisterEngineMetaTypes();
     connect(_bridge, &OrvaSdkAdaptor::sigCallError, this, &MeetingWindow::onCallError);
-    connect(_bridge, &OrvaSdkAdaptor::sigRosterChanged, this, &MeetingWindow::onRosterChanged);
     connect(_bridge, &OrvaSdkAdaptor::sigVideoStateChanged, this, &MeetingWindow::onVideoStateChanged);
     connect(_bridge, &OrvaSdkAdaptor::sigKickOut, this, &MeetingWindow::onKickOut);
     connect(_bridge, &OrvaSdkAdaptor::sigEndConlictMeeting, this, &MeetingWindow::onEndConlictMeeting);
@@ -545,30 +545,24 @@ void MeetingWindow::_handleChangeCallMode()
 // ---------------------------------------------------------------------------------------------
 // Ring and enter sound
 
+const QSoundEffect *MeetingWindow::soundPlayer() const
+{
+    return _sounds ? _sounds->current() : nullptr;
+}
+
 void MeetingWindow::startPlayAudioRing(const QString &path, bool loop)
 {
-    if (_ringPlayer) {
-        if (_ringPlayer->isPlaying())
-            _ringPlayer->stop();
-        _ringPlayer->deleteLater();
-        _ringPlayer = nullptr;
-    }
-    _ringPlayer = new QSoundEffect(nullptr);
-    connect(this, &QObject::destroyed, _ringPlayer, &QObject::deleteLater);
-    _ringPlayer->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-    _ringPlayer->setSource(QUrl::fromLocalFile(path));
-    _ringPlayer->setVolume(1.0);
-    _ringPlayer->play();
+    // Every join asks for the enter sound: its one effect is replayed, never made again.
+    if (!_sounds)
+        _sounds = new MeetingSoundEffects(this);
+    _sounds->play(path, loop);
     UILogImpl("UI", 2, "%s %s", "startPlayAudioRing", path.toUtf8().constData());
 }
 
 void MeetingWindow::stopPlayAudioRing()
 {
-    if (_ringPlayer) {
-        _ringPlayer->stop();
-        _ringPlayer->deleteLater();
-        _ringPlayer = nullptr;
-    }
+    if (_sounds)
+        _sounds->stop();
     UILogImpl("UI", 3, "%s", "stopPlayAudioRing");
 }
 

@@ -303,6 +303,7 @@ void MeetingWindow::onTranslateStateChanged(Translate::TranlationSource translat
         hideTranslatorDialog();
         const bool chinese = ZeApplication::currentLanguage().toLower() == QLatin1String("zh_cn");
         QString text;
+        // not translated: these two toasts come in Chinese and English only.
         if (translation.languageId < 1) {
             text = chinese ? QStringLiteral("管理员已为您关闭翻译通道")
                            : QStringLiteral("The administrator has turned off translation channel for you");

@@ -295,11 +295,6 @@ void MeetingWindow::onInformationResult(int callIndex, const OrvaSDK::ZeApplySpe
     _notifyWidget->updateNotify(MeetingNotifyWidget::ApplySpeakNotify, text, tr("详情"), QString());
 }
 
-void MeetingWindow::onRosterChanged(const OrvaSDK::ZeRosterInfo &info)
-{
-    Q_UNUSED(info)
-}
-
 void MeetingWindow::sendApplySpeakingRequest(bool request)
 {
     Q_UNUSED(request)

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>验证码不正确，请重新输入</source>
-        <translation>wrong verification Code</translation>
+        <translation>Incorrect verification code. Please enter it again</translation>
     </message>
     <message>
         <source>无法使用该用户名，请重新输入</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>邮箱不存在</source>
-        <translation>mail isn't exist</translation>
+        <translation>This email address does not exist</translation>
     </message>
     <message>
         <source>账号已停用，如需恢复请联系管理员！</source>
@@ -55,16 +55,204 @@
         <source>已在其他终端处理</source>
         <translation>Processed at another device</translation>
     </message>
+    <message>
+        <source>您登录失败过于频繁，请30分钟后再试</source>
+        <translation>Too many failed sign-ins. Please try again in 30 minutes</translation>
+    </message>
+    <message>
+        <source>登录失败，用户名或密码不正确</source>
+        <translation>Sign-in failed: incorrect user name or password</translation>
+    </message>
+    <message>
+        <source>设备序列号为空</source>
+        <translation>The device serial number is empty</translation>
+    </message>
+    <message>
+        <source>终端没有管理员</source>
+        <translation>The terminal has no administrator</translation>
+    </message>
+    <message>
+        <source>非法设备序列号</source>
+        <translation>Invalid device serial number</translation>
+    </message>
+    <message>
+        <source>登录手机号冲突，请使用“+国家码-手机号”的模式输入，如“+86-13812345678”。</source>
+        <translation>This phone number is ambiguous. Enter it as “+country code-number”, for example “+86-13812345678”.</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Wrong password. Please enter it again</translation>
+    </message>
+    <message>
+        <source>新密码不对</source>
+        <translation>The new password is not valid</translation>
+    </message>
+    <message>
+        <source>验证码刚给指定的手机号码发送过，请使用该验证码或90秒后重新申请验证码</source>
+        <translation>A code was just sent to this number. Use that code, or request a new one in 90 seconds</translation>
+    </message>
+    <message>
+        <source>手机号已注册</source>
+        <translation>This phone number is already registered</translation>
+    </message>
+    <message>
+        <source>验证码格式错误</source>
+        <translation>Wrong verification code format</translation>
+    </message>
+    <message>
+        <source>申请验证码过于频繁，请稍后再申请</source>
+        <translation>Codes were requested too often. Please request again later</translation>
+    </message>
+    <message>
+        <source>验证码无效</source>
+        <translation>Invalid verification code</translation>
+    </message>
+    <message>
+        <source>该用户还未使用Vemora应用</source>
+        <translation>This user does not use the Vemora app yet</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重置密码</source>
+        <translation>Your password has expired. Please reset it</translation>
+    </message>
+    <message>
+        <source>手机号码注册失败，请在注册号码前加0</source>
+        <translation>Registration with this phone number failed. Put a 0 in front of the number</translation>
+    </message>
+    <message>
+        <source>该用户不是您的联系人</source>
+        <translation>This user is not one of your contacts</translation>
+    </message>
+    <message>
+        <source>联系人标识不正确</source>
+        <translation>Invalid contact identifier</translation>
+    </message>
+    <message>
+        <source>无法搜到该手机号</source>
+        <translation>This phone number cannot be found</translation>
+    </message>
+    <message>
+        <source>该用户目前不在线</source>
+        <translation>This user is not online</translation>
+    </message>
+    <message>
+        <source>该用户已经在您的联系人列表中</source>
+        <translation>This user is already in your contacts</translation>
+    </message>
+    <message>
+        <source>非法用户标识</source>
+        <translation>Invalid user identifier</translation>
+    </message>
+    <message>
+        <source>密码格式不正确</source>
+        <translation>Invalid password format</translation>
+    </message>
+    <message>
+        <source>您无权删除该文件</source>
+        <translation>You are not allowed to delete this file</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制。</source>
+        <translation>The cloud meeting room belongs to no organization and cannot record.</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制。请删除已有的录制视频，或联系管理员购买更多存储空间。</source>
+        <translation>The recording storage is full, so you cannot start recording. Delete old recordings, or ask your administrator to buy more storage.</translation>
+    </message>
+    <message>
+        <source>修改失败</source>
+        <translation>The change failed</translation>
+    </message>
+    <message>
+        <source>添加成功</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>终端已有管理员</source>
+        <translation>The terminal already has an administrator</translation>
+    </message>
+    <message>
+        <source>您和要添加的终端在不同的模式下</source>
+        <translation>You and the terminal you are adding are in different modes</translation>
+    </message>
+    <message>
+        <source>该设备已有企业归属，不能再被绑定</source>
+        <translation>This device already belongs to an enterprise and cannot be bound again</translation>
+    </message>
+    <message>
+        <source>该终端只能观看，不能呼叫</source>
+        <translation>This terminal can only watch, not call</translation>
+    </message>
+    <message>
+        <source>这台Vemora不是由您管理或者您不是Vemora家庭圈成员</source>
+        <translation>You do not manage this Vemora device, or you are not in its family circle</translation>
+    </message>
+    <message>
+        <source>您不是该会议室的管理员</source>
+        <translation>You are not an administrator of this meeting room</translation>
+    </message>
+    <message>
+        <source>您和要添加的成员在不同的模式下</source>
+        <translation>You and the member you are adding are in different modes</translation>
+    </message>
+    <message>
+        <source>您搜索的Vemora尚未绑定</source>
+        <translation>The Vemora device you searched for is not bound yet</translation>
+    </message>
+    <message>
+        <source>无效的号码, 请重新输入</source>
+        <translation>Invalid number, please enter again</translation>
+    </message>
+    <message>
+        <source>无效的请求</source>
+        <translation>Invalid request</translation>
+    </message>
+    <message>
+        <source>注册不成功，不支持使用该号段或用户名包含敏感信息</source>
+        <translation>Registration failed: this number range is not supported, or the user name contains sensitive words</translation>
+    </message>
+    <message>
+        <source>邮箱已存在</source>
+        <translation>This email address is already in use</translation>
+    </message>
+    <message>
+        <source>账户被锁定</source>
+        <translation>The account is locked</translation>
+    </message>
+    <message>
+        <source>登录失败，请使用指定的客户端登录！</source>
+        <translation>Sign-in failed. Please sign in with the designated client!</translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请30分钟后再试</source>
+        <translation>Too many attempts. Please try again in 30 minutes</translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请30分钟后再试</source>
+        <translation>Too many wrong passwords. Please try again in 30 minutes</translation>
+    </message>
 </context>
 <context>
     <name>ZeApplicationObserver</name>
     <message>
         <source>最小化</source>
-        <translation>Min</translation>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>退出</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文（简体）</source>
+        <translation>中文（简体）</translation>
+    </message>
+    <message>
+        <source>中文（繁體）</source>
+        <translation>中文（繁體）</translation>
     </message>
 </context>
 <context>
@@ -101,12 +289,24 @@
         <source>入会时静音</source>
         <translation>Mute when joining</translation>
     </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>win_buttons</source>
+        <translation>win_buttons</translation>
+    </message>
 </context>
 <context>
     <name>JoinMeetingNotice</name>
     <message>
         <source>链接已复制到剪切板中</source>
         <translation>The link has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -115,12 +315,20 @@
         <source>会议中共享内容以独立窗口弹出</source>
         <translation>Shared content opens in a separate window during meetings</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>ZeProgressHUD</name>
     <message>
         <source>加载中...</source>
         <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -131,7 +339,7 @@
     </message>
     <message>
         <source>视频请求中...</source>
-        <translation>Video is requesting...</translation>
+        <translation>Requesting video...</translation>
     </message>
     <message>
         <source>正在共享音频文件</source>
@@ -196,7 +404,7 @@
     </message>
     <message>
         <source>同意 </source>
-        <translation> Agree</translation>
+        <translation>Agree</translation>
     </message>
 </context>
 <context>
@@ -323,7 +531,7 @@
     </message>
     <message>
         <source>我知道了</source>
-        <translation>Ignore</translation>
+        <translation>Got it</translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -351,7 +559,7 @@
     </message>
     <message>
         <source>不再提醒</source>
-        <translation>Never prompt</translation>
+        <translation>Don't remind me again</translation>
     </message>
     <message>
         <source>重新登录</source>
@@ -377,6 +585,26 @@
         <source>上传日志失败</source>
         <translation>The log upload failed</translation>
     </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation>Virtual Background</translation>
+    </message>
+    <message>
+        <source>正在打包上传日志...</source>
+        <translation>Packing and uploading logs...</translation>
+    </message>
+    <message>
+        <source>公告</source>
+        <translation>Announcement</translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>Notice Center</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Notice</translation>
+    </message>
 </context>
 <context>
     <name>ProfileWidget</name>
@@ -400,13 +628,13 @@
         <source>138****0000</source>
         <translation>138****0000</translation>
     </message>
+    <message>
+        <source>支持中心</source>
+        <translation>Support Center</translation>
+    </message>
 </context>
 <context>
     <name>CommonSettingsPage</name>
-    <message>
-        <source>通用</source>
-        <translation>General</translation>
-    </message>
     <message>
         <source>名称</source>
         <translation>Name</translation>
@@ -421,7 +649,7 @@
     </message>
     <message>
         <source>您确定要退出登录吗？</source>
-        <translation>Are you sure you want to logout？</translation>
+        <translation>Are you sure you want to log out?</translation>
     </message>
     <message>
         <source>取消</source>
@@ -453,7 +681,7 @@
     </message>
     <message>
         <source>设置服务器</source>
-        <translation>Setup server</translation>
+        <translation>Set Server</translation>
     </message>
     <message>
         <source>更改服务器地址后 , 点击&quot;修改&quot;按钮客户端会自动重启 , 再次登录后生效</source>
@@ -481,7 +709,7 @@
     </message>
     <message>
         <source>路由线路选择</source>
-        <translation>Route Route selection</translation>
+        <translation>Route selection</translation>
     </message>
     <message>
         <source>网络</source>
@@ -489,7 +717,7 @@
     </message>
     <message>
         <source>设置代理</source>
-        <translation>Setup Proxy</translation>
+        <translation>Set Proxy</translation>
     </message>
     <message>
         <source>网络测试</source>
@@ -517,7 +745,7 @@
     </message>
     <message>
         <source>通话中免打扰</source>
-        <translation>Show not disturbed in call</translation>
+        <translation>Do not disturb during calls</translation>
     </message>
     <message>
         <source>云会议断线重呼</source>
@@ -529,7 +757,7 @@
     </message>
     <message>
         <source>入会提示音</source>
-        <translation>Sound of enter meeting</translation>
+        <translation>Sound when someone joins</translation>
     </message>
     <message>
         <source>始终显示会议操作栏</source>
@@ -589,7 +817,7 @@
     </message>
     <message>
         <source>设置</source>
-        <translation>Setting</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>邮箱格式有误</source>
@@ -629,7 +857,7 @@
     </message>
     <message>
         <source>外网</source>
-        <translation>Intrenet</translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>内网</source>
@@ -647,30 +875,294 @@
         <source>当前设备性能不足时，优先保障音视频不卡顿</source>
         <translation>When the device performance is insufficient, prioritize ensuring the smooth of audio and video.</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>This name cannot be used. Please enter another one</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>Invalid port number</translation>
+    </message>
 </context>
 <context>
     <name>ConferenceSettingsPage</name>
     <message>
-        <source>云会议室</source>
-        <translation>Cloud meeting room</translation>
+        <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会</source>
+        <translation>With the waiting room on, participants who join wait there until the host admits them</translation>
+    </message>
+    <message>
+        <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
+        <translation>Meeting approval is on: by default a cloud meeting room can be used only once a meeting is scheduled and approved.</translation>
+    </message>
+    <message>
+        <source>会议室最大允许50个成员同时发送内容</source>
+        <translation>At most 50 members can send content at the same time</translation>
+    </message>
+    <message>
+        <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
+        <translation>Only the host can view and share the meeting's details, such as its number, password and link</translation>
+    </message>
+    <message>
+        <source>主持密码不能为空</source>
+        <translation>The host password cannot be empty</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字密码</source>
+        <translation>The password must be 6 digits</translation>
+    </message>
+    <message>
+        <source>智能静音（第6位以后的与会者自动静音）</source>
+        <translation>Smart mute (participants after the 6th are muted)</translation>
+    </message>
+    <message>
+        <source>全部静音（所有参会者入会后自动静音）</source>
+        <translation>Mute all (every participant is muted on joining)</translation>
+    </message>
+    <message>
+        <source>不静音</source>
+        <translation>Don't mute</translation>
+    </message>
+    <message>
+        <source>所有用户</source>
+        <translation>All users</translation>
+    </message>
+    <message>
+        <source>通讯录用户</source>
+        <translation>Contacts only</translation>
+    </message>
+    <message>
+        <source>所有非匿名用户</source>
+        <translation>All signed-in users</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>Meeting number</translation>
+    </message>
+    <message>
+        <source>容量</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation>Upgrade Now</translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation>Meeting password</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation>The password must be 6 digits</translation>
+    </message>
+    <message>
+        <source>6位数字（为保证会议安全，请设置入会密码）</source>
+        <translation>6 digits (set one to keep the meeting safe)</translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation>Host password</translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation>6 digits (required)</translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation>Mute on joining</translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation>Allow calls from</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>通话字幕</source>
+        <translation>Call captions</translation>
+    </message>
+    <message>
+        <source>开启等候室</source>
+        <translation>Enable waiting room</translation>
+    </message>
+    <message>
+        <source>您在此处的更改将应用于该会议号所有已预约的会议</source>
+        <translation>Your changes here apply to every meeting scheduled with this number</translation>
+    </message>
+    <message>
+        <source>允许在主持人入会前加入</source>
+        <translation>Allow joining before the host</translation>
+    </message>
+    <message>
+        <source>参会者入会时必须开启摄像头</source>
+        <translation>Participants must turn on their camera to join</translation>
+    </message>
+    <message>
+        <source>仅主持人可发起会议邀请</source>
+        <translation>Only the host can send invitations</translation>
+    </message>
+    <message>
+        <source>显示参会者入会和退会动态</source>
+        <translation>Show participants joining and leaving</translation>
+    </message>
+    <message>
+        <source>显示会议号</source>
+        <translation>Show meeting number</translation>
+    </message>
+    <message>
+        <source>仅允许预约呼叫</source>
+        <translation>Allow scheduled calls only</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>超高清录制（1080P）</source>
+        <translation>Ultra HD recording (1080p)</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>Record only the main venue or the speaker</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>Show terminal names in recordings</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>Allow multiple recordings</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>Record each terminal's audio separately</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>Record each terminal separately</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>Always record</translation>
+    </message>
+    <message>
+        <source>自动生成会议纪要</source>
+        <translation>Generate meeting minutes automatically</translation>
+    </message>
+    <message>
+        <source>安全设置</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>Media encryption</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>会议水印设置</source>
+        <translation>Meeting watermark</translation>
+    </message>
+    <message>
+        <source>开启明水印</source>
+        <translation>Visible watermark</translation>
+    </message>
+    <message>
+        <source>会议中的画面嵌入隐形水印</source>
+        <translation>Embed an invisible watermark in the meeting's video</translation>
+    </message>
+    <message>
+        <source>内容共享</source>
+        <translation>Content sharing</translation>
+    </message>
+    <message>
+        <source>会议允许多路内容共享</source>
+        <translation>Allow several people to share content at once</translation>
+    </message>
+    <message>
+        <source>需要管理员广播才能收看内容共享</source>
+        <translation>Shared content is seen only once an admin broadcasts it</translation>
     </message>
 </context>
 <context>
     <name>RecordSettingsPage</name>
     <message>
-        <source>录制</source>
-        <translation>Recording</translation>
+        <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
+        <translation>With audio-only recording on, a recording started in a meeting records its audio only, not its video</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Local Recording</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>Cloud Recording</translation>
+    </message>
+    <message>
+        <source>录制分辨率：</source>
+        <translation>Recording resolution:</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>Record only the main venue or the speaker</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>Show terminal names in recordings</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>Allow multiple recordings</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>Record each terminal's audio separately</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>Record each terminal separately</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>Always record</translation>
+    </message>
+    <message>
+        <source>录制自动生成会议纪要</source>
+        <translation>Generate meeting minutes from recordings</translation>
+    </message>
+    <message>
+        <source>仅音频录制</source>
+        <translation>Record audio only</translation>
     </message>
 </context>
 <context>
     <name>ManagerSettingPage</name>
     <message>
-        <source>管理</source>
-        <translation>Management</translation>
-    </message>
-    <message>
         <source>请在网页上登录云视讯管理平台:</source>
-        <translation>Please log in to the cloud meeting management platform on the webpage：</translation>
+        <translation>Please log in to the cloud meeting management platform on the web:</translation>
     </message>
     <message>
         <source>云视讯管理平台</source>
@@ -684,13 +1176,13 @@
         <source>立即进入</source>
         <translation>Enter now</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>AudioSettingsPage</name>
-    <message>
-        <source>音频</source>
-        <translation>Audio</translation>
-    </message>
     <message>
         <source>音频输出</source>
         <translation> Audio Output</translation>
@@ -725,7 +1217,7 @@
     </message>
     <message>
         <source>入会时麦克风静音</source>
-        <translation>Audio mute when join meeting</translation>
+        <translation>Mute microphone when joining</translation>
     </message>
     <message>
         <source>检测到回音时自动静音</source>
@@ -751,27 +1243,171 @@
         <source>主持人解除本地静音时，需要本人确认</source>
         <translation>When the host cancels the local mute, you need to confirm yourself</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>VideoSettingsPage</name>
     <message>
-        <source>视频</source>
-        <translation>Video</translation>
+        <source>视频输入</source>
+        <translation>Video Input</translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation>Video Mirroring</translation>
+    </message>
+    <message>
+        <source>视频降噪</source>
+        <translation>Video noise reduction</translation>
+    </message>
+    <message>
+        <source>强弱光环境调节</source>
+        <translation>Light adjustment</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>看不到视频?</source>
+        <translation>Can't see video?</translation>
+    </message>
+    <message>
+        <source>点击进行故障排查</source>
+        <translation>Click to troubleshoot</translation>
+    </message>
+    <message>
+        <source>专业调试模式</source>
+        <translation>Professional mode</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off camera when joining</translation>
     </message>
 </context>
 <context>
     <name>MediaManualSettingPage</name>
     <message>
-        <source>手动设置</source>
-        <translation>Manual settings</translation>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>增强</source>
+        <translation>Enhanced</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中(有键盘声，旁边说话声干扰时使用)</source>
+        <translation>Medium (for keyboard noise or people talking nearby)</translation>
+    </message>
+    <message>
+        <source>高(适合更嘈杂环境)</source>
+        <translation>High (for noisier places)</translation>
+    </message>
+    <message>
+        <source>禁用（软编码）</source>
+        <translation>Disabled (software encoding)</translation>
+    </message>
+    <message>
+        <source>禁用（软解码）</source>
+        <translation>Disabled (software decoding)</translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在</source>
+        <translation>Usually there is nothing to set: the system picks the best option for you. Unless you know what a change does, leave these settings alone. If audio problems occur, </translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation>ask a specialist for help. Changed something by mistake? </translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在</source>
+        <translation>Usually there is nothing to set: the system picks the best option for you. Unless you know what a change does, leave these settings alone. If video problems occur, </translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行视频频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation>ask a specialist for help. Changed something by mistake? </translation>
+    </message>
+    <message>
+        <source>确认要恢复默认配置吗?确定后客户端将重启</source>
+        <translation>Restore the default settings? The client will restart.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>恢复默认配置</source>
+        <translation>Restore Default Settings</translation>
+    </message>
+    <message>
+        <source>使用操作系统进行音频处理</source>
+        <translation>Audio processing by the operating system</translation>
+    </message>
+    <message>
+        <source>回声消除</source>
+        <translation>Echo cancellation</translation>
+    </message>
+    <message>
+        <source>背景噪音抑制</source>
+        <translation>Background noise suppression</translation>
+    </message>
+    <message>
+        <source>增强您的声音</source>
+        <translation>Enhance your voice</translation>
+    </message>
+    <message>
+        <source>视频编码硬件加速</source>
+        <translation>Hardware video encoding</translation>
+    </message>
+    <message>
+        <source>视频解码硬件加速</source>
+        <translation>Hardware video decoding</translation>
+    </message>
+    <message>
+        <source>视频采集方法</source>
+        <translation>Video capture method</translation>
+    </message>
+    <message>
+        <source>视频渲染方法</source>
+        <translation>Video rendering method</translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>后配置生效</source>
+        <translation> to apply</translation>
     </message>
 </context>
 <context>
     <name>FeedbackSettingsPage</name>
-    <message>
-        <source>反馈</source>
-        <translation>Feedback</translation>
-    </message>
     <message>
         <source>请输入您的宝贵意见和建议</source>
         <translation>Please enter your valuable comments and suggestions</translation>
@@ -820,13 +1456,17 @@
         <source>确定</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>呼叫视频客服</source>
+        <translation>Call video support </translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsPage</name>
-    <message>
-        <source>关于</source>
-        <translation>About</translation>
-    </message>
     <message>
         <source>版本</source>
         <translation>Software Version</translation>
@@ -857,7 +1497,23 @@
     </message>
     <message>
         <source>版本号: </source>
-        <translation>version number:</translation>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Powered By</source>
+        <translation>Powered By</translation>
+    </message>
+    <message>
+        <source>About Qt/LGPL </source>
+        <translation>About Qt/LGPL </translation>
+    </message>
+    <message>
+        <source>Copyright © %1 Vemora. All rights reserved.</source>
+        <translation>Copyright © %1 Vemora. All rights reserved.</translation>
     </message>
 </context>
 <context>
@@ -865,10 +1521,6 @@
     <message>
         <source>加入会议</source>
         <translation>Join a Meeting</translation>
-    </message>
-    <message>
-        <source>请输入云会议室号或终端号</source>
-        <translation>Enter a cloud meeting room or terminal number</translation>
     </message>
     <message>
         <source>入会时关闭摄像头</source>
@@ -977,11 +1629,11 @@
     </message>
     <message>
         <source>本地或会议中共享屏幕，无音视频入会</source>
-        <translation>Share screens in endpoint or conferences, audio&amp;video is off</translation>
+        <translation>Share your screen to a terminal or a meeting, without camera or microphone</translation>
     </message>
     <message>
         <source>开始共享</source>
-        <translation>Share Start</translation>
+        <translation>Start Sharing</translation>
     </message>
     <message>
         <source>请输入云会议号或终端号</source>
@@ -991,6 +1643,10 @@
         <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
         <translation>Sharing content with phone user is not supported, please enter the meeting ID or Endpoint ID</translation>
     </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation>Sharing with a service number is not supported. Please enter a cloud meeting room or terminal number</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleMeetingDialog</name>
@@ -999,24 +1655,16 @@
         <translation>Meeting reminder</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>加入会议</source>
         <translation>Join a Meeting</translation>
     </message>
     <message>
-        <source>会议号：%1    开始时间：%2</source>
-        <translation>Meeting: %1    Starts: %2</translation>
-    </message>
-    <message>
         <source>您有一个会议即将召开：</source>
-        <translation>You will have a meeting to join</translation>
+        <translation>A meeting is about to begin: </translation>
     </message>
     <message>
         <source>发起人:</source>
-        <translation>Promoter:</translation>
+        <translation>Host: </translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -1026,20 +1674,8 @@
 <context>
     <name>ZeRejoinConfDialog</name>
     <message>
-        <source>恢复会议</source>
-        <translation>Resume meeting</translation>
-    </message>
-    <message>
-        <source>您上次异常退出了会议，是否重新加入？</source>
-        <translation>Your last meeting ended unexpectedly. Join it again?</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>重新加入</source>
-        <translation>Rejoin</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -1051,7 +1687,7 @@
     </message>
     <message>
         <source>检测到您上次异常退出，是否要恢复会议</source>
-        <translation>Your last abnormal exit has been detected. Do you want to resume the meeting</translation>
+        <translation>Your last meeting ended unexpectedly. Rejoin it?</translation>
     </message>
     <message>
         <source>立即入会</source>
@@ -1061,16 +1697,36 @@
 <context>
     <name>ACEStatisticsDialog</name>
     <message>
-        <source>回声消除统计</source>
-        <translation>Echo cancellation statistics</translation>
+        <source>Aec 调试开关窗口</source>
+        <translation>AEC Debugging</translation>
     </message>
     <message>
-        <source>转储目录：%1</source>
-        <translation>Dump folder: %1</translation>
+        <source>调试AEC用户须知:</source>
+        <translation>Before you debug echo cancellation (AEC):</translation>
     </message>
     <message>
-        <source>开始音频转储</source>
-        <translation>Start the audio dump</translation>
+        <source>1.本窗口作为音频调试使用;</source>
+        <translation>1. This window is for audio debugging;</translation>
+    </message>
+    <message>
+        <source>2.打开调试开关之后，将会在通话过程中生成调试文件（保存路径：%1）</source>
+        <translation>2. With the switch on, debug files are written during calls (saved in: %1)</translation>
+    </message>
+    <message>
+        <source>3.本文件不会自动上传；如果用户有音频方面问题，可以打开调试开关进行通话，通话结束之后把调试文件发送给Vemora科技的研发人员；</source>
+        <translation>3. The files are not uploaded automatically. If you have audio problems, turn the switch on, make a call, and after the call send the debug files to Vemora's developers;</translation>
+    </message>
+    <message>
+        <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
+        <translation>4. The switch turns itself off when the app closes; there is no need to come back here to turn it off.</translation>
+    </message>
+    <message>
+        <source>调试开关</source>
+        <translation>Debugging switch</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1737,7 @@
     </message>
     <message>
         <source>已经是最新版本</source>
-        <translation>It is already the latest version</translation>
+        <translation>You already have the latest version</translation>
     </message>
     <message>
         <source>升级安装完成，请重启客户端，点击确认将退出客户端</source>
@@ -1096,47 +1752,47 @@
     <name>UpgradeDialog</name>
     <message>
         <source>检查升级</source>
-        <translation>Check upgrades</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>检测到新版本</source>
-        <translation>New version detected</translation>
+        <translation>New Version Available</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation>version number</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>稍后提示</source>
-        <translation>Prompt later</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation>Update immediately</translation>
+        <translation>Update Now</translation>
     </message>
     <message>
         <source>版本号：</source>
-        <translation>Software Version:</translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>您的应用已是新版本</source>
-        <translation>Your app is already a new version</translation>
+        <translation>Your app is up to date</translation>
     </message>
     <message>
         <source>知道了</source>
-        <translation>Ignore</translation>
+        <translation>Got it</translation>
     </message>
     <message>
         <source>您当前版本过低，请安装新版本</source>
-        <translation>Your version is too old, please install the new version</translation>
+        <translation>Your version is too old. Please install the new version</translation>
     </message>
     <message>
         <source>下载中...</source>
-        <translation>downloading...</translation>
+        <translation>Downloading...</translation>
     </message>
     <message>
         <source>下载完成</source>
-        <translation>download completed</translation>
+        <translation>Download completed</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1144,7 +1800,7 @@
     </message>
     <message>
         <source>下载失败</source>
-        <translation>Download Failed</translation>
+        <translation>Download failed</translation>
     </message>
     <message>
         <source>重试</source>
@@ -1155,7 +1811,7 @@
     <name>upgrade_detail_dialog</name>
     <message>
         <source>检查升级</source>
-        <translation>Check upgrades</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>新版本</source>
@@ -1163,31 +1819,31 @@
     </message>
     <message>
         <source>版本号</source>
-        <translation>version number</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>稍后提示</source>
-        <translation>Prompt later</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation>Update immediately</translation>
+        <translation>Update Now</translation>
     </message>
     <message>
         <source>版本号:</source>
-        <translation>version number:</translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>下载中...</source>
-        <translation>downloading...</translation>
+        <translation>Downloading...</translation>
     </message>
     <message>
         <source>下载完成</source>
-        <translation>download completed</translation>
+        <translation>Download completed</translation>
     </message>
     <message>
         <source>下载失败</source>
-        <translation>download failed</translation>
+        <translation>Download failed</translation>
     </message>
     <message>
         <source>重试</source>
@@ -1244,7 +1900,7 @@
     </message>
     <message>
         <source>版本号: </source>
-        <translation>version number: </translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>检测升级中</source>
@@ -1275,11 +1931,11 @@
     </message>
     <message>
         <source>主持人已收回了您的联席主持人权限</source>
-        <translation>You have been revoked co-host permissions</translation>
+        <translation>The host has taken back your co-host rights</translation>
     </message>
     <message>
         <source>知道了</source>
-        <translation>Ignore</translation>
+        <translation>Got it</translation>
     </message>
 </context>
 <context>
@@ -1305,19 +1961,19 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
-        <translation>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</translation>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>账号密码登录</source>
-        <translation>Account password</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>手机验证码登录</source>
-        <translation>Verification code</translation>
+        <translation>SMS Code</translation>
     </message>
     <message>
         <source>登录</source>
@@ -1325,7 +1981,7 @@
     </message>
     <message>
         <source>注册</source>
-        <translation>Regist</translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>我已阅读并同意</source>
@@ -1397,7 +2053,7 @@
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Audio mute</translation>
+        <translation>Mute when joining</translation>
     </message>
     <message>
         <source>返回</source>
@@ -1497,7 +2153,7 @@
     </message>
     <message>
         <source>秒后可重新发送</source>
-        <translation>S Resend</translation>
+        <translation>s Resend</translation>
     </message>
     <message>
         <source>验证码已发送</source>
@@ -1577,7 +2233,7 @@
     </message>
     <message>
         <source>请输入您的企业邮箱</source>
-        <translation>Please enter your corporate email address</translation>
+        <translation>Work email</translation>
     </message>
     <message>
         <source>邮件格式错误</source>
@@ -1590,6 +2246,90 @@
     <message>
         <source>发送</source>
         <translation>send</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>+86</source>
+        <translation>+86</translation>
+    </message>
+    <message>
+        <source>《个人隐私政策》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>已支持</source>
+        <translation>Supports</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>双重验证</source>
+        <translation>Two-Step Verification</translation>
+    </message>
+    <message>
+        <source>输入密码</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Forgot Password</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入密码后，才能登录</source>
+        <translation>Your administrator has raised password security: enter your password to log in</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Get Code</translation>
+    </message>
+    <message>
+        <source>验证码无效</source>
+        <translation>Invalid verification code</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入手机验证，才能登录</source>
+        <translation>Your administrator has raised password security: verify your phone to log in</translation>
+    </message>
+    <message>
+        <source>设置个人信息</source>
+        <translation>Set Up Your Profile</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>Please enter a user name</translation>
+    </message>
+    <message>
+        <source>密码由8～16位数字、大小写字母组成</source>
+        <translation>8-16 digits and upper- and lower-case letters</translation>
+    </message>
+    <message>
+        <source>请先阅读并勾选协议</source>
+        <translation>Please read and accept the agreements first</translation>
+    </message>
+    <message>
+        <source>当前环境是互联网，请使用短信方式登录</source>
+        <translation>You are on the internet. Please log in with an SMS code</translation>
+    </message>
+    <message>
+        <source>externalId参数错误，请检查参数是否正确！</source>
+        <translation>The link's externalId is not valid. Please check the link and try again.</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Please enter your password</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Please enter your phone number</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +2353,10 @@
     <message>
         <source>确认</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>网络异常，请稍后重试</source>
+        <translation>Network error. Please try again later</translation>
     </message>
 </context>
 <context>
@@ -1655,7 +2399,15 @@
     </message>
     <message>
         <source>您修改的密码与上次相同，请重新输入修改的密码</source>
-        <translation>The password you changed is same as last time, please re-enter password</translation>
+        <translation>The new password is the same as the old one. Please enter a different password</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16 digits, upper- and lower-case letters and symbols</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>8-16 digits and upper- and lower-case letters</translation>
     </message>
 </context>
 <context>
@@ -1670,7 +2422,7 @@
     </message>
     <message>
         <source>密码输入有误，请重新输入</source>
-        <translation>Wrong password. Please retry</translation>
+        <translation>Wrong password. Please retry.</translation>
     </message>
     <message>
         <source>请输入当前密码</source>
@@ -1694,7 +2446,7 @@
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
-        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+        <translation>8-16 digits and upper- and lower-case letters</translation>
     </message>
     <message>
         <source>两次输入不一致，请检查后重新输入</source>
@@ -1710,7 +2462,7 @@
     </message>
     <message>
         <source>您修改的密码与上次相同，请重新输入修改的密码</source>
-        <translation>The password you changed is same as last time, please re-enter password</translation>
+        <translation>The new password is the same as the old one. Please enter a different password</translation>
     </message>
 </context>
 <context>
@@ -1729,15 +2481,15 @@
     </message>
     <message>
         <source>密码必须:</source>
-        <translation>Password need:</translation>
+        <translation>The password must:</translation>
     </message>
     <message>
         <source>• 至少为8个字符，最长不超过16个字符</source>
-        <translation>At least 8 characters and no more than 16 characters</translation>
+        <translation>• be 8 to 16 characters long</translation>
     </message>
     <message>
         <source>• 包含数字、大小写字母和符号</source>
-        <translation>Contains numbers, uppercase and lowercase letters, and symbols</translation>
+        <translation>• mix digits, upper- and lower-case letters and symbols</translation>
     </message>
     <message>
         <source>确认密码</source>
@@ -1745,7 +2497,7 @@
     </message>
     <message>
         <source>两次密码不一致，请检查后重新输入</source>
-        <translation>Two passwords do not match,Please re_enter</translation>
+        <translation>The passwords do not match. Please check and enter them again</translation>
     </message>
     <message>
         <source>取消</source>
@@ -1757,7 +2509,7 @@
     </message>
     <message>
         <source>• 包含数字、大小写字母</source>
-        <translation>Contains numbers, uppercase and lowercase letters</translation>
+        <translation>• mix digits, upper- and lower-case letters</translation>
     </message>
     <message>
         <source>请修改初始密码</source>
@@ -1774,6 +2526,10 @@
     <message>
         <source>密码必须由8~16位数字、大小写字母组成</source>
         <translation>Password must consist of 8-16 digits, uppercase and lowercase letters.</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -1812,7 +2568,7 @@
     </message>
     <message>
         <source>您已经在会议中，是否离开当前会议，加入新会议</source>
-        <translation type="unfinished"></translation>
+        <translation>You are already in a meeting. Leave it and join the new one?</translation>
     </message>
 </context>
 <context>
@@ -1850,7 +2606,7 @@
         <translation>Turn on camera</translation>
     </message>
     <message>
-        <source>会议室已设置"需要主持人广播才能收看内容共享"，请打开会控进行设置</source>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</source>
         <translation>The option Broadcast Shared Content by Host Only is enabled, please use the meeting control platform to set it</translation>
     </message>
     <message>
@@ -1858,7 +2614,7 @@
         <translation>Assign</translation>
     </message>
     <message>
-        <source>会议室已设置"需要主持人广播才能收看内容共享"，请等待主持人指定内容共享</source>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</source>
         <translation>The option Broadcast Shared Content by Host Only is enabled, please wait for the host to specify content sharing</translation>
     </message>
     <message>
@@ -2003,7 +2759,7 @@
     </message>
     <message>
         <source>签到已结束：</source>
-        <translation>Sign in has been ended：</translation>
+        <translation>Sign-in has ended:</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -2055,7 +2811,7 @@
     </message>
     <message>
         <source>评价</source>
-        <translation>Evalution</translation>
+        <translation>Evaluation</translation>
     </message>
     <message>
         <source>主持人发起评价：</source>
@@ -2127,7 +2883,7 @@
     </message>
     <message>
         <source>主持人已收回了您的联席主持人权限</source>
-        <translation>You have been revoked co-host permissions</translation>
+        <translation>The host has taken back your co-host rights</translation>
     </message>
     <message>
         <source>主持人已在%1结束签到。</source>
@@ -2191,7 +2947,7 @@
     </message>
     <message>
         <source>您已重复签到</source>
-        <translation>Sign in repeat</translation>
+        <translation>You have already signed in</translation>
     </message>
     <message>
         <source>系统发生未知错误</source>
@@ -2199,7 +2955,7 @@
     </message>
     <message>
         <source>签到参数有误，请稍后重试</source>
-        <translation>Your sign in has Invalid input parameter, please retry later.</translation>
+        <translation>Invalid sign-in parameters. Please try again later.</translation>
     </message>
     <message>
         <source>无效的用户ID，请您重新登录Vemora客户端进行签到</source>
@@ -2219,15 +2975,15 @@
     </message>
     <message>
         <source>无效的签到，请稍后重试</source>
-        <translation>Sign in invalid</translation>
+        <translation>Invalid sign-in. Please try again later.</translation>
     </message>
     <message>
         <source>签到已结束，请在主持人下次发起时再进行签到</source>
-        <translation>Sign in expired</translation>
+        <translation>Sign-in has ended. Please sign in the next time the host starts one.</translation>
     </message>
     <message>
         <source>签到已删除，请稍后重试</source>
-        <translation>Sign in deleted</translation>
+        <translation>The sign-in was deleted. Please try again later.</translation>
     </message>
 </context>
 <context>
@@ -2292,11 +3048,11 @@
     </message>
     <message>
         <source>结束共享</source>
-        <translation>Share Stop</translation>
+        <translation>Stop Sharing</translation>
     </message>
     <message>
         <source>开始共享</source>
-        <translation>Share Start</translation>
+        <translation>Start Sharing</translation>
     </message>
     <message>
         <source>回首页</source>
@@ -2311,7 +3067,7 @@
     <name>ApplyRequesetDetailDialog</name>
     <message>
         <source>申请发言</source>
-        <translation>Apply speaking</translation>
+        <translation>Requests to Speak</translation>
     </message>
 </context>
 <context>
@@ -2322,11 +3078,11 @@
     </message>
     <message>
         <source>主持人希望您解除静音</source>
-        <translation>The host hopes you to unmute</translation>
+        <translation>The host asks you to unmute</translation>
     </message>
     <message>
         <source>保持静音</source>
-        <translation>Keep mute</translation>
+        <translation>Stay Muted</translation>
     </message>
     <message>
         <source>解除静音</source>
@@ -2357,7 +3113,7 @@
     </message>
     <message>
         <source>知道了</source>
-        <translation>Ignore</translation>
+        <translation>Got it</translation>
     </message>
 </context>
 <context>
@@ -2368,7 +3124,7 @@
     </message>
     <message>
         <source>邀请您视频通话</source>
-        <translation>invite you to a video call...</translation>
+        <translation>invites you to a video call...</translation>
     </message>
 </context>
 <context>
@@ -2417,11 +3173,11 @@
     </message>
     <message>
         <source>结束共享</source>
-        <translation>Share Stop</translation>
+        <translation>Stop Sharing</translation>
     </message>
     <message>
         <source>开始共享</source>
-        <translation>Share Start</translation>
+        <translation>Start Sharing</translation>
     </message>
 </context>
 <context>
@@ -2433,6 +3189,10 @@
     <message>
         <source>的共享</source>
         <translation> is sharing contents</translation>
+    </message>
+    <message>
+        <source>您正在观看</source>
+        <translation>You are watching </translation>
     </message>
 </context>
 <context>
@@ -2502,11 +3262,11 @@
     </message>
     <message>
         <source>举手发言</source>
-        <translation>Hands Up</translation>
+        <translation>Raise Hand</translation>
     </message>
     <message>
         <source>取消举手</source>
-        <translation>Cancel Hands up</translation>
+        <translation>Lower Hand</translation>
     </message>
     <message>
         <source>离开</source>
@@ -2539,12 +3299,12 @@
 <context>
     <name>RecordView</name>
     <message>
-        <source>，如需同时录制视频，请前往客户端"设置 - 录制"修改。</source>
+        <source>，如需同时录制视频，请前往客户端&quot;设置 - 录制&quot;修改。</source>
         <translation>. To record video as well, the room's owner can change it under Settings - Recording in the client.</translation>
     </message>
     <message>
         <source>我知道了</source>
-        <translation>Ignore</translation>
+        <translation>Got it</translation>
     </message>
     <message>
         <source>仅音频录制中</source>
@@ -2608,16 +3368,12 @@
 <context>
     <name>ZeFECCDialog</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>遥控摄像头</source>
         <translation>Remote Camera Control</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=":/res/meeting/diableFunction.png"/&gt;&lt;span&gt;    默认控制当前大窗口中的参会终端摄像头；或者双击视频窗口，全屏后再进行遥控&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=":/res/meeting/diableFunction.png"/&gt;&lt;span&gt;    By default the camera of the participant in the large window is controlled; or double-click a video window, make it full screen and control it then&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/res/meeting/diableFunction.png&quot;/&gt;&lt;span&gt;    默认控制当前大窗口中的参会终端摄像头；或者双击视频窗口，全屏后再进行遥控&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/res/meeting/diableFunction.png&quot;/&gt;&lt;span&gt;    By default the camera of the participant in the large window is controlled; or double-click a video window, make it full screen and control it then&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2694,7 +3450,7 @@
     </message>
     <message>
         <source>开始共享</source>
-        <translation>Share Start</translation>
+        <translation>Start Sharing</translation>
     </message>
     <message>
         <source>当前屏幕</source>
@@ -2702,7 +3458,7 @@
     </message>
     <message>
         <source>共享屏幕%1</source>
-        <translation>Share Screens%1</translation>
+        <translation>Screen %1</translation>
     </message>
     <message>
         <source>建议使用双声道扬声器</source>
@@ -2764,19 +3520,19 @@
     </message>
     <message>
         <source>Vemora提醒您，请不要在“共享屏幕”的情况下，进行涉及财务转账的操作。</source>
-        <translation>Vemora reminds you not to operate financial transfer in the case of sharing screen.</translation>
+        <translation>Vemora reminds you: never make money transfers while you share your screen. </translation>
     </message>
     <message>
         <source>警惕不法分子仿冒公检法、校园借贷和客服等使用“共享屏幕”功能进行诈骗。</source>
-        <translation>Watch out for lawbreakers who use the sharing screen function to defraud by counterfeiting public security organs, campus loans and customer service.</translation>
+        <translation>Beware of fraudsters who pose as the police, campus lenders or customer service and ask you to share your screen.</translation>
     </message>
     <message>
         <source>知道了(%1s)</source>
-        <translation>Know(%1s)</translation>
+        <translation>Got it (%1s)</translation>
     </message>
     <message>
         <source>知道了</source>
-        <translation>Know</translation>
+        <translation>Got it</translation>
     </message>
 </context>
 <context>
@@ -2810,7 +3566,9 @@
     </message>
     <message>
         <source>共享过程中不能最小化窗口</source>
-        <translation>The window cannot be minimized during the sharing process</translation>
+        <translation>The window cannot be minimized while sharing</translation>
+    </message>
+    <message>
         <source>主持人已允许您发言</source>
         <translation>The host has allowed you to speak</translation>
     </message>
@@ -2922,6 +3680,154 @@
         <source>主持人已经关闭聊天权限</source>
         <translation>The host has closed chat permissions</translation>
     </message>
+    <message>
+        <source>本地不支持修改名称</source>
+        <translation>Renaming is not supported here</translation>
+    </message>
+    <message>
+        <source>改名成功</source>
+        <translation>Renamed</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>Recording completed. The video has been saved to the meeting room administrator's folder</translation>
+    </message>
+    <message>
+        <source>录制参数错误</source>
+        <translation>Wrong recording parameters</translation>
+    </message>
+    <message>
+        <source>没有录制权限</source>
+        <translation>You are not allowed to record</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何企业，无法录制</source>
+        <translation>The cloud meeting room belongs to no enterprise and cannot record</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制</source>
+        <translation>The recording storage is full. You cannot start recording</translation>
+    </message>
+    <message>
+        <source>云会议室存储空间已满，不能再发起录制</source>
+        <translation>The cloud meeting room's storage is full. No more recordings can be started</translation>
+    </message>
+    <message>
+        <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
+        <translation>Your department's cloud meeting room storage is full. No more recordings can be started</translation>
+    </message>
+    <message>
+        <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
+        <translation>Your enterprise's cloud meeting room storage is full. No more recordings can be started</translation>
+    </message>
+    <message>
+        <source>未知原因，无法发起录制</source>
+        <translation>Recording cannot be started for an unknown reason</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制</source>
+        <translation>The cloud meeting room belongs to no organization and cannot record</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，录制服务暂时不可用</source>
+        <translation>The recording storage is full. Recording is unavailable for now</translation>
+    </message>
+    <message>
+        <source>本地录制视频已保存指定文件夹</source>
+        <translation>The local recording has been saved in the chosen folder</translation>
+    </message>
+    <message>
+        <source>退出直播</source>
+        <translation>Exit Live</translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation>End Live</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
+        <translation>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</translation>
+    </message>
+    <message>
+        <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
+        <translation>The video's resolution is too high: videos above 1080p cannot be shared</translation>
+    </message>
+    <message>
+        <source>无法识别该文件</source>
+        <translation>The file cannot be recognized</translation>
+    </message>
+    <message>
+        <source>有%1人发起了内容共享</source>
+        <translation>%1 people have started sharing content</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>等待主持人指定内容共享</source>
+        <translation>Waiting for the host to choose the shared content</translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation>Your</translation>
+    </message>
+    <message>
+        <source>的共享正在被远端查看</source>
+        <translation> share is being viewed remotely</translation>
+    </message>
+    <message>
+        <source>的共享正在被广播</source>
+        <translation>'s share is being broadcast</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation>The network is disconnected. Please try again later</translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation>The network is poor, so the shared screen's quality is low</translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation>The number of shared contents has reached its limit. Please try again after another participant stops sharing</translation>
+    </message>
+    <message>
+        <source>网络质量不佳</source>
+        <translation>Poor network quality</translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation>Network connection is good</translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation>Using</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>encryption</translation>
+    </message>
+    <message>
+        <source>人正在等候室</source>
+        <translation> in the waiting room</translation>
+    </message>
+    <message>
+        <source>您已被主持人允许收听</source>
+        <translation>The host has allowed you to listen</translation>
+    </message>
 </context>
 <context>
     <name>ConfJoinWechatDialog</name>
@@ -2931,7 +3837,7 @@
     </message>
     <message>
         <source>微信扫描二维码，邀请朋友一键入会</source>
-        <translation>Use WeChat to scan the QR code and invite friends to type in the meeting</translation>
+        <translation>Scan the QR code with WeChat to invite friends to join in one tap</translation>
     </message>
 </context>
 <context>
@@ -2942,7 +3848,7 @@
     </message>
     <message>
         <source>微信扫描二维码，邀请朋友一键入会</source>
-        <translation>Use WeChat to scan the QR code and invite friends to type in the meeting</translation>
+        <translation>Scan the QR code with WeChat to invite friends to join in one tap</translation>
     </message>
 </context>
 <context>
@@ -3119,7 +4025,7 @@
     </message>
     <message>
         <source>别紧张，请刷新或退出重试</source>
-        <translation>Don&apos;t be nervous, please refresh or exit and try again</translation>
+        <translation>Don't worry: refresh, or close and try again</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -3153,11 +4059,11 @@
     <name>AVDefaultGuideDialog</name>
     <message>
         <source>入会时关闭摄像头/麦克风</source>
-        <translation>Turn off video / audio mute</translation>
+        <translation>Join with camera off or muted</translation>
     </message>
     <message>
         <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
-        <translation>Go to Settings &gt; Video / Audio, and configure turn off video or audio mute when joining the conference.</translation>
+        <translation>Go to Settings &gt; Video / Audio to join meetings with your camera off or your microphone muted.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -3165,23 +4071,11 @@
     </message>
     <message>
         <source>前往设置</source>
-        <translation>Setting</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
     <name>FirstVideoDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <source>体验第一次视频通话</source>
         <translation>To Experience the first video call</translation>
@@ -3193,143 +4087,6 @@
     <message>
         <source>立即体验</source>
         <translation>Start Now</translation>
-    </message>
-</context>
-<context>
-    <name>MeetingWindow</name>
-    <message>
-        <source>该翻译通道已失效，请重新选择</source>
-        <translation>The translation channel is no longer available, please choose again</translation>
-    </message>
-    <message>
-        <source>Vemora</source>
-        <translation>Vemora</translation>
-    </message>
-    <message>
-        <source>云视频演示体验</source>
-        <translation>Cloud Video Demo</translation>
-    </message>
-    <message>
-        <source>Vemora支持中心</source>
-        <translation>Vemora Support Center</translation>
-    </message>
-    <message>
-        <source>回声数据已收集 将在通话结束后自动上传</source>
-        <translation>Echo data collected. It will be uploaded after the call.</translation>
-    </message>
-    <message>
-        <source>共享过程中不能最小化窗口</source>
-        <translation>The window cannot be minimized during the sharing process</translation>
-        <source>主持人已允许您发言</source>
-        <translation>The host has allowed you to speak</translation>
-    </message>
-    <message>
-        <source>主持人已强制关闭您的摄像头</source>
-        <translation>The host has turned off your camera</translation>
-    </message>
-    <message>
-        <source>主持人已强制静音，如需发言，请点击</source>
-        <translation>The host has muted everyone. To speak, click </translation>
-    </message>
-    <message>
-        <source>举手发言</source>
-        <translation>Raise Hand</translation>
-    </message>
-    <message>
-        <source>按钮请求主持人同意</source>
-        <translation> to ask the host</translation>
-    </message>
-    <message>
-        <source>主持会议</source>
-        <translation>Host</translation>
-    </message>
-    <message>
-        <source>参会者</source>
-        <translation>Participants</translation>
-    </message>
-    <message>
-        <source>人</source>
-        <translation> people</translation>
-    </message>
-    <message>
-        <source>等</source>
-        <translation> and </translation>
-    </message>
-    <message>
-        <source>申请发言</source>
-        <translation> asking to speak</translation>
-    </message>
-    <message>
-        <source>发言请求已发送，请等待主持人同意</source>
-        <translation>Your request to speak has been sent. Please wait for the host</translation>
-    </message>
-    <message>
-        <source>号码不正确</source>
-        <translation>The number is incorrect</translation>
-    </message>
-    <message>
-        <source>您已被主持人取消静音</source>
-        <translation>You have been un-muted by the host</translation>
-    </message>
-    <message>
-        <source>您已被主持人静音</source>
-        <translation>You have been muted by the host</translation>
-    </message>
-    <message>
-        <source>摄像头已关闭</source>
-        <translation>Your camera is off</translation>
-    </message>
-    <message>
-        <source>本地网络不佳</source>
-        <translation>Your network is poor</translation>
-    </message>
-    <message>
-        <source>网络状况不佳</source>
-        <translation>The network is poor</translation>
-    </message>
-    <message>
-        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
-        <translation>It is detected that your speaker has been muted, so you may not be able to hear from others. Please adjust the speaker volume.</translation>
-    </message>
-    <message>
-        <source>系统cpu占用过高，请检查其他应用使用情况</source>
-        <translation>The system cpu usage is too high. Check the usage of other applications</translation>
-    </message>
-    <message>
-        <source>正在呼叫</source>
-        <translation>Calling </translation>
-    </message>
-    <message>
-        <source>系统默认</source>
-        <translation>System Default</translation>
-    </message>
-    <message>
-        <source>设备已切换为: 扬声器(</source>
-        <translation>Device switched to: Speaker (</translation>
-    </message>
-    <message>
-        <source>设备已切换为: 麦克风(</source>
-        <translation>Device switched to: Microphone (</translation>
-    </message>
-    <message>
-        <source>详情</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>邀请您视频通话</source>
-        <translation> invites you to a video call</translation>
-    </message>
-    <message>
-        <source>麦克风已开启</source>
-        <translation>Your mic is on</translation>
-    </message>
-    <message>
-        <source>麦克风已静音</source>
-        <translation>Your mic is muted</translation>
-    </message>
-    <message>
-        <source>主持人已经关闭聊天权限</source>
-        <translation>The host has closed chat permissions</translation>
     </message>
 </context>
 <context>
@@ -3348,7 +4105,7 @@
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Audio mute</translation>
+        <translation>Mute when joining</translation>
     </message>
     <message>
         <source>暂不设置</source>
@@ -3375,7 +4132,7 @@
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Audio mute</translation>
+        <translation>Mute when joining</translation>
     </message>
     <message>
         <source>输入终端号/会议号</source>
@@ -3384,6 +4141,34 @@
     <message>
         <source>会议中显示的名字</source>
         <translation>Display Name</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>会议密码错误，请重新输入</source>
+        <translation>Wrong meeting password. Please enter it again</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation>Are you sure you want to log out?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3427,6 +4212,10 @@
         <source>开启原音</source>
         <translation>Turn on original sound</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TranslatorDialog</name>
@@ -3436,7 +4225,7 @@
     </message>
     <message>
         <source>管理员已经指定您为传译员</source>
-        <translation>The administrator has designated you as an interpreter</translation>
+        <translation>The administrator made you an interpreter</translation>
     </message>
     <message>
         <source>英语</source>
@@ -3537,7 +4326,7 @@
     </message>
     <message>
         <source>抖动(ms)</source>
-        <translation>Shake(ms)</translation>
+        <translation>Jitter (ms)</translation>
     </message>
     <message>
         <source>发送 </source>
@@ -3561,7 +4350,7 @@
     </message>
     <message>
         <source>码率(kbps)</source>
-        <translation>Bit rate((kbps)</translation>
+        <translation>Bit rate (kbps)</translation>
     </message>
     <message>
         <source>音频接收 </source>
@@ -3620,11 +4409,11 @@
     </message>
     <message>
         <source>网络接收:</source>
-        <translation>Network received:</translation>
+        <translation>Download: </translation>
     </message>
     <message>
         <source>网络发送:</source>
-        <translation>Network sent:</translation>
+        <translation>Upload: </translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -3640,23 +4429,27 @@
     </message>
     <message>
         <source>非常好</source>
-        <translation>nice</translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>较好</source>
-        <translation>good</translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>一般</source>
-        <translation>common</translation>
+        <translation>Fair</translation>
     </message>
     <message>
         <source>较弱</source>
-        <translation>poor</translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <source>很弱</source>
-        <translation>weak</translation>
+        <translation>Very poor</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
     </message>
 </context>
 <context>
@@ -3760,6 +4553,22 @@
         <source>按语音提示输入：</source>
         <translation>Follow voice instructions:</translation>
     </message>
+    <message>
+        <source>拨打终端会议号：</source>
+        <translation>Dial the meeting number from a terminal:</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪切板中</source>
+        <translation>The invitation has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>入会链接已复制到剪切板中</source>
+        <translation>The join link has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>云会议室号已复制到剪切板中</source>
+        <translation>The meeting room number has been copied to the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>info_show</name>
@@ -3783,6 +4592,10 @@
         <source>复制链接</source>
         <translation>Copy Link</translation>
     </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Meeting</translation>
+    </message>
 </context>
 <context>
     <name>InfoShow</name>
@@ -3799,7 +4612,7 @@
     <name>AudioPageDialog</name>
     <message>
         <source>设置</source>
-        <translation>Setting</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>音频输入</source>
@@ -3866,7 +4679,7 @@
     <name>IMManager</name>
     <message>
         <source>对你说：</source>
-        <translation> talk to you:</translation>
+        <translation> said to you:</translation>
     </message>
     <message>
         <source>图片</source>
@@ -3875,6 +4688,22 @@
     <message>
         <source>文件</source>
         <translation>File</translation>
+    </message>
+    <message>
+        <source>撤回了一条消息</source>
+        <translation> recalled a message</translation>
+    </message>
+    <message>
+        <source>对所有人说：</source>
+        <translation> said to everyone:</translation>
+    </message>
+    <message>
+        <source>[表情]</source>
+        <translation>[Emoji]</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +4718,1082 @@
     <message>
         <source>保存文件</source>
         <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation>Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>AIVideoSetting</name>
+    <message>
+        <source>虚拟背景</source>
+        <translation>Virtual Background</translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation>Video Mirroring</translation>
+    </message>
+    <message>
+        <source>该会议不支持虚拟背景</source>
+        <translation>This meeting does not support virtual backgrounds</translation>
+    </message>
+    <message>
+        <source>添加失败，图片最小支持160*160</source>
+        <translation>Failed to add: the picture must be at least 160 × 160</translation>
+    </message>
+    <message>
+        <source>图片尺寸大于10M</source>
+        <translation>The picture is larger than 10 MB</translation>
+    </message>
+    <message>
+        <source>添加失败，文件可能已经损坏或编码格式暂不支持</source>
+        <translation>Failed to add: the file may be damaged or its format is not supported</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Delete Picture</translation>
+    </message>
+    <message>
+        <source>背景图片删除后需重新上传，确定删除此图片？</source>
+        <translation>A deleted background picture has to be uploaded again. Delete this picture?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>上传16:9比例图片效果最佳</source>
+        <translation>Pictures in 16:9 look best</translation>
+    </message>
+    <message>
+        <source>我看自己</source>
+        <translation>As I see myself</translation>
+    </message>
+    <message>
+        <source>他人看我</source>
+        <translation>As others see me</translation>
+    </message>
+    <message>
+        <source>美颜</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>滤镜</source>
+        <translation>Filters</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation_ToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>鼠标</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>铅笔</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>荧光笔</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>擦除</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>BasePullWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>BaseScrollBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CompereWindow</name>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Saving failed</translation>
+    </message>
+</context>
+<context>
+    <name>DouleClickBaseWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DtmfDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>Keypad</translation>
+    </message>
+</context>
+<context>
+    <name>DualWindow</name>
+    <message>
+        <source>的共享</source>
+        <translation> is sharing</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>GroupHandler</name>
+    <message>
+        <source>结束分组讨论失败</source>
+        <translation>Failed to end the breakout rooms</translation>
+    </message>
+    <message>
+        <source>分组讨论</source>
+        <translation>Breakout Rooms</translation>
+    </message>
+    <message>
+        <source>进入分组</source>
+        <translation>Joined a Breakout Room</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”，且拥有&lt;font color=&quot;#3876FF&quot;&gt;分组管理员&lt;/font&gt;的权限</source>
+        <translation>You have joined “%1” with &lt;font color=&quot;#3876FF&quot;&gt;room admin&lt;/font&gt; rights</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”</source>
+        <translation>You have joined “%1”</translation>
+    </message>
+    <message>
+        <source>知道了（%1s）</source>
+        <translation>OK (%1s)</translation>
+    </message>
+    <message>
+        <source>返回主会议</source>
+        <translation>Back to Main Meeting</translation>
+    </message>
+    <message>
+        <source>分组讨论结束，您已返回主会议</source>
+        <translation>The breakout rooms have ended. You are back in the main meeting</translation>
+    </message>
+    <message>
+        <source>授予分组管理员</source>
+        <translation>Room Admin</translation>
+    </message>
+    <message>
+        <source>您已被主持人授予“%1”分组管理员的权限</source>
+        <translation>The host has made you admin of breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>取消分组管理员</source>
+        <translation>Room Admin Removed</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消“%1”分组管理员的权限</source>
+        <translation>The host has taken away your admin rights for breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>结束分组讨论</source>
+        <translation>End Breakout Room</translation>
+    </message>
+    <message>
+        <source>确定结束分组讨论返回主会议？</source>
+        <translation>End the breakout room and return to the main meeting?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>小组返回主会议</source>
+        <translation>Return Room to Main Meeting</translation>
+    </message>
+    <message>
+        <source>本人离开会议</source>
+        <translation>Leave Myself</translation>
+    </message>
+</context>
+<context>
+    <name>HandupDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>主持人已将您静音，请切换到大窗口举手发言</source>
+        <translation>The host has muted you. Switch to the main window and raise your hand to speak.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LoginMenu</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>Set Server</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>Set Proxy</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingSettings</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face Recognition</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>Request to Speak</translation>
+    </message>
+    <message>
+        <source>虚拟背景和美颜</source>
+        <translation>Background &amp; Beauty</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>Remote Camera Control</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation>Virtual Background</translation>
+    </message>
+    <message>
+        <source>取消申请发言</source>
+        <translation>Cancel Request</translation>
+    </message>
+    <message>
+        <source>退出遥控模式</source>
+        <translation>Exit Camera Control</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>No camera can be controlled now</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingTipsView</name>
+    <message>
+        <source>已经使用 SM4 加密</source>
+        <translation>SM4 encryption in use</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButton</name>
+    <message>
+        <source>取消全屏</source>
+        <translation>Exit Full Screen</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full Screen</translation>
+    </message>
+</context>
+<context>
+    <name>MyLiveH5Window</name>
+    <message>
+        <source>直播</source>
+        <translation>Live</translation>
+    </message>
+</context>
+<context>
+    <name>MyLivePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation>Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>MyMeetingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OrvaSdkAdaptor</name>
+    <message>
+        <source>昨天</source>
+        <translation>Yesterday</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyAlert</name>
+    <message>
+        <source>测试结果</source>
+        <translation>Test Results</translation>
+    </message>
+    <message>
+        <source>win_buttons</source>
+        <translation>win_buttons</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败，网络问题</source>
+        <translation>The proxy connection test failed: network problem</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterWithPhone</name>
+    <message>
+        <source>验证手机号码</source>
+        <translation>Verify Phone Number</translation>
+    </message>
+    <message>
+        <source>+86</source>
+        <translation>+86</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation>Send Code</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>The verification code is incorrect, please re-enter it.</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>已有账号，</source>
+        <translation>Have an account? </translation>
+    </message>
+    <message>
+        <source>登录入会</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>输入手机号</source>
+        <translation>Enter your phone number</translation>
+    </message>
+    <message>
+        <source>输入验证码</source>
+        <translation>Enter code</translation>
+    </message>
+    <message>
+        <source>点击验证即表示同意</source>
+        <translation>By clicking Verify you agree to the </translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Please enter a valid phone number</translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation>s Resend</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfigDialog</name>
+    <message>
+        <source>设置服务器</source>
+        <translation>Server Settings</translation>
+    </message>
+    <message>
+        <source>请输入服务器地址</source>
+        <translation>Enter the server address</translation>
+    </message>
+    <message>
+        <source>服务器地址:</source>
+        <translation>Server Address:</translation>
+    </message>
+    <message>
+        <source>HTTP端口:</source>
+        <translation>HTTP Port:</translation>
+    </message>
+    <message>
+        <source>HTTPS端口:</source>
+        <translation>HTTPS Port:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>Invalid server address. Enter a valid host name or IP address</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>Invalid port number</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMediaPlayer</name>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>个本地文件</source>
+        <translation> local file(s)</translation>
+    </message>
+    <message>
+        <source>0个本地文件</source>
+        <translation>0 local files</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMoreWidget</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>Hang Up</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>···</source>
+        <translation>···</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOperationButton</name>
+    <message>
+        <source>停止共享</source>
+        <translation>Stop Sharing</translation>
+    </message>
+    <message>
+        <source>暂停共享</source>
+        <translation>Pause Sharing</translation>
+    </message>
+    <message>
+        <source>继续共享</source>
+        <translation>Resume Sharing</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceSelect</name>
+    <message>
+        <source>视频输入</source>
+        <translation>Video Input</translation>
+    </message>
+    <message>
+        <source>网络视频设备</source>
+        <translation>Network video device</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceVideo</name>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>共享视频流</source>
+        <translation>Shared Video Stream</translation>
+    </message>
+</context>
+<context>
+    <name>ShareReminder</name>
+    <message>
+        <source>···</source>
+        <translation>···</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarButton</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host Meeting</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>Stop Video</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>Start Video</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>Raise Hand</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation>Lower Hand</translation>
+    </message>
+    <message>
+        <source>结束发言</source>
+        <translation>End Speaking</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarInfoWidget</name>
+    <message>
+        <source>您的屏幕共享已暂停</source>
+        <translation>Your screen share is paused</translation>
+    </message>
+    <message>
+        <source>会议信息</source>
+        <translation>Meeting Information</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendWaitRoomWidget</name>
+    <message>
+        <source>等待入会</source>
+        <translation>On Hold</translation>
+    </message>
+    <message>
+        <source>主持人稍后邀请您入会</source>
+        <translation>The meeting host will let you in soon</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdLoginWindow</name>
+    <message>
+        <source>其他账号登录</source>
+        <translation>Login with SSO</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>Log in with a certification authority</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>Log in with SSO</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>Remember the company domain</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>Find my company domain</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>企业的域名</source>
+        <translation>Company domain</translation>
+    </message>
+    <message>
+        <source>第三方登录</source>
+        <translation>Third-Party Login</translation>
+    </message>
+    <message>
+        <source>请选择认证机构</source>
+        <translation>Choose a certification authority</translation>
+    </message>
+    <message>
+        <source>SSO登录</source>
+        <translation>SSO Login</translation>
+    </message>
+    <message>
+        <source>请输入您企业的电子邮件</source>
+        <translation>Enter your business email</translation>
+    </message>
+    <message>
+        <source>搜索企业域名</source>
+        <translation>Search for a company domain</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>No matching domain found</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>This company domain does not exist. Please enter it again</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualBackgroundItem</name>
+    <message>
+        <source>添加图片</source>
+        <translation>Add Picture</translation>
+    </message>
+    <message>
+        <source>背景虚化</source>
+        <translation>Blur</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoomBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>in the waiting room</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Don't remind me again</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>View Waiting Room</translation>
+    </message>
+</context>
+<context>
+    <name>ZeAIVideoManager</name>
+    <message>
+        <source>Open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>ZeDebugWidget</name>
+    <message>
+        <source>视频码流分析</source>
+        <translation>Video Streams</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>Audio Streams</translation>
+    </message>
+</context>
+<context>
+    <name>ZeDownloadSaver</name>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Saving failed</translation>
+    </message>
+</context>
+<context>
+    <name>ZeMeetingBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>in the waiting room</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Don't remind me again</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>View Waiting Room</translation>
+    </message>
+</context>
+<context>
+    <name>ZeMenuItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ZePlayerAudioBackground</name>
+    <message>
+        <source>正在播放音频文件</source>
+        <translation>Playing an audio file</translation>
+    </message>
+</context>
+<context>
+    <name>ZePlayerMediaItem</name>
+    <message>
+        <source>· </source>
+        <translation>· </translation>
+    </message>
+</context>
+<context>
+    <name>ZePlayerMenu</name>
+    <message>
+        <source>单个循环</source>
+        <translation>Loop One</translation>
+    </message>
+    <message>
+        <source>列表循环</source>
+        <translation>Loop All</translation>
+    </message>
+    <message>
+        <source>随机播放</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>顺序播放</source>
+        <translation>In Order</translation>
+    </message>
+</context>
+<context>
+    <name>ZeWebEnginePage</name>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose a Picture</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Choose a File</translation>
+    </message>
+</context>
+<context>
+    <name>annotation_toolbar_save</name>
+    <message>
+        <source>图片保存失败</source>
+        <translation>Failed to save the picture</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浏览文件夹</source>
+        <translation>Browse for Folder</translation>
+    </message>
+    <message>
+        <source>请选择您需要的目的文件夹：</source>
+        <translation>Choose the destination folder:</translation>
+    </message>
+    <message>
+        <source>若要查看子文件夹，请单击文件夹旁边的符号。</source>
+        <translation>To see subfolders, click the symbol beside a folder.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>annotationdelegate</name>
+    <message>
+        <source>图片保存失败</source>
+        <translation>Failed to save the picture</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>paint_toolbar_notice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭白板</source>
+        <translation>Close Whiteboard</translation>
+    </message>
+    <message>
+        <source>关闭白板将会使通话中的所有人退出白板功能</source>
+        <translation>Closing the whiteboard closes it for everyone in the call</translation>
+    </message>
+    <message>
+        <source>您没有权限关闭白板</source>
+        <translation>You are not allowed to close the whiteboard</translation>
+    </message>
+    <message>
+        <source>清除提示</source>
+        <translation>Clear Annotations</translation>
+    </message>
+    <message>
+        <source>您将清除所有人的标注内容，请确认是否继续？</source>
+        <translation>You will clear everyone's annotations. Continue?</translation>
+    </message>
+    <message>
+        <source>清除白板</source>
+        <translation>Clear Whiteboard</translation>
+    </message>
+    <message>
+        <source>    确定清除白板中的所有内容？</source>
+        <translation>    Clear everything on the whiteboard?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>recordFinishNotice</name>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>Recording completed. The video has been saved to the meeting room administrator's folder</translation>
+    </message>
+</context>
+<context>
+    <name>waterMark</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard</name>
+    <message>
+        <source>正在分享白板</source>
+        <translation>Sharing the whiteboard</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>Failed to save the picture</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard_tool</name>
+    <message>
+        <source>铅笔</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>荧光笔</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>擦除</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>共享工具栏</source>
+        <translation>Share Toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>ZeToastDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,206 @@
         <source>已在其他终端处理</source>
         <translation>已在其他終端處理</translation>
     </message>
+    <message>
+        <source>手机号尚未注册</source>
+        <translation>手機號尚未註冊</translation>
+    </message>
+    <message>
+        <source>您登录失败过于频繁，请30分钟后再试</source>
+        <translation>您登入失敗過於頻繁，請30分鐘後再試</translation>
+    </message>
+    <message>
+        <source>登录失败，用户名或密码不正确</source>
+        <translation>登入失敗，使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>设备序列号为空</source>
+        <translation>裝置序列號為空</translation>
+    </message>
+    <message>
+        <source>终端没有管理员</source>
+        <translation>終端沒有管理員</translation>
+    </message>
+    <message>
+        <source>非法设备序列号</source>
+        <translation>非法裝置序列號</translation>
+    </message>
+    <message>
+        <source>登录手机号冲突，请使用“+国家码-手机号”的模式输入，如“+86-13812345678”。</source>
+        <translation>登入手機號衝突，請使用“+國家碼-手機號”的模式輸入，如“+86-13812345678”。</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>新密码不对</source>
+        <translation>新密碼不對</translation>
+    </message>
+    <message>
+        <source>账号异常被限制登录，可拨打售后电话</source>
+        <translation>賬號異常被限制登入，可撥打售後電話</translation>
+    </message>
+    <message>
+        <source>协助处理</source>
+        <translation>協助處理</translation>
+    </message>
+    <message>
+        <source>手机号码格式错误</source>
+        <translation>手機號碼格式錯誤</translation>
+    </message>
+    <message>
+        <source>验证码刚给指定的手机号码发送过，请使用该验证码或90秒后重新申请验证码</source>
+        <translation>驗證碼剛給指定的手機號碼傳送過，請使用該驗證碼或90秒後重新申請驗證碼</translation>
+    </message>
+    <message>
+        <source>手机号已注册</source>
+        <translation>手機號已註冊</translation>
+    </message>
+    <message>
+        <source>验证码格式错误</source>
+        <translation>驗證碼格式錯誤</translation>
+    </message>
+    <message>
+        <source>申请验证码过于频繁，请稍后再申请</source>
+        <translation>申請驗證碼過於頻繁，請稍後再申請</translation>
+    </message>
+    <message>
+        <source>验证码无效</source>
+        <translation>驗證碼無效</translation>
+    </message>
+    <message>
+        <source>该用户还未使用Vemora应用</source>
+        <translation>該使用者還未使用Vemora應用</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重置密码</source>
+        <translation>密碼已過期，請重置密碼</translation>
+    </message>
+    <message>
+        <source>手机号码注册失败，请在注册号码前加0</source>
+        <translation>手機號碼註冊失敗，請在註冊號碼前加0</translation>
+    </message>
+    <message>
+        <source>该用户不是您的联系人</source>
+        <translation>該使用者不是您的聯絡人</translation>
+    </message>
+    <message>
+        <source>联系人标识不正确</source>
+        <translation>聯絡人標識不正確</translation>
+    </message>
+    <message>
+        <source>无法搜到该手机号</source>
+        <translation>無法搜到該手機號</translation>
+    </message>
+    <message>
+        <source>该用户目前不在线</source>
+        <translation>該使用者目前不線上</translation>
+    </message>
+    <message>
+        <source>该用户已经在您的联系人列表中</source>
+        <translation>該使用者已經在您的聯絡人列表中</translation>
+    </message>
+    <message>
+        <source>非法用户标识</source>
+        <translation>非法使用者標識</translation>
+    </message>
+    <message>
+        <source>无法使用该用户名，请重新输入</source>
+        <translation>無法使用該使用者名稱，請重新輸入</translation>
+    </message>
+    <message>
+        <source>密码格式不正确</source>
+        <translation>密碼格式不正確</translation>
+    </message>
+    <message>
+        <source>您无权删除该文件</source>
+        <translation>您無權刪除該檔案</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制。</source>
+        <translation>雲會議室不屬於任何單位，無法錄製。</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制。请删除已有的录制视频，或联系管理员购买更多存储空间。</source>
+        <translation>錄製的儲存空間已滿，您無法開始錄製。請刪除已有的錄製視訊，或聯絡管理員購買更多儲存空間。</translation>
+    </message>
+    <message>
+        <source>修改失败</source>
+        <translation>修改失敗</translation>
+    </message>
+    <message>
+        <source>添加成功</source>
+        <translation>新增成功</translation>
+    </message>
+    <message>
+        <source>终端已有管理员</source>
+        <translation>終端已有管理員</translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请24小时后再试</source>
+        <translation>您的操作過於頻繁，請24小時後再試</translation>
+    </message>
+    <message>
+        <source>您和要添加的终端在不同的模式下</source>
+        <translation>您和要新增的終端在不同的模式下</translation>
+    </message>
+    <message>
+        <source>该设备已有企业归属，不能再被绑定</source>
+        <translation>該裝置已有企業歸屬，不能再被繫結</translation>
+    </message>
+    <message>
+        <source>该终端只能观看，不能呼叫</source>
+        <translation>該終端只能觀看，不能呼叫</translation>
+    </message>
+    <message>
+        <source>这台Vemora不是由您管理或者您不是Vemora家庭圈成员</source>
+        <translation>這臺Vemora不是由您管理或者您不是Vemora家庭圈成員</translation>
+    </message>
+    <message>
+        <source>您不是该会议室的管理员</source>
+        <translation>您不是該會議室的管理員</translation>
+    </message>
+    <message>
+        <source>您和要添加的成员在不同的模式下</source>
+        <translation>您和要新增的成員在不同的模式下</translation>
+    </message>
+    <message>
+        <source>您搜索的Vemora尚未绑定</source>
+        <translation>您搜尋的Vemora尚未繫結</translation>
+    </message>
+    <message>
+        <source>无效的号码, 请重新输入</source>
+        <translation>無效的號碼, 請重新輸入</translation>
+    </message>
+    <message>
+        <source>无效的请求</source>
+        <translation>無效的請求</translation>
+    </message>
+    <message>
+        <source>注册不成功，不支持使用该号段或用户名包含敏感信息</source>
+        <translation>註冊不成功，不支援使用該號段或使用者名稱包含敏感資訊</translation>
+    </message>
+    <message>
+        <source>邮箱已存在</source>
+        <translation>郵箱已存在</translation>
+    </message>
+    <message>
+        <source>账户被锁定</source>
+        <translation>賬戶被鎖定</translation>
+    </message>
+    <message>
+        <source>登录失败，请使用指定的客户端登录！</source>
+        <translation>登入失敗，請使用指定的客戶端登入！</translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请30分钟后再试</source>
+        <translation>您的操作過於頻繁，請30分鐘後再試</translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请30分钟后再试</source>
+        <translation>密碼輸入錯誤次數過多，請30分鐘後再試</translation>
+    </message>
 </context>
 <context>
     <name>ZeDialog</name>
@@ -66,12 +266,24 @@
         <source>入会时静音</source>
         <translation>入會時靜音</translation>
     </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>win_buttons</source>
+        <translation>win_buttons</translation>
+    </message>
 </context>
 <context>
     <name>JoinMeetingNotice</name>
     <message>
         <source>链接已复制到剪切板中</source>
         <translation>鏈接已複製到剪切板中</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -80,12 +292,20 @@
         <source>会议中共享内容以独立窗口弹出</source>
         <translation>會議中共享內容以獨立視窗彈出</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>ZeProgressHUD</name>
     <message>
         <source>加载中...</source>
         <translation>載入中...</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -131,306 +351,1322 @@
     <name>HomeWidget</name>
     <message>
         <source>会议</source>
-        <translation type="unfinished"></translation>
+        <translation>會議</translation>
     </message>
     <message>
         <source>通讯录</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊錄</translation>
     </message>
     <message>
         <source>文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>加入会议</source>
-        <translation type="unfinished"></translation>
+        <translation>加入會議</translation>
     </message>
     <message>
         <source>共享屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>共享螢幕</translation>
     </message>
     <message>
         <source>发起会议</source>
-        <translation type="unfinished"></translation>
+        <translation>發起會議</translation>
     </message>
     <message>
         <source>主持会议</source>
-        <translation type="unfinished"></translation>
+        <translation>主持會議</translation>
     </message>
     <message>
         <source>我的直播</source>
-        <translation type="unfinished"></translation>
+        <translation>我的直播</translation>
     </message>
     <message>
         <source>我的会议</source>
-        <translation type="unfinished"></translation>
+        <translation>我的會議</translation>
     </message>
     <message>
         <source>我的培训</source>
-        <translation type="unfinished"></translation>
+        <translation>我的培訓</translation>
     </message>
     <message>
         <source>通用</source>
-        <translation type="unfinished"></translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>云会议室</source>
-        <translation type="unfinished"></translation>
+        <translation>雲會議室</translation>
     </message>
     <message>
         <source>录制</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製</translation>
     </message>
     <message>
         <source>音频</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊</translation>
     </message>
     <message>
         <source>视频</source>
-        <translation type="unfinished"></translation>
+        <translation>視訊</translation>
     </message>
     <message>
         <source>虚拟背景与美颜</source>
-        <translation type="unfinished"></translation>
+        <translation>虛擬背景與美顏</translation>
     </message>
     <message>
         <source>管理</source>
-        <translation type="unfinished"></translation>
+        <translation>管理</translation>
     </message>
     <message>
         <source>反馈</source>
-        <translation type="unfinished"></translation>
+        <translation>反饋</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>发现新版本，立即更新！</source>
-        <translation type="unfinished"></translation>
+        <translation>發現新版本，立即更新！</translation>
     </message>
     <message>
         <source>连接号码无效，请核对后重新输入</source>
-        <translation type="unfinished"></translation>
+        <translation>連線號碼無效，請核對後重新輸入</translation>
     </message>
     <message>
         <source>您已被主持人移出会议</source>
-        <translation type="unfinished"></translation>
+        <translation>您已被主持人移出會議</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation>虛擬背景</translation>
+    </message>
+    <message>
+        <source>密码即将到期</source>
+        <translation>密碼即將到期</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
+        <translation>管理員提高了密碼的安全性，您的密碼即將到期，請您儘快修改密碼</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>不再提醒</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>重新登入</translation>
+    </message>
+    <message>
+        <source>企业管理员重置您的密码，请重新登录</source>
+        <translation>企業管理員重置您的密碼，請重新登入</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
+        <translation>管理員提高了密碼的安全性，重置密碼後，才能登入</translation>
+    </message>
+    <message>
+        <source>正在打包上传日志...</source>
+        <translation>正在打包上傳日誌...</translation>
+    </message>
+    <message>
+        <source>链接已复制到剪切板中</source>
+        <translation>連結已複製到剪下板中</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪切板中</source>
+        <translation>邀請資訊已複製到剪下板中</translation>
+    </message>
+    <message>
+        <source>图片格式不正确，请重新选择</source>
+        <translation>圖片格式不正確，請重新選擇</translation>
+    </message>
+    <message>
+        <source>公告</source>
+        <translation>公告</translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>訊息中心</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation>錄製檔案即將到期提醒</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation>等</translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation>個檔案將於</translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation>天后到期，到期後文件將被刪除，若需保留檔案請前往下載</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>檢視詳情</translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation>本週不再提醒</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请检查网络设置</source>
+        <translation>無法連線伺服器，請檢查網路設定</translation>
+    </message>
+    <message>
+        <source>上传日志成功</source>
+        <translation>上傳日誌成功</translation>
+    </message>
+    <message>
+        <source>上传日志失败</source>
+        <translation>上傳日誌失敗</translation>
     </message>
 </context>
 <context>
     <name>ProfileWidget</name>
     <message>
         <source>无企业归属</source>
-        <translation type="unfinished"></translation>
+        <translation>無企業歸屬</translation>
     </message>
     <message>
         <source>创建企业</source>
-        <translation type="unfinished"></translation>
+        <translation>建立企業</translation>
     </message>
     <message>
         <source>下载手机版</source>
-        <translation type="unfinished"></translation>
+        <translation>下載手機版</translation>
     </message>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>138****0000</source>
-        <translation type="unfinished"></translation>
+        <translation>138****0000</translation>
+    </message>
+    <message>
+        <source>支持中心</source>
+        <translation>支援中心</translation>
     </message>
 </context>
 <context>
     <name>CommonSettingsPage</name>
     <message>
-        <source>通用</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>退出登入</translation>
     </message>
     <message>
         <source>您确定要退出登录吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>您確定要退出登入嗎？</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>管理员禁止修改</source>
+        <translation>管理員禁止修改</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支援輸入表情和特殊符號</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱修改后需要打开验证邮件进行激活</source>
+        <translation>郵箱修改後需要開啟驗證郵件進行啟用</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>設定伺服器</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后 , 点击&quot;修改&quot;按钮客户端会自动重启 , 再次登录后生效</source>
+        <translation>更改伺服器地址後 , 點選&quot;修改&quot;按鈕客戶端會自動重啟 , 再次登入後生效</translation>
+    </message>
+    <message>
+        <source>服务器地址  : </source>
+        <translation>伺服器地址  : </translation>
+    </message>
+    <message>
+        <source>  HTTP端口  :</source>
+        <translation>  HTTP埠  :</translation>
+    </message>
+    <message>
+        <source>  HTTPS端口  :</source>
+        <translation>  HTTPS埠  :</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>恢復預設值</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>語言選擇</translation>
+    </message>
+    <message>
+        <source>路由线路选择</source>
+        <translation>路由線路選擇</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>設定代理</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>網路測試</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自動登入</translation>
+    </message>
+    <message>
+        <source>双显示器</source>
+        <translation>雙顯示器</translation>
+    </message>
+    <message>
+        <source>启用双显示器模式</source>
+        <translation>啟用雙顯示器模式</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>通話</translation>
+    </message>
+    <message>
+        <source>通话中免打扰</source>
+        <translation>通話中免打擾</translation>
+    </message>
+    <message>
+        <source>云会议断线重呼</source>
+        <translation>雲會議斷線重呼</translation>
+    </message>
+    <message>
+        <source>主持会议免打扰</source>
+        <translation>主持會議免打擾</translation>
+    </message>
+    <message>
+        <source>入会提示音</source>
+        <translation>入會提示音</translation>
+    </message>
+    <message>
+        <source>始终显示会议操作栏</source>
+        <translation>始終顯示會議操作欄</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>人臉識別</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation>廣播本地電子銘牌</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>共享内容时采集电脑声音</source>
+        <translation>共享內容時採集電腦聲音</translation>
+    </message>
+    <message>
+        <source>共享内容画面增强</source>
+        <translation>共享內容畫面增強</translation>
+    </message>
+    <message>
+        <source>共享内容独立弹窗模式</source>
+        <translation>共享內容獨立彈窗模式</translation>
+    </message>
+    <message>
+        <source>回显本地共享内容</source>
+        <translation>回顯本地共享內容</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>节能模式</source>
+        <translation>節能模式</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>無法使用該名稱，請重新輸入</translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>郵箱已存在，請重新輸入</translation>
+    </message>
+    <message>
+        <source>邮箱（未设置）</source>
+        <translation>郵箱（未設定）</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>邮箱（已验证）</source>
+        <translation>郵箱（已驗證）</translation>
+    </message>
+    <message>
+        <source>邮箱（未验证）</source>
+        <translation>郵箱（未驗證）</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>郵箱格式有誤</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>验证邮箱</source>
+        <translation>驗證郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱已修改成功，验证邮件已发送至您的邮箱，请查收。点击邮件中的“激活”按钮，完成邮箱验证。</source>
+        <translation>郵箱已修改成功，驗證郵件已傳送至您的郵箱，請查收。點選郵件中的“啟用”按鈕，完成郵箱驗證。</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>伺服器地址輸入非法，請輸入有效的地址或IP</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>埠號輸入錯誤</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>自有线路</source>
+        <translation>自有線路</translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation>公共線路</translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation>外網</translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation>內網</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation>在兩個顯示器上分別顯示參會者的視訊和螢幕共享內容</translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation>會議中共享內容以獨立視窗彈出</translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation>當前裝置效能不足時，優先保障音視訊不卡頓</translation>
     </message>
 </context>
 <context>
     <name>ConferenceSettingsPage</name>
     <message>
-        <source>云会议室</source>
-        <translation type="unfinished"></translation>
+        <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会</source>
+        <translation>開啟等候室之後，參會者加入會議時先進入等候室等待，需要主持人批准之後正式入會</translation>
+    </message>
+    <message>
+        <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
+        <translation>系統配置了會議審批功能，預設情況下雲會議室必須預約且經過審批才能使用。</translation>
+    </message>
+    <message>
+        <source>会议室最大允许50个成员同时发送内容</source>
+        <translation>會議室最大允許50個成員同時傳送內容</translation>
+    </message>
+    <message>
+        <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
+        <translation>僅主持人可檢視和分享會議號、密碼、連結等會議資訊</translation>
+    </message>
+    <message>
+        <source>主持密码不能为空</source>
+        <translation>主持密碼不能為空</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字密码</source>
+        <translation>僅支援6位數字密碼</translation>
+    </message>
+    <message>
+        <source>智能静音（第6位以后的与会者自动静音）</source>
+        <translation>智慧靜音（第6位以後的與會者自動靜音）</translation>
+    </message>
+    <message>
+        <source>全部静音（所有参会者入会后自动静音）</source>
+        <translation>全部靜音（所有參會者入會後自動靜音）</translation>
+    </message>
+    <message>
+        <source>不静音</source>
+        <translation>不靜音</translation>
+    </message>
+    <message>
+        <source>所有用户</source>
+        <translation>所有使用者</translation>
+    </message>
+    <message>
+        <source>通讯录用户</source>
+        <translation>通訊錄使用者</translation>
+    </message>
+    <message>
+        <source>所有非匿名用户</source>
+        <translation>所有非匿名使用者</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>會議號</translation>
+    </message>
+    <message>
+        <source>容量</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation>立即升級</translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation>入會密碼</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation>僅支援6位數字的密碼</translation>
+    </message>
+    <message>
+        <source>6位数字（为保证会议安全，请设置入会密码）</source>
+        <translation>6位數字（為保證會議安全，請設定入會密碼）</translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation>主持密碼</translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation>6位數字（必填）</translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation>入會靜音模式</translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation>允許呼入</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>通話</translation>
+    </message>
+    <message>
+        <source>通话字幕</source>
+        <translation>通話字幕</translation>
+    </message>
+    <message>
+        <source>开启等候室</source>
+        <translation>開啟等候室</translation>
+    </message>
+    <message>
+        <source>您在此处的更改将应用于该会议号所有已预约的会议</source>
+        <translation>您在此處的更改將應用於該會議號所有已預約的會議</translation>
+    </message>
+    <message>
+        <source>允许在主持人入会前加入</source>
+        <translation>允許在主持人入會前加入</translation>
+    </message>
+    <message>
+        <source>参会者入会时必须开启摄像头</source>
+        <translation>參會者入會時必須開啟攝像頭</translation>
+    </message>
+    <message>
+        <source>仅主持人可发起会议邀请</source>
+        <translation>僅主持人可發起會議邀請</translation>
+    </message>
+    <message>
+        <source>显示参会者入会和退会动态</source>
+        <translation>顯示參會者入會和退會動態</translation>
+    </message>
+    <message>
+        <source>显示会议号</source>
+        <translation>顯示會議號</translation>
+    </message>
+    <message>
+        <source>仅允许预约呼叫</source>
+        <translation>僅允許預約呼叫</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>錄製設定</translation>
+    </message>
+    <message>
+        <source>超高清录制（1080P）</source>
+        <translation>超高畫質錄製（1080P）</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>只錄制主會場或發言者畫面</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>錄製視訊中疊加終端名稱</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>允許多路錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>所有入會終端聲音單獨錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>所有入會終端單獨錄製</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>強制錄製</translation>
+    </message>
+    <message>
+        <source>自动生成会议纪要</source>
+        <translation>自動生成會議紀要</translation>
+    </message>
+    <message>
+        <source>安全设置</source>
+        <translation>安全設定</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>媒體加密</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>自適應</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高階設定</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>同聲傳譯</translation>
+    </message>
+    <message>
+        <source>会议水印设置</source>
+        <translation>會議水印設定</translation>
+    </message>
+    <message>
+        <source>开启明水印</source>
+        <translation>開啟明水印</translation>
+    </message>
+    <message>
+        <source>会议中的画面嵌入隐形水印</source>
+        <translation>會議中的畫面嵌入隱形水印</translation>
+    </message>
+    <message>
+        <source>内容共享</source>
+        <translation>內容共享</translation>
+    </message>
+    <message>
+        <source>会议允许多路内容共享</source>
+        <translation>會議允許多路內容共享</translation>
+    </message>
+    <message>
+        <source>需要管理员广播才能收看内容共享</source>
+        <translation>需要管理員廣播才能收看內容共享</translation>
     </message>
 </context>
 <context>
     <name>RecordSettingsPage</name>
     <message>
-        <source>录制</source>
-        <translation type="unfinished"></translation>
+        <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
+        <translation>開啟僅音訊錄製後，會中開啟錄製，僅錄製會議音訊，不錄製視訊畫面</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>本地錄製</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>雲端錄製</translation>
+    </message>
+    <message>
+        <source>录制分辨率：</source>
+        <translation>錄製解析度：</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>只錄制主會場或發言者畫面</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>錄製視訊中疊加終端名稱</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>允許多路錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>所有入會終端聲音單獨錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>所有入會終端單獨錄製</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>強制錄製</translation>
+    </message>
+    <message>
+        <source>录制自动生成会议纪要</source>
+        <translation>錄製自動生成會議紀要</translation>
+    </message>
+    <message>
+        <source>仅音频录制</source>
+        <translation>僅音訊錄製</translation>
     </message>
 </context>
 <context>
     <name>ManagerSettingPage</name>
     <message>
-        <source>管理</source>
-        <translation type="unfinished"></translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>请在网页上登录云视讯管理平台:</source>
+        <translation>請在網頁上登入雲視訊管理平臺:</translation>
+    </message>
+    <message>
+        <source>云视讯管理平台</source>
+        <translation>雲視訊管理平臺</translation>
+    </message>
+    <message>
+        <source>更方便的管理企业资源</source>
+        <translation>更方便的管理企業資源</translation>
+    </message>
+    <message>
+        <source>立即进入</source>
+        <translation>立即進入</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsPage</name>
     <message>
-        <source>音频</source>
-        <translation type="unfinished"></translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>音频输出</source>
+        <translation>音訊輸出</translation>
+    </message>
+    <message>
+        <source>如果您无法听到声音, 请切换扬声器</source>
+        <translation>如果您無法聽到聲音, 請切換揚聲器</translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation>檢測揚聲器</translation>
+    </message>
+    <message>
+        <source>已检测到语音输入，如果无法听到自己的声音，请检测扬声器</source>
+        <translation>已檢測到語音輸入，如果無法聽到自己的聲音，請檢測揚聲器</translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation>音訊輸入</translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation>自動調整麥克風音量</translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation>檢測麥克風</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>會議</translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation>入會時麥克風靜音</translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation>檢測到迴音時自動靜音</translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation>請求解除靜音的許可權</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高階設定</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
+        <translation>主持人解除本地靜音時，需要本人確認</translation>
     </message>
 </context>
 <context>
     <name>VideoSettingsPage</name>
     <message>
-        <source>视频</source>
-        <translation type="unfinished"></translation>
+        <source>视频输入</source>
+        <translation>視訊輸入</translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation>視訊映象</translation>
+    </message>
+    <message>
+        <source>视频降噪</source>
+        <translation>視訊降噪</translation>
+    </message>
+    <message>
+        <source>强弱光环境调节</source>
+        <translation>強弱光環境調節</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>看不到视频?</source>
+        <translation>看不到視訊?</translation>
+    </message>
+    <message>
+        <source>点击进行故障排查</source>
+        <translation>點選進行故障排查</translation>
+    </message>
+    <message>
+        <source>专业调试模式</source>
+        <translation>專業除錯模式</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>會議</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入會時關閉攝像頭</translation>
     </message>
 </context>
 <context>
     <name>MediaManualSettingPage</name>
     <message>
-        <source>手动设置</source>
-        <translation type="unfinished"></translation>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>增强</source>
+        <translation>增強</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>中(有键盘声，旁边说话声干扰时使用)</source>
+        <translation>中(有鍵盤聲，旁邊說話聲干擾時使用)</translation>
+    </message>
+    <message>
+        <source>高(适合更嘈杂环境)</source>
+        <translation>高(適合更嘈雜環境)</translation>
+    </message>
+    <message>
+        <source>禁用（软编码）</source>
+        <translation>禁用（軟編碼）</translation>
+    </message>
+    <message>
+        <source>禁用（软解码）</source>
+        <translation>禁用（軟解碼）</translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在</source>
+        <translation>通常無需設定，系統自動為您選擇最合適的方案。如果您不瞭解操作的後果，請勿隨意修改配置，出現音訊問題時，請在</translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation>專業人員的幫助下進行音訊配置。如果您不小心進行了修改，您還可一鍵</translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在</source>
+        <translation>通常無需設定，系統自動為您選擇最合適的方案。如果您不瞭解操作的後果，請勿隨意修改配置，出現視訊問題時，請在</translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行视频频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation>專業人員的幫助下進行視訊頻配置。如果您不小心進行了修改，您還可一鍵</translation>
+    </message>
+    <message>
+        <source>确认要恢复默认配置吗?确定后客户端将重启</source>
+        <translation>確認要恢復預設配置嗎?確定後客戶端將重啟</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>恢复默认配置</source>
+        <translation>恢復預設配置</translation>
+    </message>
+    <message>
+        <source>使用操作系统进行音频处理</source>
+        <translation>使用作業系統進行音訊處理</translation>
+    </message>
+    <message>
+        <source>回声消除</source>
+        <translation>回聲消除</translation>
+    </message>
+    <message>
+        <source>背景噪音抑制</source>
+        <translation>背景噪音抑制</translation>
+    </message>
+    <message>
+        <source>增强您的声音</source>
+        <translation>增強您的聲音</translation>
+    </message>
+    <message>
+        <source>视频编码硬件加速</source>
+        <translation>視訊編碼硬體加速</translation>
+    </message>
+    <message>
+        <source>视频解码硬件加速</source>
+        <translation>視訊解碼硬體加速</translation>
+    </message>
+    <message>
+        <source>视频采集方法</source>
+        <translation>視訊採集方法</translation>
+    </message>
+    <message>
+        <source>视频渲染方法</source>
+        <translation>視訊渲染方法</translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation>重啟</translation>
+    </message>
+    <message>
+        <source>后配置生效</source>
+        <translation>後配置生效</translation>
     </message>
 </context>
 <context>
     <name>FeedbackSettingsPage</name>
     <message>
-        <source>反馈</source>
-        <translation type="unfinished"></translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation>請輸入您的寶貴意見和建議</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Vemora服务号</source>
+        <translation>Vemora服務號</translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation>電話客服：</translation>
+    </message>
+    <message>
+        <source>日志上传中</source>
+        <translation>日誌上傳中</translation>
+    </message>
+    <message>
+        <source>上传成功</source>
+        <translation>上傳成功</translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation>上傳失敗</translation>
+    </message>
+    <message>
+        <source>视频客服：%1(Vemora号)</source>
+        <translation>視訊客服：%1(Vemora號)</translation>
+    </message>
+    <message>
+        <source>官网网站：&lt;a style='text-decoration: underline; color: #3876FF;'; href='%1'&gt;%1&lt;/a&gt;</source>
+        <translation>官網網站：&lt;a style='text-decoration: underline; color: #3876FF;'; href='%1'&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>视频客服</source>
+        <translation>視訊客服</translation>
+    </message>
+    <message>
+        <source>呼叫视频客服</source>
+        <translation>呼叫視訊客服</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>AboutSettingsPage</name>
     <message>
-        <source>关于</source>
-        <translation type="unfinished"></translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>检测升级</source>
+        <translation>檢測升級</translation>
+    </message>
+    <message>
+        <source>检查升级中</source>
+        <translation>檢查升級中</translation>
+    </message>
+    <message>
+        <source>Powered By</source>
+        <translation>Powered By</translation>
+    </message>
+    <message>
+        <source>About Qt/LGPL </source>
+        <translation>About Qt/LGPL </translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服務協議》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>《隱私協議》</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>企業名稱</translation>
+    </message>
+    <message>
+        <source>Copyright © %1 Vemora. All rights reserved.</source>
+        <translation>Copyright © %1 Vemora. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation>版本號: </translation>
     </message>
 </context>
 <context>
     <name>JoinMeetingPage</name>
     <message>
         <source>加入会议</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请输入云会议室号或终端号</source>
-        <translation type="unfinished"></translation>
+        <translation>加入會議</translation>
     </message>
     <message>
         <source>入会时关闭摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>入會時關閉攝像頭</translation>
     </message>
     <message>
         <source>入会时静音</source>
-        <translation type="unfinished"></translation>
+        <translation>入會時靜音</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>請輸入雲會議號或終端號</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation>入會</translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation>最近通話</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>設定預設入會方式</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>暫不設定</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>StartMeetingPage</name>
     <message>
         <source>发起会议</source>
-        <translation type="unfinished"></translation>
+        <translation>發起會議</translation>
     </message>
     <message>
-        <source>云会议室号：%1</source>
-        <translation type="unfinished"></translation>
+        <source>您的个人专属会议室, 随时邀请他人召开多方视频会议</source>
+        <translation>您的個人專屬會議室, 隨時邀請他人召開多方視訊會議</translation>
+    </message>
+    <message>
+        <source>已设置入会密码</source>
+        <translation>已設定入會密碼</translation>
+    </message>
+    <message>
+        <source>开始会议</source>
+        <translation>開始會議</translation>
+    </message>
+    <message>
+        <source>微信邀请</source>
+        <translation>微信邀請</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>複製入會連結</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>複製邀請文字</translation>
+    </message>
+    <message>
+        <source>未设置入会密码</source>
+        <translation>未設定入會密碼</translation>
     </message>
 </context>
 <context>
     <name>HostMeetingPage</name>
     <message>
         <source>主持会议</source>
-        <translation type="unfinished"></translation>
+        <translation>主持會議</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>输入云会议室号</source>
+        <translation>輸入雲會議室號</translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation>我的雲會議室</translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation>雲會議號輸入有誤，請核對後重新輸入</translation>
     </message>
 </context>
 <context>
     <name>ShareScreenPage</name>
     <message>
         <source>共享屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>共享螢幕</translation>
     </message>
     <message>
-        <source>请输入云会议室号</source>
-        <translation type="unfinished"></translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>本地或会议中共享屏幕，无音视频入会</source>
+        <translation>本地或會議中共享螢幕，無音視訊入會</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>開始共享</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>請輸入雲會議號或終端號</translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation>暫不支援與手機號共享桌面,請重新輸入雲會議室號或終端號</translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation>暫不支援與特服號共享桌面，請重新輸入雲會議號或終端號</translation>
     </message>
 </context>
 <context>
     <name>ScheduleMeetingDialog</name>
     <message>
         <source>会议提醒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>會議提醒</translation>
     </message>
     <message>
         <source>加入会议</source>
-        <translation type="unfinished"></translation>
+        <translation>加入會議</translation>
     </message>
     <message>
-        <source>会议号：%1    开始时间：%2</source>
-        <translation type="unfinished"></translation>
+        <source>您有一个会议即将召开：</source>
+        <translation>您有一個會議即將召開：</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>檢視詳情</translation>
+    </message>
+    <message>
+        <source>发起人:</source>
+        <translation>發起人:</translation>
     </message>
 </context>
 <context>
     <name>ZeRejoinConfDialog</name>
     <message>
-        <source>恢复会议</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>您上次异常退出了会议，是否重新加入？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>重新加入</source>
-        <translation type="unfinished"></translation>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>检测到您上次异常退出，是否要恢复会议</source>
+        <translation>檢測到您上次異常退出，是否要恢復會議</translation>
+    </message>
+    <message>
+        <source>立即入会</source>
+        <translation>立即入會</translation>
     </message>
 </context>
 <context>
     <name>ACEStatisticsDialog</name>
     <message>
-        <source>回声消除统计</source>
-        <translation type="unfinished"></translation>
+        <source>Aec 调试开关窗口</source>
+        <translation>Aec 除錯開關視窗</translation>
     </message>
     <message>
-        <source>转储目录：%1</source>
-        <translation type="unfinished"></translation>
+        <source>调试AEC用户须知:</source>
+        <translation>除錯AEC使用者須知:</translation>
     </message>
     <message>
-        <source>开始音频转储</source>
-        <translation type="unfinished"></translation>
+        <source>1.本窗口作为音频调试使用;</source>
+        <translation>1.本視窗作為音訊除錯使用;</translation>
+    </message>
+    <message>
+        <source>2.打开调试开关之后，将会在通话过程中生成调试文件（保存路径：%1）</source>
+        <translation>2.開啟除錯開關之後，將會在通話過程中生成除錯檔案（儲存路徑：%1）</translation>
+    </message>
+    <message>
+        <source>3.本文件不会自动上传；如果用户有音频方面问题，可以打开调试开关进行通话，通话结束之后把调试文件发送给Vemora科技的研发人员；</source>
+        <translation>3.本檔案不會自動上傳；如果使用者有音訊方面問題，可以開啟除錯開關進行通話，通話結束之後把除錯檔案傳送給Vemora科技的研發人員；</translation>
+    </message>
+    <message>
+        <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
+        <translation>4.APP關閉之後，除錯開關自動關閉，無需使用者再次開啟除錯視窗關閉除錯。</translation>
+    </message>
+    <message>
+        <source>调试开关</source>
+        <translation>除錯開關</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -645,31 +1881,67 @@
 <context>
     <name>EditUserHeadWidget</name>
     <message>
-        <source>修改头像</source>
-        <translation type="unfinished"></translation>
+        <source>预览</source>
+        <translation>預覽</translation>
     </message>
     <message>
-        <source>当前版本暂不支持修改头像</source>
-        <translation type="unfinished"></translation>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation>僅支援jpg/jpeg/png格式的圖片</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <source>重新上传</source>
+        <translation>重新上傳</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>ZeMeetingCallWindow</name>
     <message>
         <source>会议</source>
-        <translation type="unfinished"></translation>
+        <translation>會議</translation>
     </message>
     <message>
         <source>离开会议</source>
-        <translation type="unfinished"></translation>
+        <translation>離開會議</translation>
     </message>
     <message>
         <source>会议号：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>會議號：%1</translation>
+    </message>
+    <message>
+        <source>%1 邀请您加入会议</source>
+        <translation>%1 邀請您加入會議</translation>
+    </message>
+    <message>
+        <source>会议中</source>
+        <translation>會議中</translation>
+    </message>
+    <message>
+        <source>正在加入会议…</source>
+        <translation>正在加入會議…</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>接聽</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>拒絕</translation>
     </message>
 </context>
 <context>
@@ -868,6 +2140,10 @@
         <source>很弱</source>
         <translation>很弱</translation>
     </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
 </context>
 <context>
     <name>NetTestDTDialog</name>
@@ -930,6 +2206,10 @@
         <source>保存文件</source>
         <translation>儲存檔案</translation>
     </message>
+    <message>
+        <source>[表情]</source>
+        <translation>[表情]</translation>
+    </message>
 </context>
 <context>
     <name>IMWindow</name>
@@ -954,6 +2234,286 @@
     <message>
         <source>主持人已经关闭聊天权限</source>
         <translation>主持人已經關閉聊天權限</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话</source>
+        <translation>邀請您視訊通話</translation>
+    </message>
+    <message>
+        <source>正在呼叫</source>
+        <translation>正在呼叫</translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击</source>
+        <translation>主持人已強制靜音，如需發言，請點選</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>舉手發言</translation>
+    </message>
+    <message>
+        <source>按钮请求主持人同意</source>
+        <translation>按鈕請求主持人同意</translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation>您已被主持人靜音</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation>您已被主持人取消靜音</translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation>麥克風已靜音</translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation>麥克風已開啟</translation>
+    </message>
+    <message>
+        <source>主持人已允许您发言</source>
+        <translation>主持人已允許您發言</translation>
+    </message>
+    <message>
+        <source>该翻译通道已失效，请重新选择</source>
+        <translation>該翻譯通道已失效，請重新選擇</translation>
+    </message>
+    <message>
+        <source>本地不支持修改名称</source>
+        <translation>本地不支援修改名稱</translation>
+    </message>
+    <message>
+        <source>改名成功</source>
+        <translation>改名成功</translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation>檢測到系統已靜音,您可能無法聽到其他人的聲音，建議調整音量</translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation>系統cpu佔用過高，請檢查其他應用使用情況</translation>
+    </message>
+    <message>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation>回聲資料已收集 將在通話結束後自動上傳</translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation>共享過程中不能最小化視窗</translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation>號碼不正確</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>錄製完成，錄製視訊已儲存到雲會議室管理員的資料夾中</translation>
+    </message>
+    <message>
+        <source>录制参数错误</source>
+        <translation>錄製引數錯誤</translation>
+    </message>
+    <message>
+        <source>没有录制权限</source>
+        <translation>沒有錄製許可權</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何企业，无法录制</source>
+        <translation>雲會議室不屬於任何企業，無法錄製</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制</source>
+        <translation>錄製的儲存空間已滿，您無法開始錄製</translation>
+    </message>
+    <message>
+        <source>云会议室存储空间已满，不能再发起录制</source>
+        <translation>雲會議室儲存空間已滿，不能再發起錄製</translation>
+    </message>
+    <message>
+        <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
+        <translation>所屬部門的雲會議室儲存空間已滿，不能再發起錄製</translation>
+    </message>
+    <message>
+        <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
+        <translation>所屬企業的雲會議室儲存空間已滿，不能再發起錄製</translation>
+    </message>
+    <message>
+        <source>未知原因，无法发起录制</source>
+        <translation>未知原因，無法發起錄製</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制</source>
+        <translation>雲會議室不屬於任何單位，無法錄製</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，录制服务暂时不可用</source>
+        <translation>錄製的儲存空間已滿，錄製服務暫時不可用</translation>
+    </message>
+    <message>
+        <source>本地录制视频已保存指定文件夹</source>
+        <translation>本地錄製視訊已儲存指定資料夾</translation>
+    </message>
+    <message>
+        <source>退出直播</source>
+        <translation>退出直播</translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation>結束直播</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
+        <translation>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</translation>
+    </message>
+    <message>
+        <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
+        <translation>視訊解析度過高，目前不支援超過1080p的視訊共享</translation>
+    </message>
+    <message>
+        <source>无法识别该文件</source>
+        <translation>無法識別該檔案</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>主持會議</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>參會者</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation>人</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation>等</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>申請發言</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation>發言請求已傳送，請等待主持人同意</translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation>主持人已強制關閉您的攝像頭</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation>攝像頭已關閉</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>设备已切换为: 麦克风(</source>
+        <translation>裝置已切換為: 麥克風(</translation>
+    </message>
+    <message>
+        <source>设备已切换为: 扬声器(</source>
+        <translation>裝置已切換為: 揚聲器(</translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation>本地網路不佳</translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
+        <translation>網路狀況不佳</translation>
+    </message>
+    <message>
+        <source>有%1人发起了内容共享</source>
+        <translation>有%1人發起了內容共享</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>等待主持人指定内容共享</source>
+        <translation>等待主持人指定內容共享</translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation>你</translation>
+    </message>
+    <message>
+        <source>的共享正在被远端查看</source>
+        <translation>的共享正在被遠端檢視</translation>
+    </message>
+    <message>
+        <source>的共享正在被广播</source>
+        <translation>的共享正在被廣播</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation>當前螢幕</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation>共享螢幕%1</translation>
+    </message>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation>當前網路已斷開，請稍後重試</translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation>當前網路狀況差，共享螢幕質量不佳</translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation>共享內容路數已達上限，無法發起更多的共享。請等待其他參會者停止共享後再重試</translation>
+    </message>
+    <message>
+        <source>网络质量不佳</source>
+        <translation>網路質量不佳</translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation>網路連線正常</translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation>已經使用</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>人正在等候室</source>
+        <translation>人正在等候室</translation>
+    </message>
+    <message>
+        <source>您已被主持人允许收听</source>
+        <translation>您已被主持人允許收聽</translation>
+    </message>
+    <message>
+        <source>云视频演示体验</source>
+        <translation>雲視訊演示體驗</translation>
+    </message>
+    <message>
+        <source>Vemora支持中心</source>
+        <translation>Vemora支援中心</translation>
+    </message>
+    <message>
+        <source>Vemora</source>
+        <translation>Vemora</translation>
     </message>
 </context>
 </TS>

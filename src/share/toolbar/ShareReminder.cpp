@@ -40,9 +40,11 @@ void ShareReminder::updateEnable(bool enabled)
     if (_kind == kReminderMoreKind) {
         _inner->setStyleSheet(
             QStringLiteral("background-color:#EF3737;border: 1px solid #EF3737;border-radius:9px;"));
+        // not translated: the name of a font.
         _label->setStyleSheet(QStringLiteral("color:%1;font: 12px \"微软雅黑 Light\";").arg(colour));
     } else {
         _inner->setStyleSheet(QStringLiteral("background-color:#00FFFFFF;border-radius:9px;"));
+        // not translated: the name of a font.
         _label->setStyleSheet(QStringLiteral("color:%1;font: 9px \"微软雅黑 Light\";").arg(colour));
     }
 }

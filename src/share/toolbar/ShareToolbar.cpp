@@ -171,7 +171,8 @@ ShareToolbar::~ShareToolbar()
 void ShareToolbar::_buildForm()
 {
     setObjectName(QStringLiteral("ShareToolbar"));
-    setWindowTitle(QStringLiteral("Form"));
+    // A window list names the bar while the meeting window is out of the way of the share.
+    setWindowTitle(tr("共享工具栏"));
     resize(484, 94);
     setMouseTracking(true);
     auto *outer = stbLayout<QVBoxLayout>(this, QStringLiteral("verticalLayout_2"));

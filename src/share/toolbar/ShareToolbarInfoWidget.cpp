@@ -30,7 +30,8 @@ ShareToolbarInfoWidget::ShareToolbarInfoWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ShareToolbarInfoWidget"));
-    setWindowTitle(QStringLiteral("Form"));
+    // A window list names it: the details of the meeting the bar shares into.
+    setWindowTitle(tr("会议信息"));
     resize(404, 28);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *outer = new QVBoxLayout(this);
@@ -104,6 +105,7 @@ ShareToolbarInfoWidget::ShareToolbarInfoWidget(QWidget *parent)
     setWindowFlags(Qt::SubWindow | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint
                    | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground, ZeHDPIScaling::isWMCompositionEnable());
+    // not translated: the name of a font.
     _meetingNumberLabel->setStyleSheet(QStringLiteral("font:12px \"微软雅黑 Light\";color: #FFFFFF;"));
     connect(_pauseShareBtn, &ShareOperationButton::click, this, &ShareToolbarInfoWidget::pauseBtnClicked);
     connect(_stopShareBtn, &ShareOperationButton::click, this, &ShareToolbarInfoWidget::stopBtnClicked);

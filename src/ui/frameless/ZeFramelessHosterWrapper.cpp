@@ -2,6 +2,8 @@
 
 #include "ZeFramelessHelper.h"
 
+#include <QWidget>
+
 ZeFramelessHosterWrapper::ZeFramelessHosterWrapper(QWidget *window)
     : _helper(new ZeFramelessHelper(nullptr)) // released by the destructor
 {

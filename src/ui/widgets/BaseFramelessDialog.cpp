@@ -59,8 +59,15 @@ void BaseFramelessDialog::closeEvent(QCloseEvent *event)
 void BaseFramelessDialog::showEvent(QShowEvent *event)
 {
     Q_UNUSED(event)
-    if (_moveToCenterWhenVisible)
-        moveToCenter(nullptr);
+    if (_moveToCenterWhenVisible) {
+        // A parent that is not shown (a window hidden while another stands in for it) has no place
+        // to be centred over: its geometry may lie anywhere, off the screen included.
+        const QWidget *parent = parentWidget();
+        if (parent && !parent->isVisible())
+            moveToScreenCenter(nullptr);
+        else
+            moveToCenter(nullptr);
+    }
     QWidget *covered = _topLevelParentWidget();
     if (!_backgroundEnabled || !covered)
         return;

@@ -4,11 +4,11 @@
 
 #include <QPointer>
 
-/// The base of every frameless dialog. It centres the dialog each time it is shown, ignores the
-/// Escape key (a frameless dialog closes only through its own buttons), and can lay a dimmed
-/// backdrop over the parent window, or over a container widget when it has no parent, while it is
-/// up. The backdrop is a child of that window, made at every show and removed at hide or close.
-/// GUI thread only.
+/// The base of every frameless dialog. It centres the dialog each time it is shown (over its
+/// parent, or in the middle of the screen while the parent is hidden), ignores the Escape key (a
+/// frameless dialog closes only through its own buttons), and can lay a dimmed backdrop over the
+/// parent window, or over a container widget when it has no parent, while it is up. The backdrop
+/// is a child of that window, made at every show and removed at hide or close. GUI thread only.
 class BaseFramelessDialog : public ZeFramelessDialog
 {
     Q_OBJECT

@@ -47,7 +47,7 @@ void BaseLabel::changeEvent(QEvent *event)
 
 void BaseLabel::_retitle()
 {
-    // The menu follows the interface language itself: it has no translation entries.
+    // not translated: the menu follows the interface language itself, without translation entries.
     const QString language = ZeApplicationObserver::instance()->currentLanguage();
     if (language == QLatin1String("en-US") || language == QLatin1String("en_US")) {
         _copyAction->setText(QStringLiteral("Copy\tCtrl+C"));

@@ -1,5 +1,7 @@
 #include "ImageButton.h"
 
+#include "ZeIconPixmaps.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,7 +22,6 @@ ImageButton::ImageButton(QWidget *parent)
     _iconLabel = new QLabel(this);
     _iconLabel->setObjectName(QStringLiteral("imageLabel"));
     _iconLabel->setAlignment(Qt::AlignCenter);
-    _iconLabel->setScaledContents(true);
     _iconLabel->setStyleSheet(QStringLiteral("QLabel{background-color:transparent;}"));
 
     _textLabel = new QLabel(this);
@@ -103,9 +104,12 @@ void ImageButton::setText(const QString &text) const
 
 void ImageButton::setIconSize(const QSize &size)
 {
+    const QSize before = _iconLabel->size();
     QAbstractButton::setIconSize(size);
     _iconLabel->resize(iconSize());
     _iconLabel->setFixedSize(iconSize());
+    if (_iconLabel->size() != before && !_currentImage.isEmpty())
+        _reloadIcon();
 }
 
 void ImageButton::setTextSize(const QSize &size)
@@ -277,12 +281,16 @@ void ImageButton::_refresh()
     }
 }
 
+// The label gets the picture at its own size, shared with every button that shows it there: a
+// label that scales its picture keeps two copies of it and makes them again at every change of
+// the look, which the buttons of a meeting's video cells and toolbar have every second.
 void ImageButton::_reloadIcon() const
 {
     if (_currentImage.isEmpty())
         _iconLabel->clear();
     else
-        _iconLabel->setPixmap(QPixmap(_currentImage));
+        _iconLabel->setPixmap(
+            ZeIconPixmaps::pixmap(_currentImage, _iconLabel->contentsRect().size(), _iconLabel->devicePixelRatioF()));
 }
 
 void ImageButton::_applyTextColor(const QColor &color) const

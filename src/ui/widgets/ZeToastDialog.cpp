@@ -64,9 +64,11 @@ ZeToastDialog::ZeToastDialog(QWidget *parent, const QString &labelStyleSheet, bo
     : QWidget(parent)
 {
     if (!parent) {
-        // No window to lie over: a small top-level window that takes no focus.
+        // No window to lie over: a small top-level window that takes no focus, with a title that
+        // names it in a window list.
         setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         setAttribute(Qt::WA_ShowWithoutActivating);
+        setWindowTitle(tr("提示"));
     }
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);

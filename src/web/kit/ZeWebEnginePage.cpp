@@ -1,11 +1,13 @@
 #include "ZeWebEnginePage.h"
 
 #include "UILogImpl.h"
+#include "ZeWebLinkMarks.h"
 #include "ZeWebOrigin.h"
 #include "ZeWebView.h"
 
 #include <QFileDialog>
 #include <QWebEngineCertificateError>
+#include <QWebEngineProfile>
 
 namespace {
 
@@ -33,7 +35,11 @@ QString oneLine(QString text)
 
 } // namespace
 
-ZeWebEnginePage::ZeWebEnginePage(QObject *parent) : QWebEnginePage(parent) {}
+ZeWebEnginePage::ZeWebEnginePage(QObject *parent) : QWebEnginePage(parent)
+{
+    // A load is under way from its acceptance to its end; redirects within it are the server's.
+    connect(this, &QWebEnginePage::loadFinished, this, [this] { _loading = false; });
+}
 
 ZeWebEnginePage::~ZeWebEnginePage() = default;
 
@@ -59,9 +65,9 @@ QStringList ZeWebEnginePage::chooseFiles(FileSelectionMode mode, const QStringLi
     Q_UNUSED(oldFiles)
     QString path;
     if (acceptedMimeTypes.size() == 1 && acceptedMimeTypes.first() == QLatin1String("image/*"))
-        path = askForFile(QStringLiteral("选择图片"), QStringLiteral("Images (*.png *.xpm *.jpg *.gif)"));
+        path = askForFile(tr("选择图片"), QStringLiteral("Images (*.png *.xpm *.jpg *.gif)"));
     else
-        path = askForFile(QStringLiteral("选择文件"), QString());
+        path = askForFile(tr("选择文件"), QString());
     // Cancelled: no file at all, not one empty name.
     return path.isEmpty() ? QStringList() : QStringList{path};
 }
@@ -89,8 +95,17 @@ bool ZeWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType ty
                   "acceptNavigationRequest", isMainFrame ? 1 : 0);
         return false;
     }
+    _source = _judge(url, type, isMainFrame);
+    const bool accepted = acceptPageNavigation(url, type, isMainFrame);
+    if (accepted)
+        _noteAccepted(url, type, isMainFrame);
+    return accepted;
+}
+
+bool ZeWebEnginePage::acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame)
+{
     ZeWebView *view = webView();
-    const int decision = view ? view->handleUrl(url) : -1;
+    const int decision = view ? view->handleUrl(url, isNavigationTrusted()) : -1;
     if (decision < 0)
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     if (decision == 0) {
@@ -101,6 +116,59 @@ bool ZeWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType ty
     }
     _acceptedRequest = true;
     return true;
+}
+
+ZeWebEnginePage::Source ZeWebEnginePage::_judge(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    const QUrl shown = this->url();
+    const bool shownAdmitted = ZeWebOrigin::isTrusted(shown);
+    if (!isMainFrame) {
+        // A frame's redirect comes from an address the page never learns.
+        if (type == NavigationTypeRedirect)
+            return Source::Other;
+        return shownAdmitted ? Source::AdmittedPage : Source::Other;
+    }
+    if (type == NavigationTypeRedirect) {
+        // Outside a load, the engine reports the page's own script moving it on as a redirect.
+        if (!_loading)
+            return shownAdmitted ? Source::AdmittedPage : Source::Other;
+        // A server redirect keeps its load's source only from an admitted address, and only while
+        // no page from elsewhere is still shown: such a page's script could move on meanwhile.
+        const bool shownClean = shown.isEmpty() || shown == QUrl(QStringLiteral("about:blank")) || shownAdmitted;
+        if (_loadingSource != Source::Other && ZeWebOrigin::isTrusted(_loadingUrl) && shownClean)
+            return _loadingSource;
+        return Source::Other;
+    }
+    if (type == NavigationTypeTyped) {
+        ZeWebView *view = webView();
+        if (view && view->takeOwnLoad(url))
+            return Source::Program;
+    }
+    return shownAdmitted ? Source::AdmittedPage : Source::Other;
+}
+
+void ZeWebEnginePage::_noteAccepted(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    if (isMainFrame) {
+        _loading = true;
+        _loadingUrl = url;
+        _loadingSource = _source;
+    }
+    // A program link goes to the profile's scheme handler, which learns from the mark who started
+    // a load that reaches it without a page of origin.
+    const QByteArray scheme = url.scheme().toLower().toLatin1();
+    if (!scheme.isEmpty() && profile()->urlSchemeHandler(scheme)) {
+        if (type == NavigationTypeRedirect)
+            ZeWebLinkMarks::mark(url,
+                                 isNavigationTrusted() ? ZeWebLinkMarks::Mark::Own : ZeWebLinkMarks::Mark::Refused);
+        else if (_source == Source::Program)
+            ZeWebLinkMarks::mark(url, ZeWebLinkMarks::Mark::Own);
+        return;
+    }
+    if (isMainFrame) {
+        if (ZeWebView *view = webView())
+            view->admitNavigation(url);
+    }
 }
 
 #include "moc_ZeWebEnginePage.cpp"

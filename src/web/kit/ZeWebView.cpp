@@ -4,7 +4,9 @@
 #include "UILogImpl.h"
 #include "WebLoadFailView.h"
 #include "ZeConfig.h"
+#include "ZeSharedGLContext.h"
 #include "ZeUiCompat.h"
+#include "ZeWebBridge.h"
 #include "ZeWebEnginePage.h"
 #include "ZeWebOrigin.h"
 #include "ZeWebViewDataHandler.h"
@@ -49,6 +51,21 @@ QString viewOneLine(QString text)
     return text;
 }
 
+// Addresses that replace the page's document when the main frame goes to them; anything else (a
+// program link, an unknown scheme) leaves the page where it is.
+bool viewShowsDocument(const QUrl &url)
+{
+    static const QStringList schemes{QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("file"),
+                                     QStringLiteral("qrc"),   QStringLiteral("data"), QStringLiteral("about"),
+                                     QStringLiteral("blob")};
+    return schemes.contains(url.scheme().toLower());
+}
+
+bool viewShowsNothing(const QUrl &url)
+{
+    return url.isEmpty() || url == QUrl(QStringLiteral("about:blank"));
+}
+
 std::function<void()> &viewBeforeFirstHook()
 {
     static std::function<void()> hook;
@@ -64,6 +81,9 @@ void ZeWebView::setBeforeFirstView(std::function<void()> hook)
 
 ZeWebView::ZeWebView(QWidget *parent, ZeWebViewDynUpsModule *module) : QWebEngineView(parent), _module(module)
 {
+    // The page's pictures are drawn through the shared OpenGL context, which the web engine reads
+    // as its first profile is made (the hook below makes it): made here, not at start-up.
+    ZeSharedGLContext::ensureMade();
     // Taken out before it runs: the hook may make views of its own.
     if (std::function<void()> hook = std::exchange(viewBeforeFirstHook(), nullptr))
         hook();
@@ -71,10 +91,14 @@ ZeWebView::ZeWebView(QWidget *parent, ZeWebViewDynUpsModule *module) : QWebEngin
     // pages follow the system's.
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
+    // The channel reaches a page only while it shows an admitted page (admitNavigation and the
+    // address changes decide), and it carries the bridge object, never the view.
     _webChannel = new QWebChannel(this);
-    _webChannel->registerObject(kBridgeKey, this);
-    UILogImpl("UI", 3, "%s, webChannel track - register webview, key: qtBridge, value: %p", "ZeWebView",
-              static_cast<void *>(this));
+    _bridge = new ZeWebBridge(this);
+    _webChannel->registerObject(kBridgeKey, _bridge);
+    UILogImpl("UI", 3, "%s, webChannel track - register bridge, key: qtBridge, value: %p", "ZeWebView",
+              static_cast<void *>(_bridge));
+    connect(this, &QWebEngineView::urlChanged, this, &ZeWebView::_onUrlChanged);
 
     // Package pages call the service and load their sibling files. Only package files are
     // reachable: every page refuses other file addresses.
@@ -124,8 +148,8 @@ ZeWebView::~ZeWebView()
     if (_dataHandler)
         _dataHandler->deleteLater();
     _dataHandler = nullptr;
-    if (page())
-        page()->setWebChannel(nullptr);
+    if (_channelPage)
+        _channelPage->setWebChannel(nullptr);
     delete _webChannel;
     _webChannel = nullptr;
     if (_devToolView) {
@@ -162,8 +186,8 @@ void ZeWebView::setPage(QWebEnginePage *page)
     if (page && !qobject_cast<ZeWebEnginePage *>(page))
         UILogImpl("UI", 1, "[ZeWebViewLog] %s a page that is not a ZeWebEnginePage decides its own links", "setPage");
     QWebEngineView::setPage(page);
-    if (page)
-        page->setWebChannel(_webChannel);
+    // A page that shows nothing yet gets the bridge with its first admitted navigation.
+    _handBridgeTo(page && ZeWebOrigin::isTrusted(page->url()));
 }
 
 void ZeWebView::setViewDataHandler(ZeWebViewDataHandler *handler)
@@ -244,6 +268,7 @@ void ZeWebView::_loadNow(const QUrl &url, bool packagePage)
     _noSpinner = packagePage;
     _showLoadingView();
     UILogImpl("UI", 2, "[ZeWebViewLog] ZeWebView::load url = %s", viewAddressForLog(url).constData());
+    _ownLoad = url;
     QWebEngineView::load(url);
 }
 
@@ -253,7 +278,7 @@ bool ZeWebView::isRequestRejectedByScheme() const
     return zePage && !zePage->isAcceptedRequest();
 }
 
-int ZeWebView::handleUrl(const QUrl &url)
+int ZeWebView::handleUrl(const QUrl &url, bool trustedSource)
 {
     if (_registeredStrings.isEmpty())
         return -1;
@@ -274,15 +299,64 @@ int ZeWebView::handleUrl(const QUrl &url)
     }
     if (matched.isEmpty())
         return 1;
-    // A native action only for the owner's own load (nothing shown yet) or a trusted page's link.
-    const QUrl shown = page() ? page()->url() : QUrl();
-    if (!shown.isEmpty() && !ZeWebOrigin::isTrusted(shown)) {
+    // A native action only for the program's own load or an admitted page's link: a page from
+    // elsewhere, or a redirect through one, asks for none.
+    if (!trustedSource) {
+        const QUrl shown = page() ? page()->url() : QUrl();
         UILogImpl("UI", 1, "[ZeWebViewLog] link refused, scheme = %s, origin = %s", matched.toUtf8().constData(),
                   ZeWebOrigin::forLog(shown).toUtf8().constData());
         return 0;
     }
     Q_EMIT callScheme(QUrl(url.toString(), QUrl::TolerantMode), matched);
     return 0;
+}
+
+bool ZeWebView::takeOwnLoad(const QUrl &url)
+{
+    if (_ownLoad.isEmpty())
+        return false;
+    const bool own = _ownLoad == url || _ownLoad.toString(QUrl::FullyEncoded) == url.toString(QUrl::FullyEncoded);
+    if (own)
+        _ownLoad.clear();
+    return own;
+}
+
+void ZeWebView::admitNavigation(const QUrl &target)
+{
+    if (!viewShowsDocument(target))
+        return;
+    if (!ZeWebOrigin::isTrusted(target)) {
+        _handBridgeTo(false);
+        return;
+    }
+    // Handed over now, so that the admitted page finds the bridge from its first script on; while a
+    // page from elsewhere is still shown, only once the admitted page has replaced it.
+    const QUrl shown = page() ? page()->url() : QUrl();
+    if (viewShowsNothing(shown) || ZeWebOrigin::isTrusted(shown))
+        _handBridgeTo(true);
+}
+
+void ZeWebView::_onUrlChanged(const QUrl &url)
+{
+    // The address of the page now shown: what was decided before the load holds only if it is the
+    // same (a redirect or a history step may have led elsewhere).
+    if (!url.isEmpty())
+        _handBridgeTo(ZeWebOrigin::isTrusted(url));
+}
+
+void ZeWebView::_handBridgeTo(bool on)
+{
+    QWebEnginePage *wanted = on ? page() : nullptr;
+    if (_channelPage == wanted)
+        return;
+    const QUrl origin = wanted ? wanted->url() : _channelPage ? _channelPage->url() : QUrl();
+    if (_channelPage)
+        _channelPage->setWebChannel(nullptr);
+    if (wanted)
+        wanted->setWebChannel(_webChannel);
+    _channelPage = wanted;
+    UILogImpl("UI", 3, "[ZeWebViewLog] page bridge %s, origin = %s", on ? "handed to the page" : "withdrawn",
+              ZeWebOrigin::forLog(origin).toUtf8().constData());
 }
 
 bool ZeWebView::isBridgeCallerTrusted(const char *func) const
@@ -298,6 +372,7 @@ bool ZeWebView::isBridgeCallerTrusted(const char *func) const
 void ZeWebView::forceUpdate(const QUrl &url)
 {
     UILogImpl("UI", 2, "[ZeWebViewLog] %s url = %s", "forceUpdate", viewAddressForLog(url).constData());
+    _ownLoad = url;
     QWebEngineView::load(url);
 }
 
@@ -533,10 +608,11 @@ void ZeWebView::resizeEvent(QResizeEvent *event)
 void ZeWebView::closeEvent(QCloseEvent *event)
 {
     QWebEngineView::closeEvent(event);
-    if (_webChannel && _webChannel->registeredObjects().values().contains(this)) {
-        _webChannel->deregisterObject(this);
+    // A closed view's page calls nothing any more, until the view shows an admitted page again.
+    if (_channelPage) {
+        _handBridgeTo(false);
         UILogImpl("UI", 3, "%s, webChannel track - deregister obj, value: %p, obj name:%s", "_deregisterObject",
-                  static_cast<void *>(this), metaObject()->className());
+                  static_cast<void *>(_bridge), _bridge->metaObject()->className());
     }
     if (_devToolView)
         _devToolView->close();

@@ -15,22 +15,25 @@ class QMenu;
 class QWebChannel;
 class QWebEnginePage;
 class WebLoadFailView;
+class ZeWebBridge;
 class ZeWebViewDataHandler;
 class ZeWebViewDynUpsModule;
 class ZeWebViewPresenter;
 
 /// The program's one web view: every service page shown in a native window runs in a ZeWebView
-/// or a subclass. It adds to the engine's view a page bridge (a web channel on which the view is
-/// published as "qtBridge": its public slots are the pages' vocabulary), a link filter that turns
-/// registered schemes and address fragments into `callScheme`, a spinner and a failure panel laid
-/// over it (children of its parent), an optional data handler for the gateway and cache calls, an
-/// optional package presenter that maps addresses to locally installed web-package pages, a
-/// developer menu (only with the hidden debugging switch) and a reload after the page's render
-/// process has ended.
+/// or a subclass. It adds to the engine's view a page bridge (a web channel carrying a ZeWebBridge
+/// as "qtBridge", whose slots are the pages' vocabulary and which hands each call to the view's
+/// function of the same name), a link filter that turns registered schemes and address fragments
+/// into `callScheme`, a spinner and a failure panel laid over it (children of its parent), an
+/// optional data handler for the gateway and cache calls, an optional package presenter that maps
+/// addresses to locally installed web-package pages, a developer menu (only with the hidden
+/// debugging switch) and a reload after the page's render process has ended.
 ///
-/// Bridge calls are outside input: every slot of the vocabulary first checks the page's current
-/// address with ZeWebOrigin and answers nothing to an untrusted page (subclasses use
-/// isBridgeCallerTrusted for their own slots). Every page installed is a ZeWebEnginePage whose Qt
+/// The channel reaches only admitted pages (ZeWebOrigin): it is handed to the page as it goes to
+/// an admitted address and withdrawn as it goes anywhere else, so a page from elsewhere finds no
+/// "qtBridge" at all. Bridge calls are still outside input: every call first checks the page's
+/// current address and answers nothing to a page that is not admitted (subclasses use
+/// isBridgeCallerTrusted for their own calls). Every page installed is a ZeWebEnginePage whose Qt
 /// parent is the view. GUI thread only.
 class ZeWebView : public QWebEngineView, public ZeWebViewDynUpsHander
 {
@@ -51,7 +54,7 @@ public:
     void setPage(QWebEnginePage *page);
     /// The view owns `handler` from now on.
     void setViewDataHandler(ZeWebViewDataHandler *handler);
-    /// Publishes `object` on the channel under `key`; under "qtBridge" it takes the view's place.
+    /// Publishes `object` on the channel under `key`; under "qtBridge" it takes the bridge's place.
     void registerWebChannelObject(const QString &key, QObject *object);
     void registerScheme(const QString &text);
     void unregisterScheme(const QString &text);
@@ -64,8 +67,16 @@ public:
     /// Shows `url`: through the package presenter when the view has a module, else at once.
     void load(const QUrl &url);
     bool isRequestRejectedByScheme() const;
-    /// The link filter: -1 no opinion, 0 intercepted (callScheme emitted or refused), 1 allowed.
-    int handleUrl(const QUrl &url);
+    /// The link filter for a navigation to `url`: -1 no opinion, 0 intercepted (callScheme emitted,
+    /// or refused when the navigation's source is not trusted: neither the program nor an admitted
+    /// page), 1 allowed.
+    int handleUrl(const QUrl &url, bool trustedSource);
+    /// The page's question: whether a load of `url` is the one this view started itself (`load`,
+    /// `forceUpdate`); answers yes once.
+    bool takeOwnLoad(const QUrl &url);
+    /// The page's report of a main-frame navigation it let go: the bridge goes with it to an
+    /// admitted page and is withdrawn from any other document.
+    void admitNavigation(const QUrl &target);
     /// Whether the page shown may use the bridge; logs the refusal of `func` otherwise.
     bool isBridgeCallerTrusted(const char *func) const;
 
@@ -85,17 +96,9 @@ public:
     bool isLoadInProgress() const { return _loadInProgress; }
     QStringList registeredSchemes() const { return _registeredStrings; }
 
-Q_SIGNALS:
-    void callScheme(QUrl url, QString scheme);
-    void sigLoadFinished(bool flag);
-    void sigLoadStarted();
-    void sigLoadFailedRefresh();
-    void sigOnMessage(QString msg);
-    void sigCloseWindow();
-    void sigSetMeetingWebviewMinSize(float widthm, float height);
-    void sigScheduleMeetingFinished();
+    ZeWebBridge *bridge() const { return _bridge; }
 
-public Q_SLOTS:
+    // The page vocabulary, called by the bridge object; each answers only an admitted page.
     QString getApiGatewayParams();
     void setCacheData(QString key, QString value);
     QString getCacheData(QString key);
@@ -105,6 +108,16 @@ public Q_SLOTS:
     void PrintLog(QString msg);
     void redirectMmsPage(QString pageName, QString addParams);
     void onScheduleMeetingFinished();
+
+Q_SIGNALS:
+    void callScheme(QUrl url, QString scheme);
+    void sigLoadFinished(bool flag);
+    void sigLoadStarted();
+    void sigLoadFailedRefresh();
+    void sigOnMessage(QString msg);
+    void sigCloseWindow();
+    void sigSetMeetingWebviewMinSize(float widthm, float height);
+    void sigScheduleMeetingFinished();
 
 protected:
     bool event(QEvent *event) override;
@@ -124,6 +137,9 @@ private:
     void resizeLoadView();
     void _loadNow(const QUrl &url, bool packagePage);
     void _openDevTools();
+    void _onUrlChanged(const QUrl &url);
+    /// Hands the channel to the page shown, or withdraws it.
+    void _handBridgeTo(bool on);
 
     QStringList _registeredStrings;
     QMenu *_contextMenu = nullptr;
@@ -140,6 +156,9 @@ private:
     QPointer<LoadingView> _loadingView;
     QPointer<WebLoadFailView> _failView;
     QWebChannel *_webChannel = nullptr;
+    ZeWebBridge *_bridge = nullptr;              // child of the view, on the channel as "qtBridge"
+    QPointer<QWebEnginePage> _channelPage;       // the page that has the channel, if any
+    QUrl _ownLoad;                               // the address this view last loaded itself
     ZeWebViewDataHandler *_dataHandler = nullptr;
     ZeWebViewPresenter *_presenter = nullptr;
     ZeWebViewDynUpsModule *_module = nullptr;

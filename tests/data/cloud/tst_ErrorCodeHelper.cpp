@@ -318,11 +318,13 @@ void tst_ErrorCodeHelper::translations_data()
            "at "
                + service + ".";
     QTest::newRow("en default") << "en_US" << 4104 << "Unable to connect to server. Please try again later";
-    QTest::newRow("en 600003") << "en_US" << 600003 << "mail isn't exist";
-    QTest::newRow("en 4103 has no translation") << "en_US" << 4103 << "您登录失败过于频繁，请30分钟后再试";
-    QTest::newRow("en 1030 is fixed") << "en_US" << 1030 << "您登录失败过于频繁，请30分钟后再试";
+    QTest::newRow("en 600003") << "en_US" << 600003 << "This email address does not exist";
+    QTest::newRow("en 4103") << "en_US" << 4103 << "Too many failed sign-ins. Please try again in 30 minutes";
+    // A text that was once shown as written in every language is translated as well.
+    QTest::newRow("en 1030") << "en_US" << 1030 << "Too many failed sign-ins. Please try again in 30 minutes";
+    QTest::newRow("en 8002") << "en_US" << 8002 << "Invalid number, please enter again";
     QTest::newRow("tw 2001") << "zh_TW" << 2001 << "使用者名稱或密碼不正確";
-    QTest::newRow("tw 2030 has no translation") << "zh_TW" << 2030 << "手机号码格式错误";
+    QTest::newRow("tw 2030") << "zh_TW" << 2030 << "手機號碼格式錯誤";
 }
 
 void tst_ErrorCodeHelper::translations()

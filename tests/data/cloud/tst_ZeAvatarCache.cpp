@@ -117,6 +117,7 @@ private Q_SLOTS:
     void textAvatarFontSizes();
     void roundedCorners();
     void clearKeepsDownloads();
+    void manyNewAvatarsDownloadAFewAtATime();
 
 private:
     void _answerDownloads(int state, const QByteArray &content);
@@ -483,6 +484,48 @@ void tst_ZeAvatarCache::clearKeepsDownloads()
     QCOMPARE(cache->retrieve("ivan@SOFT"), QString());
     QVERIFY(finished.wait(20000));
     QCOMPARE(cache->getAvatar(callRecord("3", "SOFT", url)).size(), QSize(4, 4));
+}
+
+// Histories that name hundreds of new avatars (a flood of them, or one from a hostile service):
+// a few downloads run at a time, the next starts as one ends, and only the newest hundred wait.
+void tst_ZeAvatarCache::manyNewAvatarsDownloadAFewAtATime()
+{
+    const auto url = [](int n) { return QStringLiteral("https://a.test/flood/%1.png").arg(n); };
+    _standin.setAnswer(kDownloadSlot, 0, {}); // the engine keeps them all running
+    ZeAvatarCache *cache = ZeAvatarCache::instance();
+    const int before = _standin.requestCount(kDownloadSlot);
+    for (int n = 0; n < 300; ++n)
+        cache->cacheFromAvatarURL(url(n));
+    _deliverQueued();
+    QCOMPARE(_standin.requestCount(kDownloadSlot) - before, 8);
+    QVERIFY(g_linesZeAvatarCache.contains("UI CallHistory: cacheFromAvatarURL too many avatars wait, dropped url="
+                                          + url(8)));
+
+    // One ends: the oldest download still waiting starts, one of the newest hundred.
+    OrvaSDK::ZeDownloadStatusInfo ended;
+    const QByteArray first = url(0).toUtf8();
+    ended.url = first.constData();
+    ended.state = 3;
+    cache->onDownloadResult(ended);
+    _deliverQueued();
+    QCOMPARE(_standin.requestCount(kDownloadSlot) - before, 9);
+    QCOMPARE(QJsonDocument::fromJson(_standin.lastArguments(kDownloadSlot)).object().value("url").toString(), url(200));
+    // A dropped one is asked for again when a history lists it again; it waits its turn.
+    cache->cacheFromAvatarURL(url(8));
+    _deliverQueued();
+    QCOMPARE(_standin.requestCount(kDownloadSlot) - before, 9);
+
+    // The rest end; nothing stays running for the tests after this one.
+    for (int n = 1; n < 300; ++n) {
+        const QByteArray text = url(n).toUtf8();
+        ended.url = text.constData();
+        cache->onDownloadResult(ended);
+    }
+    const QByteArray again = url(8).toUtf8();
+    ended.url = again.constData();
+    cache->onDownloadResult(ended);
+    _deliverQueued();
+    QCOMPARE(_standin.requestCount(kDownloadSlot) - before, 9 + 100);
 }
 
 ZE_TEST_MAIN(tst_ZeAvatarCache)

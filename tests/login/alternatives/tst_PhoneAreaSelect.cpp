@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -39,6 +40,7 @@ class tst_PhoneAreaSelect : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void escapeClosesTheList();
     void cleanup();
     void tableHoldsEveryRowWithItsMembers();
     void rowsAreSortedAndNamedInTheLanguage_data();
@@ -245,6 +247,31 @@ void tst_PhoneAreaSelect::outsidePressClosesAndIsSwallowed()
     // Closed, it no longer watches the program's presses.
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+}
+
+void tst_PhoneAreaSelect::escapeClosesTheList()
+{
+    QWidget owner;
+    owner.resize(400, 400);
+    auto *field = new QLineEdit(&owner);
+    field->setGeometry(10, 350, 200, 30);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    auto *picker = new PhoneAreaSelect(0, nullptr);
+    picker->setParent(&owner);
+    picker->move(10, 10);
+    int chosen = 0;
+    picker->selectCallback = [&chosen](int, QString) { ++chosen; };
+    picker->show();
+    field->setFocus();
+    QSignalSpy typed(field, &QLineEdit::textEdited);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!picker->isVisible());
+    // Gone for good: a later click where its rows were chooses nothing, and keys reach the field.
+    QTest::mouseClick(&owner, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(chosen, 0);
+    QTest::keyClicks(field, QStringLiteral("1"));
+    QCOMPARE(typed.count(), 1);
 }
 
 ZE_TEST_MAIN(tst_PhoneAreaSelect)

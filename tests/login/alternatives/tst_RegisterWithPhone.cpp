@@ -52,6 +52,7 @@ class tst_RegisterWithPhone : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void windowListNamesIt();
     void initTestCase();
     void init();
     void cleanup();
@@ -346,6 +347,13 @@ void tst_RegisterWithPhone::pickerSetsTheAreaCode()
     QCOMPARE(picker->width(), _child<QFrame>("phonecontent_frame")->width());
     picker->selectCallback(1264, QStringLiteral("安圭拉岛"));
     QCOMPARE(_child<QPushButton>("areacode_number_button")->text(), QStringLiteral("+1264"));
+}
+
+void tst_RegisterWithPhone::windowListNamesIt()
+{
+    RegisterWithPhone *window = _open();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QCoreApplication::translate("RegisterWithPhone", "验证手机号码"));
 }
 
 ZE_TEST_MAIN(tst_RegisterWithPhone)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -38,8 +39,14 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void inAppPageSignsTheEnterpriseAccountIn();
+    void callbacksThatAnswerNoAttempt_data();
+    void callbacksThatAnswerNoAttempt();
+    void signOnPageShowsNoLocalFile();
 
 private:
+    /// Opens the sign-on window and looks the enterprise up: its page in the in-app dialog.
+    H5LoadWidget *_openSignOnPage(std::unique_ptr<ThirdLoginWindow> &window);
+
     StandinTestClient _standin;
     WebControls _controls;
 };
@@ -51,7 +58,6 @@ void tst_SignOnRoad::initTestCase()
     QVERIFY2(ZeTestEnv::trustStandinWeb(&error), qPrintable(error));
     QVERIFY2(startSignedIn(&_standin, &_controls, &error), qPrintable(error));
     H5Manager::init();
-    H5LoadWidget::setPageMaker([](ZeWebView *view) -> ZeWebEnginePage * { return new SSOLoginWebPage(view); });
     _standin.inject([](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError(0), ZeAccountInfo()); });
     _standin.flush();
 }
@@ -59,6 +65,25 @@ void tst_SignOnRoad::initTestCase()
 void tst_SignOnRoad::cleanup()
 {
     SignOnAttempt::end();
+    clearLog();
+}
+
+H5LoadWidget *tst_SignOnRoad::_openSignOnPage(std::unique_ptr<ThirdLoginWindow> &window)
+{
+    window = std::make_unique<ThirdLoginWindow>(nullptr, QPoint(100, 100));
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("sso_login_btn")), Qt::LeftButton);
+    window->findChild<QLineEdit *>(QStringLiteral("sso_lineedit"))->setText(QStringLiteral("acme"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("continue_btn")), Qt::LeftButton);
+    if (!QTest::qWaitFor([&window] { return window->signInPage() != nullptr; }, 10000))
+        return nullptr;
+    H5LoadWidget *page = window->signInPage();
+    if (!QTest::qWaitFor(
+            [page] { return elementText(page->webView(), QStringLiteral("name")) == QLatin1String("acme"); }, 20000))
+        return nullptr;
+    return page;
 }
 
 void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn()
@@ -75,6 +100,10 @@ void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn()
     H5LoadWidget *page = window->signInPage();
     QVERIFY(qobject_cast<SSOLoginWebPage *>(page->webView()->page()));
     QTRY_COMPARE_WITH_TIMEOUT(elementText(page->webView(), QStringLiteral("name")), QStringLiteral("acme"), 20000);
+    // A window list names the page window: the identity provider's page title once it has one,
+    // the sign-on window's own before.
+    QVERIFY(!page->windowTitle().isEmpty());
+    QTRY_COMPARE(page->windowTitle(), page->webView()->title());
     // Empty fields stay on the page.
     clickElement(page->webView(), QStringLiteral("signin"));
     QTRY_COMPARE(elementText(page->webView(), QStringLiteral("message")), QStringLiteral("请输入账号和密码"));
@@ -100,6 +129,90 @@ void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn()
     // The log names no ticket.
     const QStringList leaks = logged(args.value(QStringLiteral("text1")).toString());
     QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
+}
+
+void tst_SignOnRoad::callbacksThatAnswerNoAttempt_data()
+{
+    QTest::addColumn<QString>("how");   // "page": the sign-on page goes there; "relay": another page's link
+    QTest::addColumn<QString>("state"); // "{state}" for the attempt's own
+    QTest::addColumn<bool>("closeFirst"); // the user closes the sign-on page before
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("the page, a made-up state") << "page" << "0123456789abcdef0123456789abcdef" << false
+                                              << "without the state of the open attempt";
+    QTest::newRow("the page, no state") << "page" << "" << false << "without the state of the open attempt";
+    QTest::newRow("another page, a made-up state") << "relay" << "ffeeddccbbaa99887766554433221100" << false
+                                                   << "without the state of the open attempt";
+    QTest::newRow("the right state after the page was closed") << "relay" << "{state}" << true
+                                                                << "no sign-on of this window waits";
+}
+
+// The callback that signs in carries the state of the attempt the sign-on window began, while it
+// is open: a link with the service's own one-time code, but another state or none, or one that
+// comes after the user closed the sign-on page, signs nobody in.
+void tst_SignOnRoad::callbacksThatAnswerNoAttempt()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, state);
+    QFETCH(bool, closeFirst);
+    QFETCH(QString, refusal);
+    std::unique_ptr<ThirdLoginWindow> window;
+    H5LoadWidget *page = _openSignOnPage(window);
+    QVERIFY(page);
+    QSignalSpy closed(window.get(), &ThirdLoginWindow::sigThirdLoginWindowClose);
+    _standin.flush();
+    const int signIns = _standin.requestCount(kSignOnRoadSSOLoginSlot);
+    // The service's ticket for this sign-on: a code the service would take.
+    const QUrlQuery address(page->webView()->url());
+    const QString ticket = address.queryItemValue(QStringLiteral("ticket"));
+    QVERIFY(!ticket.isEmpty());
+    QCOMPARE(address.queryItemValue(QStringLiteral("state")), SignOnAttempt::state());
+    state.replace(QLatin1String("{state}"), SignOnAttempt::state());
+    QString link = QStringLiteral("vemora://thridauth?code=%1&type=1").arg(ticket);
+    if (!state.isEmpty())
+        link += QStringLiteral("&state=") + state;
+    if (closeFirst) {
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("bt_close")), Qt::LeftButton);
+        QVERIFY(!page->isVisible());
+        QVERIFY(!SignOnAttempt::isPending());
+    }
+    if (how == QLatin1String("page"))
+        runScript(page->webView(), QStringLiteral("location.href = '%1'; true").arg(link));
+    else
+        Q_EMIT H5Manager::getInstance()->sigThirdLogin(link);
+    QTRY_VERIFY_WITH_TIMEOUT(!logged(refusal).isEmpty(), 20000);
+    _standin.flush();
+    QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), signIns);
+    QCOMPARE(closed.count(), 0);
+    // The attempt the user left open still waits for its answer, on the page that stays.
+    QCOMPARE(SignOnAttempt::isPending(), !closeFirst);
+    if (!closeFirst) {
+        QVERIFY(window->signInPage() && window->signInPage()->isVisible());
+        QCOMPARE(QUrlQuery(page->webView()->url()).queryItemValue(QStringLiteral("ticket")), ticket);
+    }
+    // Neither the ticket nor the state reaches the log.
+    QVERIFY(logged(ticket).isEmpty());
+    QVERIFY(logged(SignOnAttempt::state().isEmpty() ? QStringLiteral("\x01") : SignOnAttempt::state()).isEmpty());
+}
+
+// The sign-on dialog shows no local file, as no page of the program does: neither when the identity
+// provider's page goes there (which the web engine refuses as well) nor when its view is asked to
+// load one.
+void tst_SignOnRoad::signOnPageShowsNoLocalFile()
+{
+    std::unique_ptr<ThirdLoginWindow> window;
+    H5LoadWidget *page = _openSignOnPage(window);
+    QVERIFY(page);
+    const QUrl shown = page->webView()->url();
+    runScript(page->webView(), QStringLiteral("location.href = 'file:///etc/passwd'; true"));
+    QTRY_VERIFY_WITH_TIMEOUT(!logged(QStringLiteral("Not allowed to load local resource")).isEmpty(), 20000);
+    page->loadUrl(QUrl::fromLocalFile(QStringLiteral("/etc/passwd")));
+    QTRY_VERIFY_WITH_TIMEOUT(!logged(QStringLiteral("refused a file outside the web packages")).isEmpty(), 20000);
+    // A round trip through the page: the same document answers.
+    QCOMPARE(elementText(page->webView(), QStringLiteral("name")), QStringLiteral("acme"));
+    QCOMPARE(page->webView()->url(), shown);
+    const QString body = runScript(page->webView(), QStringLiteral("document.body.textContent")).toString();
+    QVERIFY(!body.contains(QLatin1String("root:")));
+    QVERIFY(SignOnAttempt::isPending());
 }
 
 ZE_TEST_MAIN(tst_SignOnRoad)

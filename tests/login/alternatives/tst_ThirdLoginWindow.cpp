@@ -20,9 +20,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -77,8 +79,8 @@ private Q_SLOTS:
     void callbackDuringAnAttempt();
     void callbackIsRefusedWithoutAnAttempt_data();
     void callbackIsRefusedWithoutAnAttempt();
-    void pageFilterCatchesOnlyTheCapitalisedPrefix_data();
-    void pageFilterCatchesOnlyTheCapitalisedPrefix();
+    void pageFilterCatchesTheCallbackInAnyCase_data();
+    void pageFilterCatchesTheCallbackInAnyCase();
 
 private:
     ThirdLoginWindow *_open();
@@ -168,6 +170,14 @@ void tst_ThirdLoginWindow::pagesAndTitles()
     QCOMPARE(_browser.opened.size(), 1);
     QCOMPARE(_browser.opened.first().host(), QStringLiteral("idp.elsewhere.localhost"));
     QVERIFY(SignOnAttempt::isPending());
+    // The page carries the attempt's state: 128 random bits, new for every attempt.
+    const QString state = QUrlQuery(_browser.opened.first()).queryItemValue(QStringLiteral("state"));
+    QCOMPARE(state, SignOnAttempt::state());
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(state).hasMatch(), qPrintable(state));
+    QCOMPARE(QUrlQuery(_browser.opened.first()).queryItemValue(QStringLiteral("provider")), QStringLiteral("standin"));
+    QTest::mouseClick(_child<QPushButton>("continue_btn"), Qt::LeftButton);
+    QCOMPARE(_browser.opened.size(), 2);
+    QVERIFY(QUrlQuery(_browser.opened.last()).queryItemValue(QStringLiteral("state")) != state);
     QTest::mouseClick(_child<QPushButton>("back_btn_2"), Qt::LeftButton);
     QCOMPARE(pages->currentIndex(), 0);
     QVERIFY(!SignOnAttempt::isPending());
@@ -318,14 +328,14 @@ void tst_ThirdLoginWindow::pageAddressesMustBeHttps()
 
 void tst_ThirdLoginWindow::callbackDuringAnAttempt_data()
 {
-    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("link"); // "{state}": the attempt's state
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("type");
-    QTest::newRow("code and type") << "vemora://thridauth?code=abc&type=2" << "abc" << "2";
-    QTest::newRow("no type") << "vemora://thridauth?code=abc" << "abc" << "";
-    QTest::newRow("second equals sign") << "vemora://thridauth?code=a=b&type=2" << "a" << "2";
-    QTest::newRow("repeated item") << "vemora://thridauth?code=x&code=y&type=2" << "y" << "2";
-    QTest::newRow("second question mark") << "vemora://thridauth?code=abc&type=2?x=1" << "abc" << "2";
+    QTest::newRow("code and type") << "vemora://thridauth?code=abc&type=2&state={state}" << "abc" << "2";
+    QTest::newRow("no type") << "vemora://thridauth?code=abc&state={state}" << "abc" << "";
+    QTest::newRow("second equals sign") << "vemora://thridauth?code=a=b&type=2&state={state}" << "a" << "2";
+    QTest::newRow("repeated item") << "vemora://thridauth?code=x&code=y&state={state}&type=2" << "y" << "2";
+    QTest::newRow("second question mark") << "vemora://thridauth?code=abc&state={state}&type=2?x=1" << "abc" << "2";
 }
 
 void tst_ThirdLoginWindow::callbackDuringAnAttempt()
@@ -337,6 +347,7 @@ void tst_ThirdLoginWindow::callbackDuringAnAttempt()
     _lookUp(QStringLiteral("globex"));
     QCOMPARE(_browser.opened.size(), 1);
     QVERIFY(SignOnAttempt::isPending());
+    link.replace(QLatin1String("{state}"), SignOnAttempt::state());
     QSignalSpy closed(_window.get(), &ThirdLoginWindow::sigThirdLoginWindowClose);
     Q_EMIT H5Manager::getInstance()->sigThirdLogin(link);
     QCOMPARE(closed.count(), 1);
@@ -355,11 +366,17 @@ void tst_ThirdLoginWindow::callbackDuringAnAttempt()
 void tst_ThirdLoginWindow::callbackIsRefusedWithoutAnAttempt_data()
 {
     QTest::addColumn<QString>("before"); // what the user did before the link came
-    QTest::addColumn<QString>("link");
-    QTest::newRow("no page opened") << "" << "vemora://thridauth?code=abc&type=2";
-    QTest::newRow("back after the page") << "back" << "vemora://thridauth?code=abc&type=2";
-    QTest::newRow("another scheme") << "page" << "x-vemora://thridauth?code=abc&type=2";
-    QTest::newRow("inside a query") << "page" << "https://evil.test/?next=vemora://thridauth?code=abc&type=2";
+    QTest::addColumn<QString>("link");   // "{state}": the attempt's state
+    QTest::newRow("no page opened") << "" << "vemora://thridauth?code=abc&type=2&state=";
+    QTest::newRow("back after the page") << "back" << "vemora://thridauth?code=abc&type=2&state={state}";
+    QTest::newRow("another scheme") << "page" << "x-vemora://thridauth?code=abc&type=2&state={state}";
+    QTest::newRow("inside a query") << "page"
+                                    << "https://evil.test/?next=vemora://thridauth?code=abc&type=2&state={state}";
+    QTest::newRow("another state") << "page"
+                                   << "vemora://thridauth?code=abc&type=2&state=00112233445566778899aabbccddeeff";
+    QTest::newRow("no state") << "page" << "vemora://thridauth?code=abc&type=2";
+    QTest::newRow("empty state") << "page" << "vemora://thridauth?code=abc&type=2&state=";
+    QTest::newRow("the state in another case") << "page" << "vemora://thridauth?code=abc&type=2&state={STATE}";
 }
 
 void tst_ThirdLoginWindow::callbackIsRefusedWithoutAnAttempt()
@@ -369,6 +386,8 @@ void tst_ThirdLoginWindow::callbackIsRefusedWithoutAnAttempt()
     QVERIFY(_open());
     if (!before.isEmpty())
         _lookUp(QStringLiteral("globex"));
+    const QString state = SignOnAttempt::state();
+    link.replace(QLatin1String("{state}"), state).replace(QLatin1String("{STATE}"), state.toUpper());
     if (before == QLatin1String("back"))
         QTest::mouseClick(_child<QPushButton>("back_btn_2"), Qt::LeftButton);
     QSignalSpy closed(_window.get(), &ThirdLoginWindow::sigThirdLoginWindowClose);
@@ -376,32 +395,40 @@ void tst_ThirdLoginWindow::callbackIsRefusedWithoutAnAttempt()
     _settle();
     QCOMPARE(closed.count(), 0);
     QCOMPARE(_standin.requestCount(kThirdSSOLoginSlot), 0);
+    // A link that was not the answer leaves the attempt waiting for the answer.
+    QCOMPARE(SignOnAttempt::isPending(), before == QLatin1String("page"));
 }
 
-void tst_ThirdLoginWindow::pageFilterCatchesOnlyTheCapitalisedPrefix_data()
+void tst_ThirdLoginWindow::pageFilterCatchesTheCallbackInAnyCase_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("goesOn");
-    QTest::addColumn<QString>("to"); // the query is split at the whole text's first "?"
-    // A parsed URL lower-cases its host: the link goes on to the scheme handler.
-    QTest::newRow("capital A in the host") << "vemora://thridAuth?code=abc" << true << "";
+    QTest::addColumn<QString>("item"); // "name=value" of what the caught link's query holds
+    // A parsed URL lower-cases its host: the page catches the link in whatever case it was written.
+    QTest::newRow("capital A in the host") << "vemora://thridAuth?code=abc&state=s1" << false << "code=abc";
+    QTest::newRow("lower case") << "vemora://thridauth?code=abc&state=s1" << false << "state=s1";
     QTest::newRow("ordinary page") << "https://idp.elsewhere.localhost/signin.html" << true << "";
+    // The query is split at the whole text's first "?".
     QTest::newRow("inside a query") << "https://idp.elsewhere.localhost/cb?to=vemora://thridAuth?code=abc&type=2"
-                                    << false << "vemora://thridAuth";
+                                    << false << "to=vemora://thridAuth";
+    // Not even the identity provider's page shows a local file.
+    QTest::newRow("a local file") << "file:///etc/passwd" << false << "";
+    QTest::newRow("a local file with the callback in it") << "file:///tmp/vemora://thridauth?code=abc" << false << "";
 }
 
-void tst_ThirdLoginWindow::pageFilterCatchesOnlyTheCapitalisedPrefix()
+void tst_ThirdLoginWindow::pageFilterCatchesTheCallbackInAnyCase()
 {
     QFETCH(QString, url);
     QFETCH(bool, goesOn);
-    QFETCH(QString, to);
+    QFETCH(QString, item);
     QWidget view;
     ThirdLoginProbePage page(&view);
     QSignalSpy caught(&page, &SSOLoginWebPage::sigSSOLoginSuccess);
     QCOMPARE(page.navigate(QUrl(url)), goesOn);
-    QCOMPARE(caught.count(), goesOn ? 0 : 1);
-    if (!goesOn)
-        QCOMPARE(caught.first().at(0).toMap().value(QStringLiteral("to")).toString(), to);
+    QCOMPARE(caught.count(), item.isEmpty() ? 0 : 1);
+    if (!item.isEmpty())
+        QCOMPARE(caught.first().at(0).toMap().value(item.section(QLatin1Char('='), 0, 0)).toString(),
+                 item.section(QLatin1Char('='), 1));
 }
 
 ZE_TEST_MAIN(tst_ThirdLoginWindow)

@@ -1,15 +1,17 @@
+#include "BaseWidget.h"
 #include "ErrorCodeHelper.h"
+#include "LoginMenu.h"
 #include "OrvaSdkAdaptor.h"
+#include "RegisterWithPhone.h"
 #include "StandinTestClient.h"
+#include "ZeApplicationObserver.h"
 #include "ZeAwakeEvent.h"
+#include "ZeCloudConfigPresenter.h"
 #include "ZeDialog.h"
 #include "ZeEventBus.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
-#include "LoginMenu.h"
-#include "RegisterWithPhone.h"
-#include "ZeCloudConfigPresenter.h"
 #include "joinmeetingwithurl.h"
 
 #include <QApplication>
@@ -19,8 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +51,9 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void linkFillsTheFormAndItsOptionsApplyAtOnce();
+    void formIsCentredStyledAndMovable_data();
+    void formIsCentredStyledAndMovable();
+    void typedNumberBecomesTheRequest();
     void joinSignsInAsTheLinkAsks_data();
     void joinSignsInAsTheLinkAsks();
     void signInResult();
@@ -59,6 +66,8 @@ private:
     joinmeetingwithurl *_windowWith(const QString &url);
     void _settle();
     QJsonObject _lastArguments(int slot) const;
+    // The link the event bus keeps for the windows that ask for it; null when none.
+    std::unique_ptr<ZeAwakeEvent> _pendingLink();
 
     StandinTestClient _standin;
     std::unique_ptr<joinmeetingwithurl> _window;
@@ -134,6 +143,137 @@ void tst_joinmeetingwithurl::linkFillsTheFormAndItsOptionsApplyAtOnce()
     // Without a number there is nothing to join.
     window = _windowWith(QStringLiteral("vemora://joinmeeting?displayName=Guest"));
     QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("joinMeetingButton"))->isEnabled());
+}
+
+std::unique_ptr<ZeAwakeEvent> tst_joinmeetingwithurl::_pendingLink()
+{
+    struct Probe : QObject
+    {
+        std::unique_ptr<ZeAwakeEvent> seen;
+        bool event(QEvent *e) override
+        {
+            if (int(e->type()) == ZeAwakeEvent::EventType)
+                seen.reset(static_cast<ZeAwakeEvent *>(e)->copy());
+            return QObject::event(e);
+        }
+    } probe;
+    ZeEventBus::instance()->requestPending(&probe, {ZeAwakeEvent::EventType});
+    QCoreApplication::sendPostedEvents(&probe);
+    ZeEventBus::instance()->unRegister(&probe);
+    return std::move(probe.seen);
+}
+
+namespace {
+
+// Whether a colour is the blue of the window's buttons rather than a grey of the toolkit's own.
+bool isBlue(const QColor &colour)
+{
+    return colour.blue() > colour.red() + 60 && colour.blue() > colour.green() + 30;
+}
+
+} // namespace
+
+void tst_joinmeetingwithurl::formIsCentredStyledAndMovable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    QTest::newRow("English") << QStringLiteral("en_US");
+}
+
+void tst_joinmeetingwithurl::formIsCentredStyledAndMovable()
+{
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    joinmeetingwithurl *window = _windowWith(QStringLiteral("vemora://joinmeeting?number=8000001"));
+    window->setDisplayName(QStringLiteral("Guest"));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The frameless base that drags and centres, at the form's fixed size.
+    QVERIFY(qobject_cast<BaseWidget *>(window));
+    QCOMPARE(window->minimumSize(), QSize(324, 424));
+    QCOMPARE(window->maximumSize(), QSize(324, 424));
+    QCOMPARE(window->findChild<QWidget *>(QStringLiteral("frame"))->size(), QSize(320, 420));
+    const QPoint screenCentre = window->screen()->geometry().center();
+    QVERIFY2((window->geometry().center() - screenCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("at %1,%2").arg(window->x()).arg(window->y())));
+    // A window list names it.
+    QCOMPARE(window->windowTitle(), window->findChild<QLabel *>(QStringLiteral("label"))->text());
+    QVERIFY(!window->windowTitle().isEmpty());
+    // Its style sheet paints the join button blue and the title buttons as pictures on the white
+    // frame, where the toolkit's own buttons are grey.
+    auto *join = window->findChild<QPushButton *>(QStringLiteral("joinMeetingButton"));
+    QVERIFY(join->isEnabled());
+    const QImage joinPicture = join->grab().toImage();
+    QVERIFY(isBlue(joinPicture.pixelColor(4, joinPicture.height() / 2)));
+    for (const char *name : {"more_button", "minimum_button", "close_button"}) {
+        auto *button = window->findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY(button->text().isEmpty());
+        const QImage picture = window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size())).toImage();
+        QCOMPARE(picture.pixelColor(1, 1), QColor(Qt::white));
+    }
+    ZeWidgetShot::save(window, QStringLiteral("joinmeetingwithurl_%1").arg(language));
+
+    // Dragged by any free point of the form.
+    const QPoint before = window->pos();
+    const QPoint grip(160, 40);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)),
+                     QPointF(window->mapToGlobal(grip) + QPoint(30, 20)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drag);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip + QPoint(30, 20));
+    QTRY_COMPARE(window->pos(), before + QPoint(30, 20));
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+}
+
+void tst_joinmeetingwithurl::typedNumberBecomesTheRequest()
+{
+    const int signIns = _standin.requestCount(kAnonymousLoginSlot);
+    joinmeetingwithurl *window = _windowWith(QStringLiteral("vemora://joinmeeting?number=8000001"));
+    window->setDisplayName(QStringLiteral("访客 Guest"));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *number = window->findChild<QLineEdit *>(QStringLiteral("meetingNumberlineEdit"));
+    auto *join = window->findChild<QPushButton *>(QStringLiteral("joinMeetingButton"));
+    number->selectAll();
+    QTest::keyClick(number, Qt::Key_Backspace);
+    QVERIFY(!join->isEnabled());
+    QTest::keyClicks(number, QStringLiteral("8000003"));
+    QVERIFY(join->isEnabled());
+    window->findChild<QCheckBox *>(QStringLiteral("camera_checkBox"))->setChecked(true);
+
+    // The typed number goes to the login window as a join request of its own, with the name and
+    // the options of the form; nothing signs in for the link's number.
+    QTest::mouseClick(join, Qt::LeftButton);
+    _settle();
+    QCOMPARE(_standin.requestCount(kAnonymousLoginSlot), signIns);
+    const std::unique_ptr<ZeAwakeEvent> pending = _pendingLink();
+    QVERIFY(pending);
+    QCOMPARE(pending->number(), QStringLiteral("8000003"));
+    QCOMPARE(pending->displayName(), QStringLiteral("访客 Guest"));
+    QVERIFY(pending->autoVideoValid() && pending->autoVideoMute());
+    QVERIFY(pending->autoAudioValid() && !pending->autoAudioMute());
+    QCOMPARE(number->text(), QStringLiteral("8000003"));
+
+    // With that request the join is the guest's sign-in.
+    QTest::mouseClick(join, Qt::LeftButton);
+    _settle();
+    QCOMPARE(_standin.requestCount(kAnonymousLoginSlot), signIns + 1);
+    QCOMPARE(_lastArguments(kAnonymousLoginSlot).value(QStringLiteral("displayName")).toString(),
+             QStringLiteral("访客 Guest"));
+
+    // A window that holds no link joins a number typed into it the same way.
+    _window.reset();
+    ZeEventBus::instance()->clearPendingEvent(ZeAwakeEvent::EventType);
+    _window = std::make_unique<joinmeetingwithurl>(nullptr, false, false);
+    _window->show();
+    _settle();
+    join = _window->findChild<QPushButton *>(QStringLiteral("joinMeetingButton"));
+    QVERIFY(!join->isEnabled());
+    QTest::keyClicks(_window->findChild<QLineEdit *>(QStringLiteral("meetingNumberlineEdit")),
+                     QStringLiteral("8000001"));
+    QTest::mouseClick(join, Qt::LeftButton);
+    _settle();
+    const std::unique_ptr<ZeAwakeEvent> fresh = _pendingLink();
+    QVERIFY(fresh);
+    QCOMPARE(fresh->number(), QStringLiteral("8000001"));
 }
 
 void tst_joinmeetingwithurl::joinSignsInAsTheLinkAsks_data()

@@ -178,8 +178,14 @@ void tst_privacyNotice::agreementLinksFollowTheLanguage()
     QVERIFY2(html.contains(QStringLiteral("href=\"%1\"").arg(privacy)), qPrintable(html));
     QVERIFY(_notice->findChild<QLabel *>(QStringLiteral("label_2"))->text().contains(thanks));
     QCOMPARE(_notice->findChild<QWidget *>(QStringLiteral("truewidget"))->height(), panelHeight);
-    // The window keeps its fixed size, also when the English panel is taller.
-    QCOMPARE(_notice->size(), QSize(524, 328));
+    // The window grows with the taller English panel: its buttons stay whole inside it.
+    QCOMPARE(_notice->size(), QSize(524, panelHeight + 4));
+    for (const char *name : {"bt_no", "bt_agree"}) {
+        const QWidget *button = _notice->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(button);
+        const QRect inWindow(button->mapTo(_notice, QPoint()), button->size());
+        QVERIFY2(_notice->rect().contains(inWindow), name);
+    }
     QVERIFY(!ZeWidgetShot::save(_notice, QStringLiteral("privacyNotice_") + language).isEmpty());
 }
 

@@ -10,13 +10,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -68,6 +71,13 @@ void removeDatabase()
     QFile::remove(ZeConfig::databasePath());
 }
 
+// The database's copies set aside as damaged.
+QStringList damagedCopies()
+{
+    const QFileInfo database(ZeConfig::databasePath());
+    return database.dir().entryList({database.fileName() + QStringLiteral("*.damaged-*")}, QDir::Files);
+}
+
 template <class T = QWidget>
 T *childLoginAccountStore(QWidget &window, const char *name)
 {
@@ -85,7 +95,8 @@ class tst_LoginAccountStore : public QObject
 private Q_SLOTS:
     void init();
     void missingOrEmptyDatabaseGivesNoAccounts();
-    void damagedDatabaseIsRefusedNotFatal();
+    void damagedDatabaseIsSetAsideAndMadeAgain();
+    void busyDatabaseIsNotSetAside();
     void newestSavedComesFirst();
     void protectedColumnNeverHoldsTheClearText();
     void legacyRowIsReadAndConverted();
@@ -105,6 +116,8 @@ private Q_SLOTS:
 void tst_LoginAccountStore::init()
 {
     removeDatabase();
+    for (const QString &copy : damagedCopies())
+        QVERIFY(QFileInfo(ZeConfig::databasePath()).dir().remove(copy));
     ZeCache::instance()->remove(ZeCacheKey::autoLoginStatus());
 }
 
@@ -122,18 +135,67 @@ void tst_LoginAccountStore::missingOrEmptyDatabaseGivesNoAccounts()
     QCOMPARE(accounts(), QStringList{QStringLiteral("b@vemora.test")});
 }
 
-void tst_LoginAccountStore::damagedDatabaseIsRefusedNotFatal()
+// A database file that is no database (a damaged disk, a file put in its place): it is set aside
+// under a dated name and a new one takes its place, so a sign-in is remembered again; what the
+// application store keeps for the accounts stays.
+void tst_LoginAccountStore::damagedDatabaseIsSetAsideAndMadeAgain()
 {
-    QFile damaged(ZeConfig::databasePath());
-    QVERIFY(damaged.open(QIODevice::WriteOnly));
-    damaged.write(QByteArray(4096, '\x5a'));
-    damaged.close();
-    QVERIFY(LoginAccountStore::load().isEmpty());
-    QVERIFY(!LoginAccountStore::save(QStringLiteral("a@vemora.test"), QStringLiteral("x")));
-    QVERIFY(!LoginAccountStore::remove(QStringLiteral("a@vemora.test")));
-    // The window builds with an empty drop-down.
+    QVERIFY(LoginAccountStore::save(QStringLiteral("kept@vemora.test"), QStringLiteral("Kept@1234")));
+    const QString key = ZeCache::instance()->getString(QStringLiteral("vemora://qt.app.service/login/accountPasswordKey"));
+    QVERIFY(!key.isEmpty());
+    ZeCache::instance()->set(QStringLiteral("TRUE"), ZeCacheKey::autoLoginStatus());
+    removeDatabase();
+    const QByteArray garbage(4096, '\x5a');
+    for (const QString &path : {ZeConfig::databasePath(), ZeConfig::databasePath() + QStringLiteral("-journal")}) {
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        QVERIFY(damaged.write(garbage) == garbage.size());
+    }
+
+    // The window's start reads the accounts: none, and the damaged files are kept aside.
+    {
+        LoginWindow window(LoginWindow::CreatType_Logout);
+        QCOMPARE(childLoginAccountStore<QComboBox>(window, "tv_account")->count(), 0);
+        window.updateLoginAccountToDB(QStringLiteral("demo@vemora.test"), QStringLiteral("Demo@2024"));
+    }
+    const QStringList kept = damagedCopies().filter(QRegularExpression(QStringLiteral("^linux_pc_client\\.db\\.")));
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^linux_pc_client\\.db\\.damaged-\\d{8}T\\d{6}\\.\\d{6}Z$"))
+                 .match(kept.first())
+                 .hasMatch(),
+             qPrintable(kept.first()));
+    QFile keptCopy(QFileInfo(ZeConfig::databasePath()).dir().filePath(kept.first()));
+    QVERIFY(keptCopy.open(QIODevice::ReadOnly));
+    QCOMPARE(keptCopy.readAll(), garbage);
+    // The journal of the damaged file is not applied to the new one (SQLite drops one it cannot read).
+    QVERIFY(!QFile::exists(ZeConfig::databasePath() + QStringLiteral("-journal")));
+
+    // The sign-in was remembered, with its password, and is offered again.
+    QCOMPARE(LoginAccountStore::load(),
+             (QList<LoginAccountStore::Entry>{{QStringLiteral("demo@vemora.test"), QStringLiteral("Demo@2024")}}));
+    QCOMPARE(ZeCache::instance()->getString(QStringLiteral("vemora://qt.app.service/login/accountPasswordKey")), key);
+    QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::autoLoginStatus()), QStringLiteral("TRUE"));
     LoginWindow window(LoginWindow::CreatType_Logout);
-    QCOMPARE(childLoginAccountStore<QComboBox>(window, "tv_account")->count(), 0);
+    QCOMPARE(childLoginAccountStore<QComboBox>(window, "tv_account")->currentText(), QStringLiteral("demo@vemora.test"));
+}
+
+// A database another connection holds is not damaged: it is left alone.
+void tst_LoginAccountStore::busyDatabaseIsNotSetAside()
+{
+    QVERIFY(LoginAccountStore::save(QStringLiteral("kept@vemora.test"), QString()));
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(ZeConfig::databasePath());
+        QVERIFY(holder.open());
+        QSqlQuery lock(holder);
+        QVERIFY(lock.exec(QStringLiteral("begin exclusive")));
+        QVERIFY(!LoginAccountStore::save(QStringLiteral("other@vemora.test"), QString()));
+        QVERIFY(lock.exec(QStringLiteral("rollback")));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    QVERIFY(damagedCopies().isEmpty());
+    QCOMPARE(accounts(), QStringList{QStringLiteral("kept@vemora.test")});
 }
 
 void tst_LoginAccountStore::newestSavedComesFirst()

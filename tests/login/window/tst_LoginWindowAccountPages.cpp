@@ -747,6 +747,18 @@ void tst_LoginWindowAccountPages::agreementLinks()
         for (const QString &piece : pieces)
             QVERIFY2(shown.contains(unspacedLoginWindowAccountPages(piece)), qPrintable(piece + QLatin1String(" in ") + shown));
         QCOMPARE(shown, unspacedLoginWindowAccountPages(pieces.join(QString())));
+        // A link reads on one line: a break of the label's lines may come before or after its
+        // text, never within it.
+        const QString text = label->text();
+        for (int at = text.indexOf(QLatin1String("<a ")); at >= 0; at = text.indexOf(QLatin1String("<a "), at + 1)) {
+            const int start = text.indexOf(QLatin1String("\">"), text.indexOf(QLatin1String("<span"), at)) + 2;
+            QString words = text.mid(start, text.indexOf(QLatin1String("</span>"), start) - start).trimmed();
+            while (words.startsWith(QLatin1String("<br/>")))
+                words = words.mid(5).trimmed();
+            while (words.endsWith(QLatin1String("<br/>")))
+                words.chop(5);
+            QVERIFY2(!words.isEmpty() && !words.contains(QLatin1String("<br/>")), qPrintable(words));
+        }
     }
     auto *label = childLoginWindowAccountPages<QLabel>(window, "lb_register1_1");
     Q_EMIT label->linkActivated(service);
@@ -766,7 +778,13 @@ void tst_LoginWindowAccountPages::agreementLineBreaker_data()
     QTest::newRow("fits") << "ab#cd" << 50 << 100 << "ab#cd";
     QTest::newRow("zero width") << "ab#cd" << 50 << 0 << "ab#cd";
     // 10 pixels per character, 30 per line: three characters, the separator taking no room.
-    QTest::newRow("three per line") << "abcd#efgh" << 90 << 30 << "abc<br/>d#<br/>efg<br/>h<br/>";
+    // The second and fourth pieces are links, never split: a line ends before one, or takes it
+    // whole when it begins the line.
+    QTest::newRow("three per line, the link whole") << "abcd#efgh" << 90 << 30 << "abc<br/>d#<br/>efgh<br/>";
+    // The registration page's sentence at a width that would cut both links in two.
+    QTest::newRow("the registration sentence keeps its links whole")
+        << QStringLiteral("我已阅读并同意#《服务协议》#和#《隐私政策》") << 240 << 110
+        << QStringLiteral("我已阅读并同意#<br/>《服务协议》#和#<br/>《隐私政策》<br/>");
     // Narrower than one character: still one character per step, so the walk ends.
     QTest::newRow("narrower than a character") << "abc" << 300 << 20 << "a<br/>b<br/>c<br/>";
     QTest::newRow("zero average width") << "abcdef" << 3 << 2 << "abcdef";
@@ -801,7 +819,8 @@ void tst_LoginWindowAccountPages::pagesInEnglish()
     childLoginWindowAccountPages<QPushButton>(window, "bt_verify_login")->click();
     childLoginWindowAccountPages<QLineEdit>(window, "le_phone")->setText(QStringLiteral("13800000000"));
     childLoginWindowAccountPages<QPushButton>(window, "bt_send_verify_code")->click();
-    QCOMPARE(childLoginWindowAccountPages<QPushButton>(window, "bt_send_verify_code")->text(), QStringLiteral("60S Resend"));
+    QCOMPARE(childLoginWindowAccountPages<QPushButton>(window, "bt_send_verify_code")->text(),
+             QStringLiteral("60s Resend"));
     _shot(window, QStringLiteral("LoginWindow-sms-en_US"));
 }
 

@@ -133,26 +133,26 @@ void tst_LoginWindowForm::englishTexts_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("english");
-    QTest::newRow("register is Regist") << "bt_register" << "Regist";
+    QTest::newRow("register") << "bt_register" << "Register";
     QTest::newRow("login") << "bt_login" << "Login";
     QTest::newRow("join link, trailing blank") << "bt_join_meeting" << "Join";
     QTest::newRow("join button, leading blank") << "bt_join_meeting_2" << "Join The Meeting";
     QTest::newRow("join title") << "lb_join" << "Join The Meeting";
     QTest::newRow("signing in") << "label_loging" << "Login…";
-    QTest::newRow("account tab") << "bt_account_login" << "Account password";
-    QTest::newRow("sms tab") << "bt_verify_login" << "Verification code";
+    QTest::newRow("account tab") << "bt_account_login" << "Password";
+    QTest::newRow("sms tab") << "bt_verify_login" << "SMS Code";
     QTest::newRow("remember") << "cb_remember_password" << "Remember me";
     QTest::newRow("forgot") << "bt_forgetCode" << "Forgot?";
     QTest::newRow("recovery next reads Next") << "bt_finish" << "Next";
     QTest::newRow("number placeholder") << "tv_meeting_number" << "Enter Terminal ID / Meeting ID";
-    // Texts without an English entry stay Chinese.
-    QTest::newRow("privacy policy") << "lb_personal_policy" << "《个人隐私政策》";
-    QTest::newRow("ipv6 supported") << "lb_ipv6" << "已支持";
-    QTest::newRow("domain ok") << "bt_quickModifyHost" << "确定";
-    QTest::newRow("two-step title") << "lb_tsvp_title" << "双重验证";
-    QTest::newRow("get code") << "bt_tsvc_getCaptcha" << "获取验证码";
-    QTest::newRow("profile title") << "lb_setupPersonalInfo_title" << "设置个人信息";
-    QTest::newRow("two-step tips") << "lb_tsvc_tips" << "管理员提高了密码的安全强度，输入手机验证，才能登录";
+    QTest::newRow("privacy policy") << "lb_personal_policy" << "Privacy Policy";
+    QTest::newRow("ipv6 supported") << "lb_ipv6" << "Supports";
+    QTest::newRow("domain ok") << "bt_quickModifyHost" << "OK";
+    QTest::newRow("two-step title") << "lb_tsvp_title" << "Two-Step Verification";
+    QTest::newRow("get code") << "bt_tsvc_getCaptcha" << "Get Code";
+    QTest::newRow("profile title") << "lb_setupPersonalInfo_title" << "Set Up Your Profile";
+    QTest::newRow("two-step tips") << "lb_tsvc_tips"
+                                   << "Your administrator has raised password security: verify your phone to log in";
 }
 
 void tst_LoginWindowForm::englishTexts()

@@ -16,6 +16,7 @@
 #include "ZeMeetingCallWindow.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestMain.h"
+#include "ZeTestModal.h"
 #include "ZeWidgetShot.h"
 #include "ZeWindowController.h"
 #include "joinmeetingwithurl.h"
@@ -29,10 +30,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -45,6 +48,7 @@ constexpr int kThirdPartyLoginSlot = 23;
 constexpr int kGetClientConfigSlot = 36;
 constexpr int kMakeCallSlot = 50;
 constexpr int kAnomousLoginSlot = 18;
+constexpr int kLoginWithExtIdSlot = 16;
 
 // The three conditions of a call that a URL asked for before the sign-in was through.
 enum Arrival { ServerConfig, Connected, ClientConfig };
@@ -95,12 +99,16 @@ private Q_SLOTS:
     void externalAuthentication_data();
     void externalAuthentication();
     void signOnLinkWithoutAnAttemptIsRefused();
+    void externalIdQuestionsStandOnTheScreen_data();
+    void externalIdQuestionsStandOnTheScreen();
     void serverAddressFromALink_data();
     void serverAddressFromALink();
     void newerLinkWithdrawsTheOpenQuestion();
     void joinPageCallsAfterTheSignIn();
     void meetingEnd_data();
     void meetingEnd();
+    void joinWithoutAnAccountLeavesTheLoginWindowInPlace();
+    void numberTypedIntoTheJoinWindowIsCalled();
     // Last: the anonymous sign-in it needs stays for the rest of the run.
     void linkDuringAMeetingPlacedHereSignsInNoMore();
 
@@ -403,26 +411,42 @@ void tst_LoginWindowScheme::externalAuthentication_data()
 {
     QTest::addColumn<QString>("personId");
     QTest::addColumn<bool>("thirdParty");
-    QTest::newRow("a person") << "p-7" << true;
-    QTest::newRow("the text null") << "null" << false;
-    QTest::newRow("none") << "" << false;
+    QTest::addColumn<QString>("state"); // "attempt": the attempt's own, "" for none, else as given
+    QTest::newRow("a person") << "p-7" << true << "attempt";
+    QTest::newRow("the text null") << "null" << false << "attempt";
+    QTest::newRow("none") << "" << false << "attempt";
+    QTest::newRow("another state") << "p-7" << true << "0123456789abcdef0123456789abcdef";
+    QTest::newRow("no state") << "" << false << "";
 }
 
 void tst_LoginWindowScheme::externalAuthentication()
 {
     QFETCH(QString, personId);
     QFETCH(bool, thirdParty);
+    QFETCH(QString, state);
     _window = new LoginWindow(LoginWindow::CreatType_Logout);
     _window->show();
     // The sign-on this program started waits for the provider's answer.
-    SignOnAttempt::begin();
+    (void)SignOnAttempt::begin(QUrl(QStringLiteral("https://idp.elsewhere.localhost/signin.html")));
     const int sso = _standin.requestCount(kSSOLoginSlot);
     const int third = _standin.requestCount(kThirdPartyLoginSlot);
     QString url = QStringLiteral("vemora://thridauth?code=c-1&type=wx");
     if (!personId.isEmpty())
         url += QStringLiteral("&personId=") + personId;
+    if (!state.isEmpty())
+        url += QStringLiteral("&state=") + (state == QLatin1String("attempt") ? SignOnAttempt::state() : state);
     ZeAwakeEvent request(url, ZeAwakeThirdLogin);
     ZeEventBus::instance()->postEvent(&request);
+    if (state != QLatin1String("attempt")) {
+        // Not the answer to this program's attempt: nobody signs in, and the attempt still waits.
+        QTRY_VERIFY(!g_schemeLog.filter(QStringLiteral("refused a sign-on callback without the state")).isEmpty());
+        _settle();
+        QCOMPARE(_standin.requestCount(kSSOLoginSlot), sso);
+        QCOMPARE(_standin.requestCount(kThirdPartyLoginSlot), third);
+        QVERIFY(SignOnAttempt::isPending());
+        QVERIFY(!g_schemeLog.join(QLatin1Char('\n')).contains(SignOnAttempt::state()));
+        return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(_standin.requestCount(kSSOLoginSlot) + _standin.requestCount(kThirdPartyLoginSlot),
                               sso + third + 1, 10000);
     QCOMPARE(_standin.requestCount(kThirdPartyLoginSlot), third + (thirdParty ? 1 : 0));
@@ -456,6 +480,84 @@ void tst_LoginWindowScheme::signOnLinkWithoutAnAttemptIsRefused()
         QVERIFY2(!line.contains(QLatin1String("c-secret")) && !line.contains(QLatin1String("p-7")), qPrintable(line));
     QCOMPARE(_standin.requestCount(kSSOLoginSlot), sso);
     QCOMPARE(_standin.requestCount(kThirdPartyLoginSlot), third);
+}
+
+void tst_LoginWindowScheme::externalIdQuestionsStandOnTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "zh_CN";
+    QTest::newRow("English") << "en_US";
+}
+
+// A link that signs in with an external identity, while the program runs the link's sign-in with
+// no window shown: the question whether to sign in as the link's user, then the notice that the
+// service refused the identity, both in the middle of the screen (neither hidden window is a place
+// to stand over); Escape closes the notice as its button does.
+void tst_LoginWindowScheme::externalIdQuestionsStandOnTheScreen()
+{
+    QFETCH(QString, language);
+    QTranslator english;
+    if (language == QLatin1String("en_US")) {
+        QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
+        QCoreApplication::installTranslator(&english);
+    }
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->setSDKSchemeLoginStatus(true); // the program was started by the link
+    _standin.setAnswer(kLoginWithExtIdSlot, 0, [](IOrvaSDKCallbacks *callbacks) {
+        callbacks->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError(10104), ZeAccountInfo());
+    });
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
+    const auto shownWith = [](const char *text) {
+        return [text]() -> QWidget * {
+            for (ZeDialog *dialog : shownWindows<ZeDialog>()) {
+                const QLabel *message = dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"));
+                if (message && message->text().contains(QLatin1String(text)))
+                    return dialog;
+            }
+            return nullptr;
+        };
+    };
+    QRect question;
+    QRect notice;
+    QString text;
+    bool escaped = false;
+    // Both run modally, the notice inside the login result: each is looked at from within its loop.
+    ZeTestModal::whenVisible(_window, shownWith("Guest"), [&](QWidget *widget) {
+        auto *dialog = static_cast<ZeDialog *>(widget);
+        question = dialog->frameGeometry();
+        ZeWidgetShot::save(dialog, QStringLiteral("LoginWindow_externalIdQuestion_") + language);
+        Q_EMIT dialog->clickedButton(1); // signs in as the link's user
+    });
+    ZeTestModal::whenVisible(_window, shownWith("externalId"), [&](QWidget *widget) {
+        auto *dialog = static_cast<ZeDialog *>(widget);
+        notice = dialog->frameGeometry();
+        text = dialog->findChild<QLabel *>(QStringLiteral("lb_msg_p5"))->text();
+        ZeWidgetShot::save(dialog, QStringLiteral("LoginWindow_externalIdNotice_") + language);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        escaped = !dialog->isVisible();
+        if (!escaped)
+            Q_EMIT dialog->clickedButton(0); // so that the test goes on to fail
+    });
+    ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=8000001&displayName=Guest&externalId=e1"
+                                        "&externalUserId=u1"),
+                         ZeAwakeJoinMeeting);
+    // Kept for the join window, made for the link after it came, as the program's intake does.
+    ZeEventBus::instance()->pendingEvent(&request);
+    QTRY_VERIFY(!notice.isNull());
+    QCoreApplication::removeTranslator(&english);
+    _standin.clearAnswer(kLoginWithExtIdSlot);
+    bridge->setSDKSchemeLoginStatus(false);
+    QCOMPARE(_standin.requestCount(kLoginWithExtIdSlot), 1);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QRect &placed : {question, notice}) {
+        QVERIFY2(available.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
+                                                            .arg(placed.width()).arg(placed.height())));
+        QVERIFY((placed.center() - available.center()).manhattanLength() <= 2);
+    }
+    QCOMPARE(text.contains(QLatin1String("check")), language == QLatin1String("en_US"));
+    QVERIFY2(escaped, "Escape left the notice open");
+    // As its button does: the login window comes back.
+    QTRY_VERIFY(_window && _window->isVisible());
 }
 
 void tst_LoginWindowScheme::serverAddressFromALink_data()
@@ -536,6 +638,61 @@ void tst_LoginWindowScheme::newerLinkWithdrawsTheOpenQuestion()
     QVERIFY2(asked.at(1).contains(QLatin1String("b.example.test")), qPrintable(asked.at(1)));
     QCOMPARE(g_schemeLog.filter(QStringLiteral("a newer link closed the open question")).size(), 1);
     QCOMPARE(UIConfig::getInstance()->serverPort.serverName, QStringLiteral("b.example.test"));
+}
+
+// A join link while nobody is signed in: the join window shows centred on its screen in the login
+// window's stead, signs in as a guest by itself, and the login window comes back where it was.
+void tst_LoginWindowScheme::joinWithoutAnAccountLeavesTheLoginWindowInPlace()
+{
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    _window->move(140, 90);
+    const QPoint place = _window->pos();
+    const int signIns = _standin.requestCount(kAnomousLoginSlot);
+    ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=8000001&displayName=R3Vlc3Q="),
+                         ZeAwakeJoinMeeting);
+    ZeEventBus::instance()->pendingEvent(&request);
+    _settle();
+    QPointer<joinmeetingwithurl> join = shownWindows<joinmeetingwithurl>().value(0);
+    QVERIFY(join);
+    QVERIFY(!_window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(join));
+    QVERIFY((join->geometry().center() - join->screen()->geometry().center()).manhattanLength() <= 2);
+    ZeWidgetShot::save(join, QStringLiteral("login_scheme_join_window"));
+    QTRY_COMPARE(_standin.requestCount(kAnomousLoginSlot), signIns + 1);
+    QTRY_VERIFY(!join);
+    QCOMPARE(_window->pos(), place);
+    QTRY_VERIFY(shownCallWindow());
+    QCOMPARE(_lastCall().value("number").toString(), QStringLiteral("8000001"));
+}
+
+// The link's sign-in was declined; the user types another number into the join window and joins:
+// that number is the one called, as a guest under the form's name.
+void tst_LoginWindowScheme::numberTypedIntoTheJoinWindowIsCalled()
+{
+    _window = new LoginWindow(LoginWindow::CreatType_Logout);
+    _window->show();
+    bool asked = false;
+    _answerNextDialog(0, &asked);
+    ZeAwakeEvent request(
+        QStringLiteral("vemora://joinmeeting?number=8000001&displayName=R3Vlc3Q=&loginPath=/sso&loginToken=tk9"),
+        ZeAwakeJoinMeeting);
+    ZeEventBus::instance()->pendingEvent(&request);
+    _settle();
+    QTRY_VERIFY(asked);
+    QPointer<joinmeetingwithurl> join;
+    QTRY_VERIFY((join = shownWindows<joinmeetingwithurl>().value(0)) != nullptr);
+    const int signIns = _standin.requestCount(kAnomousLoginSlot);
+    auto *number = join->findChild<QLineEdit *>(QStringLiteral("meetingNumberlineEdit"));
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("8000003"));
+    QTest::mouseClick(join->findChild<QPushButton *>(QStringLiteral("joinMeetingButton")), Qt::LeftButton);
+    QTRY_COMPARE(_standin.requestCount(kAnomousLoginSlot), signIns + 1);
+    QTRY_VERIFY(shownCallWindow());
+    const QJsonObject call = _lastCall();
+    QCOMPARE(call.value("number").toString(), QStringLiteral("8000003"));
+    QCOMPARE(call.value("displayName").toString(), QStringLiteral("Guest"));
 }
 
 // A meeting joined without an account through a link: further links are the meeting window's

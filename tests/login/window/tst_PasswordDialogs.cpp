@@ -5,6 +5,7 @@
 #include "RePasswordDialog.h"
 #include "SimPlePasswordDialog.h"
 #include "StandinTestClient.h"
+#include "ZeApplicationObserver.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void rePasswordChecksAndKeys();
     void rePasswordCancel();
     void shots();
+    void formKeepsOffTheEdgesWithOneFocus_data();
+    void formKeepsOffTheEdgesWithOneFocus();
 
 private:
     QJsonObject _lastChange() const;
@@ -501,6 +504,65 @@ void tst_PasswordDialogs::shots()
     forced.show();
     QVERIFY(QTest::qWaitForWindowExposed(&forced));
     QVERIFY(!ZeWidgetShot::save(&forced, QStringLiteral("RePasswordDialog")).isEmpty());
+}
+
+void tst_PasswordDialogs::formKeepsOffTheEdgesWithOneFocus_data()
+{
+    QTest::addColumn<bool>("simple");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("strong dialog, Chinese") << false << QStringLiteral("zh_CN");
+    QTest::newRow("simple dialog, Chinese") << true << QStringLiteral("zh_CN");
+    QTest::newRow("strong dialog, English") << false << QStringLiteral("en_US");
+    QTest::newRow("simple dialog, English") << true << QStringLiteral("en_US");
+}
+
+void tst_PasswordDialogs::formKeepsOffTheEdgesWithOneFocus()
+{
+    QFETCH(bool, simple);
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    std::unique_ptr<QDialog> dialog(simple ? static_cast<QDialog *>(new SimPlePasswordDialog)
+                                           : static_cast<QDialog *>(new PassWordDialog));
+    const Names &n = simple ? kSimple : kStrong;
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    // A window list names it as its title bar does.
+    auto *title = childPasswordDialogs<QLabel>(*dialog, simple ? "lb_title" : "titleLabel");
+    QCOMPARE(dialog->windowTitle(), title->text());
+
+    // Labels, fields and buttons keep off the left and right edges of the white panel.
+    QWidget *panel = childPasswordDialogs(*dialog, "trueWidget");
+    const char *labels[] = {simple ? "lb_cur" : "labelCurPassword", simple ? "lb_new" : "labelNewPassword",
+                            simple ? "lb_ver" : "labelVerifyPassword"};
+    for (const char *name : labels) {
+        const QRect place(childPasswordDialogs(*dialog, name)->mapTo(panel, QPoint(0, 0)), QSize(1, 1));
+        QVERIFY2(place.left() >= 9, name);
+    }
+    for (const char *name : {n.current, n.fresh, n.verify, n.ok}) {
+        QWidget *control = childPasswordDialogs(*dialog, name);
+        const QRect place(control->mapTo(panel, QPoint(0, 0)), control->size());
+        QVERIFY2(place.left() >= 9 && panel->width() - 1 - place.right() >= 9, name);
+    }
+    QWidget *cancel = childPasswordDialogs(*dialog, simple ? "bt_cancel" : "generalChangepwdCancelButton");
+    QVERIFY(panel->width() - 1 - QRect(cancel->mapTo(panel, QPoint(0, 0)), cancel->size()).right() >= 9);
+
+    // The field that takes the typing has the blue border; the one under the pointer only a tint.
+    auto *current = childPasswordDialogs<QLineEdit>(*dialog, n.current);
+    auto *fresh = childPasswordDialogs<QLineEdit>(*dialog, n.fresh);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    current->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(current->hasFocus());
+    fresh->setAttribute(Qt::WA_UnderMouse, true);
+    fresh->update();
+    const QColor focused = current->grab().toImage().pixelColor(0, current->height() / 2);
+    const QColor hovered = fresh->grab().toImage().pixelColor(0, fresh->height() / 2);
+    QCOMPARE(focused, QColor(0x38, 0x76, 0xFF));
+    QVERIFY2(hovered != focused, qPrintable(hovered.name()));
+    ZeWidgetShot::save(dialog.get(), QStringLiteral("%1_%2").arg(simple ? "SimPlePasswordDialog" : "PassWordDialog",
+                                                               language));
+    fresh->setAttribute(Qt::WA_UnderMouse, false);
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
 }
 
 ZE_TEST_MAIN(tst_PasswordDialogs)

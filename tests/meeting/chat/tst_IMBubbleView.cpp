@@ -21,6 +21,8 @@ private Q_SLOTS:
     void bubbleTexts_data();
     void bubbleTexts();
     void faceCodes();
+    void faceCodesNextToEachOther_data();
+    void faceCodesNextToEachOther();
     void labelsElideAndKeepTheirSize();
     void anyButtonClicksAndTheArrowPointsDown_data();
     void anyButtonClicksAndTheArrowPointsDown();
@@ -101,13 +103,15 @@ void tst_IMBubbleView::bubbleTexts_data()
                                 << QStringList{"Alice", "撤回了一条消息", ""};
     QTest::newRow("not JSON") << "zh_CN" << "<script>alert(1)</script>" << QStringList{"", "对所有人说：", ""};
     QTest::newRow("English: to you") << "en_US" << R"({"fromName":"Bob","content":"hi","chatType":1})"
-                                     << QStringList{"Bob", " talk to you:", "hi"};
+                                     << QStringList{"Bob", " said to you:", "hi"};
     QTest::newRow("English: picture") << "en_US" << R"({"fromName":"A","msgType":1})"
-                                      << QStringList{"A", "对所有人说：", "[Picture]"};
+                                      << QStringList{"A", " said to everyone:", "[Picture]"};
     QTest::newRow("English: file") << "en_US" << R"({"fromName":"A","msgType":2})"
-                                   << QStringList{"A", "对所有人说：", "[File]"};
+                                   << QStringList{"A", " said to everyone:", "[File]"};
+    QTest::newRow("English: face codes") << "en_US" << R"json({"fromName":"A","content":"ok /::)"})json"
+                                         << QStringList{"A", " said to everyone:", "ok [Emoji]"};
     QTest::newRow("English: withdrawal") << "en_US" << R"({"fromName":"A","withdraw":1})"
-                                         << QStringList{"A", "撤回了一条消息", ""};
+                                         << QStringList{"A", " recalled a message", ""};
 }
 
 void tst_IMBubbleView::bubbleTexts()
@@ -131,6 +135,47 @@ void tst_IMBubbleView::faceCodes()
     QCOMPARE(QSet<QString>(faces.cbegin(), faces.cend()).size(), 90);
     for (const QString &face : faces)
         QVERIFY2(face.startsWith(QLatin1String("/:")), qPrintable(face));
+}
+
+// Codes side by side, inside words, cut off, behind a lead that is no code, and codes that share
+// a beginning; then lists of other shapes, where the first listed code of those found at one place
+// wins as when the codes are replaced one after the other (an empty list: the bubble's own).
+void tst_IMBubbleView::faceCodesNextToEachOther_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("shown");
+    const QStringList bubbles;
+    QTest::newRow("side by side") << bubbles << "/::)/::D/::(" << "[表情][表情][表情]";
+    QTest::newRow("inside words") << bubbles << "好/::)好/:ok了" << "好[表情]好[表情]了";
+    QTest::newRow("a shared beginning") << bubbles << "/:,@o/:,@-D/:,@P/::,@" << "[表情][表情][表情][表情]";
+    QTest::newRow("letters after a code") << bubbles << "/:byebye /:badly" << "[表情]bye [表情]ly";
+    QTest::newRow("a lead that is no code, then a code") << bubbles << "/:/:ok /:zz/::D" << "/:[表情] /:zz[表情]";
+    QTest::newRow("cut off at the end") << bubbles << "稍等 /::" << "稍等 /::";
+    QTest::newRow("the mark itself and a code") << bubbles << "[表情]/:ok" << "[表情][表情]";
+    QTest::newRow("a slash and a colon apart") << bubbles << "/ :) :/ ok" << "/ :) :/ ok";
+    QTest::newRow("shorter code listed first") << QStringList{"/:ab", "/:abc"} << "/:abc /:ab" << "[表情]c [表情]";
+    QTest::newRow("longer code listed first") << QStringList{"/:abc", "/:ab"} << "/:abc /:ab" << "[表情] [表情]";
+    QTest::newRow("a code holding a lead, listed first") << QStringList{"/:x/:a", "/:ab"} << "/:x/:ab" << "[表情]b";
+    QTest::newRow("a code holding a lead, listed last") << QStringList{"/:ab", "/:x/:a"} << "/:x/:ab" << "/:x[表情]";
+    QTest::newRow("a code without a lead goes while a lead is left")
+        << QStringList{"hi", "/:ok"} << "hi /:ok hi" << "[表情] [表情] [表情]";
+    QTest::newRow("a code without a lead stays once no lead is left")
+        << QStringList{"/:ok", "hi"} << "hi /:ok hi" << "hi [表情] hi";
+}
+
+void tst_IMBubbleView::faceCodesNextToEachOther()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QString, content);
+    QFETCH(QString, shown);
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+    IMBubbleView bubble(nullptr);
+    ZeChatMessage message;
+    message.fromName = QStringLiteral("A");
+    message.content = content;
+    const QStringList texts = IMManager::bubbleTexts(message, codes.isEmpty() ? bubble.getFaceList() : codes);
+    QCOMPARE(texts.value(2), shown);
 }
 
 void tst_IMBubbleView::labelsElideAndKeepTheirSize()

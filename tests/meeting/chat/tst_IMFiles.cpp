@@ -34,21 +34,22 @@ QString imFilesUrl(const QString &file)
     return kImFilesBase + file;
 }
 
-// Where the engine writes a download: the digest of its address in the client's data folder.
-QString imFilesDigestPath(const QString &url)
-{
-    return QDir(ZeConfig::appDataDirectory())
-        .filePath(QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Md5).toHex()));
-}
-
-QString imFilesDataPath(const QString &name)
-{
-    return QDir(ZeConfig::appDataDirectory()).filePath(name);
-}
-
 QString imFilesDownloadFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+// Where the engine writes a download: the digest of its address in the user's download folder.
+QString imFilesDigestPath(const QString &url)
+{
+    return QDir(imFilesDownloadFolder())
+        .filePath(QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Md5).toHex()));
+}
+
+// Where an opened file lies under its name.
+QString imFilesNamedPath(const QString &name)
+{
+    return QDir(imFilesDownloadFolder()).filePath(name);
 }
 
 struct ImFilesEntry
@@ -70,6 +71,9 @@ const ImFilesEntry kImFilesEntries[] = {
     {"hidden", ".bashrc", 1, 20, false},
     {"linebreak", "a\nb.txt", 1, 20, false},
     {"unnamed", "", 1, 20, false},
+    {"journal", "linux_pc_client.db-journal", 1, 20, false},
+    {"override", "invoice\u202Efdp.exe", 1, 20, false},
+    {"installer", "setup.run", 1, 20, false},
 };
 
 // The engine's download results, as the manager receives them.
@@ -124,8 +128,9 @@ private Q_SLOTS:
     void cancelledDownload();
     void overlappingOpenAndSaveAsEachDoWhatWasAsked();
     void exitMeetingCancelsTheRunningDownload();
-    void outsideNamesStayInTheDataFolder_data();
-    void outsideNamesStayInTheDataFolder();
+    void outsideNamesStayInTheDownloadFolder_data();
+    void outsideNamesStayInTheDownloadFolder();
+    void aFileNamedLikeTheAccountDatabase();
 
 private:
     /// Shows `file` as a message of the page and asks for it with the page's button `request`
@@ -173,11 +178,9 @@ void tst_IMFiles::initTestCase()
 void tst_IMFiles::init()
 {
     // Nothing of an earlier test lies where these downloads go.
-    QDir data(ZeConfig::appDataDirectory());
-    for (const QString &name : data.entryList({"report*", "slow*", "broken*", "x.desktop", "bashrc",
-                                               "ab.txt", "file"},
-                                              QDir::Files))
-        QVERIFY(data.remove(name));
+    QDir downloads(imFilesDownloadFolder());
+    for (const QString &name : downloads.entryList(QDir::Files | QDir::Hidden))
+        QVERIFY(downloads.remove(name));
     for (const ImFilesEntry &entry : kImFilesEntries)
         QFile::remove(imFilesDigestPath(imFilesUrl(QLatin1String(entry.file))));
     WebKitTestSupport::clearLog();
@@ -265,7 +268,7 @@ void tst_IMFiles::openNamesTheFile()
     QFETCH(QStringList, existing);
     QFETCH(QString, opened);
     for (const QString &name : existing) {
-        QFile file(imFilesDataPath(name));
+        QFile file(imFilesNamedPath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write("an earlier file") > 0);
     }
@@ -273,14 +276,14 @@ void tst_IMFiles::openNamesTheFile()
     _offer(QStringLiteral("report.pdf"));
     _ask(QStringLiteral("openFile"), QStringLiteral("report.pdf"));
     QTRY_COMPARE(_openedFiles().size(), 1);
-    QCOMPARE(_openedFiles().first(), QUrl::fromLocalFile(imFilesDataPath(opened)));
+    QCOMPARE(_openedFiles().first(), QUrl::fromLocalFile(imFilesNamedPath(opened)));
     // The download moved to its name; the earlier files are untouched.
     QVERIFY(!QFile::exists(imFilesDigestPath(url)));
-    QFile file(imFilesDataPath(opened));
+    QFile file(imFilesNamedPath(opened));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("%PDF-"));
     for (const QString &name : existing) {
-        QFile earlier(imFilesDataPath(name));
+        QFile earlier(imFilesNamedPath(name));
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("an earlier file"));
     }
@@ -289,14 +292,14 @@ void tst_IMFiles::openNamesTheFile()
     QCOMPARE(IMChatFixture::js(_view->page(), QStringLiteral("window.standinChat.fileState('report.pdf').progress"))
                  .toInt(),
              100);
-    QCOMPARE(IMManager::instance()->fileInfos().value(url).localStorePath, imFilesDataPath(opened));
+    QCOMPARE(IMManager::instance()->fileInfos().value(url).localStorePath, imFilesNamedPath(opened));
 }
 
 void tst_IMFiles::secondOpenUsesTheFileUntilItIsDeleted()
 {
     ImFilesResults results;
     const QString url = imFilesUrl(QStringLiteral("report.pdf"));
-    const QUrl named = QUrl::fromLocalFile(imFilesDataPath(QStringLiteral("report.pdf")));
+    const QUrl named = QUrl::fromLocalFile(imFilesNamedPath(QStringLiteral("report.pdf")));
     _offer(QStringLiteral("report.pdf"));
     _ask(QStringLiteral("openFile"), QStringLiteral("report.pdf"));
     QTRY_COMPARE(_openedFiles().size(), 1);
@@ -308,17 +311,17 @@ void tst_IMFiles::secondOpenUsesTheFileUntilItIsDeleted()
     QCOMPARE(results.of(url), QList<int>{2});
 
     // Deleted by the user: downloaded again, to the same name.
-    QVERIFY(QFile::remove(imFilesDataPath(QStringLiteral("report.pdf"))));
+    QVERIFY(QFile::remove(imFilesNamedPath(QStringLiteral("report.pdf"))));
     _ask(QStringLiteral("openFile"), QStringLiteral("report.pdf"));
     QTRY_COMPARE(_openedFiles().size(), 3);
     QCOMPARE(_openedFiles().at(2), named);
     QCOMPARE(results.of(url), (QList<int>{2, 2}));
-    QVERIFY(QFile::exists(imFilesDataPath(QStringLiteral("report.pdf"))));
+    QVERIFY(QFile::exists(imFilesNamedPath(QStringLiteral("report.pdf"))));
 }
 
 void tst_IMFiles::saveAs_data()
 {
-    QTest::addColumn<bool>("openedBefore"); // the file already lies in the data folder under its name
+    QTest::addColumn<bool>("openedBefore"); // the file already lies in the download folder under its name
     QTest::addColumn<QString>("choice");    // "new" a path elsewhere, "own" the file's own path, "" cancels
     QTest::newRow("downloaded, saved") << false << "new";
     QTest::newRow("downloaded, cancelled") << false << "";
@@ -333,7 +336,7 @@ void tst_IMFiles::saveAs()
     QFETCH(QString, choice);
     ImFilesResults results;
     const QString url = imFilesUrl(QStringLiteral("report.pdf"));
-    const QString named = imFilesDataPath(QStringLiteral("report.pdf"));
+    const QString named = imFilesNamedPath(QStringLiteral("report.pdf"));
     _offer(QStringLiteral("report.pdf"));
     if (openedBefore) {
         _ask(QStringLiteral("openFile"), QStringLiteral("report.pdf"));
@@ -395,7 +398,7 @@ void tst_IMFiles::failedDownloadOpensAndSavesNothing()
     QCoreApplication::processEvents();
     QVERIFY(_openedFiles().isEmpty());
     QCOMPARE(answer.dialogs(), 0);
-    QVERIFY(!QFile::exists(imFilesDataPath(QStringLiteral("broken.pdf"))));
+    QVERIFY(!QFile::exists(imFilesNamedPath(QStringLiteral("broken.pdf"))));
     QVERIFY(!QFile::exists(QDir(imFilesDownloadFolder()).filePath(QStringLiteral("broken.pdf"))));
     QVERIFY(!QFile::exists(imFilesDigestPath(url)));
     QCOMPARE(IMManager::instance()->fileInfos().value(url).downloadStatus, 3);
@@ -424,7 +427,7 @@ void tst_IMFiles::failedThenSuccessfulResult()
     // The later success still opens it.
     _finishAs(QStringLiteral("slow.zip"), 2);
     QTRY_COMPARE(_openedFiles().size(), 1);
-    QCOMPARE(_openedFiles().first(), QUrl::fromLocalFile(imFilesDataPath(QStringLiteral("slow.zip"))));
+    QCOMPARE(_openedFiles().first(), QUrl::fromLocalFile(imFilesNamedPath(QStringLiteral("slow.zip"))));
     QTRY_VERIFY(IMChatFixture::js(_view->page(), QStringLiteral("window.standinChat.calls.join(';')"))
                     .toString()
                     .contains(QLatin1String("status(slow.zip,2)")));
@@ -464,7 +467,7 @@ void tst_IMFiles::overlappingOpenAndSaveAsEachDoWhatWasAsked()
     QTRY_VERIFY(_pageStatus(QStringLiteral("slow.zip")).startsWith(QStringLiteral("下载中")));
     _ask(QStringLiteral("openFile"), QStringLiteral("report.pdf"));
     QTRY_COMPARE(_openedFiles().size(), 1);
-    QCOMPARE(_openedFiles().first(), QUrl::fromLocalFile(imFilesDataPath(QStringLiteral("report.pdf"))));
+    QCOMPARE(_openedFiles().first(), QUrl::fromLocalFile(imFilesNamedPath(QStringLiteral("report.pdf"))));
     QCOMPARE(answer.dialogs(), 0);
     // When slow.zip finishes, it is saved, not opened.
     _ask(QStringLiteral("cancelFile"), QStringLiteral("slow.zip"));
@@ -475,7 +478,7 @@ void tst_IMFiles::overlappingOpenAndSaveAsEachDoWhatWasAsked()
     QTRY_VERIFY(QFile::exists(chosen));
     QCOMPARE(_openedFiles().size(), 1);
     QCOMPARE(answer.dialogs(), 1);
-    QVERIFY(!QFile::exists(imFilesDataPath(QStringLiteral("slow.zip"))));
+    QVERIFY(!QFile::exists(imFilesNamedPath(QStringLiteral("slow.zip"))));
 }
 
 void tst_IMFiles::exitMeetingCancelsTheRunningDownload()
@@ -497,7 +500,7 @@ void tst_IMFiles::exitMeetingCancelsTheRunningDownload()
     QVERIFY(IMManager::instance()->fileInfos().isEmpty());
 }
 
-void tst_IMFiles::outsideNamesStayInTheDataFolder_data()
+void tst_IMFiles::outsideNamesStayInTheDownloadFolder_data()
 {
     QTest::addColumn<QString>("file");   // the scenario's entry
     QTest::addColumn<QString>("named");  // where the download lies after the open request
@@ -506,9 +509,11 @@ void tst_IMFiles::outsideNamesStayInTheDataFolder_data()
     QTest::newRow("a hidden file") << "hidden" << "bashrc" << false;
     QTest::newRow("a line break") << "linebreak" << "ab.txt" << false;
     QTest::newRow("no name") << "unnamed" << "file" << false;
+    QTest::newRow("a right-to-left override") << "override" << "invoicefdp.exe" << true;
+    QTest::newRow("an installer") << "installer" << "setup.run" << true;
 }
 
-void tst_IMFiles::outsideNamesStayInTheDataFolder()
+void tst_IMFiles::outsideNamesStayInTheDownloadFolder()
 {
     QFETCH(QString, file);
     QFETCH(QString, named);
@@ -518,15 +523,50 @@ void tst_IMFiles::outsideNamesStayInTheDataFolder()
     _offer(file);
     _ask(QStringLiteral("openFile"), file);
     QTRY_COMPARE(_openedFiles().size(), 1);
-    const QString path = imFilesDataPath(named);
+    const QString path = imFilesNamedPath(named);
     QVERIFY(QFile::exists(path));
     QVERIFY(!QFile::exists(imFilesDigestPath(imFilesUrl(file))));
     QVERIFY(!QFile::exists(autostart));
-    QVERIFY(!QFile::exists(QDir(ZeConfig::appDataDirectory()).filePath(QStringLiteral("../../.config/autostart/x.desktop"))));
+    QVERIFY(!QFile::exists(QDir(imFilesDownloadFolder()).filePath(QStringLiteral("../../.config/autostart/x.desktop"))));
+    // Nothing came into the program's own folder.
+    const QDir data(ZeConfig::appDataDirectory());
+    QVERIFY(!QFile::exists(data.filePath(named)));
+    QVERIFY(!QFile::exists(data.filePath(QFileInfo(imFilesDigestPath(imFilesUrl(file))).fileName())));
     const QUrl expected = QUrl::fromLocalFile(launchable ? QFileInfo(path).absolutePath() : path);
     QCOMPARE(_openedFiles().first(), expected);
     if (launchable)
         QVERIFY(!WebKitTestSupport::logged(QStringLiteral("does not run a downloaded program")).isEmpty());
+}
+
+// A sender names a file like the journal of the account database: opened, it lands beside the
+// user's other downloads, never beside the database, and a file of that name already there stays.
+void tst_IMFiles::aFileNamedLikeTheAccountDatabase()
+{
+    const QString journal = QStringLiteral("linux_pc_client.db-journal");
+    QFile database(ZeConfig::databasePath());
+    QVERIFY(database.open(QIODevice::WriteOnly));
+    QVERIFY(database.write("the user's accounts") > 0);
+    database.close();
+    QFile earlier(imFilesNamedPath(journal));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    QVERIFY(earlier.write("the user's own file") > 0);
+    earlier.close();
+
+    _offer(QStringLiteral("journal"));
+    _ask(QStringLiteral("openFile"), QStringLiteral("journal"));
+    QTRY_COMPARE(_openedFiles().size(), 1);
+    const QString opened = imFilesNamedPath(QStringLiteral("linux_pc_client(1).db-journal"));
+    QCOMPARE(_openedFiles().first(), QUrl::fromLocalFile(opened));
+    QFile received(opened);
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    QVERIFY(received.size() > 0);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("the user's own file"));
+    QVERIFY(!QFile::exists(QDir(ZeConfig::appDataDirectory()).filePath(journal)));
+    QVERIFY(database.open(QIODevice::ReadOnly));
+    QCOMPARE(database.readAll(), QByteArray("the user's accounts"));
+    database.close();
+    QVERIFY(database.remove());
 }
 
 ZE_TEST_MAIN(tst_IMFiles)

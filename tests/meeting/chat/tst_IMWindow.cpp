@@ -59,6 +59,7 @@ private Q_SLOTS:
     void frameCloseOnlyHides();
     void maxButtonRestoresTheGeometry_data();
     void maxButtonRestoresTheGeometry();
+    void conversationRunsAtTheTimeFactor();
 
 private:
     IMChatFixture _fixture;
@@ -84,6 +85,7 @@ void tst_IMWindow::init()
 
 void tst_IMWindow::cleanup()
 {
+    _fixture.standin().setTimeFactor(1);
     IMManager::instance()->exitMeeting();
     // The window goes with a deferred delete.
     QTRY_VERIFY(!_window);
@@ -231,6 +233,24 @@ void tst_IMWindow::maxButtonRestoresTheGeometry()
     QTRY_COMPARE(_window->geometry(), before);
     QCOMPARE(_window->windowState(), Qt::WindowNoState);
     QCOMPARE(_window->maxButtonIcon(), maxIcon);
+}
+
+// The long meeting's page conversation, one message every two seconds of the scenario's time,
+// runs at the stand-in's time factor like the scenario's own timers: at fifty times the rate, 25
+// messages come in about a second instead of 50 s.
+void tst_IMWindow::conversationRunsAtTheTimeFactor()
+{
+    IMManager::instance()->exitMeeting();
+    QTRY_VERIFY(!_window);
+    _fixture.standin().setTimeFactor(50);
+    _view = _fixture.runChat(IMChatFixture::config(QStringLiteral("8000060"), QStringLiteral("m-chat-long")));
+    QVERIFY(_view);
+    _window = IMManager::instance()->imWindow();
+    // The page may have sent some while the chat was being set up, before the spy listened.
+    QSignalSpy relayed(_window, &IMWindow::sigMessageFromH5);
+    const uint unreadBefore = IMManager::instance()->getUnreadCount();
+    QTRY_VERIFY2(relayed.size() >= 25, qPrintable(QString::number(relayed.size())));
+    QCOMPARE(IMManager::instance()->getUnreadCount(), unreadBefore + uint(relayed.size()));
 }
 
 ZE_TEST_MAIN(tst_IMWindow)

@@ -9,6 +9,7 @@
 #include "ZeMeetingWindowImpl.h"
 #include "ZeRenderManager.h"
 #include "ZeTestMain.h"
+#include "ZeVideoFrameWatch.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -185,7 +186,9 @@ void tst_ZeMeetingController::road()
     }
     QVERIFY(provider->meetingInfo().participantsText.contains(QLatin1String("-AliceWang")));
 
-    // Pushed frames reach the main window first.
+    // Pushed frames reach the main window first. The bridge copies only the frames of a watched
+    // source: the watch stands for a window part that draws Alice's pushed frames.
+    const ZeVideoFrameWatch alice(ZEMK::toQString(main->responses.first().streamList.last().dataSourceId));
     QTRY_VERIFY(TestLayoutWindow::journal.contains(QStringLiteral("main:frame:0")));
     const int firstFrame = TestLayoutWindow::journal.indexOf(QStringLiteral("main:frame:0"));
     QCOMPARE(TestLayoutWindow::journal.mid(firstFrame, 3),

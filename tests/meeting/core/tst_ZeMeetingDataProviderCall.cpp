@@ -190,6 +190,10 @@ void tst_ZeMeetingDataProviderCall::schemeRequestOnlyMutes()
     current.audioMute = micWasMuted;
     current.ignoreAV = true;
     _provider->setMakeCallInfo(current);
+    // The service's start-of-call record lifts the microphone's mute: a record, not the user's say.
+    OrvaSDK::ZeConfMgmtInfo lifted;
+    lifted.muteMic = "unmute";
+    _provider->setConfMgmtInfo(lifted);
     OrvaSdkAdaptor::getInstance()->userInfo.displayName.clear();
 
     ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=8000001&displayName=Web&pwd=p1") + query,
@@ -320,6 +324,13 @@ void tst_ZeMeetingDataProviderCall::waitingRoomKeepsTheMuteChoice()
     QVERIFY(_provider->localVideoInfo().isAudioMute);
     QVERIFY(OrvaSdkAdaptor::getInstance()->isMicMuted());
     QVERIFY(_engine.count(MeetingTestEngine::StartCamera) > starts); // camera on, as chosen
+    // A link now moves the user on with the waiting room's choice, whatever the service records.
+    OrvaSDK::ZeConfMgmtInfo lifted;
+    lifted.muteMic = "unmute";
+    _provider->setConfMgmtInfo(lifted);
+    ZeAwakeEvent link(QStringLiteral("vemora://joinmeeting?number=8000002"), ZeAwakeJoinMeeting);
+    QVERIFY(_provider->newMakeCallInfo(&link).audioMute);
+    QVERIFY(!_provider->newMakeCallInfo(&link).videoMute);
 }
 
 void tst_ZeMeetingDataProviderCall::acceptedInvitationTakesTheCaller()

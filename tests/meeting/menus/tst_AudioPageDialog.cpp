@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QResource>
 #include <QScopeGuard>
@@ -75,6 +76,7 @@ class tst_AudioPageDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void windowListNamesIt();
     void initTestCase();
     void init();
     void cleanup();
@@ -437,6 +439,13 @@ void tst_AudioPageDialog::tipsAndWaylandLayout()
     QVERIFY(!_dialog->findChild<QWidget *>(QStringLiteral("widget_8"))->isVisible());
     QVERIFY(_dialog->findChild<QWidget *>(QStringLiteral("widget_10"))->isVisible());
     ZeWidgetShot::save(_dialog.get(), QStringLiteral("AudioPageDialog_wayland"));
+}
+
+void tst_AudioPageDialog::windowListNamesIt()
+{
+    // As its title bar names it, not the designer's "Dialog".
+    QCOMPARE(_dialog->windowTitle(), _dialog->findChild<QLabel *>(QStringLiteral("lb_title"))->text());
+    QCOMPARE(_dialog->windowTitle(), QCoreApplication::translate("AudioPageDialog", "设置"));
 }
 
 ZE_TEST_MAIN(tst_AudioPageDialog)

@@ -7,6 +7,7 @@
 #include "QuickApplication.h"
 #include "StandinTestClient.h"
 #include "ZeCache.h"
+#include "ZeApplicationObserver.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeFECCDialog.h"
 #include "ZeMeetingRecords.h"
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void remoteCameraToggles();
     void hideEventClosesTheDialogOnly();
     void showAndHidePublishTheState();
+    void entriesShowTheirTitles_data();
+    void entriesShowTheirTitles();
 
 private:
     QToolButton *_button(const char *name) const { return _menu->findChild<QToolButton *>(QLatin1String(name)); }
@@ -394,6 +397,42 @@ void tst_MeetingSettings::showAndHidePublishTheState()
     _menu->hide();
     QTRY_COMPARE(sink.hidden, (QList<bool>{false, true}));
     QuickApplication::UnsubscribeEvent(&sink);
+}
+
+void tst_MeetingSettings::entriesShowTheirTitles_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    // "Remote Camera Control" and "Virtual Background" are wider than the form's menu.
+    QTest::newRow("English") << QStringLiteral("en_US");
+}
+
+void tst_MeetingSettings::entriesShowTheirTitles()
+{
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    setCloudValues({{QStringLiteral("showFecc"), QStringLiteral("true")}});
+    AIFaceManager::instance()->onCanUseFaceRecognition(true, QStringLiteral("Vemora Demo"));
+    // The window makes its menu in the language the program runs in.
+    auto *menu = new MeetingSettings(_window.get(), _strip, &_owner);
+    menu->setWindowFlags(Qt::SubWindow | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    for (auto type : {MeetingSettings::buttontype_setting, MeetingSettings::buttontype_translate,
+                      MeetingSettings::buttontype_modifyName, MeetingSettings::buttontype_applySpeak})
+        menu->updateSettingButtonVisible(type, true);
+    menu->show();
+    menu->move(3, _window->height() - menu->height() - 3);
+    QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    int shown = 0;
+    for (const QToolButton *entry : menu->findChildren<QToolButton *>()) {
+        if (entry->isHidden())
+            continue;
+        ++shown;
+        QVERIFY2(entry->fontMetrics().horizontalAdvance(entry->text()) < entry->width(), qPrintable(entry->text()));
+    }
+    QCOMPARE(menu->height(), 30 * shown);
+    ZeWidgetShot::save(menu, QStringLiteral("MeetingSettings_") + language);
+    AIFaceManager::instance()->onCanUseFaceRecognition(false, QString());
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
 }
 
 ZE_TEST_MAIN(tst_MeetingSettings)

@@ -186,6 +186,8 @@ void tst_CallCenterPage::pageReachesEveryBridgeSlot()
     QTRY_COMPARE(_bridgeLogLines().mid(logsBefore),
                  (QStringList{"MEthod is hideLoading", "MEthod is showWebview", "MEthod is webLog",
                               "MEthod is hideWebview", "MEthod is operator()"}));
+    // The page reached the six calls and nothing of the panel itself.
+    QCOMPARE(panel->callCenterView()->title(), QStringLiteral("reached:"));
     for (const QString &line : logLines())
         QVERIFY2(!line.contains(QLatin1String("private page text")), qPrintable(line));
 }
@@ -339,6 +341,7 @@ void tst_CallCenterPage::standAloneViewHostsAPage()
                              20000);
     QVERIFY(!view.loadingSpinner());
     QVERIFY(view.view()->isVisible());
+    QCOMPARE(view.view()->title(), QStringLiteral("reached:"));
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     waitForPagePaint(&view);
     ZeWidgetShot::saveFromScreen(&view, QStringLiteral("CallCenterWebView"));

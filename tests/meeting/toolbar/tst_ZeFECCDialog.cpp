@@ -29,6 +29,7 @@ class tst_ZeFECCDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void windowListNamesIt();
     void initTestCase();
     void init();
     void cleanup();
@@ -249,6 +250,11 @@ void tst_ZeFECCDialog::shot()
     QVERIFY(!ZeWidgetShot::saveFromScreen(_dialog, QStringLiteral("fecc_dialog")).isEmpty());
     _setCapability(2, 3, QStringLiteral("dave@x"));
     QVERIFY(!ZeWidgetShot::saveFromScreen(_dialog, QStringLiteral("fecc_dialog_pan_only")).isEmpty());
+}
+
+void tst_ZeFECCDialog::windowListNamesIt()
+{
+    QCOMPARE(_dialog->windowTitle(), QCoreApplication::translate("ZeFECCDialog", "遥控摄像头"));
 }
 
 ZE_TEST_MAIN(tst_ZeFECCDialog)

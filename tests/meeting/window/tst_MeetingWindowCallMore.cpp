@@ -3,6 +3,7 @@
 #include "InvitedCallingDialog.h"
 #include "MeetingCallFixture.h"
 #include "MeetingNotifyWidget.h"
+#include "MeetingSoundEffects.h"
 #include "MeetingStateWidget.h"
 #include "MeetingWindow.h"
 #include "NoticeTestSupport.h"
@@ -31,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -58,6 +60,27 @@ int enterSoundsPlayed()
 {
     return logCount(QStringLiteral("startPlayAudioRing ") + ZeConfig::alertResPath());
 }
+
+// Counts the connections to the sound server that failed, as the toolkit's audio layer reports
+// them (one line for each attempt); other lines go on to the handler before it.
+class FailedSoundConnections
+{
+public:
+    FailedSoundConnections() { _previous = qInstallMessageHandler(&FailedSoundConnections::_handle); }
+    ~FailedSoundConnections() { qInstallMessageHandler(_previous); }
+    int count() const { return _count; }
+
+private:
+    static void _handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (text.contains(QLatin1String("pa_context_connect")))
+            ++_count;
+        if (_previous)
+            _previous(type, context, text);
+    }
+    static inline std::atomic<int> _count{0}; // the audio layer may write from its own thread
+    static inline QtMessageHandler _previous = nullptr;
+};
 
 // The abilities the service answers for the signed-in user, as the call scenario lists them.
 const std::vector<int> kAbilities = {1, 2, 6, 7, 13, 15, 18, 21, 29};
@@ -100,6 +123,7 @@ private Q_SLOTS:
     void memberReportWhileMinimised_data();
     void memberReportWhileMinimised();
     void cochairWaitingNumber();
+    void enterSoundIsOneEffectReplayed();
     void hostCameraControlNeedsItsAbility_data();
     void hostCameraControlNeedsItsAbility();
 
@@ -480,6 +504,38 @@ void tst_MeetingWindowCallMore::memberReportWhileMinimised()
         QCOMPARE(enterSoundsPlayed(), sounds + 1);
         QCOMPARE(container->layoutMode(), 0);
     }
+}
+
+// Every join asks for the enter sound; a large meeting fills with joins. The sound has one effect,
+// made once and replayed; without a sound server the first effect's connection fails, and no
+// other effect, no other connection attempt, follows.
+void tst_MeetingWindowCallMore::enterSoundIsOneEffectReplayed()
+{
+    _connect(QStringLiteral("8000002"), QStringLiteral("2468"));
+    const FailedSoundConnections failed;
+    const int played = enterSoundsPlayed();
+    constexpr int kJoins = 20;
+    for (int i = 0; i < kJoins; ++i) {
+        // One participant in (one entry), then a plain report: the next join sounds again.
+        _fixture.engine().inject([i](IOrvaSDKCallbacks *cb) {
+            ZeConfInfo info;
+            info.totalPeopleNum = 3 + i;
+            info.totalEpCount = 3 + i;
+            info.pairs.resize(1);
+            cb->onConfInfoChanged(info);
+            info.pairs.clear();
+            cb->onConfInfoChanged(info);
+        });
+    }
+    _fixture.engine().settle();
+    QTRY_COMPARE(enterSoundsPlayed(), played + kJoins);
+    const MeetingSoundEffects *sounds = _fixture.window()->sounds();
+    QVERIFY(sounds);
+    QCOMPARE(sounds->lastSound(), ZeConfig::alertResPath());
+    QVERIFY(!sounds->lastLoops());
+    // The ring of the call and the enter sound: at most one effect each.
+    QVERIFY2(sounds->effectsMade() <= 2, qPrintable(QString::number(sounds->effectsMade())));
+    QVERIFY2(failed.count() <= 1, qPrintable(QString::number(failed.count())));
 }
 
 void tst_MeetingWindowCallMore::cochairWaitingNumber()

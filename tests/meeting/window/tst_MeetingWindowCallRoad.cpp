@@ -1,6 +1,7 @@
 #include "MeetingCallFixture.h"
 
 #include "AudioModeDialog.h"
+#include "MeetingSoundEffects.h"
 #include "MeetingStateWidget.h"
 #include "MeetingWindow.h"
 #include "NoticeTestSupport.h"
@@ -109,10 +110,15 @@ void tst_MeetingWindowCallRoad::outgoingCallReachesTheRunningMeeting()
     QTRY_VERIFY(container->videoCount() >= 5);
     if (danaLater)
         QCOMPARE(enterSoundsPlayed(), sounds + 1);
-    const QSoundEffect *enter = _fixture.window()->soundPlayer();
-    QVERIFY(enter);
-    QCOMPARE(enter->source(), QUrl::fromLocalFile(ZeConfig::alertResPath()));
-    QCOMPARE(enter->loopCount(), 1);
+    // The enter sound, once; without a sound server its effect is not made after the ring's
+    // failed (see tst_MeetingWindowCallMore::enterSoundIsOneEffectReplayed).
+    QVERIFY(_fixture.window()->sounds());
+    QCOMPARE(_fixture.window()->sounds()->lastSound(), ZeConfig::alertResPath());
+    QVERIFY(!_fixture.window()->sounds()->lastLoops());
+    if (const QSoundEffect *enter = _fixture.window()->soundPlayer()) {
+        QCOMPARE(enter->source(), QUrl::fromLocalFile(ZeConfig::alertResPath()));
+        QCOMPARE(enter->loopCount(), 1);
+    }
     _fixture.tick();
     ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_running"));
 }

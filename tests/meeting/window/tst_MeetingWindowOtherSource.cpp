@@ -4,9 +4,11 @@
 #include "ShareOtherSourceSelect.h"
 #include "ShareOtherSourceVideo.h"
 #include "TestLayoutWindow.h"
+#include "VideoCell.h"
 #include "ZeMeetingController.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeShareSelectionWidget.h"
+#include "ZeVideoFrameWatch.h"
 #include "ZeWidgetShot.h"
 
 #include <QComboBox>
@@ -261,7 +263,16 @@ void tst_MeetingWindowOtherSource::pauseAndResume()
     QCOMPARE(_fixture.session.requests(pauseContentCapture), pauses + 1);
     _fixture.session.settle();
     const int drawnWhilePaused = preview->framesDrawn();
-    // Other sources' frames keep coming meanwhile; the paused one sends none.
+    // Other sources' frames keep coming meanwhile (a participant's, watched here: the cells pull
+    // theirs); the paused one sends none.
+    QString participant;
+    for (const VideoCell *cell : _fixture.window()->findChildren<VideoCell *>()) {
+        // State 5: the stream's video is shown.
+        if (cell->isVisible() && !cell->isLocalVideoSource() && cell->getVideoInfo().videoState == 5)
+            participant = cell->dataSourceId();
+    }
+    QVERIFY(!participant.isEmpty());
+    const ZeVideoFrameWatch watch(participant);
     int otherFrames = 0;
     const QMetaObject::Connection counting = connect(
         OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigVideoFrameReady, this,

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void scheme_data();
     void scheme();
     void meetingEndsWhileTheSchemeQuestionIsOpen();
+    void linkKeepsTheMicrophoneAsTheUserChose_data();
+    void linkKeepsTheMicrophoneAsTheUserChose();
     void newerLinkReplacesTheOpenQuestion();
 
 private:
@@ -560,6 +562,44 @@ void tst_MeetingWindowWiring::meetingEndsWhileTheSchemeQuestionIsOpen()
     QTRY_VERIFY(!window);
     _session.settle();
     QCOMPARE(_session.requests(MeetingWindowSlots::makeCall), calls);
+}
+
+void tst_MeetingWindowWiring::linkKeepsTheMicrophoneAsTheUserChose_data()
+{
+    QTest::addColumn<int>("clicks"); // on the toolbar's microphone after the join
+    QTest::addColumn<bool>("micMuted");
+    // The session joins muted; the service's start-of-call record then says "unmute".
+    QTest::newRow("joined muted") << 0 << true;
+    QTest::newRow("muted from the toolbar") << 1 << true;
+    QTest::newRow("muted, then unmuted from the toolbar") << 2 << false;
+}
+
+// A link that moves the user to another meeting: the new call takes the microphone and the camera
+// as the user last set them, not as a record of the service about the meeting being left.
+void tst_MeetingWindowWiring::linkKeepsTheMicrophoneAsTheUserChose()
+{
+    QFETCH(int, clicks);
+    QFETCH(bool, micMuted);
+    for (int n = 0; n < clicks; ++n) {
+        _session.window()->toolBarClickEvent(ZeToolBarButton::TypeMicrophone);
+        _session.settle();
+    }
+    const int calls = _session.requests(MeetingWindowSlots::makeCall);
+    bool asked = false;
+    NoticeTestSupport::whenModal([&asked] {
+        auto *chooser = qobject_cast<CloseMeetingAlert *>(QApplication::activeModalWidget());
+        asked = chooser != nullptr;
+        if (chooser)
+            NoticeTestSupport::press(NoticeTestSupport::buttonWithSign(chooser, 1));
+    });
+    ZeAwakeEvent request(QStringLiteral("vemora://joinmeeting?number=8000002"), ZeAwakeJoinMeeting);
+    ZeEventBus::instance()->postEvent(&request);
+    QTRY_VERIFY(asked);
+    QTRY_COMPARE(_session.requests(MeetingWindowSlots::makeCall), calls + 1);
+    const QJsonObject call = QJsonDocument::fromJson(_session.lastArguments(MeetingWindowSlots::makeCall)).object();
+    QCOMPARE(call.value(QStringLiteral("number")).toString(), QStringLiteral("8000002"));
+    QCOMPARE(call.value(QStringLiteral("micMuted")).toBool(), micMuted);
+    QCOMPARE(call.value(QStringLiteral("cameraOff")).toBool(), true);
 }
 
 // Links keep coming while the leave question of the first is open (a meeting joined from a link,

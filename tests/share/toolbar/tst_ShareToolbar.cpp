@@ -132,6 +132,7 @@ class tst_ShareToolbar : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void windowListNamesIt();
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -847,6 +848,12 @@ void tst_ShareToolbar::compositionShots()
     Q_EMIT _bar->collapseButton()->pressed();
     _bar->repaint();
     ZeWidgetShot::saveFromScreen(_bar.get(), QStringLiteral("ShareToolbar_composition_folded"));
+}
+
+void tst_ShareToolbar::windowListNamesIt()
+{
+    const std::unique_ptr<ShareToolbar> bar = makeBar();
+    QCOMPARE(bar->windowTitle(), QCoreApplication::translate("ShareToolbar", "共享工具栏"));
 }
 
 ZE_TEST_MAIN(tst_ShareToolbar)

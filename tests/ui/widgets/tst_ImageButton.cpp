@@ -1,5 +1,6 @@
 #include "FrameLayout.h"
 #include "ImageButton.h"
+#include "ZeIconPixmaps.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
@@ -24,9 +25,17 @@ QLabel *textLabel(ImageButton &button)
     return button.findChild<QLabel *>(QStringLiteral("textLabel"));
 }
 
-QSize shownPicture(ImageButton &button)
+// Which of the pictures above the button shows: its label holds the one picture made of each at
+// the label's size.
+QString shownPicture(ImageButton &button)
 {
-    return iconLabel(button)->pixmap(Qt::ReturnByValue).size();
+    QLabel *label = iconLabel(button);
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    for (const QString &path : {kSmall, kLarge, kHuge}) {
+        if (shown.cacheKey() == ZeIconPixmaps::pixmap(path, label->size(), label->devicePixelRatioF()).cacheKey())
+            return path;
+    }
+    return shown.isNull() ? QStringLiteral("none") : QStringLiteral("another picture");
 }
 
 void send(ImageButton &button, QEvent::Type type)
@@ -68,6 +77,7 @@ private Q_SLOTS:
     void statusFollowsTheMouse();
     void hoverAndCheckedPicturesOnlyWhenSet();
     void setIconWithTheShownPathDoesNothing();
+    void picturesAreMadeOnceAtTheLabelsSize();
     void backgroundColoursReplaceTheStyleSheetOnlyWhenSet();
     void checkedBackgroundIsAddedOnceAndRemoved();
     void invalidTextColoursLeaveTheTextAlone();
@@ -124,28 +134,28 @@ void tst_ImageButton::hoverAndCheckedPicturesOnlyWhenSet()
     button.resize(80, 60);
     button.setIconSize(QSize(20, 20));
     button.setIcon(kSmall);
-    QCOMPARE(shownPicture(button), QSize(24, 24));
+    QCOMPARE(shownPicture(button), kSmall);
 
     // No hover or checked picture: the normal one stays.
     send(button, QEvent::Enter);
     paint(button);
-    QCOMPARE(shownPicture(button), QSize(24, 24));
+    QCOMPARE(shownPicture(button), kSmall);
     button.setChecked(true);
     paint(button);
     QCOMPARE(int(button.wantedStatus()), int(ImageButton::Checked));
-    QCOMPARE(shownPicture(button), QSize(24, 24));
+    QCOMPARE(shownPicture(button), kSmall);
 
     button.setHoverIcon(kLarge);
     button.setCheckedIcon(kHuge);
     send(button, QEvent::Enter);
     paint(button);
-    QCOMPARE(shownPicture(button), QSize(32, 32));
+    QCOMPARE(shownPicture(button), kLarge);
     send(button, QEvent::Leave);
     paint(button);
-    QCOMPARE(shownPicture(button), QSize(120, 120));
+    QCOMPARE(shownPicture(button), kHuge);
     button.setChecked(false);
     paint(button);
-    QCOMPARE(shownPicture(button), QSize(24, 24));
+    QCOMPARE(shownPicture(button), kSmall);
 
     // A click on a checkable button ends checked.
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -167,13 +177,62 @@ void tst_ImageButton::setIconWithTheShownPathDoesNothing()
     button.setCheckedIcon(kHuge);
     button.setChecked(true);
     paint(button);
-    QCOMPARE(shownPicture(button), QSize(120, 120));
+    QCOMPARE(shownPicture(button), kHuge);
     button.setIcon(kLarge);
-    QCOMPARE(shownPicture(button), QSize(32, 32));
+    QCOMPARE(shownPicture(button), kLarge);
     QCOMPARE(button.icon(), kLarge);
 
     button.setIcon(QString());
     QVERIFY(iconLabel(button)->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// A picture is made once for each size it is shown at and shared by every button that shows it
+// there; looks that come back (a video cell's button shown again, its volume level back where it
+// was) make none.
+void tst_ImageButton::picturesAreMadeOnceAtTheLabelsSize()
+{
+    ImageButton first;
+    ImageButton second;
+    for (ImageButton *button : {&first, &second}) {
+        button->setCheckable(true);
+        button->resize(80, 60);
+        button->setIconSize(QSize(20, 20));
+        button->setIcon(kHuge);
+        button->setHoverIcon(kLarge);
+        button->setCheckedIcon(kSmall);
+    }
+    const qreal ratio = iconLabel(first)->devicePixelRatioF();
+    const QPixmap shown = iconLabel(first)->pixmap(Qt::ReturnByValue);
+    QCOMPARE(shown.size(), QSize(20, 20) * ratio);
+    QCOMPARE(iconLabel(second)->pixmap(Qt::ReturnByValue).cacheKey(), shown.cacheKey());
+    QVERIFY(!iconLabel(first)->hasScaledContents());
+
+    auto everyLook = [](ImageButton &button) {
+        send(button, QEvent::Enter);
+        paint(button);
+        send(button, QEvent::Leave);
+        paint(button);
+        button.setChecked(true);
+        paint(button);
+        button.setChecked(false);
+        send(button, QEvent::Leave);
+        paint(button);
+        button.hide();
+        button.show();
+        paint(button);
+    };
+    everyLook(first);
+    const int kept = ZeIconPixmaps::keptCount();
+    everyLook(first);
+    everyLook(second);
+    QCOMPARE(ZeIconPixmaps::keptCount(), kept);
+    QCOMPARE(shownPicture(second), kHuge);
+
+    // A new size makes the picture again at that size.
+    first.setIconSize(QSize(30, 30));
+    QCOMPARE(iconLabel(first)->pixmap(Qt::ReturnByValue).size(), QSize(30, 30) * ratio);
+    QCOMPARE(ZeIconPixmaps::keptCount(), kept + 1);
+    QCOMPARE(shownPicture(first), kHuge);
 }
 
 void tst_ImageButton::backgroundColoursReplaceTheStyleSheetOnlyWhenSet()

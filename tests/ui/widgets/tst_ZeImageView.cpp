@@ -115,13 +115,16 @@ void tst_ZeImageView::remoteUrlIsDownloadedOnceIntoTheCache()
     QCOMPARE(args.value(QStringLiteral("url")).toString(), url);
     QCOMPARE(args.value(QStringLiteral("saveFolder")).toString(), ZeConfig::avatarDirectory());
 
-    // The file lands under the URL's digest, as the engine names it.
+    // The file lands under the URL's digest, as the engine names it. The stand-in answers the request
+    // from its own thread with a text file under that name; the picture is written once that answer
+    // is in, so the stand-in cannot write over it.
     const QString cached = first.cacheFilePath(url);
     QCOMPARE(QFileInfo(cached).dir().path(), ZeConfig::avatarDirectory());
     QCOMPARE(QFileInfo(cached).fileName().size(), 32);
+    QTRY_COMPARE(finished.count(), 1);
     writePicture(cached);
     Q_EMIT bridge()->sigDownloadResult(result(2, url, cached));
-    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.count(), 2);
     QCOMPARE(first.loadState(), int(ZeImageView::Succeeded));
     QCOMPARE(first.succeededPixmap().size(), QSize(200, 100));
 

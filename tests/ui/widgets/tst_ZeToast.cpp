@@ -107,6 +107,8 @@ void tst_ZeToast::withoutAnyWindowTheToastUsesThePrimaryScreen()
     QVERIFY(toast);
     QVERIFY(toast->isWindow());
     QVERIFY(toast->isVisible());
+    // A window of its own: a window list names it.
+    QCOMPARE(toast->windowTitle(), QCoreApplication::translate("ZeToastDialog", "提示"));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(toast->geometry().center().x(), area.center().x());
     QVERIFY(qAbs(toast->geometry().center().y() - area.center().y()) <= 1);

@@ -11,6 +11,11 @@
 #include <QObject>
 #include <QStringList>
 #include <QTest>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <memory>
 
 // What the web kit's tests share: the stand-in engine started through the bridge with the demo
 // account signed in (so the server configuration names the service's hosts), the stand-in's web
@@ -99,6 +104,22 @@ inline bool startSignedIn(StandinTestClient *standin, WebControls *controls, QSt
 inline QString serviceAddress(const WebControls &controls, const QString &host, const QString &path)
 {
     return QStringLiteral("https://%1:%2%3").arg(host).arg(controls.port()).arg(path);
+}
+
+// Runs `script` in the page and returns its result once the page answered (an invalid value when
+// it did not within the wait).
+inline QVariant runScript(QWebEngineView *view, const QString &script)
+{
+    // An answer that comes after the wait gave up lands in the shared state, not in this frame.
+    const auto result = std::make_shared<QVariant>();
+    const auto done = std::make_shared<bool>(false);
+    view->page()->runJavaScript(script, [done, result](const QVariant &value) {
+        *result = value;
+        *done = true;
+    });
+    if (!QTest::qWaitFor([done] { return *done; }, 20000))
+        return QVariant();
+    return *result;
 }
 
 } // namespace WebKitTestSupport

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -67,6 +69,76 @@ QString titleOf(ZeWebView *view)
     return view->title();
 }
 
+// What a page's own script sees of the bridge once it has looked: "transport" when the web
+// channel's transport is there at all, then "qtBridge" with the names it offers when the page's
+// bridge script connected, "none" when it found nothing.
+const char *const kBridgeSeen =
+    "(function () {"
+    "  var transport = typeof qt !== 'undefined' && !!qt.webChannelTransport;"
+    "  var state = document.documentElement.getAttribute('data-bridge');"
+    "  if (!state && transport) return '';"
+    "  var names = window.qtBridge ? Object.keys(window.qtBridge).filter(function (k) {"
+    "      return k.charAt(0) !== '_' && k !== '__id__'; }).sort().join(',') : 'none';"
+    "  return (transport ? 'transport|' : 'no transport|') + names;"
+    "})()";
+
+// A page the view finds through its bridge script, or without one: waits until the page looked.
+QString bridgeSeenBy(QWebEngineView *view)
+{
+    QString seen;
+    (void)QTest::qWaitFor(
+        [&] {
+            seen = runScript(view, QString::fromLatin1(kBridgeSeen)).toString();
+            return !seen.isEmpty();
+        },
+        20000);
+    return seen;
+}
+
+// One plain http page on the loopback interface, with the same scripts as the service's pages.
+class PlainHttpPage : public QTcpServer
+{
+public:
+    PlainHttpPage()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                // Answered once the whole request head is in, however it arrives.
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+                    socket->setProperty("request", request);
+                    if (request.contains("\r\n\r\n"))
+                        _answer(socket, request);
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QUrl address() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/page.html").arg(serverPort())); }
+
+private:
+    static void _answer(QTcpSocket *socket, const QByteArray &request)
+    {
+        QByteArray body = QByteArrayLiteral("<!DOCTYPE html><html><head><title>plain http</title>"
+                                            "<script src=\"/qwebchannel.js\"></script>"
+                                            "<script src=\"/bridge.js\"></script></head>"
+                                            "<body>plain http</body></html>");
+        QByteArray type = "text/html";
+        for (const char *name : {"qwebchannel.js", "bridge.js"}) {
+            if (!request.startsWith("GET /" + QByteArray(name)))
+                continue;
+            QFile file(QString::fromLatin1(qstrcmp(name, "bridge.js") == 0 ? ":/standin/web/bridge.js"
+                                                                            : ":/qtwebchannel/qwebchannel.js"));
+            body = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            type = "text/javascript";
+        }
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+};
+
 } // namespace
 
 // Pages of the stand-in's web server and of its web packages reach the view's bridge: the
@@ -81,6 +153,9 @@ private Q_SLOTS:
     void init();
     void bridgeAnswersTheServicesPages_data();
     void bridgeAnswersTheServicesPages();
+    void pagesFromElsewhereFindNoBridge_data();
+    void pagesFromElsewhereFindNoBridge();
+    void bridgeIsWithdrawnWhenThePageGoesElsewhere();
     void getApiGatewayParamsFromAForeignPage();
     void pageLogTextIsOneLine();
     void packagePageShowsWithoutSpinner();
@@ -131,21 +206,17 @@ void tst_WebBridge::init()
 void tst_WebBridge::bridgeAnswersTheServicesPages_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<bool>("trusted");
     const QString gateway = QStringLiteral("/probe.html");
-    QTest::newRow("service host") << _address(QStringLiteral("meeting.vemora.localhost"), gateway) << true;
-    QTest::newRow("chat host") << _address(QStringLiteral("im.vemora.localhost"), gateway) << true;
-    QTest::newRow("live domain") << _address(QStringLiteral("live.vemora.localhost"), gateway) << true;
+    QTest::newRow("service host") << _address(QStringLiteral("meeting.vemora.localhost"), gateway);
+    QTest::newRow("chat host") << _address(QStringLiteral("im.vemora.localhost"), gateway);
+    QTest::newRow("live domain") << _address(QStringLiteral("live.vemora.localhost"), gateway);
     QTest::newRow("package page")
-        << QUrl::fromLocalFile(_packageFolder(8, QStringLiteral("1.0.0")) + QStringLiteral("/probe.html")).toString()
-        << true;
-    QTest::newRow("foreign host") << _address(QStringLiteral("pages.elsewhere.localhost"), gateway) << false;
+        << QUrl::fromLocalFile(_packageFolder(8, QStringLiteral("1.0.0")) + QStringLiteral("/probe.html")).toString();
 }
 
 void tst_WebBridge::bridgeAnswersTheServicesPages()
 {
     QFETCH(QString, address);
-    QFETCH(bool, trusted);
     BridgeHost host;
     QSignalSpy closing(host.view, &ZeWebView::sigCloseWindow);
     QSignalSpy message(host.view, &ZeWebView::sigOnMessage);
@@ -155,46 +226,106 @@ void tst_WebBridge::bridgeAnswersTheServicesPages()
     QTRY_VERIFY2(titleOf(host.view).endsWith(QLatin1String("|done")), qPrintable(titleOf(host.view)));
     const QStringList parts = titleOf(host.view).split(QLatin1Char('|'));
     const QString serviceHost = QString::fromUtf8(OrvaSdkAdaptor::getInstance()->serverConfig().serviceHost.c_str());
-    if (trusted) {
-        QCOMPARE(parts.value(1), QStringLiteral("gateway=access_token,clientId,clientType,securityKey,signSecret,ua"));
-        QCOMPARE(parts.value(2), QStringLiteral("cache={\"abilities\":[")
-                                     + parts.value(2).section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0)
-                                     + QStringLiteral("],\"host\":\"") + serviceHost + QStringLiteral("\"}"));
-        QCOMPARE(parts.value(3), QStringLiteral("other="));
-        QCOMPARE(closing.count(), 1);
-        QCOMPARE(message.count(), 1);
-        QCOMPARE(message.at(0).at(0).toString(), QStringLiteral("probe notice"));
-        QCOMPARE(minSize.count(), 1);
-        QCOMPARE(minSize.at(0).at(0).toFloat(), 640.0f);
-        QCOMPARE(scheduled.count(), 1);
-        QVERIFY(logged(QStringLiteral("bridge call refused")).isEmpty());
-    } else {
-        QCOMPARE(parts.value(1), QStringLiteral("gateway="));
-        QCOMPARE(parts.value(2), QStringLiteral("cache="));
-        QCOMPARE(closing.count() + message.count() + minSize.count() + scheduled.count(), 0);
-        const QString origin = QStringLiteral("origin = https://pages.elsewhere.localhost:%1").arg(_controls.port());
-        for (const char *func : {"getApiGatewayParams", "setCacheData", "getCacheData", "setMeetingWebviewMinSize",
-                                 "noticeCenter", "PrintLog", "redirectMmsPage", "onScheduleMeetingFinished",
-                                 "closeWindow"}) {
-            const QString line = QStringLiteral("[ZeWebViewLog] bridge call refused, func = %1, %2").arg(func, origin);
-            QVERIFY2(!logged(line).isEmpty(), qPrintable(line));
-        }
-        QVERIFY(logged(QStringLiteral("PrintLog probe")).isEmpty());
-    }
-    if (QTest::currentDataTag() == QLatin1String("service host"))
+    QCOMPARE(parts.value(1), QStringLiteral("gateway=access_token,clientId,clientType,securityKey,signSecret,ua"));
+    QCOMPARE(parts.value(2), QStringLiteral("cache={\"abilities\":[")
+                                 + parts.value(2).section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0)
+                                 + QStringLiteral("],\"host\":\"") + serviceHost + QStringLiteral("\"}"));
+    QCOMPARE(parts.value(3), QStringLiteral("other="));
+    QCOMPARE(closing.count(), 1);
+    QCOMPARE(message.count(), 1);
+    QCOMPARE(message.at(0).at(0).toString(), QStringLiteral("probe notice"));
+    QCOMPARE(minSize.count(), 1);
+    QCOMPARE(minSize.at(0).at(0).toFloat(), 640.0f);
+    QCOMPARE(scheduled.count(), 1);
+    QVERIFY(logged(QStringLiteral("bridge call refused")).isEmpty());
+    // The page vocabulary, and nothing of the widget that shows the page.
+    const QString seen = bridgeSeenBy(host.view);
+    QVERIFY2(seen.startsWith(QLatin1String("transport|")), qPrintable(seen));
+    const QStringList names = seen.section(QLatin1Char('|'), 1).split(QLatin1Char(','));
+    for (const char *call : {"getApiGatewayParams", "setCacheData", "getCacheData", "setMeetingWebviewMinSize",
+                             "closeWindow", "noticeCenter", "PrintLog", "redirectMmsPage", "onScheduleMeetingFinished"})
+        QVERIFY2(names.contains(QLatin1String(call)), call);
+    for (const char *widgetMember : {"close", "setWindowTitle", "showFullScreen", "geometry", "url", "load", "setUrl",
+                                     "setHtml", "reload", "callScheme", "sigLoadFinished", "handleUrl"})
+        QVERIFY2(!names.contains(QLatin1String(widgetMember)), widgetMember);
+    if (QTest::currentDataTag() == QLatin1String("service host")) {
+        // Once the load's end has taken the spinner away.
+        QTRY_VERIFY(!host.view->isLoadInProgress());
         ZeWidgetShot::saveFromScreen(&host.window, QStringLiteral("ZeWebView_standinProbe"));
+    }
     // Credentials never reach the log.
     const QString gatewayText = OrvaSdkAdaptor::getInstance()->getApiGatewayParams();
     QVERIFY(!allLog().contains(gatewayText));
     QVERIFY(!allLog().contains(QLatin1String("standin-gateway-secret")));
 }
 
+void tst_WebBridge::pagesFromElsewhereFindNoBridge_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("foreign https host") << "foreign";
+    QTest::newRow("plain http") << "http";
+    QTest::newRow("data address") << "data";
+    QTest::newRow("service host over http") << "service over http";
+}
+
+// A page the web kit does not admit finds no web channel at all, so none of the bridge's calls,
+// nor the view's own slots and properties.
+void tst_WebBridge::pagesFromElsewhereFindNoBridge()
+{
+    QFETCH(QString, kind);
+    PlainHttpPage plain;
+    QUrl address;
+    if (kind == QLatin1String("foreign"))
+        address = QUrl(_address(QStringLiteral("pages.elsewhere.localhost"), QStringLiteral("/probe.html")));
+    else if (kind == QLatin1String("http"))
+        address = plain.address();
+    else if (kind == QLatin1String("service over http"))
+        address = QUrl(QStringLiteral("http://meeting.vemora.localhost:%1/page.html").arg(plain.serverPort()));
+    else
+        address = QUrl(QStringLiteral("data:text/html,<title>data page</title><p>data page</p>"));
+    BridgeHost host;
+    QSignalSpy finished(host.view, &ZeWebView::sigLoadFinished);
+    host.view->load(address);
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(bridgeSeenBy(host.view), QStringLiteral("no transport|none"));
+    // Nothing reached the view, not even a refusal.
+    QVERIFY(logged(QStringLiteral("bridge call refused")).isEmpty());
+    if (kind == QLatin1String("foreign"))
+        QCOMPARE(titleOf(host.view), QStringLiteral("probe"));
+}
+
+// The bridge goes with the page: a service page that moves on to a page from elsewhere takes it
+// along no further, and the service page shown after it finds it again.
+void tst_WebBridge::bridgeIsWithdrawnWhenThePageGoesElsewhere()
+{
+    BridgeHost host;
+    QSignalSpy loaded(host.view, &QWebEngineView::loadFinished);
+    const QUrl service(_address(QStringLiteral("meeting.vemora.localhost"), QStringLiteral("/probe.html")));
+    host.view->load(service);
+    QTRY_VERIFY(titleOf(host.view).endsWith(QLatin1String("|done")));
+    QVERIFY(bridgeSeenBy(host.view).contains(QLatin1String("getApiGatewayParams")));
+
+    const QUrl foreign(_address(QStringLiteral("pages.elsewhere.localhost"), QStringLiteral("/probe.html")));
+    loaded.clear();
+    runScript(host.view, QStringLiteral("location.href = '%1'; true").arg(foreign.toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(host.view->url(), foreign, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+    QCOMPARE(bridgeSeenBy(host.view), QStringLiteral("no transport|none"));
+
+    // Loaded again from the foreign page: the bridge reaches the service page once it has replaced it.
+    host.view->load(service);
+    QTRY_COMPARE_WITH_TIMEOUT(host.view->url(), service, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(titleOf(host.view).endsWith(QLatin1String("|done")), 20000);
+    QVERIFY(bridgeSeenBy(host.view).contains(QLatin1String("getApiGatewayParams")));
+    QVERIFY(logged(QStringLiteral("bridge call refused")).isEmpty());
+}
+
 void tst_WebBridge::getApiGatewayParamsFromAForeignPage()
 {
     BridgeHost host;
     host.view->load(QUrl(_address(QStringLiteral("pages.elsewhere.localhost"), QStringLiteral("/probe.html"))));
-    QTRY_VERIFY(titleOf(host.view).endsWith(QLatin1String("|done")));
-    QVERIFY(titleOf(host.view).contains(QLatin1String("|gateway=|")));
+    QCOMPARE(bridgeSeenBy(host.view), QStringLiteral("no transport|none"));
     // Asked natively as the channel would: the page shown decides, not the caller.
     QCOMPARE(host.view->getApiGatewayParams(), QString());
     QVERIFY(!logged(QStringLiteral("bridge call refused, func = getApiGatewayParams")).isEmpty());

@@ -198,7 +198,7 @@ void tst_WebKitViews::failurePanelTextsAndRetranslation()
     QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
     QVERIFY(QCoreApplication::installTranslator(&english));
     QTRY_COMPARE(tips->text(), QStringLiteral("Page load failed"));
-    QCOMPARE(desc->text(), QStringLiteral("Don't be nervous, please refresh or exit and try again"));
+    QCOMPARE(desc->text(), QStringLiteral("Don't worry: refresh, or close and try again"));
     QCOMPARE(refresh->text(), QStringLiteral("Refresh"));
     ZeWidgetShot::save(&panel, QStringLiteral("WebLoadFailView_en"));
     QCoreApplication::removeTranslator(&english);
@@ -248,13 +248,16 @@ void tst_WebKitViews::linkFilter()
     QCOMPARE(view.registeredSchemes().size(), registered.size());
     view.setRegisterVemora(registerVemora);
     QSignalSpy intercepted(&view, &ZeWebView::callScheme);
-    // Nothing is shown yet: this is the owner's own load.
-    QCOMPARE(view.handleUrl(QUrl(address)), answer);
+    // The program's own load, or an admitted page's link.
+    QCOMPARE(view.handleUrl(QUrl(address), true), answer);
     QCOMPARE(intercepted.count(), scheme.isEmpty() ? 0 : 1);
     if (!scheme.isEmpty()) {
         QCOMPARE(intercepted.at(0).at(0).toUrl(), QUrl(address, QUrl::TolerantMode));
         QCOMPARE(intercepted.at(0).at(1).toString(), scheme);
     }
+    // From anyone else the same link is stopped, and asks for nothing.
+    QCOMPARE(view.handleUrl(QUrl(address), false), answer == 0 ? 0 : answer);
+    QCOMPARE(intercepted.count(), scheme.isEmpty() ? 0 : 1);
 }
 
 void tst_WebKitViews::linkOfAForeignPageEmitsNothing()

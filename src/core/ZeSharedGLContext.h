@@ -1,0 +1,29 @@
+#pragma once
+
+// The OpenGL context that the web views and the GL video widgets share. The web engine makes it
+// while the application object is being built, and making a context loads the graphics driver
+// (under a software renderer its compiler alone is over 40 MB), although the first windows draw
+// no GL at all; so does every window that is made ready for GL children, since its visual is
+// chosen through GL. The program installs the context unmade instead, before the application
+// object, with plain windows until then, and makes it for the first window part that draws GL:
+// from then on new windows can hold GL children again. The windows made before (the privacy
+// notice and the login window) never hold any. Static members only.
+class ZeSharedGLContext
+{
+public:
+    /// Installs the shared context unmade, asks the toolkit to share contexts and to make plain
+    /// (raster) windows until the context is made. Call once, before the application object
+    /// exists; later calls change nothing.
+    static void installUnmade();
+    /// Makes the installed context when it is still unmade, and lets windows made from now on hold
+    /// GL children: call on the GUI thread before making a web view, a GL widget or a context of
+    /// one's own. Without an installed context (a
+    /// program whose context the web engine made) nothing is done. True when a made shared
+    /// context exists afterwards.
+    static bool ensureMade();
+    /// Whether the shared context has been made (the graphics driver is then loaded).
+    static bool isMade();
+
+private:
+    ZeSharedGLContext() = delete;
+};
