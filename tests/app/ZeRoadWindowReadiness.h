@@ -8,6 +8,7 @@
 #include "ShareMediaPlayer.h"
 #include "ShareOtherSourceVideo.h"
 #include "VideoCell.h"
+#include "WebLoadFailView.h"
 #include "ZePictureCheck.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeWebView.h"
@@ -65,8 +66,25 @@ inline int drawnCells(QWidget *window, const QImage &picture)
     return drawn;
 }
 
-// Every page the window shows has finished loading, its spinner is gone and it painted: read from
-// the window's own painting, which has the pages' content and nothing laid over it.
+// The property a page view carries once a load of it failed, until one succeeds.
+constexpr char kLoadFailed[] = "zeRoadLoadFailed";
+
+// Notes on each page view of `window` whether its last load failed: a page that could not be
+// reached shows the browser's error page or the view's failure panel, which is not its content.
+inline void watchLoads(QWidget *window)
+{
+    const QList<ZeWebView *> views = window->findChildren<ZeWebView *>();
+    for (ZeWebView *view : views) {
+        if (view->property(kLoadFailed).isValid())
+            continue;
+        view->setProperty(kLoadFailed, false);
+        QObject::connect(view, &QWebEngineView::loadFinished, view,
+                         [view](bool ok) { view->setProperty(kLoadFailed, !ok); });
+    }
+}
+
+// Every page the window shows has loaded (not failed), its spinner is gone and it painted: read
+// from the window's own painting, which has the pages' content and nothing laid over it.
 inline bool pagesShown(QWidget *window)
 {
     const QList<ZeWebView *> views = window->findChildren<ZeWebView *>();
@@ -79,6 +97,8 @@ inline bool pagesShown(QWidget *window)
         if (view->page()->action(QWebEnginePage::Stop)->isEnabled() || view->url().isEmpty())
             return false;
         if (view->loadingView() && view->loadingView()->isVisible())
+            return false;
+        if (view->property(kLoadFailed).toBool() || (view->loadFailView() && view->loadFailView()->isVisible()))
             return false;
         if (picture.isNull())
             picture = ZePictureCheck::grabbedPicture(window);
@@ -148,8 +168,10 @@ inline ZeShownWindowRecorder::Readiness rule(QWidget *window, const QString &cla
             return link && link->isVisible() && !link->text().isEmpty();
         }};
     }
-    if (hasVisiblePage(window))
+    if (hasVisiblePage(window)) {
+        watchLoads(window);
         return Readiness{pagesShown};
+    }
     return Readiness();
 }
 
