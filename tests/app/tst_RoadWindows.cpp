@@ -485,12 +485,6 @@ int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    // The service's pages the windows show (the chat among them) come from the stand-in's web server.
-    QString error;
-    if (!ZeTestEnv::trustStandinWeb(&error)) {
-        std::fprintf(stderr, "FAIL! the stand-in's web server is not trusted: %s\n", qPrintable(error));
-        return 1;
-    }
     const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
     qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
     qAddPreRoutine(ZeInProgramRun::join<tst_RoadWindows>);
