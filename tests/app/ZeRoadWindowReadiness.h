@@ -170,7 +170,8 @@ inline ZeShownWindowRecorder::Readiness rule(QWidget *window, const QString &cla
     }
     if (hasVisiblePage(window)) {
         watchLoads(window);
-        return Readiness{pagesShown};
+        // Taken as the condition saw it: on the screen a page's surface may lag behind its painting.
+        return Readiness{pagesShown, false};
     }
     return Readiness();
 }
