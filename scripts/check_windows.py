@@ -8,7 +8,15 @@
                                                    window of our own a road showed is on the list
   check_windows.py --list L --sources S --doc MD --shots P --pictures O
                                                    writes the windows page MD with each window's
-                                                   pictures from P, made small, into O
+                                                   pictures from P, made small, into O, and refuses
+                                                   every picture that shows nothing (below)
+  check_windows.py --list L --sources S --shots P  only refuses the pictures in P that show nothing
+
+A picture shows nothing when, inside its frame (a thin border, and the title bar at the top), one
+colour covers more than 97 % of it and fewer than 1,500 pixels show anything else: a blank page, a
+page behind its loading spinner, a black video area. (A page with a few lines of text on white in a
+large window is more than 99 % white, but its text is thousands of pixels.) A window whose look is
+nearly one colour by design is listed in NEARLY_ONE_COLOUR with the reason.
 
 A window class is one that derives (through any of our classes) from a top-level base: the
 frameless bases, BaseWidget (frameless top-level without a parent), QDialog, QMainWindow, QMenu;
@@ -37,6 +45,22 @@ QT_WIDGETS = {
 WINDOW_FLAGS = r'Qt::(?:Window|Tool|Popup|Dialog|Sheet|Drawer|SplashScreen|ToolTip)\b'
 # Marks of lines that no road needs to show, each with the reason after the colon.
 MARKS = ('no opener', 'base', 'child', 'road pending')
+
+# A picture is refused when its most common colour covers more than this share inside its frame
+# and the other colours fewer pixels than this (a loading spinner is a few hundred).
+ONE_COLOUR_SHARE = 0.97
+OTHER_PIXELS_MIN = 1500
+# The frame left out of that measure, in pixels of the full-size picture: the border on every side
+# and, above it, the title bar of a window tall enough to have one.
+FRAME_BORDER = 3
+TITLE_BAR = 44
+TITLE_BAR_MIN_HEIGHT = 200
+# Windows that are nearly one colour by what they are, each with the reason.
+NEARLY_ONE_COLOUR = {
+    'Annotation': 'a transparent layer over shared content: it shows only the strokes drawn on it',
+    'ShareItemFocusWidget': 'the frame around a shared screen or region: transparent inside its border',
+    'whiteboard': 'an empty board until somebody draws on it',
+}
 
 CLASS_DECL = re.compile(r'\bclass\s+(?:[A-Z][A-Z0-9_]*\s+)?(\w+)\s*(?:final\s*)?(?::\s*([^{;]+))?\{', re.S)
 # A member function's definition, which this code base starts at the line's beginning.
@@ -215,6 +239,45 @@ def small_picture(source, target, width):
         picture.save(target, optimize=True)
 
 
+def one_colour_share(path):
+    """The share of the picture's most common colour inside its frame, and the number of the other
+    pixels there; None without PIL."""
+    try:
+        from PIL import Image
+    except ImportError:
+        return None
+    with Image.open(path) as picture:
+        picture = picture.convert('RGB')
+        top = FRAME_BORDER + (TITLE_BAR if picture.height >= TITLE_BAR_MIN_HEIGHT else 0)
+        box = (FRAME_BORDER, top, picture.width - FRAME_BORDER, picture.height - FRAME_BORDER)
+        if box[2] <= box[0] or box[3] <= box[1]:
+            box = (0, 0, picture.width, picture.height)
+        inner = picture.crop(box)
+        colours = inner.getcolors(inner.width * inner.height)
+        most = max(count for count, _ in colours)
+        return most / float(inner.width * inner.height), inner.width * inner.height - most
+
+
+def check_pictures(shots, names=None):
+    """Faults for the pictures in shots that show nothing (of the classes in names, if given)."""
+    faults = []
+    if not os.path.isdir(shots):
+        return faults
+    for picture in sorted(os.listdir(shots)):
+        m = re.match(r'^window_(\w+)_(en|zh)\.png$', picture)
+        if not m or (names is not None and m.group(1) not in names) or m.group(1) in NEARLY_ONE_COLOUR:
+            continue
+        measured = one_colour_share(os.path.join(shots, picture))
+        if measured is None:
+            return ['%s: the pictures cannot be measured without PIL (python3-pil)' % shots]
+        share, others = measured
+        if share > ONE_COLOUR_SHARE and others < OTHER_PIXELS_MIN:
+            faults.append('%s: %.1f %% of it is one colour, %d pixels are not: the window was photographed '
+                          'before it showed anything (a page loading, video not drawn), or list it in '
+                          'NEARLY_ONE_COLOUR' % (os.path.join(shots, picture), share * 100, others))
+    return faults
+
+
 def write_doc(entries, doc, shots, pictures, width):
     os.makedirs(pictures, exist_ok=True)
     relative = os.path.relpath(pictures, os.path.dirname(os.path.abspath(doc)))
@@ -267,6 +330,9 @@ def main():
         faults += check_shown(entries, options.shown, options.list)
     if options.doc and not faults:
         write_doc(entries, options.doc, options.shots, options.pictures, options.width)
+    if options.shots:
+        shown = {name for name, (fields, _) in entries.items() if mark_of(fields) not in ('base', 'child')}
+        faults += check_pictures(options.shots, shown)
     for fault in faults:
         print(fault, file=sys.stderr)
     if faults:

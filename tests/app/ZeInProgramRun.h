@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZeRoadWindowReadiness.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestRun.h"
 #include "ZeTestWaits.h"
@@ -27,10 +28,11 @@ template <typename Test> int &testStatus()
 
 // A pre-routine (`qAddPreRoutine`): runs the test object in the program's loop. A test that did
 // not end the program itself (it failed before its last step) ends the loop, so the run ends.
-// Every window the run shows is noted (see ZeShownWindowRecorder), from the program's first one.
+// Every window the run shows is noted (see ZeShownWindowRecorder), from the program's first one,
+// and photographed when its content is there (ZeRoadWindowReadiness).
 template <typename Test> void join()
 {
-    ZeShownWindowRecorder::install();
+    ZeShownWindowRecorder::install(ZeRoadWindowReadiness::rule);
     QTimer::singleShot(0, [] {
         Test test;
         static char name[] = "in-program";

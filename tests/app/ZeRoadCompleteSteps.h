@@ -11,6 +11,8 @@
 #include "ZeDialogButton.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadText.h"
+#include "ZeRoadWindowReadiness.h"
+#include "ZeShownWindowRecorder.h"
 #include "ZeTestModal.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -21,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -157,13 +160,15 @@ struct NetTestSeen
 
 // Watches for the network test's modal dialog: waits for `wanted` (the error page comes when the
 // engine never answers and the dialog's own second timer has run out, which this drives through
-// the timer object), keeps what it shows, photographs it and closes it with its close button.
+// the timer object), keeps what it shows, photographs it and closes it with its close button
+// (once the program's picture of the result was taken).
 inline std::shared_ptr<NetTestSeen> watchNetTest(NetTestSeen::Page wanted)
 {
     auto seen = std::make_shared<NetTestSeen>();
     auto *poll = new QTimer(qApp);
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, wanted] {
+    auto pictureWait = std::make_shared<QDeadlineTimer>(QDeadlineTimer::Forever);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, wanted, pictureWait] {
         auto *dialog = qobject_cast<NetTestDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
@@ -173,6 +178,10 @@ inline std::shared_ptr<NetTestSeen> watchNetTest(NetTestSeen::Page wanted)
             return;
         }
         if (page == NetTestSeen::TestingPage)
+            return;
+        if (pictureWait->isForever())
+            pictureWait->setRemainingTime(ZeRoadWindowReadiness::kPictureWaitMs);
+        if (!ZeShownWindowRecorder::settled(dialog) && !pictureWait->hasExpired())
             return;
         seen->page = page;
         const QList<QLabel *> labels = dialog->form()->stackedWidget->currentWidget()->findChildren<QLabel *>();

@@ -2,6 +2,7 @@
 
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
+#include "ZeRoadWindowReadiness.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestChildProcess.h"
 #include "ZeTestEnv.h"
@@ -50,7 +51,7 @@ inline QStringList &runSteps()
 template <typename Run> void joinTheProgram()
 {
     // Every window the run shows is noted, from the program's first one.
-    ZeShownWindowRecorder::install();
+    ZeShownWindowRecorder::install(ZeRoadWindowReadiness::rule);
     QTimer::singleShot(0, [] {
         Run test;
         QList<QByteArray> arguments{QByteArrayLiteral("in-program")};

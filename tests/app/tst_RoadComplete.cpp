@@ -14,6 +14,7 @@
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadRuns.h"
 #include "ZeRoadText.h"
+#include "ZeRoadWindowReadiness.h"
 #include "ZeTestWindowManager.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -170,6 +171,8 @@ void RoadCompleteRun::homePages()
     NoticeCenterWeb *centre = home->noticeCenterWindow();
     QVERIFY(QTest::qWaitForWindowExposed(centre));
     QVERIFY(pageShows(centre->webView()));
+    // The page's script has run; its first paint comes a moment later.
+    ZeRoadWindowReadiness::awaitPicture(centre);
     completeShot(centre, "notice_centre");
     centre->close();
     QTRY_VERIFY(!centre->isVisible());

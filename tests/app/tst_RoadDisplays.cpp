@@ -11,6 +11,7 @@
 #include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadText.h"
+#include "ZeRoadWindowReadiness.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeTestCompositor.h"
@@ -258,6 +259,8 @@ void tst_RoadDisplays::_secondDisplayWindow()
     }(), kRoadWaitMs);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE(window->screen(), QGuiApplication::screens().at(1));
+    // Its video shows a moment after the window.
+    ZeRoadWindowReadiness::awaitPicture(window);
     ZeWidgetShot::saveFromScreen(window, QStringLiteral("road_displays_04_second_display"));
 }
 

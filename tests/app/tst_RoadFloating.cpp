@@ -11,6 +11,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadWindowReadiness.h"
 #include "ZeRoadText.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidget.h"
@@ -187,13 +188,15 @@ void tst_RoadFloating::otherVideoSourceFromTheSharePicker()
 
     QTRY_VERIFY_WITH_TIMEOUT(meeting->otherSourceVideo(), kRoadWaitMsFloating);
     ShareOtherSourceVideo *preview = meeting->otherSourceVideo();
+    QPointer<ShareOtherSourceVideo> guard(preview);
     QCOMPARE(preview->titleLabel()->text(), roadText(QStringLiteral("共享视频流")));
     QTRY_VERIFY_WITH_TIMEOUT(preview->framesDrawn() > 3, kRoadWaitMsFloating);
     QTRY_VERIFY_WITH_TIMEOUT(meeting->isMinimized(), kRoadWaitMsFloating);
+    ZeRoadWindowReadiness::awaitPicture(preview);
+    QVERIFY(guard);
     ZeWidgetShot::saveFromScreen(preview, QStringLiteral("road_floating_05_preview"));
 
     const int cameraStops = roadFloatingCount(QStringLiteral("stopCamera"));
-    QPointer<ShareOtherSourceVideo> guard(preview);
     QTest::mouseClick(preview->closeButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kRoadWaitMsFloating);
     QTRY_VERIFY_WITH_TIMEOUT(!OrvaSdkAdaptor::getInstance()->isContentSharing(), kRoadWaitMsFloating);

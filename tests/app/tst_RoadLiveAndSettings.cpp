@@ -7,6 +7,7 @@
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadRuns.h"
 #include "ZeRoadText.h"
+#include "ZeRoadWindowReadiness.h"
 #include "ZeTableView.h"
 #include "ZeTestWindowManager.h"
 #include "ZeWebView.h"
@@ -250,6 +251,8 @@ void LiveAndSettingsRun::liveManageAndPlayback()
     // The window shows the list's broadcast (the installed live package's page for it).
     const QString manageAddress = manage->webView()->url().toString();
     QVERIFY2(manageAddress.contains(QLatin1String("liveId=61")), qPrintable(manageAddress));
+    // The page's script has run; its first paint comes a moment later.
+    ZeRoadWindowReadiness::awaitPicture(manage);
     completeShot(manage, "live_manage");
     // The home window makes way for the broadcast's page and comes back when the user closes it.
     QTRY_VERIFY(!home->isVisible());
@@ -267,6 +270,7 @@ void LiveAndSettingsRun::liveManageAndPlayback()
     QTRY_COMPARE_WITH_TIMEOUT(
         pageScript(player->webView(), QStringLiteral("document.getElementById('screen').textContent")).toString(),
         QStringLiteral("▶ 产品发布会 · 产品发布会-回放.mp4"), kRoadWaitMs);
+    ZeRoadWindowReadiness::awaitPicture(player);
     completeShot(player, "live_playback");
     auto *closePlayer = findIn<QAbstractButton>(player, "bt_close");
     QVERIFY(closePlayer);

@@ -1,10 +1,12 @@
 #include "HomeWidget.h"
 #include "LoginWindow.h"
 #include "MeetingWindow.h"
+#include "OrvaSdkAdaptor.h"
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadText.h"
+#include "ZeRoadWindowReadiness.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestEnv.h"
 #include "ZeTestModal.h"
@@ -80,6 +82,7 @@ private:
 
     std::unique_ptr<ZeTestWindowManager> _wm;
     QPointer<MeetingWindow> _meeting;
+    int _invitationRecords = 0; // the service's answers with the meeting's invitation record
 };
 
 bool tst_RoadWindows::quitChosen = false;
@@ -159,7 +162,13 @@ void tst_RoadWindows::closeWhenShown(QObject *context, const QString &className,
             QPointer<QWidget> window(shown);
             if (!QTest::qWaitForWindowExposed(window))
                 return;
+            // A window whose content comes later (a page, the first figures) shows it first.
+            ZeRoadWindowReadiness::awaitPicture(window);
+            if (!window)
+                return;
             ZeWidgetShot::saveFromScreen(window, QStringLiteral("road_windows_") + className);
+            if (!window)
+                return;
             if (answer.isEmpty()) {
                 window->close();
                 *done = true;
@@ -352,6 +361,10 @@ void tst_RoadWindows::joinTheMeeting()
     // Back from the settings to the meetings' pages.
     QVERIFY(clickShown(QStringLiteral("ckbt_conf")));
     QVERIFY(clickShown(QStringLiteral("ckbt_conf_join")));
+    // The meeting's invitation record (its link, the dial-in numbers) comes a moment after the
+    // call connects; the invitation is opened once it is there.
+    connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigMeetingRoomInfoForInstant, this,
+            [this] { ++_invitationRecords; });
     _meeting = joinFromHome(QStringLiteral("8000001"));
     QVERIFY(_meeting);
 }
@@ -379,6 +392,8 @@ void tst_RoadWindows::meetingButtonsOpenTheirWindows()
     QFETCH(QStringList, clicks);
     QFETCH(QString, window);
     QVERIFY(_meeting);
+    if (window == QLatin1String("InviteLink"))
+        QTRY_VERIFY(_invitationRecords > 0);
     QVERIFY2(clickAndClose(clicks, window), qPrintable(window));
 }
 

@@ -6,7 +6,9 @@
 #include "Ui_HomeWidget.h"
 #include "Ui_MediaManualSettingPage.h"
 #include "Ui_VideoSettingsPage.h"
+#include "SDKVideoFrameWrapper.h"
 #include "VideoCaptureManager.h"
+#include "VideoCell.h"
 #include "VideoSettingsPage.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
@@ -96,6 +98,9 @@ private Q_SLOTS:
     void previewRunsWhileShown();
     void hiddenWithinTheStartDelayStaysStopped();
     void repeatedShowsKeepOneMirrorConnection();
+    void eachFrameDrawnOnce_data();
+    void eachFrameDrawnOnce();
+    void firstSecondsFramesDropped();
 
     // the manual media page
     void startUpPushWithAnEmptyStore();
@@ -112,6 +117,7 @@ private Q_SLOTS:
 private:
     VideoSettingsPage *_openVideoPage();
     bool _plugCameras(const QList<QPair<QString, bool>> &cameras);
+    VideoCell *_quietPreviewCell(VideoSettingsPage *page);
 
     HomeTestSession _session;
     HomeWidget *_home = nullptr;
@@ -291,6 +297,84 @@ void tst_MediaSettingsPages::repeatedShowsKeepOneMirrorConnection()
     QCOMPARE(flips.at(0).at(0).toBool(), !before);
     QCOMPARE(ZeCache::instance()->getBool(ZeCacheKey::videoMirror(), false), !before);
     page->form()->check_camera_mirror->click();
+}
+
+// The page's preview cell with the engine's own preview stopped, so that only the frames the test
+// hands over reach it.
+VideoCell *tst_MediaSettingsPages::_quietPreviewCell(VideoSettingsPage *page)
+{
+    if (QTimer *start = page->findChild<QTimer *>(QStringLiteral("videoStartTimer")))
+        start->stop();
+    OrvaSdkAdaptor::getInstance()->stopPreview();
+    _session.settle();
+    return qobject_cast<VideoCell *>(page->previewCell());
+}
+
+namespace {
+
+SDKVideoFrameWrapper mediaFrame()
+{
+    constexpr int kWidth = 16;
+    constexpr int kHeight = 16;
+    SDKVideoFrameWrapper frame;
+    frame.width = kWidth;
+    frame.height = kHeight;
+    frame.size = kWidth * kHeight * 3 / 2;
+    frame.data = QSharedPointer<uint8_t>(new uint8_t[frame.size](), [](uint8_t *bytes) { delete[] bytes; });
+    return frame;
+}
+
+} // namespace
+
+void tst_MediaSettingsPages::eachFrameDrawnOnce_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("drawn");
+    QTest::newRow("the preview's source") << QStringLiteral("LocalPreviewID") << 1;
+    QTest::newRow("its name in other letters") << QStringLiteral("localpreviewid") << 0;
+    QTest::newRow("a participant's stream") << QStringLiteral("c-alice") << 0;
+}
+
+void tst_MediaSettingsPages::eachFrameDrawnOnce()
+{
+    QFETCH(QString, source);
+    QFETCH(int, drawn);
+    VideoSettingsPage *page = _openVideoPage();
+    // Each show connects the page to the engine's frames again, unless it is connected already.
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(_home->form()->ckbt_set_audio, Qt::LeftButton);
+        QTest::mouseClick(_home->form()->ckbt_set_vedio, Qt::LeftButton);
+    }
+    mediaFire(page->findChild<QTimer *>(QStringLiteral("videoFramesTimer")));
+    mediaFire(page->findChild<QTimer *>(QStringLiteral("videoAttachTimer")));
+    VideoCell *cell = _quietPreviewCell(page);
+    QVERIFY(cell);
+    const quint64 before = cell->framesHanded();
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigVideoFrameReady(source, mediaFrame());
+    QCOMPARE(cell->framesHanded() - before, quint64(drawn));
+}
+
+void tst_MediaSettingsPages::firstSecondsFramesDropped()
+{
+    // A page of its own, whose first second is held from the moment it is made.
+    VideoSettingsPage page(nullptr);
+    QTimer *firstSecond = page.findChild<QTimer *>(QStringLiteral("videoFramesTimer"));
+    QVERIFY(firstSecond && firstSecond->isActive());
+    firstSecond->stop();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    mediaFire(page.findChild<QTimer *>(QStringLiteral("videoAttachTimer")));
+    VideoCell *cell = _quietPreviewCell(&page);
+    QVERIFY(cell);
+    const quint64 before = cell->framesHanded();
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigVideoFrameReady(QStringLiteral("LocalPreviewID"), mediaFrame());
+    QCOMPARE(cell->framesHanded(), before);
+    // A second after the page was made, frames are drawn.
+    mediaFire(firstSecond);
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigVideoFrameReady(QStringLiteral("LocalPreviewID"), mediaFrame());
+    QCOMPARE(cell->framesHanded(), before + 1);
+    ZeWidgetShot::saveFromScreen(&page, QStringLiteral("settings_video_page_own"));
+    page.hide();
 }
 
 // ---------------------------------------------------------------------------------------------

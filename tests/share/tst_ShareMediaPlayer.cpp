@@ -7,6 +7,7 @@
 #include "ZePlayerAudioBackground.h"
 #include "ZePlayerMediaItem.h"
 #include "ZePlayerMenu.h"
+#include "ZePictureCheck.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 #include "ZeTestMedia.h"
@@ -31,7 +32,6 @@
 #include <QWidgetAction>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 // The media player against the stand-in engine, which reads and plays the files the test makes:
@@ -604,21 +604,16 @@ void tst_ShareMediaPlayer::videoPlaysToItsEnd()
     QVERIFY2(player->duration() >= 1900 && player->duration() <= 2000, qPrintable(QString::number(player->duration())));
     QVERIFY(player->videoCell());
     QVERIFY(player->videoCell()->isVisible());
-    // The content cell shows the local content: red in the video's first second, then blue. Read
-    // where the cell reads it (its painted and GL paths take the same picture): under Xvfb without
-    // a compositing manager the cell's translucent cover window hides its native GL surface.
-    const auto centre = [this] {
-        OrvaSDK::ZeVideoFrame frame;
-        if (!_standin.engine->getVideoFrame("LocalPreviewID", true, &frame, OrvaSDK::ZeVideoFormat_ARGB) || !frame.data)
-            return QColor();
-        const int at = (frame.height / 2 * frame.width + frame.width / 2) * 4;
-        const QColor colour(frame.data[at + 2], frame.data[at + 1], frame.data[at]);
-        std::free(frame.data);
-        return colour;
+    // The content cell shows the local content, red in the video's first second and then blue, as
+    // the window paints it (its own picture: under Xvfb without a compositing manager the cell's
+    // translucent cover window hides its native GL surface on the screen).
+    const auto shows = [&player](QRgb colour) {
+        const QImage picture = ZePictureCheck::grabbedPicture(player.get());
+        return ZePictureCheck::colourShare(picture, ZePictureCheck::areaIn(player->videoCell(), 0.2), colour, 80) > 0.9;
     };
-    QTRY_VERIFY2(centre().red() > 150 && centre().blue() < 100, qPrintable(centre().name()));
+    QTRY_VERIFY(shows(qRgb(255, 0, 0)));
     QTRY_VERIFY(player->timeLabel()->text().contains(QLatin1String("00:01/")));
-    QTRY_VERIFY2(centre().blue() > 150 && centre().red() < 100, qPrintable(centre().name()));
+    QTRY_VERIFY(shows(qRgb(0, 0, 255)));
     QVERIFY(player->seekKnob()->x() > 0);
     ZeWidgetShot::save(player.get(), QStringLiteral("player_video"));
     // The end of the video moves on to the WAV, which shows the record player.

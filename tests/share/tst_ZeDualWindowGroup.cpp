@@ -14,7 +14,10 @@
 #include "ZeCacheKey.h"
 #include "ZeDualWindowGroup.h"
 #include "ZeFramelessEvent.h"
+#include "AudioNameView.h"
 #include "ZeMeetingDataProvider.h"
+#include "ZePictureCheck.h"
+#include "ZeWatermark.h"
 #include "ZeRenderManager.h"
 #include "ZeWidgetShot.h"
 #include "ZeWindowController.h"
@@ -84,6 +87,7 @@ private Q_SLOTS:
     void secondDisplayWindow();
     void secondDisplayFollowsScreens();
     void secondDisplayMeetingStates();
+    void secondDisplayWatermarkAndVolume();
     void contentWindowsCascadeOverTheMainWindow();
     void contentWindowsPlaceAndRecycleSenders();
     void echoOfOwnContent();
@@ -464,6 +468,64 @@ void tst_ZeDualWindowGroup::secondDisplayMeetingStates()
 
 // ---- Content windows
 
+// The window of one's own stream on the second display carries the meeting's watermark and shows
+// one's microphone level, as the windows paint them.
+void tst_ZeDualWindowGroup::secondDisplayWatermarkAndVolume()
+{
+    _settings(true, false);
+    ZeDualWindowGroup *group = _open();
+    DualWindowInfo *record = group->records().first();
+    const QByteArray own(_session.data()->localVideoInfo().callUri.c_str());
+    QVERIFY(!own.isEmpty());
+    OrvaSDK::ZeWatermarkInfo watermark;
+    watermark.text = "Demo User 8000006";
+    watermark.kind = 1;
+    _session.data()->setWatermarkInfo(watermark);
+    OrvaSDK::ZeVideoStreamInfo stream = dgStream(record, own.constData(), "p-own", 0, false);
+    stream.widthRatio = 1;
+    stream.heightRatio = 1;
+    group->onLayoutResponse(dgResponse({stream}));
+    QTRY_VERIFY(record->window->isVisible());
+    auto *cell = qobject_cast<VideoCell *>(record->window->videoCell());
+    QVERIFY(cell);
+
+    // The pattern over the whole cell; without text it is gone.
+    ZeWatermark *mark = cell->waterMark();
+    QTRY_VERIFY(mark->isVisible() && cell->width() > 100);
+    QTRY_COMPARE(mark->size(), cell->size());
+    const auto drawn = [mark] {
+        const QImage pattern = mark->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        qint64 inked = 0;
+        for (int y = 0; y < pattern.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(pattern.constScanLine(y));
+            for (int x = 0; x < pattern.width(); ++x)
+                inked += qAlpha(line[x]) > 0 ? 1 : 0;
+        }
+        return double(inked) / double(qint64(pattern.width()) * pattern.height());
+    };
+    QVERIFY2(drawn() > 0.01, qPrintable(QString::number(drawn())));
+    ZeWidgetShot::save(mark, QStringLiteral("dual_window_watermark"));
+    watermark.kind = 0;
+    _session.data()->setWatermarkInfo(watermark);
+    _session.controller()->updateMeetingData(MDT_Watermark, ZeMeetingNotifyScope_Dual);
+    QVERIFY(!mark->isVisible());
+
+    // The level fills the microphone of the name strip from the bottom, in its blue.
+    AudioNameView *strip = cell->audioNameView();
+    QTRY_VERIFY(strip->isVisible());
+    const auto meter = [strip] {
+        return ZePictureCheck::colourShare(strip->grab().toImage(), QRect(), qRgb(20, 131, 235), 24);
+    };
+    _session.controller()->onMicEnergyReported(0);
+    QCOMPARE(meter(), 0.0);
+    _session.controller()->onMicEnergyReported(50);
+    const double half = meter();
+    QVERIFY(half > 0);
+    _session.controller()->onMicEnergyReported(100);
+    QVERIFY2(meter() > half * 1.5, qPrintable(QStringLiteral("%1 %2").arg(half).arg(meter())));
+    ZeWidgetShot::saveFromScreen(record->window, QStringLiteral("dual_window_own_stream"));
+}
+
 void tst_ZeDualWindowGroup::contentWindowsCascadeOverTheMainWindow()
 {
     _settings(false, true);
@@ -676,6 +738,10 @@ void tst_ZeDualWindowGroup::roadSecondDisplay()
     QVERIFY(!window->shownTitle().isEmpty());
     // Alice speaks first in the meeting.
     QTRY_COMPARE(QString::fromUtf8(window->videoCell()->getVideoInfo().displayName.c_str()), QStringLiteral("Alice Wang"));
+    // Her camera's frames, as the window paints them: the stand-in colours each camera strongly.
+    QTRY_VERIFY(ZePictureCheck::videoShare(ZePictureCheck::grabbedPicture(window),
+                                           ZePictureCheck::areaIn(window->videoCell(), 0.2))
+                > 0.9);
     ZeWidgetShot::saveFromScreen(window, QStringLiteral("dual_window_second_display"));
 
     // Its own close button leaves as the main window's does: the leave chooser comes up (and is

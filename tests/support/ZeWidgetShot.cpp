@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
@@ -61,13 +62,18 @@ QString ZeWidgetShot::saveFromScreen(QWidget *widget, const QString &name)
     QScreen *screen = window->screen();
     if (!screen || !window->isVisible())
         return save(widget, name);
-    // Paint what is pending and hand it to the X server before reading the screen back.
+    // Paint what is pending and hand it to the X server before reading the screen back. The
+    // events run meanwhile may close the window.
+    const QPointer<QWidget> guarded(window);
     window->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QGuiApplication::sync();
-    // The screen is read in its own coordinates: a window on a second screen is offset from it.
-    const QRect area = window->frameGeometry().translated(-screen->geometry().topLeft());
-    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (!guarded || !window->isVisible())
+        return QString();
+    // Read from where the X server has the window, frame included (a window just shown or moved
+    // may not be where the program asked yet).
+    const QRect frame = window->frameGeometry().translated(-window->geometry().topLeft());
+    const QPixmap picture = screen->grabWindow(window->winId(), frame.x(), frame.y(), frame.width(), frame.height());
     if (picture.isNull())
         return save(widget, name);
     return write(picture, name);

@@ -14,7 +14,8 @@ public:
     // nothing could be saved (no build folder, a hidden or empty widget, a write error).
     static QString save(QWidget *widget, const QString &name);
     // The widget's window as the X server shows it, children laid over it included (toasts,
-    // backdrops, other windows on top). Falls back to save() when the screen cannot be read.
+    // backdrops, other windows on top). Falls back to save() when the screen cannot be read. Runs
+    // events first (pending paints), so the window may be gone on return: nothing is saved then.
     static QString saveFromScreen(QWidget *widget, const QString &name);
     // "<ZE_TEST_BUILD_DIR>/shots", made on demand; empty without a build folder.
     static QString folder();

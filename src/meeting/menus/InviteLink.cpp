@@ -96,6 +96,9 @@ void InviteLink::setConfig(const InviteInfo &info)
     _showInviteLink = info.showLink;
     if (!inviteLink.isEmpty())
         setLinkVisible(_showInviteLink);
+    // A window already on screen gets no show event: the fresh record would not reach its labels.
+    if (isVisible())
+        _refresh();
     show();
     raise();
     activateWindow();
@@ -186,6 +189,11 @@ void InviteLink::on_invitelinkPushed()
 void InviteLink::showEvent(QShowEvent *event)
 {
     BaseFramelessWidget::showEvent(event);
+    _refresh();
+}
+
+void InviteLink::_refresh()
+{
     if (inviteJoinSetting().contains(kInviteTerminalUrl))
         _ui->lb_passward->setVisible(!password.isEmpty());
 

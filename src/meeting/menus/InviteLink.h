@@ -56,6 +56,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Puts the stored record into the labels and loads the invitation page again.
+    void _refresh();
     void loadH5();
     QString _getMeetingInviteUrl();
     void _copy(const QString &text, const QString &toast);

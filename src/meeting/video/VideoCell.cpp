@@ -97,6 +97,7 @@ VideoCell::~VideoCell()
 
 void VideoCell::requestRender(const SDKVideoFrameWrapper &frame, bool mirror)
 {
+    ++_framesHanded;
     _renderWidget->requestRender(frame, mirror);
 }
 

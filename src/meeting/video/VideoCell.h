@@ -112,6 +112,9 @@ public:
     ZeBlueRectWidget *blueRectWidget() const { return _blueRectWidget; }
     Annotation *annotationOverlay() const { return _annotation; }
     bool isVideoRenderVisible() const { return _videoRenderVisible; }
+    /// How many frames the cell was handed to draw (requestRender) since it was made: what the
+    /// windows that push frames gave it, whether its renderer draws them or pulls its own.
+    quint64 framesHanded() const { return _framesHanded; }
 
     /// A participant's display name made safe as part of a file name.
     static QString safeFileNamePart(const QString &name);
@@ -175,4 +178,5 @@ private:
     bool _dualWindowState = false;
     bool _dualContentRecycled = false;
     bool _waterMarkAlways = false;
+    quint64 _framesHanded = 0;
 };

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void windowCopiesAndToasts();
     void linkBlockAndItsHeight();
     void shownTextsAreLiteralAndElided();
+    void recordGivenToAShownWindow();
     void pageAddress_data();
     void pageAddress();
     void pageLoadedOnlyWhenAdmitted_data();
@@ -274,6 +275,27 @@ void tst_InvitationViews::shownTextsAreLiteralAndElided()
     window->setConfig(info);
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("lb_passward"))->isVisible());
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lb_voice"))->text(), QStringLiteral("按语音提示输入：8000002#"));
+}
+
+// The meeting's invitation record may come after the window was opened: the user's next click on
+// "Invite" hands the window the full record while it is still on screen.
+void tst_InvitationViews::recordGivenToAShownWindow()
+{
+    InviteInfo early;
+    early.inviteTitle = QStringLiteral("Board meeting");
+    early.inviteNumber = QStringLiteral("8000002");
+    InviteLink *window = _window(early);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *link = window->findChild<QLabel *>(QStringLiteral("lb_shareurl"));
+    QVERIFY(link->text().isEmpty());
+
+    window->setConfig(invRecord());
+    QVERIFY(window->isVisible());
+    QCOMPARE(link->text(), invRecord().inviteLink);
+    QCOMPARE(link->width(), ZeTools::horizontalAdvance(link->fontMetrics(), link->text()));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lb_link_number"))->text(),
+             QStringLiteral("点击拨打号码：+86-10-5555-0100,,8000002#"));
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("lb_passward"))->isVisible());
 }
 
 // ---- Invitation page --------------------------------------------------------------------------

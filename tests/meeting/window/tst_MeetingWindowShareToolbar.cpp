@@ -4,6 +4,7 @@
 #include "ShareItemFocusWidget.h"
 #include "ShareMoreWidget.h"
 #include "ShareToolbar.h"
+#include "ShareToolbarButton.h"
 #include "ShareToolbarInfoWidget.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeWidgetShot.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void cleanup();
     void screenShareShowsTheBar();
     void buttonsActAndFollow();
+    void cameraButtonByCallMode_data();
+    void cameraButtonByCallMode();
     void managementStatesReachTheMicrophone();
     void pauseAndResume();
     void pauseFollowsTheSharedWindow();
@@ -134,6 +137,45 @@ void tst_MeetingWindowShareToolbar::buttonsActAndFollow()
         QTest::mouseClick(bar->button(4), Qt::LeftButton);
         QTRY_VERIFY(_fixture.session.requests(kBarStartCloudRecord) > records);
     }
+}
+
+void tst_MeetingWindowShareToolbar::cameraButtonByCallMode_data()
+{
+    QTest::addColumn<bool>("cameraAllowed");
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("video call") << true << false;
+    QTest::newRow("voice only") << false << false;
+    QTest::newRow("camera forced on") << true << true;
+}
+
+// The camera button as the bar shows it: greyed with the disabled picture in a call without video,
+// and under a forced camera while the camera is on (it may only be turned on).
+void tst_MeetingWindowShareToolbar::cameraButtonByCallMode()
+{
+    QFETCH(bool, cameraAllowed);
+    QFETCH(bool, forced);
+    QVERIFY(_fixture.join());
+    ZeMeetingDataProvider *data = _fixture.session.data();
+    ZEMK::ZeMeetingInfo info = data->meetingInfo();
+    info.cameraEnabled = cameraAllowed;
+    data->setMeetingInfo(info);
+    OrvaSDK::ZeCallStateInfo state = data->callStateInfo();
+    state.flag14 = forced;
+    data->setCallStateInfo(state);
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    ShareToolbarButton *camera = bar->button(5);
+    const bool enabled = cameraAllowed && (!forced || OrvaSdkAdaptor::getInstance()->isCameraClosed());
+    QCOMPARE(camera->buttonEvent() == STBEvent_Disabled, !enabled);
+    // The picture: a greyed camera that is on shows the disabled camera; one that is off keeps the
+    // picture of its state, which has no disabled one. The title is greyed either way.
+    const bool off = camera->buttonState() == STBState_1;
+    const QString expected = off ? QStringLiteral(":/icons/open_camera_click.png")
+                             : enabled ? QStringLiteral(":/icons/camera_normal.png")
+                                       : QStringLiteral(":/res/meeting/camera_disabled.png");
+    QCOMPARE(camera->currentIcon(), expected);
+    QCOMPARE(camera->titleLabel()->styleSheet().contains(QLatin1String("#4CFFFFFF"), Qt::CaseInsensitive), !enabled);
+    ZeWidgetShot::save(bar, QStringLiteral("meeting_share_toolbar_camera_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
 }
 
 void tst_MeetingWindowShareToolbar::managementStatesReachTheMicrophone()
