@@ -57,6 +57,7 @@ class Command:
         self.target = None
         self.quote, self.angle, self.system = [], [], []
         self.defines, self.options, self.warnings = [], [], []
+        self.forced = []  # -include FILE: the file's own compile reads it first, so its check does too
         it = iter(args[1:])
         for arg in it:
             if arg == '-o':
@@ -64,6 +65,8 @@ class Command:
                 self.target = target.group(1) if target else None
             elif arg in ('-MT', '-MF', '-MQ'):
                 next(it, None)
+            elif arg == '-include':
+                self.forced.append(os.path.normpath(os.path.join(self.directory, next(it, ''))))
             elif arg in ('-c', '-MD', '-MMD') or arg == entry['file']:
                 continue
             elif arg in ('-I', '-isystem', '-iquote'):
@@ -374,6 +377,9 @@ def main():
             if real in closure:
                 argv += ['-include-pch', stem + '.pch'] if 'clang' in compiler else ['-include', stem]
                 break
+        # After the precompiled header, which only counts as the first include.
+        for forced in command.forced:
+            argv += ['-include', forced]
         if is_header:
             argv += ['-x', 'c++', '-']
             done = subprocess.run(argv, cwd=command.directory, input=f'#include "{path}"\n', capture_output=True,
