@@ -36,8 +36,9 @@ constexpr double kFrameShare = 0.5;
 constexpr double kMiddle = 0.2;
 constexpr int kMeetingCells = 3;
 // A painted page is not one colour, as a blank page is: this many of its pixels at least differ
-// from its background (a few lines of text on white are thousands).
-constexpr int kPagePaintedPixels = 300;
+// from its background (a few lines of text on white are thousands; a blank page's edge line, a
+// view's width, is not enough). The windows page's check draws its line at the same count.
+constexpr int kPagePaintedPixels = 1500;
 // How long a road waits for a window's ready picture before it closes the window all the same
 // (the windows page's check then refuses the picture that shows nothing).
 constexpr int kPictureWaitMs = 20000;
@@ -110,10 +111,15 @@ inline bool pagesShown(QWidget *window)
     return any;
 }
 
-inline bool hasVisiblePage(QWidget *window)
+// A page shown, or one loaded to be shown later: the host console and the notice centre load
+// theirs hidden and show the view when the page asks for it. Without a rule the window's first
+// picture would replace a ready one an earlier road took.
+inline bool hasPage(QWidget *window)
 {
     const QList<ZeWebView *> views = window->findChildren<ZeWebView *>();
-    return std::any_of(views.begin(), views.end(), [](const ZeWebView *view) { return view->isVisible(); });
+    return std::any_of(views.begin(), views.end(), [](ZeWebView *view) {
+        return view->isVisible() || !view->url().isEmpty() || view->page()->action(QWebEnginePage::Stop)->isEnabled();
+    });
 }
 
 // The rule the roads install: by the window's class, and for every window that shows a page.
@@ -168,7 +174,7 @@ inline ZeShownWindowRecorder::Readiness rule(QWidget *window, const QString &cla
             return link && link->isVisible() && !link->text().isEmpty();
         }};
     }
-    if (hasVisiblePage(window)) {
+    if (hasPage(window)) {
         watchLoads(window);
         // Taken as the condition saw it: on the screen a page's surface may lag behind its painting.
         return Readiness{pagesShown, false};
