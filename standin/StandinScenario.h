@@ -205,10 +205,20 @@ struct StandinCaptionLine
     std::string translated;
 };
 
-/// A conference caption the host sends `afterConnectMs` after the call connects.
+/// What a timed entry of a meeting waits for instead of the connect: the `count`-th request
+/// `request` (a request name as in the journal) of the call, then `afterMs`. Empty: the connect.
+struct StandinCue
+{
+    std::string request;
+    int count = 1;
+    int afterMs = 0;
+};
+
+/// A conference caption the host sends `afterConnectMs` after the call connects, or after its cue.
 struct StandinConfCaption
 {
     int afterConnectMs = 0;
+    StandinCue cue;
     std::string action;
     std::string content;
     std::string location;
@@ -226,11 +236,12 @@ struct StandinInterpretationLanguage
     std::string englishName;
 };
 
-/// An interpretation message of the service, `afterConnectMs` after the call connects; it carries
-/// the meeting's languages.
+/// An interpretation message of the service, `afterConnectMs` after the call connects or after its
+/// cue; it carries the meeting's languages.
 struct StandinInterpretationMessage
 {
     int afterConnectMs = 0;
+    StandinCue cue;
     int32_t type = 0;
     int32_t languageId = -1;
     bool originalEnable = false;

@@ -317,6 +317,11 @@ private:
     std::string _recordInformation() const;
     // Captions and interpretation (StandinServiceCaptions.cpp)
     void _startCaptionEvents(uint64_t generation);
+    /// Sends with `send` `afterConnectMs` from now, or once the cue's request came in this call.
+    void _scheduleCaptionEntry(uint64_t generation, int afterConnectMs, const StandinCue &cue,
+                               std::function<void()> send);
+    /// Counts a request of the connected call and starts the entries it was the cue of.
+    void _countCaptionCue(const char *request);
     // Interactive tools (StandinServiceTools.cpp)
     void _startToolEvents(uint64_t generation);
     // The host's actions on the user (StandinServiceHostActions.cpp)
@@ -535,6 +540,21 @@ private:
         size_t next = 0;
     };
     CaptionRun _captions;
+
+    // The caption and interpretation entries of the current call that wait for a request, and the
+    // count of each request in the call so far
+    struct CueWait
+    {
+        StandinCue cue;
+        std::function<void()> send;
+    };
+    struct CueRun
+    {
+        uint64_t generation = 0;
+        std::map<std::string, int> counts;
+        std::vector<CueWait> waiting;
+    };
+    CueRun _cues;
 
     // Breakout groups and the meeting's timed reports, reset at each connect
     struct GroupState

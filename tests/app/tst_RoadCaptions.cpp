@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -35,8 +36,8 @@ using namespace ZeRoadFaultSteps;
 
 namespace {
 
-// Waits as long as the meeting's scripted events need (the administrator's assignment comes 20 s
-// after connecting).
+// Waits as long as the meeting's scripted events need; each comes a few seconds after the step of
+// the user's that it follows, so a slow machine only makes the road longer.
 constexpr int kRoadWaitMs = 45000;
 
 QJsonObject lastRequest(const char *name)
@@ -54,9 +55,9 @@ QString shownToast()
 
 // The captions and interpretation road through the program's own start-up against the stand-in's
 // default scenario: the "Interpreted briefing" 8000051 with its AI captions, its conference caption
-// and its interpretation channels, offered 10 s after connecting. The user switches captions on,
-// chooses English as the spoken language, picks the Japanese channel once it is offered (captions
-// then give way), hears from the administrator, and leaves.
+// and its interpretation channels, offered once the speakers' language was changed. The user
+// switches captions on, chooses English as the spoken language, picks the Japanese channel once it
+// is offered (captions then give way), hears from the administrator, and leaves.
 class tst_RoadCaptions : public QObject
 {
     Q_OBJECT
@@ -175,6 +176,11 @@ void tst_RoadCaptions::listenerChoosesJapanese()
     const QString whyNot = roadText(QStringLiteral("同声传译期间不能使用AI字幕"), "MeetingWindow");
     QCOMPARE(captions->toolTip(), whyNot);
     QCOMPARE(findIn<QWidget>(_meeting, "toolbarButton_11")->toolTip(), whyNot);
+    // The window refreshes an open dialog a moment after the channels came; the user opens it after
+    // that, so that the row pressed below is not rebuilt under the press.
+    auto *refresh = _meeting->findChild<QTimer *>(QStringLiteral("translationRefreshTimer"));
+    QVERIFY(refresh);
+    QTRY_VERIFY(!refresh->isActive());
     // The "more" menu's "同声传译" entry opens this dialog; the entry point is the window's slot.
     _meeting->showTranlateDialog();
     TranslationDialog *dialog = nullptr;

@@ -46,6 +46,14 @@ int StandinRecorder::count(const std::string &name) const
     return int(std::count_if(_events.begin(), _events.end(), [&](const StandinEvent &e) { return e.name == name; }));
 }
 
+bool StandinRecorder::sawCallState(int state) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return std::any_of(_events.begin(), _events.end(), [state](const StandinEvent &e) {
+        return e.name == "onCallStateChanged" && e.number == state;
+    });
+}
+
 std::vector<StandinEvent> StandinRecorder::all(const std::string &name) const
 {
     std::vector<StandinEvent> list;

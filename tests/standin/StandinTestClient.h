@@ -59,6 +59,8 @@ public:
     int count(const std::string &name) const;
     /// The events of `name` in arrival order.
     std::vector<StandinEvent> all(const std::string &name) const;
+    /// Whether a call state change to `state` came since the last clear.
+    bool sawCallState(int state) const;
     std::vector<StandinStream> streams() const;
     std::vector<StandinFrame> frames() const;
     void clear();

@@ -148,14 +148,7 @@ void tst_StandinFace::_connect()
 {
     _recorder.clear();
     _client.engine->makeCall("8200001", "", ZeCallMode(0), "Tess", "", "", false, false);
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            for (const StandinEvent &event : _recorder.all("onCallStateChanged"))
-                if (event.number == ZeCallState_Connected)
-                    return true;
-            return false;
-        },
-        5000));
+    QVERIFY(QTest::qWaitFor([&] { return _recorder.sawCallState(ZeCallState_Connected); }, 5000));
 }
 
 void tst_StandinFace::permissionFollowsTheAccount_data()

@@ -1,10 +1,10 @@
+#include "StandinNoteRecorder.h"
 #include "StandinTestClient.h"
 #include "ZeTestMain.h"
 
 #include <QByteArray>
 #include <QTest>
 
-#include <mutex>
 
 using namespace OrvaSDK;
 
@@ -13,7 +13,7 @@ namespace {
 constexpr int kEndGroupSlot = 136;
 
 // Also records what the meeting window's groups, bubbles and tips are fed, one line each.
-class GroupRecorder : public StandinRecorder
+class GroupRecorder : public StandinNoteRecorder
 {
 public:
     void onConfMgmtChanged(const ZeConfMgmtInfo &info) override
@@ -23,50 +23,31 @@ public:
         for (const ZeGroupInfo &group : info.groups)
             note += " group=" + std::to_string(group.type) + (group.isLeader ? "/admin/" : "/member/")
                     + QByteArray::fromBase64(QByteArray(group.name)).toStdString();
-        _note(note);
+        addNote(note);
     }
     void onConfInfoChanged(const ZeConfInfo &info) override
     {
         StandinRecorder::onConfInfoChanged(info);
-        _note("conf hold=" + std::to_string(info.holdcount) + " content=" + std::to_string(info.contentValue));
+        addNote("conf hold=" + std::to_string(info.holdcount) + " content=" + std::to_string(info.contentValue));
     }
     void onConfPropertyChanged(const ZeConfProperty &property) override
     {
-        _note(std::string("property onHold=") + (property.flag3 ? "1" : "0"));
-        _note(std::string("property live=") + (property.enableContentLive ? "1" : "0"));
+        addNote(std::string("property onHold=") + (property.flag3 ? "1" : "0"));
+        addNote(std::string("property live=") + (property.enableContentLive ? "1" : "0"));
     }
-    void onNetworkIndicatorLevelChanged(int level) override { _note("level " + std::to_string(level)); }
+    void onNetworkIndicatorLevelChanged(int level) override { addNote("level " + std::to_string(level)); }
     void onLiveStatusNotification(int callIndex, bool isStart, const char *uri, const char *callUri) override
     {
-        _note("live " + std::to_string(callIndex) + (isStart ? " start " : " end ") + uri + " " + callUri);
+        addNote("live " + std::to_string(callIndex) + (isStart ? " start " : " end ") + uri + " " + callUri);
     }
     void onGetCloudConfig(const ZeCloudConfigResult &result) override
     {
-        _note(std::string("cloud config ") + result.text.c_str());
+        addNote(std::string("cloud config ") + result.text.c_str());
     }
     void onEndDynamicGroupResult(const ZeBaseResult &result) override
     {
-        _note("end group " + std::to_string(result.code));
+        addNote("end group " + std::to_string(result.code));
     }
-    std::vector<std::string> notes() const
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        return _notes;
-    }
-    void clearNotes()
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        _notes.clear();
-    }
-
-private:
-    void _note(const std::string &note)
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        _notes.push_back(note);
-    }
-    mutable std::mutex _notesMutex;
-    std::vector<std::string> _notes;
 };
 
 } // namespace
@@ -143,15 +124,7 @@ void tst_StandinGroups::_call(const char *number)
 {
     _recorder.clear();
     _client.engine->makeCall(number, "", ZeCallMode(0), "Tess", "", "", false, false);
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            for (const StandinEvent &event : _recorder.all("onCallStateChanged")) {
-                if (event.number == ZeCallState_Connected)
-                    return true;
-            }
-            return false;
-        },
-        5000));
+    QVERIFY(QTest::qWaitFor([&] { return _recorder.sawCallState(ZeCallState_Connected); }, 5000));
 }
 
 void tst_StandinGroups::_drop()

@@ -1,46 +1,32 @@
+#include "StandinNoteRecorder.h"
 #include "StandinTestClient.h"
 #include "ZeTestMain.h"
 
 #include <QTest>
 
 #include <algorithm>
-#include <mutex>
 
 using namespace OrvaSDK;
 
 namespace {
 
 // Also notes what the host's actions and the client configuration bring.
-class HostActionsRecorder : public StandinRecorder
+class HostActionsRecorder : public StandinNoteRecorder
 {
 public:
     void onModifyNameAuthority(const char *meetingId, bool changeable) override
     {
-        _note(std::string("rename ") + meetingId + (changeable ? " allowed" : " forbidden"));
+        addNote(std::string("rename ") + meetingId + (changeable ? " allowed" : " forbidden"));
     }
     void onConfMgmtChanged(const ZeConfMgmtInfo &info) override
     {
-        _note(std::string("management ") + info.muteMic.c_str() + (info.disableMute ? " hand" : " free"));
+        addNote(std::string("management ") + info.muteMic.c_str() + (info.disableMute ? " hand" : " free"));
     }
     void onClientConfigResult(const ZeClientConfigResult &result) override
     {
         StandinRecorder::onClientConfigResult(result);
-        _note(std::string("requests to speak ") + (result.flag6 ? "on" : "off"));
+        addNote(std::string("requests to speak ") + (result.flag6 ? "on" : "off"));
     }
-    std::vector<std::string> notes() const
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        return _notes;
-    }
-
-private:
-    void _note(const std::string &note)
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        _notes.push_back(note);
-    }
-    mutable std::mutex _notesMutex;
-    std::vector<std::string> _notes;
 };
 
 } // namespace

@@ -1,57 +1,38 @@
+#include "StandinNoteRecorder.h"
 #include "StandinTestClient.h"
 #include "ZeTestMain.h"
 
 #include <QTest>
 
-#include <mutex>
 
 using namespace OrvaSDK;
 
 namespace {
 
 // Also records the notices and answers the meeting rules bring.
-class RulesRecorder : public StandinRecorder
+class RulesRecorder : public StandinNoteRecorder
 {
 public:
-    void onHowlingDetected(bool detected) override { _note(detected ? "howling" : "no howling"); }
+    void onHowlingDetected(bool detected) override { addNote(detected ? "howling" : "no howling"); }
     void onMeetingControlVideoMuteActionChange(const ZeMeetingControlMuteChangeParam &param) override
     {
         // The host's question carries no notice texts and is neither forced nor accepted in advance.
         const bool question = param.notices.isEmpty() && !param.forcedOff && !param.autoAccept;
-        _note(question ? "camera request asks" : "camera request informs");
+        addNote(question ? "camera request asks" : "camera request informs");
     }
     void onGetMeetingConlictInfoResult(const ZeMeetingConlictInfo &info) override
     {
-        _note("conflict " + std::string(info.meetingId.c_str()) + " " + info.number.c_str() + " " + info.title.c_str());
+        addNote("conflict " + std::string(info.meetingId.c_str()) + " " + info.number.c_str() + " " + info.title.c_str());
     }
     void onEndMeetingConflictResult(const ZeBaseResult &result) override
     {
-        _note("conflict ended " + std::to_string(result.code));
+        addNote("conflict ended " + std::to_string(result.code));
     }
     void onGetScheduledMeetingInfoResult(const ZeTheLatestMeetingResult &result) override
     {
-        _note("latest " + std::to_string(result.code) + " " + std::to_string(result.startTime) + " " +
+        addNote("latest " + std::to_string(result.code) + " " + std::to_string(result.startTime) + " " +
               result.number.c_str());
     }
-    std::vector<std::string> notes() const
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        return _notes;
-    }
-    void clearNotes()
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        _notes.clear();
-    }
-
-private:
-    void _note(const std::string &note)
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        _notes.push_back(note);
-    }
-    mutable std::mutex _notesMutex;
-    std::vector<std::string> _notes;
 };
 
 } // namespace

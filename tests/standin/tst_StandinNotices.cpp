@@ -1,3 +1,4 @@
+#include "StandinNoteRecorder.h"
 #include "StandinTestClient.h"
 #include "ZeTestMain.h"
 
@@ -5,67 +6,47 @@
 #include <QJsonObject>
 #include <QTest>
 
-#include <mutex>
 
 using namespace OrvaSDK;
 
 namespace {
 
 // Also records what the meeting notices are fed, one line each.
-class NoticeRecorder : public StandinRecorder
+class NoticeRecorder : public StandinNoteRecorder
 {
 public:
     void onConfInOutNotification(const ZeArray<ZeInOutInfo> &infos) override
     {
         for (int32_t i = 0; i < infos.size(); ++i)
-            _note(std::string("inout ") + infos[i].text1.c_str() + " " + infos[i].text2.c_str());
+            addNote(std::string("inout ") + infos[i].text1.c_str() + " " + infos[i].text2.c_str());
     }
-    void onHostAuthorityChanged(bool isHost) override { _note(isHost ? "host" : "not host"); }
+    void onHostAuthorityChanged(bool isHost) override { addNote(isHost ? "host" : "not host"); }
     void onApplySpeakingResult(int callIndex, const ZeApplySpeakInfo &info) override
     {
-        _note("speak " + std::to_string(callIndex) + " " + info.type.c_str() + " " + info.callUri.c_str() + " "
+        addNote("speak " + std::to_string(callIndex) + " " + info.type.c_str() + " " + info.callUri.c_str() + " "
               + info.displayName.c_str() + (info.time > 1600000000000 ? " timed" : " untimed"));
     }
     void onMeetingControlMuteActionChange(const char *operation) override
     {
-        _note(std::string("unmute request ") + operation);
+        addNote(std::string("unmute request ") + operation);
     }
     void onMeetingControlMuteResult(const ZeBaseResult &result) override
     {
-        _note("unmute answered " + std::to_string(result.code));
+        addNote("unmute answered " + std::to_string(result.code));
     }
     void onConfCallModeChanged(int callIndex, ZeCallMode callMode, const char *reason) override
     {
-        _note("call mode " + std::to_string(callIndex) + " " + std::to_string(int(callMode)) + " " + reason);
+        addNote("call mode " + std::to_string(callIndex) + " " + std::to_string(int(callMode)) + " " + reason);
     }
     void onCallInvited(bool invited, const ZeCallInfo &info) override
     {
         StandinRecorder::onCallInvited(invited, info);
-        _note(std::string(invited ? "invited " : "withdrawn ") + info.callNumber.c_str() + " " + info.text1.c_str());
+        addNote(std::string(invited ? "invited " : "withdrawn ") + info.callNumber.c_str() + " " + info.text1.c_str());
     }
     void onGetParticipantInfoResult(const ZeCallableInfo &info) override
     {
-        _note(std::string("participant ") + info.callUri.c_str() + " " + info.avatarUrl.c_str());
+        addNote(std::string("participant ") + info.callUri.c_str() + " " + info.avatarUrl.c_str());
     }
-    std::vector<std::string> notes() const
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        return _notes;
-    }
-    void clearNotes()
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        _notes.clear();
-    }
-
-private:
-    void _note(const std::string &note)
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        _notes.push_back(note);
-    }
-    mutable std::mutex _notesMutex;
-    std::vector<std::string> _notes;
 };
 
 } // namespace
@@ -145,15 +126,7 @@ void tst_StandinNotices::_call(const char *number, bool micMuted)
 {
     _recorder.clear();
     _client.engine->makeCall(number, "", ZeCallMode(0), "Tess", "", "", false, micMuted);
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            for (const StandinEvent &event : _recorder.all("onCallStateChanged")) {
-                if (event.number == ZeCallState_Connected)
-                    return true;
-            }
-            return false;
-        },
-        5000));
+    QVERIFY(QTest::qWaitFor([&] { return _recorder.sawCallState(ZeCallState_Connected); }, 5000));
 }
 
 void tst_StandinNotices::joinsAndLeavesCarryTheKindWord()

@@ -1,10 +1,10 @@
+#include "StandinNoteRecorder.h"
 #include "StandinTestClient.h"
 #include "ZeTestMain.h"
 
 #include <QTest>
 
 #include <algorithm>
-#include <mutex>
 
 using namespace OrvaSDK;
 
@@ -12,12 +12,12 @@ namespace {
 
 // Records the whiteboard's callbacks one line each: "start <name> <id>", "line <stroke> <seq>
 // <points> <finished> <first x>,<first y>", "clean", "stop".
-class WhiteboardRecorder : public StandinRecorder
+class WhiteboardRecorder : public StandinNoteRecorder
 {
 public:
     void onWhiteboardStart(const ZeWhiteBoardInfo &info) override
     {
-        _note(std::string("start ") + info.sharerName.c_str() + " " + info.sharerId.c_str());
+        addNote(std::string("start ") + info.sharerName.c_str() + " " + info.sharerId.c_str());
     }
     void onWhiteboardReceiveLine(const IZePaintLineParam &line) override
     {
@@ -28,30 +28,10 @@ public:
                            + std::to_string(line.points.size()) + " " + (line.flag ? "1" : "0");
         if (line.points.size() > 0)
             note += " " + std::to_string(line.points[0].x) + "," + std::to_string(line.points[0].y);
-        _note(note);
+        addNote(note);
     }
-    void onWhiteboardClean() override { _note("clean"); }
-    void onWhiteboardStop() override { _note("stop"); }
-
-    std::vector<std::string> notes() const
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        return _notes;
-    }
-    void clearNotes()
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        _notes.clear();
-    }
-
-private:
-    void _note(const std::string &note)
-    {
-        std::lock_guard<std::mutex> lock(_notesMutex);
-        _notes.push_back(note);
-    }
-    mutable std::mutex _notesMutex;
-    std::vector<std::string> _notes;
+    void onWhiteboardClean() override { addNote("clean"); }
+    void onWhiteboardStop() override { addNote("stop"); }
 };
 
 bool wbsHas(const std::vector<std::string> &notes, const std::string &note)
@@ -113,15 +93,7 @@ void tst_StandinWhiteboard::init()
 void tst_StandinWhiteboard::_call(const char *number)
 {
     _client.engine->makeCall(number, "", ZeCallMode(0), "Tess", "", "", false, false);
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            for (const StandinEvent &event : _recorder.all("onCallStateChanged")) {
-                if (event.number == ZeCallState_Connected)
-                    return true;
-            }
-            return false;
-        },
-        5000));
+    QVERIFY(QTest::qWaitFor([&] { return _recorder.sawCallState(ZeCallState_Connected); }, 5000));
 }
 
 void tst_StandinWhiteboard::participantBoard()

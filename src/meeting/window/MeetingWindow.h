@@ -703,6 +703,10 @@ private:
     void _initMeetingControlManager();
     void _clearMeetingControlManager();
     QPointer<TranslationDialog> _translationDialog;  // the listener's dialog; closed and deleted later
+    // Refreshes an open listener's dialog a moment after the service's channels changed; one timer,
+    // so that a burst of messages refreshes once and the dialog's rows are not rebuilt under a
+    // press that follows the last of them.
+    QTimer *_translationRefreshTimer = nullptr;
     QPointer<TranslatorDialog> _translatorDialog;    // the interpreter's confirmation
     QPointer<TranslatePassView> _translatePassView;  // the interpreter's floating switch
     QShortcut *_escShortcut = nullptr;

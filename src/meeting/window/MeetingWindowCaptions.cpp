@@ -77,6 +77,11 @@ void MeetingWindow::_initCaptions()
         connect(_bridge, &OrvaSdkAdaptor::sigAICaptionLanguageSupportResult, this,
                 &MeetingWindow::_onRefreshAISubtitleView);
     connect(_bridge, &OrvaSdkAdaptor::sigConfCaptionChanged, this, &MeetingWindow::onConfCaptionChanged);
+    _translationRefreshTimer = new QTimer(this);
+    _translationRefreshTimer->setObjectName(QStringLiteral("translationRefreshTimer"));
+    _translationRefreshTimer->setSingleShot(true);
+    _translationRefreshTimer->setInterval(kTranslationRefreshDelayMs);
+    connect(_translationRefreshTimer, &QTimer::timeout, this, &MeetingWindow::refreshTranslationDialog);
     connect(_translateAdapter, &Translate::TransLateAdapator::sigTranslationChanged, this,
             &MeetingWindow::onTranslateStateChanged);
     connect(_translateAdapter, &Translate::TransLateAdapator::sigTranslationConfig, this,
@@ -375,7 +380,7 @@ void MeetingWindow::onTranslateStateChanged(Translate::TranlationSource translat
             } else {
                 _translateAdapter->confirmTranslatorSetting(-1);
             }
-            QTimer::singleShot(kTranslationRefreshDelayMs, this, &MeetingWindow::refreshTranslationDialog);
+            _translationRefreshTimer->start();
             return;
         }
         _bridge->log("onTranslateStateChanged777777");
