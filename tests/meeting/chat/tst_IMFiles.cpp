@@ -315,7 +315,9 @@ void tst_IMFiles::secondOpenUsesTheFileUntilItIsDeleted()
     _ask(QStringLiteral("openFile"), QStringLiteral("report.pdf"));
     QTRY_COMPARE(_openedFiles().size(), 3);
     QCOMPARE(_openedFiles().at(2), named);
-    QCOMPARE(results.of(url), (QList<int>{2, 2}));
+    // The result is posted from the engine's thread to each receiver in turn: the opener may have
+    // had it before the recorder has.
+    QTRY_COMPARE(results.of(url), (QList<int>{2, 2}));
     QVERIFY(QFile::exists(imFilesNamedPath(QStringLiteral("report.pdf"))));
 }
 
