@@ -3,6 +3,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadWindowReadiness.h"
+#include "ZeScenarioWithoutRing.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestChildProcess.h"
 #include "ZeTestEnv.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -86,7 +86,8 @@ template <typename Run> [[noreturn]] void runTheProgram(char *program, const cha
     std::_Exit(ok ? 0 : 1);
 }
 
-// A private home for one row, with the default scenario, changed by `change`, in it.
+// A private home for one row, with the default scenario without the ring after sign-in, changed by
+// `change`, in it.
 inline QString makeHome(const QString &name, const std::function<void(QJsonObject &)> &change = {})
 {
     const QString home = ZeTestEnv::home() + QLatin1Char('/') + name;
@@ -101,16 +102,7 @@ inline QString makeHome(const QString &name, const std::function<void(QJsonObjec
     const QStringList databases = trusted.entryList(QDir::Files);
     for (const QString &file : databases)
         QFile::copy(trusted.filePath(file), certificates + QLatin1Char('/') + file);
-    QFile defaults(ZeTestEnv::sourceDir() + QStringLiteral("/standin/scenario/default.json"));
-    if (!defaults.open(QIODevice::ReadOnly))
-        return QString();
-    QJsonObject scenario = QJsonDocument::fromJson(defaults.readAll()).object();
-    if (change)
-        change(scenario);
-    QFile file(home + QStringLiteral("/scenario.json"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(scenario).toJson()) <= 0)
-        return QString();
-    return home;
+    return ZeScenarioWithoutRing::write(home + QStringLiteral("/scenario.json"), change) ? home : QString();
 }
 
 // Starts this executable as a run of the program in `home` with `steps`.

@@ -9,6 +9,7 @@
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadText.h"
+#include "ZeScenarioWithoutRing.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
 #include "ZeVideoContainerWidget.h"
@@ -500,6 +501,10 @@ int main(int argc, char *argv[])
     const QString home = QDir::homePath();
     const QString journal = home + QStringLiteral("/journal.jsonl");
     qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    // The default scenario without its ring a minute after sign-in, which on a slow machine would
+    // come over whichever window the road is on then.
+    if (ZeScenarioWithoutRing::use().isEmpty())
+        return ZeInProgramRun::fail("cannot write the scenario"), 1;
     // The cloud configuration's local override, read from the working folder: the service asks for
     // the privacy notice.
     QDir::setCurrent(home);

@@ -8,6 +8,7 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeScenarioWithoutRing.h"
 #include "ZeTableView.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
@@ -330,6 +331,11 @@ int main(int argc, char *argv[])
     const QString home = QDir::homePath();
     const QString journal = home + QStringLiteral("/journal.jsonl");
     qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    // The default scenario without its ring a minute after sign-in, which on a slow machine would
+    // come over whichever window the road is on then; the service's own backgrounds' run keeps the
+    // scenario it names.
+    if (qEnvironmentVariableIsEmpty("RTCSDK_STANDIN_SCENARIO") && ZeScenarioWithoutRing::use().isEmpty())
+        return ZeInProgramRun::fail("cannot write the scenario"), 1;
     QDir::setCurrent(home);
     qAddPreRoutine(ZeInProgramRun::join<tst_RoadEffects>);
 

@@ -6,6 +6,7 @@
 #include "ZeInProgramRun.h"
 #include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeScenarioWithoutRing.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestEnv.h"
 #include "ZeTestModal.h"
@@ -17,11 +18,9 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
@@ -353,15 +352,10 @@ void tst_RoadHomeWindows::quit()
 
 namespace {
 
-// The default scenario with the reminder of a scheduled meeting pushed a second after each sign-in
-// (the anonymous one of the link included, which has no home window to show it), and without the
-// call offered a minute after a sign-in.
-bool homeRoadWriteScenario(const QString &path)
+// The reminder of a scheduled meeting, pushed a second after each sign-in (the anonymous one of the
+// link included, which has no home window to show it).
+void pushReminder(QJsonObject &scenario)
 {
-    QFile defaults(ZeTestEnv::sourceDir() + QStringLiteral("/standin/scenario/default.json"));
-    if (!defaults.open(QIODevice::ReadOnly))
-        return false;
-    QJsonObject scenario = QJsonDocument::fromJson(defaults.readAll()).object();
     scenario.insert(QStringLiteral("scheduleNotifications"),
                     QJsonArray{QJsonObject{{QStringLiteral("afterLoginMs"), 1000},
                                            {QStringLiteral("title"), QStringLiteral("Weekly product review")},
@@ -370,16 +364,6 @@ bool homeRoadWriteScenario(const QString &path)
                                            {QStringLiteral("host"), QStringLiteral("Alice Wang")},
                                            {QStringLiteral("startsInMs"), 300000},
                                            {QStringLiteral("durationMs"), 3600000}}});
-    // A call offered a minute after a sign-in would come over whichever window is open then.
-    QJsonArray calls;
-    const QJsonArray offered = scenario.value(QStringLiteral("incomingCalls")).toArray();
-    for (const QJsonValue &call : offered) {
-        if (!call.toObject().contains(QStringLiteral("afterLoginMs")))
-            calls.append(call);
-    }
-    scenario.insert(QStringLiteral("incomingCalls"), calls);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(scenario).toJson()) > 0;
 }
 
 } // namespace
@@ -390,12 +374,10 @@ int main(int argc, char *argv[])
     ZeTestEnv::setUp();
     const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
     qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
-    const QString scenario = QDir::homePath() + QStringLiteral("/scenario.json");
-    if (!homeRoadWriteScenario(scenario)) {
+    if (ZeScenarioWithoutRing::use(pushReminder).isEmpty()) {
         ZeInProgramRun::fail("the scenario could not be written");
         return 1;
     }
-    qputenv("RTCSDK_STANDIN_SCENARIO", QFile::encodeName(scenario));
     // The details page comes from the stand-in's web server, under its own authority.
     QString error;
     if (!ZeTestEnv::trustStandinWeb(&error)) {

@@ -5,6 +5,7 @@
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadText.h"
+#include "ZeScenarioWithoutRing.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
 #include "ZeToast.h"
@@ -318,6 +319,10 @@ int main(int argc, char *argv[])
     ZeTestEnv::setUp();
     const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
     qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    // The default scenario without its ring a minute after sign-in, which on a slow machine would
+    // come over whichever window the road is on then.
+    if (ZeScenarioWithoutRing::use().isEmpty())
+        return ZeInProgramRun::fail("cannot write the scenario"), 1;
     // The installation's override file, in the folder the program starts in: it makes the program
     // ask the engine for the enterprise's cloud configuration after an enterprise sign-in.
     const QString folder = QDir::homePath() + QStringLiteral("/installation");

@@ -7,6 +7,7 @@
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadText.h"
 #include "ZeRoadWindowReadiness.h"
+#include "ZeScenarioWithoutRing.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestEnv.h"
 #include "ZeTestModal.h"
@@ -487,6 +488,11 @@ int main(int argc, char *argv[])
     ZeTestEnv::setUp();
     const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
     qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    // The default scenario without its ring after sign-in (30 s at the road's time factor), which on
+    // a slow machine would come over whichever window the road is on then; the call offered during
+    // the hosted stand-up stays.
+    if (ZeScenarioWithoutRing::use().isEmpty())
+        return ZeInProgramRun::fail("cannot write the scenario"), 1;
     qAddPreRoutine(ZeInProgramRun::join<tst_RoadWindows>);
 
     char *programArgv[] = {argv[0], nullptr};

@@ -11,6 +11,7 @@
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadText.h"
+#include "ZeScenarioWithoutRing.h"
 #include "ZeTestEnv.h"
 #include "ZeWidgetShot.h"
 #include "upgrade_detail_dialog.h"
@@ -300,6 +301,9 @@ int main(int argc, char *argv[])
         if (scenario.isEmpty())
             return ZeInProgramRun::fail("cannot write the scenario"), 1;
         qputenv("RTCSDK_STANDIN_SCENARIO", QFile::encodeName(scenario));
+    } else if (ZeScenarioWithoutRing::use().isEmpty()) {
+        // Without an offer: the default scenario, without its ring a minute after sign-in as above.
+        return ZeInProgramRun::fail("cannot write the scenario"), 1;
     }
     const QString installer = UpgradeTestSupport::writeFakeInstaller(home, run.argumentsFile, 0, run.releaseFile);
     qputenv("VEMORA_INSTALL_COMMAND", QFile::encodeName(installer));

@@ -4,6 +4,7 @@
 #include "UILogImpl.h"
 #include "ZeMeetingCallWindow.h"
 #include "ZeMeetingKitConfigs.h"
+#include "ZeScenarioWithoutRing.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -33,6 +34,12 @@ void captureLine(const char *line)
 
 bool HomeTestSession::start(QString *error)
 {
+    // The session stays signed in for the whole program, longer than the minute after which the
+    // default scenario rings the user; a test that names a scenario of its own keeps it.
+    if (qEnvironmentVariableIsEmpty("RTCSDK_STANDIN_SCENARIO") && ZeScenarioWithoutRing::use().isEmpty()) {
+        *error = QStringLiteral("the scenario could not be written");
+        return false;
+    }
     if (!standin.load(error))
         return false;
     ZeLoginWindowFactory::setMaker([this](const ZeLoginWindowRequest &request) {

@@ -1,6 +1,7 @@
 #include "UpgradeTestSupport.h"
 
 #include "UILogImpl.h"
+#include "ZeScenarioWithoutRing.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QJsonDocument>
 #include <QMutex>
 #include <QPointer>
 #include <QProcess>
@@ -122,13 +122,10 @@ QStringList readLines(const QString &path)
 
 QString writeScenario(const QString &folder, const QJsonObject &upgrade)
 {
-    QFile source(ZeTestEnv::sourceDir() + QStringLiteral("/standin/scenario/default.json"));
-    if (!source.open(QIODevice::ReadOnly))
-        return QString();
-    QJsonObject scenario = QJsonDocument::fromJson(source.readAll()).object();
-    scenario.insert(QStringLiteral("upgrade"), upgrade);
     const QString path = folder + QStringLiteral("/scenario-upgrade.json");
-    return writeFile(path, QJsonDocument(scenario).toJson()) ? path : QString();
+    const bool written = ZeScenarioWithoutRing::write(
+        path, [&upgrade](QJsonObject &scenario) { scenario.insert(QStringLiteral("upgrade"), upgrade); });
+    return written ? path : QString();
 }
 
 void captureLog()

@@ -35,7 +35,8 @@ QString writeFakeInstaller(const QString &folder, const QString &argumentsFile, 
                            const QString &releaseFile = QString());
 QStringList readLines(const QString &path);
 
-/// The default scenario of the stand-in with `upgrade` as its offer, written into `folder`.
+/// The default scenario of the stand-in, without the ring after sign-in, with `upgrade` as its
+/// offer, written into `folder`.
 QString writeScenario(const QString &folder, const QJsonObject &upgrade);
 
 /// Log lines written through the log entry since the last clear, without the "UI " tag.
