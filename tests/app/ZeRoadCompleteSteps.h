@@ -11,11 +11,10 @@
 #include "ZeDialogButton.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadText.h"
+#include "ZeRoadToastRecorder.h"
 #include "ZeRoadWindowReadiness.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestModal.h"
-#include "ZeToast.h"
-#include "ZeToastDialog.h"
 #include "ZeToolBarButton.h"
 #include "ZeWebView.h"
 #include "ZeWidgetShot.h"
@@ -49,13 +48,6 @@ inline void completeShot(QWidget *window, const char *name)
 {
     if (window)
         ZeWidgetShot::saveFromScreen(window, QStringLiteral("road_complete_") + QLatin1String(name));
-}
-
-inline QString toastText()
-{
-    ZeToastDialog *toast = ZeToast::instance()->currentToast();
-    return toast && toast->isVisible() && toast->textLabel() ? ZeRoadFaultSteps::readText(toast->textLabel())
-                                                              : QString();
 }
 
 // The meeting toolbar's visible button of this type.

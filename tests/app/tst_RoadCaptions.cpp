@@ -11,10 +11,9 @@
 #include "ZeInProgramRun.h"
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadText.h"
+#include "ZeRoadToastRecorder.h"
 #include "ZeTestEnv.h"
 #include "ZeTestWindowManager.h"
-#include "ZeToast.h"
-#include "ZeToastDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,10 +44,11 @@ QJsonObject lastRequest(const char *name)
     return ZeInProgramRun::lastJournalArgs(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"), QLatin1String(name));
 }
 
-QString shownToast()
+// The administrator's notice, worded by the program in each language with the channel's name.
+QString assignedNotice()
 {
-    ZeToastDialog *toast = ZeToast::instance()->currentToast();
-    return toast && toast->isVisible() && toast->textLabel() ? toast->textLabel()->text() : QString();
+    return ZeRoadText::chineseRun() ? QStringLiteral("管理员已为您指定翻译通道为英语通道")
+                                    : QStringLiteral("The administrator has set English translation channel for you");
 }
 
 } // namespace
@@ -80,6 +80,9 @@ private Q_SLOTS:
 private:
     std::unique_ptr<ZeTestWindowManager> _wm;
     QPointer<MeetingWindow> _meeting;
+    // From the listener's choice on: the administrator's notice follows it by a few seconds and
+    // shows for two, while the road still waits for the choice to be sent.
+    std::unique_ptr<ZeRoadCompleteSteps::ToastRecorder> _toasts;
 };
 
 bool tst_RoadCaptions::quitChosen = false;
@@ -206,6 +209,7 @@ void tst_RoadCaptions::listenerChoosesJapanese()
     list->verticalScrollBar()->setValue(0);
     QTest::mouseClick(japanese, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
     shot(dialog, QStringLiteral("captions_listener"));
+    _toasts = std::make_unique<ZeRoadCompleteSteps::ToastRecorder>(assignedNotice());
     QTest::mouseClick(dialog->sureButton(), Qt::LeftButton);
     QTRY_COMPARE(lastRequest("sendTranslationLanguageConfig").value("text4").toString(),
                  QStringLiteral(R"({"confNo":"8000051","languageId":3,"meetingId":"m-8000051","originalEnable":true})"));
@@ -215,13 +219,12 @@ void tst_RoadCaptions::listenerChoosesJapanese()
 
 void tst_RoadCaptions::administratorAssignsEnglish()
 {
-    QVERIFY(_meeting);
-    // The notice is worded by the program in each language, with the channel's name in it.
-    const QString notice = ZeRoadText::chineseRun()
-                               ? QStringLiteral("管理员已为您指定翻译通道为英语通道")
-                               : QStringLiteral("The administrator has set English translation channel for you");
-    QTRY_COMPARE_WITH_TIMEOUT(shownToast(), notice, kRoadWaitMs);
+    QVERIFY(_meeting && _toasts);
+    QTRY_VERIFY2_WITH_TIMEOUT(_toasts->seen(assignedNotice()), qPrintable(_toasts->texts()), kRoadWaitMs);
+    // Held up by the recorder until the shot is taken.
+    QVERIFY(_toasts->holding());
     shot(_meeting, QStringLiteral("captions_assigned"));
+    _toasts.reset();
     QTRY_COMPARE(lastRequest("openLanguageChannel").value("languageId").toInt(), 2);
 }
 

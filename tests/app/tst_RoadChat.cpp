@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 
@@ -75,6 +76,7 @@ private Q_SLOTS:
 private:
     QLabel *_badge() const;
     QWidget *_bubble() const { return findIn<QWidget>(_meeting, "IMBubbleView"); }
+    bool _bubbleShownAndHeld() const;
     static void shotOf(QWidget *window, const char *name)
     {
         if (window)
@@ -92,6 +94,20 @@ QLabel *tst_RoadChat::_badge() const
 {
     auto *more = findIn<ZeToolBarButton>(_meeting, "toolbarButton_1");
     return more ? more->badgeLabel() : nullptr;
+}
+
+// The bubble is shown, and its 3 s are held until the road lets them run: a slow machine takes
+// longer than that over what the road reads and clicks.
+bool tst_RoadChat::_bubbleShownAndHeld() const
+{
+    QWidget *bubble = _bubble();
+    if (!bubble || !bubble->isVisible())
+        return false;
+    auto *timer = IMManager::instance()->findChild<QTimer *>(QStringLiteral("imBubbleTimer"));
+    if (!timer)
+        return false;
+    timer->stop();
+    return true;
 }
 
 void tst_RoadChat::initTestCase()
@@ -118,8 +134,8 @@ void tst_RoadChat::signInAndJoin()
 void tst_RoadChat::messagesRaiseTheBubbleAndCount()
 {
     QVERIFY(_meeting);
-    QTRY_VERIFY_WITH_TIMEOUT(_bubble() && _bubble()->isVisible(), kRoadChatScenarioMs);
-    QWidget *bubble = _bubble();
+    QTRY_VERIFY_WITH_TIMEOUT(_bubbleShownAndHeld(), kRoadChatScenarioMs);
+    QPointer<QWidget> bubble = _bubble();
     QCOMPARE(readText(findIn<QLabel>(bubble, "lb_desc")), roadText(QStringLiteral("对所有人说：")));
     QVERIFY2(readText(findIn<QLabel>(bubble, "lb_content"))
                  .contains(roadText(QStringLiteral("[表情]"), "IMManager")),
@@ -134,10 +150,12 @@ void tst_RoadChat::messagesRaiseTheBubbleAndCount()
     const QPoint corner = body->mapToGlobal(QPoint(body->width() - 4, 4));
     QScreen *screen = _meeting->screen();
     QTRY_COMPARE(QColor(screen->grabWindow(0, corner.x(), corner.y(), 1, 1).toImage().pixel(0, 0)), QColor(Qt::white));
+    QVERIFY(bubble);
     QCOMPARE(findIn<QLabel>(bubble, "lb_name")->palette().color(QPalette::WindowText), QColor(56, 118, 255));
-    // Gone after its time; Bob's private message raises it again and counts.
+    // Gone after its time, let run again; Bob's private message raises it again and counts.
+    IMManager::instance()->findChild<QTimer *>(QStringLiteral("imBubbleTimer"))->start();
     QTRY_VERIFY_WITH_TIMEOUT(!_bubble(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(_bubble() && _bubble()->isVisible(), kRoadChatScenarioMs);
+    QTRY_VERIFY_WITH_TIMEOUT(_bubbleShownAndHeld(), kRoadChatScenarioMs);
     QCOMPARE(readText(findIn<QLabel>(_bubble(), "lb_desc")), roadText(QStringLiteral("对你说：")));
     QTRY_COMPARE(_badge()->text(), QStringLiteral("2"));
 }

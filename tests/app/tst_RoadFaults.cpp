@@ -29,7 +29,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -340,24 +339,14 @@ void RoadFaultRun::shareRefusedByTheService()
     QTest::mouseClick(picker->tile(0), Qt::LeftButton);
     auto *start = picker->findChild<QPushButton *>(QStringLiteral("shareButton"));
     QVERIFY(start);
-    QStringList toasts;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&toasts] {
-        // The toast's lines are read with a space where they wrap: the texts are compared without
-        // their spaces.
-        const QString text = ZeRoadCompleteSteps::toastText().remove(QLatin1Char(' '));
-        if (!text.isEmpty() && !toasts.contains(text))
-            toasts << text;
-    });
-    watch.start(20);
-    QTest::mouseClick(start, Qt::LeftButton);
     const QString refused =
-        roadText(QStringLiteral("共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试"))
-            .remove(QLatin1Char(' '));
-    QTRY_VERIFY2_WITH_TIMEOUT(toasts.contains(refused), qPrintable(toasts.join(QLatin1Char('|'))),
-                              ZeRoadCompleteSteps::kRoadWaitMs);
-    watch.stop();
+        roadText(QStringLiteral("共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试"));
+    ZeRoadCompleteSteps::ToastRecorder toasts(refused);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(toasts.seen(refused), qPrintable(toasts.texts()), ZeRoadCompleteSteps::kRoadWaitMs);
+    QVERIFY(toasts.holding());
     shot(meeting, QStringLiteral("share_refused"));
+    toasts.release();
     QVERIFY(!meeting->shareToolbar() || !meeting->shareToolbar()->isVisible());
     QVERIFY(!meeting->isMinimized());
     QVERIFY(ZeRoadCompleteSteps::toolButton(meeting, ZeToolBarButton::TypeShare));

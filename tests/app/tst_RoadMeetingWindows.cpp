@@ -79,12 +79,22 @@ QRect pageElementRect(QWebEngineView *view, const QString &selector)
                  QSize(int(box.at(2).toDouble() * zoom), int(box.at(3).toDouble() * zoom)));
 }
 
+// The console page's roster: where it came from, then the first cell of each row.
+QString consoleRows(CompereWindow *console)
+{
+    return pageAnswer(console->webView()->page(),
+                      QStringLiteral("document.getElementById('members').getAttribute('data-roster') + ':' + "
+                                     "Array.from(document.querySelectorAll('#members tr'))"
+                                     ".map(function (r) { return r.cells[0].textContent; }).join('|')"))
+        .toString();
+}
+
 } // namespace
 
 // The meeting's windows beside each other, through the program's own start-up in this process
-// under a window manager, in the stand-in's weekly review (8000001): the chat's message bubble
-// over the toolbar covers none of its buttons; the host console lists the call's participants
-// within a moment of the click and drops Bob when he leaves; full screen keeps the strip of small
+// under a window manager, in the stand-in's weekly review (8000001): the host console lists the
+// call's participants within a moment of the click; the chat's message bubble over the toolbar
+// covers none of its buttons; the console drops Bob when he leaves; full screen keeps the strip of small
 // pictures under the title bar whole; and the share bar's chat, opened while the floating window
 // stands in for the minimised meeting window, and the floating window leave each other's input
 // free. Each step saves a screenshot.
@@ -98,13 +108,16 @@ public:
 private Q_SLOTS:
     void initTestCase();
     void signInAndJoin();
+    void consoleListsTheCall();
     void chatBubbleLeavesTheToolbarClear();
-    void consoleFollowsTheRoster();
+    void consoleDropsTheLeaver();
     void fullScreenKeepsTheStrip();
     void shareBarChatBesideTheFloatingWindow();
     void leaveAndQuit();
 
 private:
+    CompereWindow *_openConsole() const;
+    static void _closeConsole(CompereWindow *console);
     static void shot(QWidget *window, const char *name)
     {
         ZeWidgetShot::saveFromScreen(window, QStringLiteral("road_meeting_windows_") + QLatin1String(name));
@@ -133,11 +146,44 @@ void tst_RoadMeetingWindows::signInAndJoin()
     QVERIFY(_meeting);
 }
 
+// The console's page loads hidden while the meeting starts, so that the click does not wait for a
+// load of seconds: it is read before anything waits for the meeting's scripted events, while Bob
+// is still in the call (he leaves 45 s in), however long the page took on a slow machine.
+void tst_RoadMeetingWindows::consoleListsTheCall()
+{
+    QVERIFY(_meeting);
+    const auto hiddenConsole = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (auto *console = qobject_cast<CompereWindow *>(window))
+                return console;
+        }
+        return static_cast<CompereWindow *>(nullptr);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenConsole() && hiddenConsole()->isPageReady(), kRoadWaitMs);
+    CompereWindow *console = _openConsole();
+    QVERIFY(console);
+    QVERIFY2(!console->isLoading(), "the click loaded the console's page again");
+    // The service's roster of the call: the user and everyone who is in it.
+    QTRY_VERIFY_WITH_TIMEOUT(consoleRows(console).startsWith(QStringLiteral("live:")), kRoadWaitMs);
+    QVERIFY2(consoleRows(console).contains(QStringLiteral("Bob Li")), qPrintable(consoleRows(console)));
+    QVERIFY2(consoleRows(console).contains(QStringLiteral("Demo User")), qPrintable(consoleRows(console)));
+    shot(console, "02_console");
+    _closeConsole(console);
+}
+
 void tst_RoadMeetingWindows::chatBubbleLeavesTheToolbarClear()
 {
     QVERIFY(_meeting);
     IMManager *chat = IMManager::instance();
-    QTRY_VERIFY_WITH_TIMEOUT(chat->bubbleView() && chat->bubbleView()->isVisible(), kRoadWaitMs);
+    // Held while it is looked at, then let run: its 3 s are short for a slow machine.
+    const auto shownAndHeld = [chat] {
+        if (!chat->bubbleView() || !chat->bubbleView()->isVisible() || !chat->bubbleTimer())
+            return false;
+        chat->bubbleTimer()->stop();
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shownAndHeld(), kRoadWaitMs);
     const QRect bubble = globalRect(chat->bubbleView());
     // Above the "more" button, its arrow pointing at it, and over none of the toolbar's buttons.
     ZeToolBarButton *more = toolbarButton(_meeting, ZeToolBarButton::TypeMore);
@@ -149,44 +195,35 @@ void tst_RoadMeetingWindows::chatBubbleLeavesTheToolbarClear()
             QVERIFY2(!bubble.intersects(globalRect(button)), qPrintable(button->title()));
     }
     shot(_meeting, "01_chat_bubble");
+    chat->bubbleTimer()->start();
 }
 
-void tst_RoadMeetingWindows::consoleFollowsTheRoster()
+void tst_RoadMeetingWindows::consoleDropsTheLeaver()
 {
     QVERIFY(_meeting);
+    CompereWindow *console = _openConsole();
+    QVERIFY(console);
+    // Bob leaves 45 s into the call: his row goes, the others stay.
+    QTRY_VERIFY_WITH_TIMEOUT(!consoleRows(console).contains(QStringLiteral("Bob Li")), kRoadWaitMs);
+    QVERIFY2(consoleRows(console).contains(QStringLiteral("Alice Wang")), qPrintable(consoleRows(console)));
+    shot(console, "03_console_after_a_leave");
+    _closeConsole(console);
+}
+
+CompereWindow *tst_RoadMeetingWindows::_openConsole() const
+{
     ZeToolBarButton *participants = toolbarButton(_meeting, ZeToolBarButton::TypeParticipants);
-    QVERIFY(participants);
-    // The console's page loads hidden while the meeting starts, so that the click does not wait
-    // for a load of seconds.
-    const auto hiddenConsole = [] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows) {
-            if (auto *console = qobject_cast<CompereWindow *>(window))
-                return console;
-        }
-        return static_cast<CompereWindow *>(nullptr);
-    };
-    QTRY_VERIFY(hiddenConsole() && hiddenConsole()->isPageReady());
+    if (!participants)
+        return nullptr;
     QTest::mouseClick(participants, Qt::LeftButton);
     CompereWindow *console = nullptr;
-    QTRY_VERIFY((console = visibleWindow<CompereWindow>()) != nullptr);
-    QVERIFY2(!console->isLoading(), "the click loaded the console's page again");
-    const auto rows = [console] {
-        return pageAnswer(console->webView()->page(),
-                          QStringLiteral("document.getElementById('members').getAttribute('data-roster') + ':' + "
-                                         "Array.from(document.querySelectorAll('#members tr'))"
-                                         ".map(function (r) { return r.cells[0].textContent; }).join('|')"))
-            .toString();
-    };
-    // The service's roster of the call: the user and everyone who is in it.
-    QTRY_VERIFY(rows().startsWith(QStringLiteral("live:")));
-    QVERIFY2(rows().contains(QStringLiteral("Bob Li")), qPrintable(rows()));
-    QVERIFY2(rows().contains(QStringLiteral("Demo User")), qPrintable(rows()));
-    shot(console, "02_console");
-    // Bob leaves 45 s into the call: his row goes, the others stay.
-    QTRY_VERIFY_WITH_TIMEOUT(!rows().contains(QStringLiteral("Bob Li")), kRoadWaitMs);
-    QVERIFY2(rows().contains(QStringLiteral("Alice Wang")), qPrintable(rows()));
-    shot(console, "03_console_after_a_leave");
+    return QTest::qWaitFor([&console] { return (console = visibleWindow<CompereWindow>()) != nullptr; }, kRoadWaitMs)
+               ? console
+               : nullptr;
+}
+
+void tst_RoadMeetingWindows::_closeConsole(CompereWindow *console)
+{
     QTest::mouseClick(console->findChild<QWidget *>(QStringLiteral("bt_close")), Qt::LeftButton);
     QTRY_VERIFY(!console->isVisible());
 }

@@ -174,7 +174,7 @@ private:
     QMap<QString, IMFileInfo> _fileInfos; // by file address
     QString _loadedMeetingId;
     bool _hasRecievedMessage = false;
-    QTimer *_bubbleTimer = nullptr; // child; one per showing
+    QTimer *_bubbleTimer = nullptr; // child, "imBubbleTimer", made with the first bubble
     QPointer<IMBubbleView> _bubbleView;
     bool _meetingWindowMin = false;
     bool _shareJoinMeeting = false;

@@ -175,18 +175,21 @@ void IMManager::showIMBubbleView(QWidget *parent, QPoint point, bool toolBarVisi
     _bubbleView->move(point.x(), point.y() - _bubbleView->height());
     _bubbleView->raise();
 
-    if (_bubbleTimer) {
-        _bubbleTimer->stop();
-        _bubbleTimer->deleteLater();
+    if (!_bubbleTimer) {
+        _bubbleTimer = new QTimer(this);
+        _bubbleTimer->setObjectName(QStringLiteral("imBubbleTimer"));
+        _bubbleTimer->setSingleShot(true);
+        _bubbleTimer->setInterval(kImBubbleShowMs);
+        connect(_bubbleTimer, &QTimer::timeout, this, &IMManager::_hideBubble);
     }
-    _bubbleTimer = new QTimer(this);
-    _bubbleTimer->setSingleShot(true);
-    connect(_bubbleTimer, &QTimer::timeout, this, &IMManager::_hideBubble);
-    _bubbleTimer->start(kImBubbleShowMs);
+    // A later message restarts the time.
+    _bubbleTimer->start();
 }
 
 void IMManager::_hideBubble()
 {
+    if (_bubbleTimer)
+        _bubbleTimer->stop();
     if (IMBubbleView *bubble = _bubbleView.data()) {
         _bubbleView.clear();
         bubble->close();

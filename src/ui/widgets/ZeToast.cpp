@@ -31,6 +31,7 @@ ZeToast *ZeToast::instance()
 ZeToast::ZeToast()
     : _timer(new QTimer(this))
 {
+    _timer->setObjectName(QStringLiteral("toastTimer"));
     _timer->setSingleShot(true);
     connect(_timer, &QTimer::timeout, this, &ZeToast::onATimerOut);
     // The manager outlives the application object; its timer and toast must go while it exists.

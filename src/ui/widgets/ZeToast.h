@@ -60,5 +60,5 @@ private:
     static QWidget *_parentOrActive(QWidget *parent);
 
     QPointer<ZeToastDialog> _toast;
-    QTimer *_timer = nullptr; // child of the manager
+    QTimer *_timer = nullptr; // child of the manager, "toastTimer"
 };

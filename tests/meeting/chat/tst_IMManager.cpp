@@ -511,19 +511,22 @@ void tst_IMManager::laterMessageRestartsTheBubbleTimer()
     IMManager *chat = IMManager::instance();
     chat->onMessageFromH5(imTestMessage("m-1"));
     chat->showIMBubbleView(&host, QPoint(500, 500), true);
-    QPointer<QTimer> first = chat->bubbleTimer();
-    QVERIFY(first && first->isActive() && first->isSingleShot());
-    QCOMPARE(first->interval(), 3000);
+    QTimer *timer = chat->findChild<QTimer *>(QStringLiteral("imBubbleTimer"));
+    QVERIFY(timer && timer == chat->bubbleTimer());
+    QVERIFY(timer->isActive() && timer->isSingleShot());
+    QCOMPARE(timer->interval(), 3000);
 
+    // Held where it stands: the next message starts the bubble's time again.
+    timer->stop();
     chat->onMessageFromH5(imTestMessage("m-2", 0, 1));
     chat->showIMBubbleView(&host, QPoint(500, 500), true);
-    QTimer *second = chat->bubbleTimer();
-    QVERIFY(second != first && second->isActive());
-    QCOMPARE(second->interval(), 3000);
-    QTRY_VERIFY(!first);
+    QCOMPARE(chat->bubbleTimer(), timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 3000);
     QCOMPARE(chat->bubbleView()->contentLabel()->text(), QStringLiteral("[图片]"));
 
-    second->start(0);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QVERIFY(!timer->isActive());
     QTRY_VERIFY(!chat->bubbleView());
 }
 

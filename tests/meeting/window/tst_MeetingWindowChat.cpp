@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QList>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -175,7 +176,9 @@ void tst_MeetingWindowChat::messageRaisesTheBubbleAndTheBubbleOpensChat()
 
     chatReceive(view, QStringLiteral("road-1"), QStringLiteral("大家好 /::)"));
     QTRY_VERIFY_WITH_TIMEOUT(chat->bubbleView() && chat->bubbleView()->isVisible(), 10000);
-    IMBubbleView *bubble = chat->bubbleView();
+    // Held while it is looked at: its 3 s run out on a slow machine before the click below.
+    chat->bubbleTimer()->stop();
+    QPointer<IMBubbleView> bubble = chat->bubbleView();
     QCOMPARE(bubble->targetLabel()->text(), QStringLiteral("对所有人说："));
     QVERIFY2(bubble->contentLabel()->text().contains(QStringLiteral("[表情]")), qPrintable(bubble->contentLabel()->text()));
     QTRY_COMPARE(_badge()->isVisible() ? _badge()->text() : QString(), QStringLiteral("1"));
@@ -220,12 +223,14 @@ void tst_MeetingWindowChat::messageRaisesTheBubbleAndTheBubbleOpensChat()
     chatReceive(view, QStringLiteral("road-2"), QStringLiteral("第二条消息"));
     QTRY_COMPARE(_badge()->text(), QStringLiteral("2"));
     QVERIFY(chat->bubbleTimer()->isActive());
+    chat->bubbleTimer()->stop();
 
     // A click opens chat against the right edge of the meeting window's screen, centred.
+    QVERIFY(bubble);
     QTest::mouseClick(bubble, Qt::LeftButton, Qt::NoModifier, bubble->rect().center());
     IMWindow *window = chat->imWindow();
     QTRY_VERIFY(window->isVisible());
-    QVERIFY(!bubble->isVisible());
+    QVERIFY(!bubble || !bubble->isVisible());
     QTRY_VERIFY(!_badge()->isVisible());
     QCOMPARE(chat->getUnreadCount(), 0u);
     const QRect screen = ZeUiCompat::screenAt(_fixture.window()->topLevelWidget()->geometry().center())->availableGeometry();
