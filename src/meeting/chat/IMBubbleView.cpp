@@ -11,9 +11,16 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBubbleNameWidth = 100;
+constexpr int kBubbleWidth = 200;
+constexpr int kBubbleHeight = 66;
+// The top row's left and right margins and the gap between the sender and the to-whom text.
+constexpr int kTopRowMargin = 12;
+constexpr int kTopRowSpacing = 3;
 // The bottom of the bubble that the body leaves free for the arrow.
 constexpr int kBubbleArrowRoom = 8;
 
@@ -39,8 +46,8 @@ IMBubbleView::IMBubbleView(QWidget *parent) : QWidget(parent)
     body->setSpacing(0);
     body->setContentsMargins(0, 0, 0, 0);
     auto *top = new QHBoxLayout;
-    top->setSpacing(3);
-    top->setContentsMargins(12, 12, 12, 0);
+    top->setSpacing(kTopRowSpacing);
+    top->setContentsMargins(kTopRowMargin, 12, kTopRowMargin, 0);
     _name = new QLabel(_container);
     _name->setObjectName(QStringLiteral("lb_name"));
     _name->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -58,7 +65,7 @@ IMBubbleView::IMBubbleView(QWidget *parent) : QWidget(parent)
     bottom->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
     body->addLayout(bottom);
 
-    resize(200, 66);
+    resize(kBubbleWidth, kBubbleHeight);
     // Laid out now: the excerpt is elided to the content label's width before the first show.
     outer->activate();
     body->activate();
@@ -71,13 +78,26 @@ IMBubbleView::~IMBubbleView() = default;
 void IMBubbleView::setNameString(const QString &name)
 {
     _name->setText(_name->fontMetrics().elidedText(name, Qt::ElideRight, kBubbleNameWidth));
-    // The name's width decides the row at once, not at the next event loop pass.
-    _container->layout()->activate();
+    _fitTopRow();
 }
 
 void IMBubbleView::setTargetNameString(const QString &target)
 {
     _desc->setText(target);
+    _fitTopRow();
+}
+
+void IMBubbleView::_fitTopRow()
+{
+    // The bubble's 200 pixels hold a sender and "对所有人说："; a longer to-whom text, as in
+    // English, widens the bubble to the right rather than being cut at its edge.
+    const int needed = 2 * kTopRowMargin + _name->sizeHint().width() + kTopRowSpacing + _desc->sizeHint().width();
+    const int width = std::max(kBubbleWidth, needed);
+    if (width != this->width())
+        resize(width, height());
+    // The row's widths are decided at once, not at the next event loop pass: the excerpt is
+    // elided to the content label's width right after.
+    layout()->activate();
     _container->layout()->activate();
 }
 

@@ -20,7 +20,7 @@ public:
 
     /// The sender, elided at the right to 100 pixels.
     void setNameString(const QString &name);
-    /// To whom the message went, unchanged.
+    /// To whom the message went, unchanged; the bubble widens when the row would not hold it.
     void setTargetNameString(const QString &target);
     /// The excerpt, elided at the right to the content label's current width.
     void setMessageString(const QString &message);
@@ -41,6 +41,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// At least the form's width, and as wide as the sender and the to-whom text need.
+    void _fitTopRow();
+
     QWidget *_container = nullptr; // widget_container: the white body above the arrow
     QLabel *_name = nullptr;       // lb_name
     QLabel *_desc = nullptr;       // lb_desc

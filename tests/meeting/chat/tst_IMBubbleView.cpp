@@ -24,6 +24,8 @@ private Q_SLOTS:
     void faceCodesNextToEachOther_data();
     void faceCodesNextToEachOther();
     void labelsElideAndKeepTheirSize();
+    void theRowHoldsTheWholeToWhomText_data();
+    void theRowHoldsTheWholeToWhomText();
     void anyButtonClicksAndTheArrowPointsDown_data();
     void anyButtonClicksAndTheArrowPointsDown();
 };
@@ -210,6 +212,54 @@ void tst_IMBubbleView::labelsElideAndKeepTheirSize()
     bubble->setMessageString(QString());
     QCOMPARE(bubble->contentLabel()->text(), QString());
     QCOMPARE(bubble->size(), QSize(200, 66));
+}
+
+void tst_IMBubbleView::theRowHoldsTheWholeToWhomText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<bool>("formWidth"); // the form's 200 pixels hold the row
+    QTest::newRow("to everyone") << "zh_CN" << R"({"fromName":"Alice Wang","content":"大家好"})" << true;
+    QTest::newRow("English: to everyone") << "en_US" << R"({"fromName":"Alice Wang","content":"Hello all"})"
+                                          << false;
+    QTest::newRow("English: to you") << "en_US" << R"({"fromName":"Alice Wang","content":"hi","chatType":1})"
+                                     << true;
+    QTest::newRow("English: withdrawal, long name")
+        << "en_US" << R"({"fromName":"Maximilian Alexander-Wang","withdraw":1})" << false;
+}
+
+void tst_IMBubbleView::theRowHoldsTheWholeToWhomText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, json);
+    QFETCH(bool, formWidth);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    QWidget host;
+    host.resize(400, 200);
+    bubbleDarkHost(host);
+    auto *bubble = new IMBubbleView(&host);
+    bubble->move(40, 60);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QStringList texts = IMManager::bubbleTexts(IMManager::_parseChatMessage(json), bubble->getFaceList());
+    bubble->setNameString(texts.at(0));
+    bubble->setTargetNameString(texts.at(1));
+    bubble->setMessageString(texts.at(2));
+    // Neither the sender nor the to-whom text is cut at the bubble's right edge.
+    QLabel *target = bubble->targetLabel();
+    QVERIFY(target->fontMetrics().horizontalAdvance(target->text()) <= target->contentsRect().width());
+    QVERIFY(target->geometry().right() < bubble->container()->width());
+    QLabel *name = bubble->nameLabel();
+    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->contentsRect().width());
+    QCOMPARE(bubble->height(), 66);
+    if (formWidth)
+        QCOMPARE(bubble->width(), 200);
+    else
+        QVERIFY(bubble->width() > 200);
+    ZeWidgetShot::save(&host, QStringLiteral("IMBubbleView_row_%1").arg(QString::fromLatin1(QTest::currentDataTag())
+                                                                            .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                                                            .remove(QLatin1Char(':'))
+                                                                            .remove(QLatin1Char(','))));
 }
 
 void tst_IMBubbleView::anyButtonClicksAndTheArrowPointsDown_data()
