@@ -44,6 +44,11 @@ StandinEngine::StandinEngine()
     _appWindowStore = _scenario.appWindows;
     _webPackages.setPackages(_scenario.webPackages);
     _service.setLog([this](const char *line) { _writeLog(line); });
+    // Every request counts for the timed entries that wait for it, in order with the request's own
+    // work, which is posted after it.
+    _journal.setOnRecord([this](const char *name) {
+        _post([request = std::string(name)](StandinService &s) { s.countRequest(request); });
+    });
     // Taken once: the worker changes the scenario's accounts while the web server reads its copy.
     _webData = StandinWebData::script(_scenario, QDateTime::currentMSecsSinceEpoch());
     _webPackages.setDataScript(_webData);

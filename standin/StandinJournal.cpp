@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,11 @@ QJsonObject StandinJournal::redacted(int slot, const QJsonObject &args)
     return redactValue(slot, QString(), args).toObject();
 }
 
+void StandinJournal::setOnRecord(std::function<void(const char *name)> onRecord)
+{
+    _onRecord = std::move(onRecord);
+}
+
 void StandinJournal::record(int slot, const char *name, const QJsonObject &args)
 {
     const std::string full = QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString();
@@ -88,14 +94,18 @@ void StandinJournal::record(int slot, const char *name, const QJsonObject &args)
         line = QJsonDocument(entry).toJson(QJsonDocument::Compact).toStdString();
         line += '\n';
     }
-    std::lock_guard<std::mutex> lock(_mutex);
-    if (journalled) {
-        std::fwrite(line.data(), 1, line.size(), _file);
-        std::fflush(_file);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (journalled) {
+            std::fwrite(line.data(), 1, line.size(), _file);
+            std::fflush(_file);
+        }
+        ++_counts[slot];
+        _last[slot] = full;
+        _arrived.notify_all();
     }
-    ++_counts[slot];
-    _last[slot] = full;
-    _arrived.notify_all();
+    if (_onRecord && !isFrameRequest(slot))
+        _onRecord(name);
 }
 
 int StandinJournal::count(int slot) const

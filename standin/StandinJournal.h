@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,6 +23,9 @@ public:
     StandinJournal(const StandinJournal &) = delete;
     StandinJournal &operator=(const StandinJournal &) = delete;
 
+    /// Called after each request is recorded, on the requesting thread (frame pulls and GL draws
+    /// excepted); set once, before the first request.
+    void setOnRecord(std::function<void(const char *name)> onRecord);
     void record(int slot, const char *name, const QJsonObject &args);
     int count(int slot) const;
     /// Waits until `count` requests of `slot` have arrived in all; false on time-out.
@@ -38,6 +42,7 @@ private:
     mutable std::condition_variable _arrived;
     std::map<int, int> _counts;
     std::map<int, std::string> _last;
+    std::function<void(const char *name)> _onRecord;
     std::FILE *_file = nullptr;
     bool _journalFrames = false;
 };

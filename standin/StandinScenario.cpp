@@ -351,6 +351,17 @@ const StandinMeeting *StandinScenario::findMeeting(const std::string &number) co
     return nullptr;
 }
 
+StandinCue StandinScenario::readCue(const QJsonObject &entry)
+{
+    StandinCue cue;
+    cue.request = text(entry, "afterRequest");
+    cue.count = static_cast<int>(std::clamp<int64_t>(number(entry, "requestCount", 1), 1, 1000000));
+    // Up to a day; anything else is no delay.
+    const int64_t afterMs = number(entry, "afterRequestMs");
+    cue.afterMs = afterMs > 0 && afterMs < 24LL * 3600 * 1000 ? static_cast<int>(afterMs) : 0;
+    return cue;
+}
+
 void StandinScenario::readSessionEntries(const QJsonObject &root, StandinScenario *scenario)
 {
     StandinScenario &s = *scenario;

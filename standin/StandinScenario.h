@@ -157,41 +157,56 @@ struct StandinWhiteboardPlan
     int stopAfterMs = 0;  ///< 0: never
 };
 
-/// A value the service reports `afterConnectMs` after a call connects (StandinScenarioGroups.cpp).
+/// What a timed entry of a meeting waits for instead of the connect: the `count`-th request
+/// `request` (a request name as in the journal) of the call, then `afterMs`. Empty: the connect.
+struct StandinCue
+{
+    std::string request;
+    int count = 1;
+    int afterMs = 0;
+};
+
+/// A value the service reports `afterConnectMs` after a call connects, or after its cue
+/// (StandinScenarioGroups.cpp).
 struct StandinTimedValue
 {
     int afterConnectMs = 0;
+    StandinCue cue;
     int32_t value = 0;
 };
 
-/// The breakout-group entry of the management record from `afterConnectMs` on.
+/// The breakout-group entry of the management record from `afterConnectMs` on, or from its cue.
 struct StandinGroupEntry
 {
     int afterConnectMs = 0;
+    StandinCue cue;
     int32_t type = 0; ///< 0: back in the main meeting
     bool admin = false;
     std::string name; ///< plain UTF-8; the record carries its Base64
 };
 
-/// The host forbids ("on") or allows ("off") listening from `afterConnectMs` on.
+/// The host forbids ("on") or allows ("off") listening from `afterConnectMs` on, or from its cue.
 struct StandinMuteSpeaker
 {
     int afterConnectMs = 0;
+    StandinCue cue;
     std::string state;
 };
 
-/// The service's cloud configuration changes `afterConnectMs` after a call connects: the JSON
-/// text of the configuration result.
+/// The service's cloud configuration changes `afterConnectMs` after a call connects, or after its
+/// cue: the JSON text of the configuration result.
 struct StandinCloudConfigChange
 {
     int afterConnectMs = 0;
+    StandinCue cue;
     std::string json;
 };
 
-/// A live broadcast starts or ends `afterConnectMs` after a call connects.
+/// A live broadcast starts or ends `afterConnectMs` after a call connects, or after its cue.
 struct StandinLiveNotice
 {
     int afterConnectMs = 0;
+    StandinCue cue;
     bool isStart = true;
     std::string callUri; ///< who runs it
 };
@@ -203,15 +218,6 @@ struct StandinCaptionLine
     std::string speakerId;
     std::string text;
     std::string translated;
-};
-
-/// What a timed entry of a meeting waits for instead of the connect: the `count`-th request
-/// `request` (a request name as in the journal) of the call, then `afterMs`. Empty: the connect.
-struct StandinCue
-{
-    std::string request;
-    int count = 1;
-    int afterMs = 0;
 };
 
 /// A conference caption the host sends `afterConnectMs` after the call connects, or after its cue.
@@ -618,6 +624,8 @@ struct StandinScenario
     static void readEntryPageEntries(const QJsonObject &root, StandinScenario *scenario);
     /// Reads what the number lookup of an outgoing call answers: the meetings' avatars.
     static void readCallerCardEntries(const QJsonObject &root, StandinScenario *scenario);
+    /// Reads a timed entry's cue: `afterRequest`, `requestCount` (default 1) and `afterRequestMs`.
+    static StandinCue readCue(const QJsonObject &entry);
     /// Reads the captions and interpretation of the meetings and the English-captions switch.
     static void readCaptionEntries(const QJsonObject &root, StandinScenario *scenario);
     static void readToolEntries(const QJsonObject &root, StandinScenario *scenario);

@@ -6,8 +6,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <algorithm>
-
 namespace {
 
 std::string captionEntryText(const QJsonObject &object, const char *key)
@@ -31,20 +29,11 @@ int32_t captionEntryInt(const QJsonObject &object, const char *key, int32_t fall
     return value.isDouble() ? static_cast<int32_t>(value.toDouble()) : fallback;
 }
 
-StandinCue readCue(const QJsonObject &o)
-{
-    StandinCue cue;
-    cue.request = captionEntryText(o, "afterRequest");
-    cue.count = std::max(1, captionEntryInt(o, "requestCount", 1));
-    cue.afterMs = captionEntryDelay(o, "afterRequestMs");
-    return cue;
-}
-
 StandinInterpretationMessage readInterpretationMessage(const QJsonObject &o)
 {
     StandinInterpretationMessage m;
     m.afterConnectMs = captionEntryDelay(o, "afterConnectMs");
-    m.cue = readCue(o);
+    m.cue = StandinScenario::readCue(o);
     m.type = captionEntryInt(o, "type", 0);
     m.languageId = captionEntryInt(o, "languageId", -1);
     m.originalEnable = o.value(QLatin1String("originalEnable")).toBool();
@@ -88,7 +77,7 @@ void StandinScenario::readCaptionEntries(const QJsonObject &root, StandinScenari
             const QJsonObject c = item.toObject();
             StandinConfCaption caption;
             caption.afterConnectMs = captionEntryDelay(c, "afterConnectMs");
-            caption.cue = readCue(c);
+            caption.cue = StandinScenario::readCue(c);
             caption.action = captionEntryText(c, "action");
             caption.content = captionEntryText(c, "content");
             caption.location = captionEntryText(c, "location");

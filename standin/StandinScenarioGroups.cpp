@@ -17,7 +17,7 @@ std::vector<StandinTimedValue> groupsTimedValues(const QJsonObject &meeting, con
     std::vector<StandinTimedValue> values;
     for (const QJsonValue &item : meeting.value(QLatin1String(key)).toArray()) {
         const QJsonObject o = item.toObject();
-        values.push_back({groupsTime(o), o.value(QLatin1String(valueKey)).toInt()});
+        values.push_back({groupsTime(o), StandinScenario::readCue(o), o.value(QLatin1String(valueKey)).toInt()});
     }
     return values;
 }
@@ -35,6 +35,7 @@ void StandinScenario::readGroupEntries(const QJsonObject &root, StandinScenario 
             const QJsonObject g = item.toObject();
             StandinGroupEntry entry;
             entry.afterConnectMs = groupsTime(g);
+            entry.cue = readCue(g);
             entry.type = g.value(QLatin1String("type")).toInt();
             entry.admin = g.value(QLatin1String("admin")).toBool();
             entry.name = g.value(QLatin1String("name")).toString().toStdString();
@@ -49,19 +50,20 @@ void StandinScenario::readGroupEntries(const QJsonObject &root, StandinScenario 
             m.encryptionName = o.value(QLatin1String("encryptionName")).toString().toStdString();
         for (const QJsonValue &item : o.value(QLatin1String("muteSpeaker")).toArray()) {
             const QJsonObject e = item.toObject();
-            m.muteSpeaker.push_back({groupsTime(e), e.value(QLatin1String("state")).toString().toStdString()});
+            m.muteSpeaker.push_back(
+                {groupsTime(e), readCue(e), e.value(QLatin1String("state")).toString().toStdString()});
         }
         m.feccDisabled = o.value(QLatin1String("feccDisabled")).toBool();
         for (const QJsonValue &item : o.value(QLatin1String("liveNotifications")).toArray()) {
             const QJsonObject e = item.toObject();
-            m.liveNotifications.push_back({groupsTime(e), e.value(QLatin1String("isStart")).toBool(true),
+            m.liveNotifications.push_back({groupsTime(e), readCue(e), e.value(QLatin1String("isStart")).toBool(true),
                                            e.value(QLatin1String("callUri")).toString().toStdString()});
         }
         for (const QJsonValue &item : o.value(QLatin1String("cloudConfigs")).toArray()) {
             const QJsonObject e = item.toObject();
             const QJsonObject config = e.value(QLatin1String("config")).toObject();
             m.cloudConfigs.push_back(
-                {groupsTime(e), QJsonDocument(config).toJson(QJsonDocument::Compact).toStdString()});
+                {groupsTime(e), readCue(e), QJsonDocument(config).toJson(QJsonDocument::Compact).toStdString()});
         }
         const QJsonArray participants = o.value(QLatin1String("participants")).toArray();
         for (int p = 0; p < participants.size() && p < int(m.participants.size()); ++p)

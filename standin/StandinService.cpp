@@ -465,6 +465,7 @@ void StandinService::_connect(uint64_t generation)
     _members.clear();
     for (const StandinParticipant &p : _meeting.participants)
         _members.push_back(Member{p, p.joinAfterMs <= 0});
+    _cues = CueRun{generation, {}, {}};
     _startGroupEvents(generation);
 
     const ZeCallStateInfo connected = _callState(ZeCallState_Connected);

@@ -59,6 +59,9 @@ public:
     void setFrameInterval(int ms);
     /// Runs `answer` with the callbacks, unless the engine is not initialised.
     void deliver(const Answer &answer);
+    /// Counts a request of the connected call (its name as the journal writes it) and starts the
+    /// timed entries whose cue it was (StandinServiceCues.cpp).
+    void countRequest(const std::string &request);
 
     // Account
     void loginWithPassword(const std::string &account, const std::string &password);
@@ -315,13 +318,12 @@ private:
     /// contents allowed the oldest share ends only when the window count is reached.
     bool _switchRemoteContent(const std::string &callUri, bool on);
     std::string _recordInformation() const;
+    // Timed entries of the call (StandinServiceCues.cpp)
+    /// Runs `send` while call `generation` is connected: `afterConnectMs` from now, or once the
+    /// cue's request came in this call and then its delay.
+    void _scheduleCued(uint64_t generation, int afterConnectMs, const StandinCue &cue, std::function<void()> send);
     // Captions and interpretation (StandinServiceCaptions.cpp)
     void _startCaptionEvents(uint64_t generation);
-    /// Sends with `send` `afterConnectMs` from now, or once the cue's request came in this call.
-    void _scheduleCaptionEntry(uint64_t generation, int afterConnectMs, const StandinCue &cue,
-                               std::function<void()> send);
-    /// Counts a request of the connected call and starts the entries it was the cue of.
-    void _countCaptionCue(const char *request);
     // Interactive tools (StandinServiceTools.cpp)
     void _startToolEvents(uint64_t generation);
     // The host's actions on the user (StandinServiceHostActions.cpp)
@@ -541,8 +543,8 @@ private:
     };
     CaptionRun _captions;
 
-    // The caption and interpretation entries of the current call that wait for a request, and the
-    // count of each request in the call so far
+    // The timed entries of the current call that wait for a request, and the count of each request
+    // in the call so far
     struct CueWait
     {
         StandinCue cue;

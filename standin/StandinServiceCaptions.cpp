@@ -26,46 +26,15 @@ void StandinService::_startCaptionEvents(uint64_t generation)
                 deliver([](IOrvaSDKCallbacks *cb) { cb->onAICaptionLanguageSupportResult(true); });
         });
     }
-    _cues = CueRun{generation, {}, {}};
     for (const StandinConfCaption &caption : _meeting.confCaptions)
-        _scheduleCaptionEntry(generation, caption.afterConnectMs, caption.cue,
-                              [this, caption] { _sendConfCaption(caption); });
+        _scheduleCued(generation, caption.afterConnectMs, caption.cue, [this, caption] { _sendConfCaption(caption); });
     for (const StandinInterpretationMessage &message : _meeting.interpretationMessages)
-        _scheduleCaptionEntry(generation, message.afterConnectMs, message.cue,
-                              [this, message] { _sendInterpretationMessage(message); });
-}
-
-void StandinService::_scheduleCaptionEntry(uint64_t generation, int afterConnectMs, const StandinCue &cue,
-                                           std::function<void()> send)
-{
-    auto inThisCall = [this, generation, send = std::move(send)] {
-        if (generation == _callGeneration && _connected)
-            send();
-    };
-    if (cue.request.empty())
-        _worker.postDelayed(afterConnectMs, std::move(inThisCall));
-    else
-        _cues.waiting.push_back(CueWait{cue, std::move(inThisCall)});
-}
-
-void StandinService::_countCaptionCue(const char *request)
-{
-    if (_cues.generation != _callGeneration || !_connected)
-        return;
-    const int count = ++_cues.counts[request];
-    for (auto wait = _cues.waiting.begin(); wait != _cues.waiting.end();) {
-        if (wait->cue.request == request && wait->cue.count == count) {
-            _worker.postDelayed(wait->cue.afterMs, std::move(wait->send));
-            wait = _cues.waiting.erase(wait);
-        } else {
-            ++wait;
-        }
-    }
+        _scheduleCued(generation, message.afterConnectMs, message.cue,
+                      [this, message] { _sendInterpretationMessage(message); });
 }
 
 void StandinService::setAICaptionLanguage(int32_t language)
 {
-    _countCaptionCue("setAICaptionLanguage");
     if (_captions.generation != _callGeneration)
         _captions = CaptionRun{_callGeneration};
     const bool on = language == ZeAICaptionLanguage_Chinese || language == ZeAICaptionLanguage_English;
@@ -156,7 +125,6 @@ void StandinService::_sendInterpretationMessage(const StandinInterpretationMessa
 
 void StandinService::answerTranslationLanguageConfig(const std::string &json)
 {
-    _countCaptionCue("sendTranslationLanguageConfig");
     const QJsonObject config = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
     const int languageId = config.value(QLatin1String("languageId")).toInt(-1);
     // No channel (an id below 1) is always accepted; a channel must be one of the meeting's.

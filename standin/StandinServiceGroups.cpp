@@ -2,7 +2,7 @@
 // in the management record and ending a group, the waiting and content counts of the conference
 // information, the content-on-hold property, network levels, the encryption text, listening
 // switches, far-end camera control, live notices and cloud-configuration changes, each timed from
-// the call's connect.
+// the call's connect or from its cue.
 #include "StandinService.h"
 #include "StandinWorker.h"
 
@@ -21,12 +21,9 @@ void StandinService::_startGroupEvents(uint64_t generation)
     _holdCount = 0;
     _contentStarters = 0;
     _muteSpeaker.clear();
-    const auto running = [this, generation] { return generation == _callGeneration && _connected; };
 
     for (const StandinGroupEntry &entry : _meeting.groups) {
-        _worker.postDelayed(entry.afterConnectMs, [this, entry, generation, running] {
-            if (!running())
-                return;
+        _scheduleCued(generation, entry.afterConnectMs, entry.cue, [this, entry, generation] {
             _group.present = true;
             _group.type = entry.type;
             _group.admin = entry.admin;
@@ -35,48 +32,37 @@ void StandinService::_startGroupEvents(uint64_t generation)
         });
     }
     for (const StandinMuteSpeaker &entry : _meeting.muteSpeaker) {
-        _worker.postDelayed(entry.afterConnectMs, [this, entry, generation, running] {
-            if (!running())
-                return;
+        _scheduleCued(generation, entry.afterConnectMs, entry.cue, [this, entry, generation] {
             _muteSpeaker = entry.state;
             _sendGroupMgmt(generation);
         });
     }
     for (const StandinTimedValue &entry : _meeting.holdCounts) {
-        _worker.postDelayed(entry.afterConnectMs, [this, entry, running] {
-            if (!running())
-                return;
+        _scheduleCued(generation, entry.afterConnectMs, entry.cue, [this, entry] {
             _holdCount = entry.value;
             _sendMembers({});
         });
     }
     for (const StandinTimedValue &entry : _meeting.contentStarters) {
-        _worker.postDelayed(entry.afterConnectMs, [this, entry, running] {
-            if (!running())
-                return;
+        _scheduleCued(generation, entry.afterConnectMs, entry.cue, [this, entry] {
             _contentStarters = entry.value;
             _sendMembers({});
         });
     }
     for (const StandinTimedValue &entry : _meeting.networkLevels) {
-        _worker.postDelayed(entry.afterConnectMs, [this, entry, running] {
-            if (running())
-                deliver([&entry](IOrvaSDKCallbacks *cb) { cb->onNetworkIndicatorLevelChanged(entry.value); });
+        _scheduleCued(generation, entry.afterConnectMs, entry.cue, [this, entry] {
+            deliver([&entry](IOrvaSDKCallbacks *cb) { cb->onNetworkIndicatorLevelChanged(entry.value); });
         });
     }
     for (const StandinLiveNotice &entry : _meeting.liveNotifications) {
-        _worker.postDelayed(entry.afterConnectMs, [this, entry, running] {
-            if (!running())
-                return;
+        _scheduleCued(generation, entry.afterConnectMs, entry.cue, [this, entry] {
             deliver([this, &entry](IOrvaSDKCallbacks *cb) {
                 cb->onLiveStatusNotification(0, entry.isStart, _meeting.number.c_str(), entry.callUri.c_str());
             });
         });
     }
     for (const StandinCloudConfigChange &entry : _meeting.cloudConfigs) {
-        _worker.postDelayed(entry.afterConnectMs, [this, entry, running] {
-            if (!running())
-                return;
+        _scheduleCued(generation, entry.afterConnectMs, entry.cue, [this, entry] {
             deliver([&entry](IOrvaSDKCallbacks *cb) {
                 ZeCloudConfigResult result;
                 result.text = entry.json.c_str();

@@ -29,8 +29,9 @@ using namespace ZeRoadFaultSteps;
 // "Breakout workshop" (8000052, hosted by the demo account), through the program's own start-up in
 // this process under a window manager: the keypad's key reaches the engine, the waiting-room bubble
 // and the network tip show, the group notices arrive as the scenario sends them, and the group is
-// ended from the admin's "close" notice. The scenario's times run from the meeting's connection, so
-// the steps wait on what the user sees, never on a clock.
+// ended from the admin's "close" notice. The scenario's bubbles and levels run from the meeting's
+// connection, its breakout round from the user's keypad key and end of the group, so the steps wait
+// on what the user sees, never on a clock, and a slow run meets the round in the same order.
 class tst_RoadMeetingMenus : public QObject
 {
     Q_OBJECT
@@ -62,7 +63,7 @@ bool tst_RoadMeetingMenus::quitChosen = false;
 namespace {
 
 const char kMeetingNumber[] = "8000052";
-// The scenario's last group report comes 40 s after the connection.
+// The scenario's last group report comes 30 s after the group is ended.
 constexpr int kScenarioSpanMs = 60000;
 
 } // namespace
@@ -195,7 +196,8 @@ void tst_RoadMeetingMenus::waitingRoomBubbleAndNetworkTip()
 void tst_RoadMeetingMenus::groupNoticesFollowTheScenarioAndTheAdminEndsTheGroup()
 {
     QVERIFY(_meeting);
-    // Entered at 8 s and made admin 0.6 s later: one enter notice with the admin's right.
+    // Entered 6 s after the keypad's key and made admin at the same moment: one enter notice with the
+    // admin's right.
     QWidget *notice = nullptr;
     const QString group = QStringLiteral("Room A");
     const QString enteredAsAdmin =
@@ -226,7 +228,8 @@ void tst_RoadMeetingMenus::groupNoticesFollowTheScenarioAndTheAdminEndsTheGroup(
     QTRY_VERIFY_WITH_TIMEOUT(windowShowing(roadText(QStringLiteral("分组讨论结束，您已返回主会议"))), kScenarioSpanMs);
     shotOf(windowShowing(roadText(QStringLiteral("分组讨论结束，您已返回主会议"))), "08_back_in_the_main_meeting");
 
-    // The scenario goes on: the group again at 20 s, now without the right, and its end at 40 s.
+    // The scenario goes on from the end of the group: the group again 10 s later, now without the
+    // right, and its end 30 s after.
     QTRY_VERIFY_WITH_TIMEOUT(windowShowing(entered), kScenarioSpanMs);
     shotOf(windowShowing(entered), "09_group_entered");
     QTRY_VERIFY_WITH_TIMEOUT(windowShowing(roadText(QStringLiteral("分组讨论结束，您已返回主会议"))), kScenarioSpanMs);

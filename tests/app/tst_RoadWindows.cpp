@@ -436,7 +436,9 @@ void tst_RoadWindows::meetingReportsOpenTheirWindows_data()
                                      << true
                                      << QStringList{QStringLiteral("toolbarButton_8")};
     // The breakout workshop's enterprise turns far-end camera control on 1.5 s in, which shows the
-    // "more" menu's camera control entry for the participant who has the capability.
+    // "more" menu's camera control entry for the participant who has the capability. Its breakout
+    // round waits for a key of the keypad, which this row never presses: the host is no group
+    // admin when it hangs up, however long the row takes.
     QTest::newRow("camera control") << QStringLiteral("8000052") << QStringList{QStringLiteral("ZeFECCDialog")} << true
                                     << QStringList{QStringLiteral("toolbarButton_1"),
                                                    QStringLiteral("bt_remoteContralCamera")};

@@ -11,6 +11,9 @@ using namespace OrvaSDK;
 namespace {
 
 constexpr int kEndGroupSlot = 136;
+// The meeting whose entries wait for the client's requests instead of the clock.
+const char kCuedMeeting[] = "8200055";
+const char kCuedGroup[] = "group=1/admin/分组 B";
 
 // Also records what the meeting window's groups, bubbles and tips are fed, one line each.
 class GroupRecorder : public StandinNoteRecorder
@@ -55,7 +58,7 @@ public:
 // Runs with RTCSDK_STANDIN_SCENARIO naming scenario_groups.json: group entries in the management
 // records and ending a group, the waiting and content counts, the content-on-hold property,
 // network levels, the listening word, far-end camera control, live notices and the encryption
-// text of the statistics.
+// text of the statistics, and entries that wait for a request of the call.
 class tst_StandinGroups : public QObject
 {
     Q_OBJECT
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void endingAGroupCanFail();
     void countsLevelsAndLiveNotices();
     void meetingWithoutTheKeys();
+    void cuedEntriesWaitForTheirRequest();
+    void eachCallCountsTheRequestsAnew();
     void contentSwitchesOutlastAParticipantsShare();
     void encryptionTextFollowsTheMeeting_data();
     void encryptionTextFollowsTheMeeting();
@@ -88,6 +93,15 @@ private:
         }
         return -1;
     }
+    int _containing(const std::string &part) const
+    {
+        int count = 0;
+        for (const std::string &note : _recorder.notes())
+            count += note.find(part) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    void _dial() { _client.engine->dialDtmf(0, "10@vemora.test", "5"); }
+    void _groupComesWithTheSecondKey();
     std::vector<std::string> _startingWith(const std::string &prefix) const
     {
         std::vector<std::string> found;
@@ -211,6 +225,56 @@ void tst_StandinGroups::meetingWithoutTheKeys()
     QCOMPARE(_startingWith("mgmt").front(), std::string("mgmt spk=unmute mic=unmute fecc=on"));
     QVERIFY(_startingWith("level").empty());
     QVERIFY(_startingWith("live").empty());
+    _drop();
+}
+
+void tst_StandinGroups::_groupComesWithTheSecondKey()
+{
+    // The group entry waits for the second key of the keypad, a request the service has no work
+    // for; a level 100 ms after each key shows that the first key has gone by.
+    _dial();
+    QVERIFY(_waitForNote("level 4"));
+    QCOMPARE(_containing(kCuedGroup), 0);
+    QCOMPARE(_index("level 5"), -1);
+    _dial();
+    QVERIFY(_waitForNote("level 5"));
+    QCOMPARE(_containing(kCuedGroup), 1);
+}
+
+void tst_StandinGroups::cuedEntriesWaitForTheirRequest()
+{
+    _call(kCuedMeeting);
+    _groupComesWithTheSecondKey();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The content count waits for the end of the group, whatever time has passed.
+    QCOMPARE(_containing("content=3"), 0);
+    _client.engine->endGroup("m-8200055", kCuedMeeting);
+    QVERIFY(_waitForNote("conf hold=0 content=3"));
+    QVERIFY(_index("end group 0") < _index("conf hold=0 content=3"));
+    _drop();
+}
+
+void tst_StandinGroups::eachCallCountsTheRequestsAnew()
+{
+    // A key while the call connects counts nothing: the first key of the connected call releases
+    // only what waits for one key.
+    _recorder.clear();
+    _client.engine->makeCall(kCuedMeeting, "", ZeCallMode(0), "Tess", "", "", false, false);
+    _dial();
+    QVERIFY(QTest::qWaitFor([&] { return _recorder.sawCallState(ZeCallState_Connected); }, 5000));
+    _dial();
+    QVERIFY(_waitForNote("level 4"));
+    QCOMPARE(_containing(kCuedGroup), 0);
+    _drop();
+
+    // In the next call the first key is again the first.
+    _recorder.clearNotes();
+    _call(kCuedMeeting);
+    _groupComesWithTheSecondKey();
+    if (QTest::currentTestFailed())
+        return;
     _drop();
 }
 
