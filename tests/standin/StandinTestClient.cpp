@@ -254,3 +254,9 @@ QByteArray StandinTestClient::lastArguments(int slot) const
     buffer.chop(1);
     return buffer;
 }
+
+void StandinTestClient::stop()
+{
+    engine->shutdown();
+    flush();
+}

@@ -120,6 +120,9 @@ public:
     StandinSetListFunction setAppWindows = nullptr;
 
     QByteArray lastArguments(int slot) const;
+    /// Shuts the engine down and waits until nothing more is delivered: a test whose last call
+    /// still runs calls it before its recorder goes, or the worker's frames reach a dead object.
+    void stop();
 
 private:
     QLibrary _library;

@@ -76,6 +76,7 @@ class tst_StandinAnnotation : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void annotatorDrawsOnTheUsersShare();
     void strokesPaintIntoTheParticipantsContent();
     void sharersOwnStrokesComeWithTheFirstView();
@@ -107,6 +108,11 @@ void tst_StandinAnnotation::initTestCase()
             return false;
         }(),
         5000);
+}
+
+void tst_StandinAnnotation::cleanupTestCase()
+{
+    _client.stop();
 }
 
 void tst_StandinAnnotation::annotatorDrawsOnTheUsersShare()

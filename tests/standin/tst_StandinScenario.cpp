@@ -18,6 +18,7 @@ class tst_StandinScenario : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void scenarioAccountsReplaceTheDefault_data();
     void scenarioAccountsReplaceTheDefault();
@@ -44,6 +45,11 @@ void tst_StandinScenario::initTestCase()
     QVERIFY2(_client.load(&error), qPrintable(error));
     QCOMPARE(_client.engine->init(&_recorder, &_settings), 0);
     QVERIFY(_waitFor("onNetworkStateChanged"));
+}
+
+void tst_StandinScenario::cleanupTestCase()
+{
+    _client.stop();
 }
 
 void tst_StandinScenario::init()
