@@ -216,12 +216,14 @@ void tst_AudioManager::aBurstOfChangesRebuildsOnce()
     AudioManager *audio = AudioManager::shareInstance();
     QSignalSpy rebuilt(audio, &AudioManager::sigdeviceChanged);
     const int lists = _standin.requestCount(84);
-    QTimer *last = nullptr;
+    // A timer left by an earlier test, or none.
+    QPointer<QTimer> last = audio->settleTimer(kSpeakerAudioManager);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(_standin.setDevices(int(kSpeakerAudioManager), devicesJson({QStringLiteral("+spk-0=Built-in Speakers*"),
                                                                 QStringLiteral("spk-%1=Plugged %1").arg(i + 1)})));
-        // Each notification replaces the running timer with a new one.
-        QTRY_VERIFY(audio->settleTimer(kSpeakerAudioManager) && audio->settleTimer(kSpeakerAudioManager) != last);
+        // Each notification replaces the running timer with a new one: the one before is gone (its
+        // successor may well get the same address, so the pointers are not compared).
+        QTRY_VERIFY(audio->settleTimer(kSpeakerAudioManager) && last.isNull());
         last = audio->settleTimer(kSpeakerAudioManager);
     }
     QCOMPARE(rebuilt.count(), 0);
