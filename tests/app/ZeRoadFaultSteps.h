@@ -3,6 +3,7 @@
 #include "HomeWidget.h"
 #include "LoginWindow.h"
 #include "MeetingWindow.h"
+#include "ShareToolbar.h"
 #include "StandinFaultControl.h"
 #include "ZeRoadText.h"
 #include "ZeWidgetShot.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLibrary>
@@ -306,6 +309,22 @@ inline QVariant pageAnswer(QWebEnginePage *page, const QString &script)
     if (!QTest::qWaitFor([done] { return *done; }, 10000))
         qWarning("the page did not answer: %s", qPrintable(script));
     return *answer;
+}
+
+// The user points at the share bar: it unfolds, and it stays unfolded while the pointer is over it
+// (its fold timer runs only after the pointer left). A bar that was given its five seconds while a
+// loaded machine was slow has folded already; true once it is unfolded and on screen.
+inline bool pointAtTheShareBar(ShareToolbar *bar)
+{
+    if (!bar)
+        return false;
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(bar, &enter);
+    return ZE_ROAD_WAIT_FOR(
+        [bar] {
+            return bar->isExpanded() && bar->height() > 0 && bar->windowHandle() && bar->windowHandle()->isExposed();
+        },
+        kZeTestWaitMs);
 }
 
 // The tray menu's Exit entry, which ends the program as a user ends it.

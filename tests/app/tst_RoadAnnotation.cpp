@@ -193,7 +193,7 @@ void tst_RoadAnnotation::annotateTheSharedScreen()
     QVERIFY(_meeting);
     QVERIFY(_shareScreen());
     ShareToolbar *bar = _meeting->shareToolbar();
-    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    QVERIFY(pointAtTheShareBar(bar));
     // The bar's "标注" shows at the meeting window's next clock tick.
     ShareToolbarButton *annotate = bar->button(1);
     QVERIFY(annotate);

@@ -119,7 +119,7 @@ bool tst_RoadShareToolbar::_shareScreen()
     QTest::mouseClick(shareButton, Qt::LeftButton);
     if (!QTest::qWaitFor([this] { return _meeting->shareToolbar() && _meeting->shareToolbar()->isVisible(); }, 20000))
         return false;
-    return QTest::qWaitForWindowExposed(_meeting->shareToolbar());
+    return pointAtTheShareBar(_meeting->shareToolbar());
 }
 
 void tst_RoadShareToolbar::shareTheScreenFromThePicker()

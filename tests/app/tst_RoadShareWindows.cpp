@@ -266,7 +266,7 @@ void tst_RoadShareWindows::seeTheWarningAnnotateAndStop()
     QTRY_VERIFY_WITH_TIMEOUT(_meeting->shareToolbar() && _meeting->shareToolbar()->isVisible(), 20000);
 
     QPointer<ShareToolbar> bar = _meeting->shareToolbar();
-    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    QVERIFY(pointAtTheShareBar(bar));
     // The bar's "标注" shows at the meeting window's next clock tick.
     ShareToolbarButton *annotate = bar->button(1);
     QVERIFY(annotate);

@@ -128,10 +128,13 @@ void ShareToolbar::_show()
         });
         connect(_unfoldAnimation, &QVariantAnimation::finished, this, [this] { _expanded = true; });
     }
+    if (_expanded || _unfoldAnimation->state() == QAbstractAnimation::Running)
+        return;
+    // The range is set only for a run: a stopped animation reports its new start value at once,
+    // which would shrink an open bar to nothing.
     _unfoldAnimation->setStartValue(-_barHeight);
     _unfoldAnimation->setEndValue(0);
-    if (!_expanded && _unfoldAnimation->state() != QAbstractAnimation::Running)
-        _unfoldAnimation->start();
+    _unfoldAnimation->start();
 }
 
 void ShareToolbar::_hidden()

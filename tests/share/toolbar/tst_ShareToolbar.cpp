@@ -633,6 +633,13 @@ void tst_ShareToolbar::twoWindowFoldAndUnfold()
     QTimer *hide = _bar->hideTimer();
     QVERIFY(hide->isActive() && hide->isSingleShot());
     QCOMPARE(hide->interval(), 5000);
+    // The mouse over the open bar keeps it open, as it is.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(_bar.get(), &enter);
+    QVERIFY(!hide->isActive());
+    QVERIFY(_bar->isExpanded());
+    QCOMPARE(_bar->height(), 56);
+    QVERIFY(_bar->windowHandle()->isExposed());
     hide->start(0);
     QTRY_VERIFY(_bar->foldAnimation() && _bar->foldAnimation()->state() == QAbstractAnimation::Running);
     QVariantAnimation *fold = _bar->foldAnimation();
@@ -641,10 +648,13 @@ void tst_ShareToolbar::twoWindowFoldAndUnfold()
     // A second fold and an unfold while folding change nothing: the bar counts as expanded.
     Q_EMIT _bar->collapseButton()->pressed();
     QCOMPARE(fold->currentTime(), 100);
-    QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(_bar.get(), &enter);
     QVERIFY(!_bar->unfoldAnimation() || _bar->unfoldAnimation()->state() != QAbstractAnimation::Running);
     fold->setCurrentTime(200);
+    QVERIFY(!_bar->isExpanded());
+    // Folded, a second fold leaves it folded.
+    Q_EMIT _bar->collapseButton()->pressed();
+    QCOMPARE(_bar->height(), 0);
     QVERIFY(!_bar->isExpanded());
     ShareToolbarInfoWidget *strip = _bar->infoWidget();
     const int top = QGuiApplication::primaryScreen()->geometry().top();
@@ -662,6 +672,19 @@ void tst_ShareToolbar::twoWindowFoldAndUnfold()
     QCOMPARE(_bar->height(), 56);
     QCOMPARE(strip->height(), 28);
     QTRY_COMPARE(barServerWindow(strip).geometry.top(), top + 10 + 56);
+
+    // Microphone levels while folded leave it folded, and the mouse still brings it back.
+    hide->start(0);
+    QTRY_VERIFY(_bar->foldAnimation()->state() == QAbstractAnimation::Running);
+    _bar->foldAnimation()->setCurrentTime(200);
+    QVERIFY(!_bar->isExpanded());
+    _bar->updateVolume(57);
+    QVERIFY(!_bar->isExpanded());
+    QCoreApplication::sendEvent(_bar.get(), &enter);
+    QTRY_VERIFY(_bar->unfoldAnimation()->state() == QAbstractAnimation::Running);
+    _bar->unfoldAnimation()->setCurrentTime(125);
+    QVERIFY(_bar->isExpanded());
+    QCOMPARE(_bar->height(), 56);
 
     // Pass-through folds at once.
     _bar->transparentInputMouseEvent(true);
