@@ -11,10 +11,7 @@ bash "$root/scripts/deps.sh"
 # debug information for a developer's build folder.
 bash "$root/scripts/build.sh" -DZE_WERROR=ON ${ZE_DEBUG_INFO:+-DZE_DEBUG_INFO=$ZE_DEBUG_INFO}
 cd "$build"
-# At least four tests at a time: most of a test's time goes to waiting for windows, pages and
-# timers, so on a small runner (2 cores) four side by side finish in well under the time of two.
 jobs=$(nproc)
-[ "$jobs" -ge 4 ] || jobs=4
 # The include check needs the finished build and nothing else; the tests spend much of their time
 # waiting for windows, pages and timers, so at the lowest priority it takes the processor time they
 # leave and adds little to the run. ZE_CHECK_INCLUDES=0 skips it.

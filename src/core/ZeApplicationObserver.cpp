@@ -38,8 +38,9 @@ const char kFallbackLanguage[] = "zh_CN";
 constexpr double kPlaceholderOpacity = 0.6;
 
 // The normal shutdown closes the dialogs and web pages and shuts the engine down; should any of it
-// hang, the user's Exit must still end the program.
-constexpr int kShutdownWatchdogMs = 5000;
+// hang, the user's Exit must still end the program. On a busy machine the web engine's processes
+// alone can take several seconds to go, so the watchdog leaves a normal shutdown ample time.
+constexpr int kShutdownWatchdogMs = 15000;
 
 std::function<QWidget *()> &activationWindowSource()
 {
