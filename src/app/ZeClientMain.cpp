@@ -32,6 +32,7 @@
 #include "ZeOutLookService.h"
 #include "ZeSchemeHandler.h"
 #include "ZeSharedGLContext.h"
+#include "ZeShutdownWatchdog.h"
 #include "ZeSystemInfo.h"
 #include "ZeLoginWindowFactory.h"
 #include "ZeMeetingWindowMakers.h"
@@ -302,6 +303,9 @@ int zeClientMain(int argc, char *argv[])
     // 4. The engine, unless a restart was asked for: the new process already waits for this one.
     if (result != ZeApplication::RestartExitCode)
         bridge->shutdown();
+    // The shutdown has finished in time: the watchdog the user's Exit armed stands down (a
+    // process that runs on, such as a test, must not be ended by it later).
+    ZeShutdownWatchdog::disarm();
     // 5. The process ends with 0 after every normal run, a restart included.
     return 0;
 }

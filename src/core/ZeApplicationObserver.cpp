@@ -3,6 +3,7 @@
 #include "ConfigurationManager.h"
 #include "UILogImpl.h"
 #include "ZeLangEvent.h"
+#include "ZeShutdownWatchdog.h"
 #include "ZeToolkitTranslator.h"
 
 #include <QAbstractButton>
@@ -21,10 +22,6 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include <chrono>
-#include <cstdlib>
-#include <thread>
-
 namespace {
 
 const char kNoOutline[] = "outline:none;";
@@ -36,11 +33,6 @@ const char kFallbackLanguage[] = "zh_CN";
 // A placeholder is drawn in its field's text colour at this opacity, as the login window's fields
 // draw theirs (#393946 at 153 of 255).
 constexpr double kPlaceholderOpacity = 0.6;
-
-// The normal shutdown closes the dialogs and web pages and shuts the engine down; should any of it
-// hang, the user's Exit must still end the program. On a busy machine the web engine's processes
-// alone can take several seconds to go, so the watchdog leaves a normal shutdown ample time.
-constexpr int kShutdownWatchdogMs = 15000;
 
 std::function<QWidget *()> &activationWindowSource()
 {
@@ -57,16 +49,6 @@ std::function<bool()> &systemTraySource()
 bool isKeyboardFocus(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-}
-
-void startShutdownWatchdog()
-{
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kShutdownWatchdogMs));
-        UILogImpl("UI", 0, "%s: shutdown did not finish within %d ms, ending the process", "quit",
-                  kShutdownWatchdogMs);
-        std::_Exit(0);
-    }).detach();
 }
 
 } // namespace
@@ -307,7 +289,7 @@ void ZeApplicationObserver::quit()
     Q_EMIT onQuit();
     if (_trayIcon)
         _trayIcon->hide();
-    startShutdownWatchdog();
+    ZeShutdownWatchdog::arm();
     QCoreApplication::exit(0);
 }
 

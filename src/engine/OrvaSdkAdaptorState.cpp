@@ -38,7 +38,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtGlobal>
-#include <algorithm>
 #include <cstring>
 #include <new>
 #include "OrvaSdkAdaptorSupport.h"
@@ -46,9 +45,6 @@
 using namespace OrvaSdkAdaptorSupport;
 
 namespace {
-
-// The most call-history entries the bridge keeps of one result (see onGetCallHistoryResult).
-constexpr int kMaxCallHistoryEntries = 100;
 
 // The picture of a call-history entry's kind, decoded once and shared by every entry.
 QImage callTypeIcon(int callType)
@@ -703,14 +699,10 @@ void OrvaSdkAdaptor::onGetCallHistoryResult(const OrvaSDK::ZeCallHistoryResult &
 
     QList<ZeCallRecord> list;
     bool ownRoomListed = false;
-    // The service's recent calls, newest first: the pages show a short list, and every entry
-    // costs each page a row and possibly an avatar download. A history of thousands of entries
-    // would hold the GUI thread for seconds and keep its memory: only the newest are kept.
-    const int entries = std::min<int>(int(result.entries.size()), kMaxCallHistoryEntries);
-    if (int(result.entries.size()) > entries)
-        log(QStringLiteral("onGetCallHistoryResult kept the newest %1 of %2 entries")
-                .arg(entries)
-                .arg(result.entries.size()));
+    // The service's calls, newest first, every one of them: the join page's number filter looks
+    // through the whole history. Entries of a kind share their picture, and a burst of results
+    // reaches the pages once (below), so a long history costs its rows and nothing per result.
+    const int entries = int(result.entries.size());
     for (int i = 0; i < entries; ++i) {
         const OrvaSDK::ZeCallHistoryEntry &entry = result.entries[i];
         const QString number = utf8(entry.number);

@@ -16,8 +16,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QTimer>
+#include <QList>
+#include <QPair>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -128,15 +131,22 @@ bool CompereWindow::_showsConsoleOf(const QString &address) const
     const QUrl shown(_loadedUrl);
     const QUrl wanted(address);
     if (shown.scheme() != wanted.scheme() || shown.host() != wanted.host() || shown.port() != wanted.port()
-        || shown.path() != wanted.path())
+        || shown.path() != wanted.path() || shown.fragment() != wanted.fragment())
         return false;
-    const QUrlQuery shownQuery(shown);
-    const QUrlQuery wantedQuery(wanted);
-    for (const QString &key : {QStringLiteral("conferenceNo"), QStringLiteral("tab")}) {
-        if (shownQuery.queryItemValue(key, QUrl::FullyDecoded) != wantedQuery.queryItemValue(key, QUrl::FullyDecoded))
-            return false;
-    }
-    return true;
+    // Every item counts (a new security key or token is a new page), in any order, but the
+    // participant's "random" item: the meeting draws a new one for every address it makes, only
+    // so that no cache answers the load, and the page already shown was not cached.
+    const auto items = [](const QUrl &url) {
+        QList<QPair<QString, QString>> list = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const QPair<QString, QString> &item) {
+                                      return item.first == QLatin1String("random");
+                                  }),
+                   list.end());
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    return items(shown) == items(wanted);
 }
 
 QString CompereWindow::getHostNumber() const

@@ -41,8 +41,9 @@ public:
 
     /// Keeps the address (with the edition's customer key) and loads it when it names a host and
     /// no load is running, titles the window (elided at 200 px) and, unless told to stay hidden,
-    /// shows, restores and activates it. The page already loaded for the same meeting and tab is
-    /// kept and only shown: it follows the meeting by itself, and a load costs seconds.
+    /// shows, restores and activates it. The page already loaded from the same address is kept and
+    /// only shown: it follows the meeting by itself, and a load costs seconds. An address that
+    /// differs in any item (a new security key, a token, another tab or meeting) loads.
     void loadCompere(const QString &title, const QString &url, bool hidden) override;
     /// Loads an empty page and forgets the address.
     void reset();

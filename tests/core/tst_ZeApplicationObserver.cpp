@@ -1,5 +1,6 @@
 #include "ZeApplicationObserver.h"
 #include "ZeLangEvent.h"
+#include "ZeShutdownWatchdog.h"
 #include "ZeTestMain.h"
 
 #include <QAction>
@@ -120,10 +121,17 @@ int exitChild(bool hang)
         exit->trigger(); // a second Exit while shutting down changes nothing
     });
     QCoreApplication::exec();
-    marker.write("onQuit=" + QByteArray::number(quits) + " loop=left");
+    marker.write("onQuit=" + QByteArray::number(quits) + " loop=left armed="
+                 + QByteArray::number(qint64(ZeShutdownWatchdog::armedDelay().count())));
     if (hang) {
-        // The engine shutdown never returns: the watchdog has to end the process.
+        // The engine shutdown never returns: the watchdog's time comes and it ends the process.
+        ZeShutdownWatchdog::expire();
         std::this_thread::sleep_for(std::chrono::seconds(50));
+    } else {
+        // The shutdown finished: once the program stands the watchdog down, its time passes
+        // without a word.
+        ZeShutdownWatchdog::disarm();
+        ZeShutdownWatchdog::expire();
     }
     marker.write(" shutdown=done");
     return 0;
@@ -383,8 +391,9 @@ void tst_ZeApplicationObserver::exitLeavesThroughTheShutdown_data()
 {
     QTest::addColumn<QString>("shutdown");
     QTest::addColumn<QByteArray>("marker");
-    QTest::newRow("shutdown finishes") << "finishes" << QByteArray("onQuit=1 loop=left shutdown=done");
-    QTest::newRow("shutdown hangs") << "hangs" << QByteArray("onQuit=1 loop=left");
+    // Exit leaves the shutdown five seconds before the watchdog ends the process.
+    QTest::newRow("shutdown finishes") << "finishes" << QByteArray("onQuit=1 loop=left armed=5000 shutdown=done");
+    QTest::newRow("shutdown hangs") << "hangs" << QByteArray("onQuit=1 loop=left armed=5000");
 }
 
 void tst_ZeApplicationObserver::_childLeavesMarker(const QString &mode, const QByteArray &marker)

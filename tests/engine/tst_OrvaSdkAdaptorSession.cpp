@@ -50,7 +50,7 @@ private Q_SLOTS:
     void displayChangeUpdatesTheCachedSwitches();
     void roomSettingsUpdateKeepsWhatDidNotChange();
     void callHistory();
-    void callHistoryFloodIsBounded();
+    void callHistoryFloodIsCoalesced();
     void pageParameters();
     void kickOutClosesTheUserStore();
     void signOutAppliesAPendingServerOnce();
@@ -360,9 +360,9 @@ void tst_OrvaSdkAdaptorSession::callHistory()
 }
 
 // A service (or anything in its place) answering with a history of thousands of entries, or with
-// many histories in a row: the bridge keeps the newest hundred entries, and a burst that arrives
-// before the GUI thread turns reaches the pages once, as the newest history.
-void tst_OrvaSdkAdaptorSession::callHistoryFloodIsBounded()
+// many histories in a row: the bridge keeps every entry, with one picture per kind, and a burst
+// that arrives before the GUI thread turns reaches the pages once, as the newest history.
+void tst_OrvaSdkAdaptorSession::callHistoryFloodIsCoalesced()
 {
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     bridge->reUserInfo(); // no own room, whose entry would come first
@@ -388,12 +388,13 @@ void tst_OrvaSdkAdaptorSession::callHistoryFloodIsBounded()
             cb->onGetCallHistoryResult(result);
         });
     };
+    // A long history is kept whole, newest first.
     _inject(history(10000, 90000000));
     QTRY_COMPARE(emitted, 1);
-    QCOMPARE(list.size(), 100);
+    QCOMPARE(list.size(), 10000);
     QCOMPARE(list.first().number, QStringLiteral("90000000"));
-    QCOMPARE(list.last().number, QStringLiteral("90000099"));
-    QCOMPARE(bridge->currentCallHestoryList().size(), 100);
+    QCOMPARE(list.last().number, QStringLiteral("90009999"));
+    QCOMPARE(bridge->currentCallHestoryList().size(), 10000);
     // Entries of a kind share their picture instead of holding a copy each (where this program
     // has the pictures).
     if (!QImage(QStringLiteral(":/res/home/call_out.png")).isNull())

@@ -28,6 +28,8 @@
 #include <QTreeView>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace OrvaSDK;
 
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void filterMatchesTheTypedTextAsItIs_data();
     void filterMatchesTheTypedTextAsItIs();
     void newHistoryShowsAllRowsAgain();
+    void filterFindsTheOldestOfALongHistory();
     void rowsPickAndJoin();
     void defaultsPrompt_data();
     void defaultsPrompt();
@@ -283,6 +286,35 @@ void tst_JoinMeetingPage::newHistoryShowsAllRowsAgain()
         {recordJoinMeetingPage(QStringLiteral("Alice"), QStringLiteral("812")), recordJoinMeetingPage(QStringLiteral("Bob"), QStringLiteral("777"))});
     QCOMPARE(_numbers(), (QStringList{"812", "777"}));
     QCOMPARE(_field()->text(), QStringLiteral("81"));
+}
+
+// The engine's whole history reaches the page, so the filter finds a call however long ago it
+// was: 250 calls, the oldest last.
+void tst_JoinMeetingPage::filterFindsTheOldestOfALongHistory()
+{
+    constexpr int kCalls = 250;
+    _session.inject([](IOrvaSDKCallbacks *cb) {
+        std::vector<std::string> numbers;
+        for (int i = 0; i < kCalls; ++i)
+            numbers.push_back(std::to_string(7100000 + i));
+        ZeCallHistoryResult result;
+        result.entries.resize(kCalls);
+        for (int i = 0; i < kCalls; ++i) {
+            result.entries[i].name = "Caller";
+            result.entries[i].number = numbers[i].c_str();
+            result.entries[i].time = "1700000000000";
+        }
+        cb->onGetCallHistoryResult(result);
+    });
+    // Every call, below the own room's row.
+    QTRY_COMPARE(_numbers().size(), kCalls + 1);
+    QCOMPARE(_numbers().first(), QStringLiteral("6000001"));
+    QCOMPARE(_numbers().last(), QStringLiteral("7100249"));
+    QTest::keyClicks(_field(), QStringLiteral("7100249"));
+    QCOMPARE(_numbers(), QStringList{"7100249"});
+    _field()->clear();
+    QTest::keyClicks(_field(), QStringLiteral("71001"));
+    QCOMPARE(_numbers().size(), 100);
 }
 
 void tst_JoinMeetingPage::rowsPickAndJoin()

@@ -212,38 +212,50 @@ void tst_CompereWindow::secondLoadWhileLoadingOnlyKeepsTheAddress()
 
 void tst_CompereWindow::shownPageIsKeptForItsMeeting_data()
 {
-    // The address of the next click, beside the first one for 8000001; the non-host's addresses
+    // The query of the next click, beside the first one's for 8000001; the non-host's addresses
     // differ from one to the next in a random item.
     QTest::addColumn<QString>("next");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("the same address") << QStringLiteral("conferenceNo=8000001") << true;
-    QTest::newRow("a new random item") << QStringLiteral("conferenceNo=8000001&random=4242") << true;
-    QTest::newRow("the waiting room's tab") << QStringLiteral("conferenceNo=8000001&tab=waited") << false;
-    QTest::newRow("another meeting") << QStringLiteral("conferenceNo=8000002") << false;
+    const QString first = QStringLiteral("conferenceNo=8000001&securityKey=sk-demo-10001");
+    QTest::newRow("the same address") << first << true;
+    QTest::newRow("its items in another order") << QStringLiteral("securityKey=sk-demo-10001&conferenceNo=8000001")
+                                                << true;
+    QTest::newRow("a new random item") << first + QStringLiteral("&random=4242") << true;
+    QTest::newRow("a new security key") << QStringLiteral("conferenceNo=8000001&securityKey=sk-demo-20002") << false;
+    QTest::newRow("a new token") << first + QStringLiteral("&token=t-2") << false;
+    QTest::newRow("the waiting room's tab") << first + QStringLiteral("&tab=waited") << false;
+    QTest::newRow("another meeting") << QStringLiteral("conferenceNo=8000002&securityKey=sk-demo-10001") << false;
 }
 
 void tst_CompereWindow::shownPageIsKeptForItsMeeting()
 {
     QFETCH(QString, next);
     QFETCH(bool, kept);
-    const auto address = [this](const QString &query) {
-        return _export(QStringLiteral("/members?") + query + QStringLiteral("&securityKey=sk-demo-10001"));
+    const auto address = [this](const QString &query) { return _export(QStringLiteral("/members?") + query); };
+    const auto marked = [](CompereWindow &console) {
+        return runScript(console.webView(), QStringLiteral("window.loadedBefore === true")).toBool();
     };
     // Loaded hidden, as the meeting has its console load when it names it.
     CompereWindow console;
-    console.loadCompere(QStringLiteral("Weekly product review"), address(QStringLiteral("conferenceNo=8000001")), true);
+    console.loadCompere(QStringLiteral("Weekly product review"),
+                        address(QStringLiteral("conferenceNo=8000001&securityKey=sk-demo-10001")), true);
     QTRY_VERIFY(console.isPageReady());
     QVERIFY(!console.isVisible());
-    QVERIFY(runScript(console.webView(), QStringLiteral("window.firstLoad = true")).toBool());
-    // The click: the page of the same meeting and tab shows as it is, any other loads.
+    QVERIFY(runScript(console.webView(), QStringLiteral("window.loadedBefore = true")).toBool());
+    // The click: the page of the same address shows as it is, any other loads.
     console.loadCompere(QStringLiteral("Weekly product review"), address(next), false);
     QVERIFY(console.isVisible());
     QCOMPARE(console.isLoading(), !kept);
     QCOMPARE(console.getHostNumber(), QUrlQuery(next).queryItemValue(QStringLiteral("conferenceNo")));
     QTRY_VERIFY(console.isPageReady());
-    QCOMPARE(runScript(console.webView(), QStringLiteral("window.firstLoad === true")).toBool(), kept);
-    QCOMPARE(QUrlQuery(console.webView()->url()).queryItemValue(QStringLiteral("conferenceNo")),
-             QUrlQuery(next).queryItemValue(QStringLiteral("conferenceNo")));
+    QCOMPARE(marked(console), kept);
+    QCOMPARE(QUrlQuery(console.webView()->url()).queryItemValue(QStringLiteral("securityKey")),
+             QUrlQuery(next).queryItemValue(QStringLiteral("securityKey")));
+    // The next click with that address keeps the page it loaded: one load per new address.
+    QVERIFY(runScript(console.webView(), QStringLiteral("window.loadedBefore = true")).toBool());
+    console.loadCompere(QStringLiteral("Weekly product review"), address(next), false);
+    QVERIFY(!console.isLoading());
+    QVERIFY(marked(console));
     // A page that was taken away loads again.
     console.reset();
     QVERIFY(!console.isPageReady());

@@ -35,9 +35,9 @@ const char kMeetingContact[] = ":/res/meeting/contact_big.png";
 const char kCloudRoom[] = ":/res/meeting/cloud_big.png";
 // A picture of a few hundred pixels square; far larger files are not avatars.
 constexpr qint64 kMaxAvatarFileBytes = 8 * 1024 * 1024;
-// Avatar downloads the engine runs at a time, and those that wait for one to end: a call history
-// is a hundred entries at the most, and a history that lists thousands of new addresses, or many
-// histories in a row, must not queue a download (and a file) for each of them.
+// Avatar downloads the engine runs at a time, and those that wait for one to end: a history that
+// lists thousands of new addresses, or many histories in a row, must not queue a download (and a
+// file) for each of them.
 constexpr int kMaxAvatarDownloads = 8;
 constexpr int kMaxWaitingAvatarDownloads = 100;
 

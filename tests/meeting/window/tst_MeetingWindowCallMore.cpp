@@ -28,8 +28,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QSoundEffect>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <atomic>
@@ -124,6 +126,7 @@ private Q_SLOTS:
     void memberReportWhileMinimised();
     void cochairWaitingNumber();
     void enterSoundIsOneEffectReplayed();
+    void aNewSoundEndsTheOneBefore();
     void hostCameraControlNeedsItsAbility_data();
     void hostCameraControlNeedsItsAbility();
 
@@ -507,8 +510,8 @@ void tst_MeetingWindowCallMore::memberReportWhileMinimised()
 }
 
 // Every join asks for the enter sound; a large meeting fills with joins. The sound has one effect,
-// made once and replayed; without a sound server the first effect's connection fails, and no
-// other effect, no other connection attempt, follows.
+// made once and replayed: without a sound server each sound file's effect fails to connect once,
+// and no other effect, no other connection attempt, follows.
 void tst_MeetingWindowCallMore::enterSoundIsOneEffectReplayed()
 {
     _connect(QStringLiteral("8000002"), QStringLiteral("2468"));
@@ -533,9 +536,34 @@ void tst_MeetingWindowCallMore::enterSoundIsOneEffectReplayed()
     QVERIFY(sounds);
     QCOMPARE(sounds->lastSound(), ZeConfig::alertResPath());
     QVERIFY(!sounds->lastLoops());
-    // The ring of the call and the enter sound: at most one effect each.
+    // The ring of the call and the enter sound: at most one effect, one connection attempt, each.
     QVERIFY2(sounds->effectsMade() <= 2, qPrintable(QString::number(sounds->effectsMade())));
-    QVERIFY2(failed.count() <= 1, qPrintable(QString::number(failed.count())));
+    QVERIFY2(failed.count() <= 2, qPrintable(QString::number(failed.count())));
+}
+
+// A participant comes in while the ring's file still loads: the one player ends the ring and
+// plays the enter sound, as it does for any new sound.
+void tst_MeetingWindowCallMore::aNewSoundEndsTheOneBefore()
+{
+    MeetingSoundEffects sounds(nullptr);
+    sounds.play(ZeConfig::ringResPath(), true);
+    const QSoundEffect *ring = sounds.current();
+    QVERIFY(ring);
+    sounds.play(ZeConfig::alertResPath(), false);
+    const QSoundEffect *enter = sounds.current();
+    QVERIFY(enter);
+    QCOMPARE(enter->source(), QUrl::fromLocalFile(ZeConfig::alertResPath()));
+    QCOMPARE(enter->loopCount(), 1);
+    QVERIFY(!ring->isPlaying());
+    // The ring again: its effect is replayed, and no third one is made.
+    sounds.play(ZeConfig::ringResPath(), true);
+    QCOMPARE(sounds.current(), ring);
+    QCOMPARE(ring->loopCount(), int(QSoundEffect::Infinite));
+    QVERIFY(!enter->isPlaying());
+    QCOMPARE(sounds.effectsMade(), 2);
+    sounds.stop();
+    QVERIFY(!sounds.current());
+    QVERIFY(!ring->isPlaying());
 }
 
 void tst_MeetingWindowCallMore::cochairWaitingNumber()

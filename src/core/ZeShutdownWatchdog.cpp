@@ -1,0 +1,99 @@
+#include "ZeShutdownWatchdog.h"
+
+#include "UILogImpl.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Shared with the countdown's thread, which is detached: the process may end (normally, or by
+// the watchdog itself) while it waits, and it must never touch state that static destruction
+// has taken away.
+struct WatchdogState
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool armed = false;
+    bool disarmed = false;
+    bool expired = false;
+};
+
+std::shared_ptr<WatchdogState> &current()
+{
+    static std::shared_ptr<WatchdogState> state;
+    return state;
+}
+
+std::mutex &currentMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<WatchdogState> state()
+{
+    std::lock_guard<std::mutex> lock(currentMutex());
+    return current();
+}
+
+} // namespace
+
+void ZeShutdownWatchdog::arm()
+{
+    std::shared_ptr<WatchdogState> watched;
+    {
+        std::lock_guard<std::mutex> lock(currentMutex());
+        if (current() && current()->armed)
+            return;
+        current() = std::make_shared<WatchdogState>();
+        current()->armed = true;
+        watched = current();
+    }
+    std::thread([watched] {
+        std::unique_lock<std::mutex> lock(watched->mutex);
+        watched->wake.wait_for(lock, kDelay, [&] { return watched->disarmed || watched->expired; });
+        if (watched->disarmed)
+            return;
+        UILogImpl("UI", 0, "%s: shutdown did not finish within %d ms, ending the process", "quit",
+                  int(kDelay.count()));
+        std::_Exit(0);
+    }).detach();
+}
+
+void ZeShutdownWatchdog::disarm()
+{
+    const std::shared_ptr<WatchdogState> watched = state();
+    if (!watched)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(watched->mutex);
+        watched->disarmed = true;
+        watched->armed = false;
+    }
+    watched->wake.notify_all();
+}
+
+void ZeShutdownWatchdog::expire()
+{
+    const std::shared_ptr<WatchdogState> watched = state();
+    if (!watched)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(watched->mutex);
+        watched->expired = true;
+    }
+    watched->wake.notify_all();
+}
+
+std::chrono::milliseconds ZeShutdownWatchdog::armedDelay()
+{
+    const std::shared_ptr<WatchdogState> watched = state();
+    if (!watched)
+        return std::chrono::milliseconds(0);
+    std::lock_guard<std::mutex> lock(watched->mutex);
+    return watched->armed ? kDelay : std::chrono::milliseconds(0);
+}
