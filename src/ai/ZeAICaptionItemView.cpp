@@ -1,5 +1,6 @@
 #include "ZeAICaptionItemView.h"
 
+#include "ZeApplication.h"
 #include "ZeTools.h"
 
 #include <QFont>
@@ -57,7 +58,10 @@ ZeAICaptionItemView::ZeAICaptionItemView(QWidget *parent)
 void ZeAICaptionItemView::setDisplayName(const QString &name, bool show) const
 {
     QString text = name.size() > kCaptionNameLength ? name.left(kCaptionNameLength) + QStringLiteral("...") : name;
-    text += QLatin1Char(':');
+    // The caption follows the name in a label of its own: a Chinese interface writes it straight
+    // after the colon, other languages after a blank.
+    text +=
+        ZeApplication::currentLanguage().startsWith(QLatin1String("zh")) ? QStringLiteral(":") : QStringLiteral(": ");
     _nameLabel->setVisible(show);
     _nameLabel->setText(text);
 }

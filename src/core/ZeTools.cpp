@@ -37,6 +37,14 @@ bool isBreakCharacter(QChar c)
     return (code >= 0x4E00 && code <= 0x9FA5) || code == 0x0020;
 }
 
+// Marks that end what stands before them, in Latin and in Chinese text.
+bool isClosingMark(QChar c)
+{
+    const ushort code = c.unicode();
+    return QStringLiteral(".,;:!?)]}%").contains(c) || (code >= 0x3000 && code <= 0x303F)
+           || (code >= 0xFF00 && code <= 0xFFEF);
+}
+
 // The patterns use the classic syntax and pass only when the validator takes the whole text.
 bool acceptedBy(const QString &pattern, const QString &text)
 {
@@ -190,6 +198,22 @@ bool ZeTools::isPureNumeric(const QString &text)
     // Anchored as a whole: a plain "$" would also let a trailing line feed through.
     static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     return digits.match(text).hasMatch();
+}
+
+QString ZeTools::joinLabel(const QString &label, const QString &value)
+{
+    if (label.isEmpty() || value.isEmpty() || label.back().isSpace() || value.front().isSpace()
+        || QStringLiteral("([{\u201C\u2018").contains(label.back()) || isClosingMark(value.front()))
+        return label + value;
+    // The label's last letter, behind its closing marks, digits and blanks ("Public Lines 1:").
+    int last = label.size() - 1;
+    while (last > 0 && !label.at(last).isLetter())
+        --last;
+    // Below the CJK blocks (from U+2E80) a letter is Latin, Greek or Cyrillic text.
+    const QChar letter = label.at(last);
+    if (letter.isLetter() && letter.unicode() < 0x2E80)
+        return label + QLatin1Char(' ') + value;
+    return label + value;
 }
 
 bool ZeTools::isFullSpace(const QString &text)

@@ -31,6 +31,12 @@ public:
     static int textWrapContent(QString &text, const QFontMetrics &metrics, int maxWidth);
     // The same with the label's font and current width; returns the wrapped text.
     static QString textWrapContent(const QLabel *label, QString &text);
+    // A translated label followed by its value, as the label's language writes them: one blank
+    // between the two when the label's last word is Latin, whatever marks or digits follow it
+    // ("Meeting Number:" and "8000001" read "Meeting Number: 8000001"); none after Chinese text
+    // ("会议号：8000001", "公共线路1:Beijing"), after a blank, or before a value that begins with
+    // a blank or a closing mark.
+    static QString joinLabel(const QString &label, const QString &value);
 
     // Input patterns; each is a whole-text match.
     static bool isValidEmail(const QString &text);

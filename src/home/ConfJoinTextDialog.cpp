@@ -1,6 +1,7 @@
 #include "ConfJoinTextDialog.h"
 
 #include "ZeCloudConfigPresenter.h"
+#include "ZeTools.h"
 #include "ui_ConfJoinTextDialog.h"
 
 #include <QApplication>
@@ -87,13 +88,13 @@ void ConfJoinTextDialog::setLinkText(const QString &name, const QString &link, c
     _hasPassword = !password.isEmpty();
     _setInviterLine();
     _ui->lb_11->setText(link);
-    _ui->lb_21->setText(tr("拨打云会议室号：") + roomNumber);
-    _ui->lb_22->setText(tr("入会密码：") + password);
+    _ui->lb_21->setText(ZeTools::joinLabel(tr("拨打云会议室号："), roomNumber));
+    _ui->lb_22->setText(ZeTools::joinLabel(tr("入会密码："), password));
     if (readGroups(setting()).terminal)
         _ui->lb_22->setVisible(_hasPassword);
-    _ui->lb_link_number->setText(tr("点击拨打号码：") + dialNumber);
-    _ui->lb_voice->setText(tr("按语音提示输入：") + voiceInput);
-    _ui->lb_pstn->setText(tr("或拨打：") + otherNumber);
+    _ui->lb_link_number->setText(ZeTools::joinLabel(tr("点击拨打号码："), dialNumber));
+    _ui->lb_voice->setText(ZeTools::joinLabel(tr("按语音提示输入："), voiceInput));
+    _ui->lb_pstn->setText(ZeTools::joinLabel(tr("或拨打："), otherNumber));
 }
 
 void ConfJoinTextDialog::_setInviterLine()

@@ -5,6 +5,7 @@
 #include "UILogImpl.h"
 #include "ZeApplication.h"
 #include "ZeFramelessHelper.h"
+#include "ZeTools.h"
 #include "ui_ScheduleMeetingDialog.h"
 
 #include <QCloseEvent>
@@ -38,7 +39,7 @@ ScheduleMeetingDialog::ScheduleMeetingDialog(const OrvaSDK::ZeScheduleMeetingInf
     setTitleBar(_ui->content_frame);
     _ui->time_label->setText(clock(info.startTime) + QLatin1Char('-') + clock(info.endTime));
     _ui->title_label->setText(engineText(info.title));
-    _ui->host_label->setText(tr("发起人:") + engineText(info.hostName));
+    _ui->host_label->setText(ZeTools::joinLabel(tr("发起人:"), engineText(info.hostName)));
     setWindowTitle(tr("会议提醒"));
     if (ZeApplication::currentLanguage() == QLatin1String("en_US"))
         _ui->join_button->setFixedWidth(100);

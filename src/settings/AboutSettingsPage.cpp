@@ -109,7 +109,8 @@ QString AboutSettingsPage::builtInCopyright()
 
 void AboutSettingsPage::_setVersionLine()
 {
-    _ui->label_ver->setText(tr("版本号: ") + ConfigurationManager::getInstance()->getCommonConfig()->versionText);
+    _ui->label_ver->setText(
+        ZeTools::joinLabel(tr("版本号: "), ConfigurationManager::getInstance()->getCommonConfig()->versionText));
 }
 
 // ---- Upgrade check ------------------------------------------------------------------------------

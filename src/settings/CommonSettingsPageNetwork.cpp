@@ -1,7 +1,6 @@
 // The general settings page: server address and ports, network route, language, automatic login,
 // proxy and network test.
 #include "CommonSettingsPage.h"
-
 #include "NetTestDTDialog.h"
 #include "NetTestDialog.h"
 #include "OrvaSdkAdaptor.h"
@@ -14,6 +13,7 @@
 #include "ZeCacheKey.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeLangEvent.h"
+#include "ZeTools.h"
 #include "ui_CommonSettingsPage.h"
 
 #include <QApplication>
@@ -121,8 +121,11 @@ void CommonSettingsPage::loadRoute()
 
 QString CommonSettingsPage::routeText(const RouteInfo &route)
 {
-    return (route.ownLine ? tr("自有线路") : tr("公共线路")) + QString::number(route.number) + QLatin1Char(':')
-           + route.siteName + QLatin1Char('-') + (route.external ? tr("外网") : tr("内网"));
+    // "公共线路1:Beijing-外网"; a Latin prefix takes blanks: "Public Lines 1: Beijing-Internet".
+    const QString numbered =
+        ZeTools::joinLabel(route.ownLine ? tr("自有线路") : tr("公共线路"), QString::number(route.number));
+    return ZeTools::joinLabel(numbered + QLatin1Char(':'), route.siteName) + QLatin1Char('-')
+           + (route.external ? tr("外网") : tr("内网"));
 }
 
 void CommonSettingsPage::onRouteListRecvdata(const OrvaSDK::ZeRouteListResult &result)

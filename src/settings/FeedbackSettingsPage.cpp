@@ -13,11 +13,12 @@
 #include "ZeInstallSettings.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
+#include "ZeTools.h"
 #include "ui_FeedbackSettingsPage.h"
 
 #include <QEvent>
-#include <QVBoxLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -181,7 +182,7 @@ void FeedbackSettingsPage::_setVideoServiceLine(const QString &number)
 
 void FeedbackSettingsPage::_setPhoneLine(const QString &number)
 {
-    _ui->label_4->setText(tr("电话客服：") + number);
+    _ui->label_4->setText(ZeTools::joinLabel(tr("电话客服："), number));
 }
 
 void FeedbackSettingsPage::reloadAllText()

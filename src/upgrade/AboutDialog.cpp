@@ -92,7 +92,8 @@ QString AboutDialog::_builtInCopyright() const
 void AboutDialog::initAbout()
 {
     _ui->label_company->setText(_builtInCopyright());
-    _ui->label_ver->setText(tr("版本号: ") + ConfigurationManager::getInstance()->getCommonConfig()->versionText);
+    _ui->label_ver->setText(
+        ZeTools::joinLabel(tr("版本号: "), ConfigurationManager::getInstance()->getCommonConfig()->versionText));
     if (ConfigurationManager::getInstance()->getLoginType() == QLatin1String("ovik"))
         _ui->label_company->hide();
 }
@@ -190,7 +191,7 @@ void AboutDialog::onUpgradeStateChange(int type)
 void AboutDialog::onDownloadPercent(int percent)
 {
     const int shown = percent < 0 || percent > 100 ? 0 : percent;
-    _ui->lb_up->setText(tr("下载中: ") + QString::number(shown) + QLatin1Char('%'));
+    _ui->lb_up->setText(ZeTools::joinLabel(tr("下载中: "), QString::number(shown) + QLatin1Char('%')));
 }
 
 void AboutDialog::onUpButtonClicked()

@@ -38,7 +38,7 @@ void UpgradeDialog::setCustomDialogStyle(UpgradeDialogType type, QString version
     _ui->dlWidget->hide();
     _ui->btWidget->show();
     _ui->downloadProgressBar->setValue(0);
-    _ui->lb_version->setText(tr("版本号：") + (version.isEmpty() ? ZeApp::appVersion() : version));
+    _ui->lb_version->setText(ZeTools::joinLabel(tr("版本号："), version.isEmpty() ? ZeApp::appVersion() : version));
     _ui->bt_cancel->show();
     switch (type) {
     case UpgradeDialogTypeLatest:

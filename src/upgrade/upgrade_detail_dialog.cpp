@@ -4,6 +4,7 @@
 #include "HttpsLinkOpener.h"
 #include "UILogImpl.h"
 #include "ZeCloudConfigPresenter.h"
+#include "ZeTools.h"
 #include "ui_upgrade_detail_dialog.h"
 
 #include <QSizePolicy>
@@ -61,7 +62,7 @@ void upgrade_detail_dialog::setCustomDialogStyle(UpgradeDialogType type, QString
     _ui->bt_later->show();
     _ui->bt_ok->show();
     _ui->pl_note->setPlainText(notes);
-    _ui->lb_version->setText(tr("版本号:") + version);
+    _ui->lb_version->setText(ZeTools::joinLabel(tr("版本号:"), version));
     _ui->upgradeBtnWidget->show();
     switch (type) {
     case UpgradeDialogTypeNewVersion:

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -366,27 +367,51 @@ void tst_ZeAICaptionHandler::overlayFollowsTheZOrder()
 
 void tst_ZeAICaptionHandler::speakerNames_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shownName");
-    QTest::newRow("ten characters") << "Alice Wang" << "各位好" << "Alice Wang:";
-    QTest::newRow("longer: cut at ten") << "Alexandra Wang" << "各位好" << "Alexandra ...:";
-    QTest::newRow("Chinese, cut at ten") << "司马相如与卓文君的故事" << "好" << "司马相如与卓文君的故...:";
-    QTest::newRow("markup in the name") << "<img src=file:///etc/passwd>" << "好" << "<img src=f...:";
-    QTest::newRow("markup in the text") << "Bob" << "<b>bold</b> <img src=file:///etc/passwd>"
+    const QString zh = QStringLiteral("zh_CN");
+    QTest::newRow("ten characters") << zh << "Alice Wang"
+                                    << "各位好"
+                                    << "Alice Wang:";
+    QTest::newRow("longer: cut at ten") << zh << "Alexandra Wang"
+                                        << "各位好"
+                                        << "Alexandra ...:";
+    QTest::newRow("Chinese, cut at ten") << zh << "司马相如与卓文君的故事"
+                                         << "好"
+                                         << "司马相如与卓文君的故...:";
+    QTest::newRow("markup in the name") << zh << "<img src=file:///etc/passwd>"
+                                        << "好"
+                                        << "<img src=f...:";
+    QTest::newRow("markup in the text") << zh << "Bob"
+                                        << "<b>bold</b> <img src=file:///etc/passwd>"
                                         << "Bob:";
+    // English writes a blank after the colon, before the caption's own label (an English caption:
+    // the English interface shows the English ones).
+    QTest::newRow("English: blank after the colon") << QStringLiteral("en_US") << "Alice Wang"
+                                                    << "Hello, everyone"
+                                                    << "Alice Wang: ";
+    QTest::newRow("Traditional Chinese") << QStringLiteral("zh_TW") << "Alice Wang"
+                                         << "大家好"
+                                         << "Alice Wang:";
 }
 
 void tst_ZeAICaptionHandler::speakerNames()
 {
+    QFETCH(QString, language);
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QString, shownName);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     CaptionArea area;
     _switchOn(area);
     const std::string nameUtf8 = name.toStdString();
     const std::string textUtf8 = text.toStdString();
-    area.handler->onAICaptionInfoChanged(captionRecord("10009", nameUtf8.c_str(), textUtf8.c_str()));
+    const int textLanguage = language == QLatin1String("en_US") ? 2 : 1;
+    area.handler->onAICaptionInfoChanged(captionRecord("10009", nameUtf8.c_str(), textUtf8.c_str(), "", textLanguage));
     ZeAICaptionItemView *item = area.handler->captionView()->firstItem();
     QTRY_COMPARE(item->contentLabel()->text(), text);
     QCOMPARE(item->nameLabel()->text(), shownName);

@@ -269,7 +269,7 @@ void tst_ZeApplicationObserver::languageEvent()
     const bool english = chosen == QLatin1String("en_US");
     QCOMPARE(translated("退出"), english ? QStringLiteral("Exit") : QStringLiteral("退出"));
     const QList<QAction *> items = _tray->contextMenu()->actions();
-    QCOMPARE(items.at(0)->text(), english ? QStringLiteral("Minimize") : QStringLiteral("最小化"));
+    QCOMPARE(items.at(0)->text(), english ? QStringLiteral("Min") : QStringLiteral("最小化"));
     QCOMPARE(items.at(1)->text(), english ? QStringLiteral("Exit") : QStringLiteral("退出"));
 }
 

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void textWrapContent_data();
     void textWrapContent();
     void textWrapContentWithLabel();
+    void joinLabel_data();
+    void joinLabel();
 
     void isValidEmail_data();
     void isValidEmail();
@@ -212,6 +214,50 @@ void tst_ZeTools::textWrapContentWithLabel()
     QString text = QStringLiteral("aaa bbb aaa bbb");
     QCOMPARE(ZeTools::textWrapContent(&label, text), QStringLiteral("aaa bbb \n aaa bbb"));
     QCOMPARE(text, QStringLiteral("aaa bbb \n aaa bbb"));
+}
+
+// A label and its value read as the label's language writes them; the Chinese labels keep the
+// value close, as their texts always showed it.
+void tst_ZeTools::joinLabel_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("joined");
+
+    QTest::newRow("English colon") << QStringLiteral("Meeting Number:") << QStringLiteral("8000001")
+                                   << QStringLiteral("Meeting Number: 8000001");
+    QTest::newRow("English words") << QStringLiteral("Sent SMS code to") << QStringLiteral("+86-13812345678")
+                                   << QStringLiteral("Sent SMS code to +86-13812345678");
+    QTest::newRow("English label, Chinese name")
+        << QStringLiteral("Host:") << QStringLiteral("张三") << QStringLiteral("Host: 张三");
+    QTest::newRow("label with its blank")
+        << QStringLiteral("Version: ") << QStringLiteral("1.2") << QStringLiteral("Version: 1.2");
+    QTest::newRow("full-width colon") << QStringLiteral("会议号：") << QStringLiteral("8000001")
+                                      << QStringLiteral("会议号：8000001");
+    QTest::newRow("Chinese text") << QStringLiteral("已向") << QStringLiteral("+86-13812345678")
+                                  << QStringLiteral("已向+86-13812345678");
+    QTest::newRow("Chinese with an ASCII colon")
+        << QStringLiteral("版本号:") << QStringLiteral("1.2") << QStringLiteral("版本号:1.2");
+    QTest::newRow("English label ending in a number")
+        << QStringLiteral("Public Lines 1:") << QStringLiteral("Beijing") << QStringLiteral("Public Lines 1: Beijing");
+    QTest::newRow("Chinese label ending in a number")
+        << QStringLiteral("公共线路1:") << QStringLiteral("Beijing") << QStringLiteral("公共线路1:Beijing");
+    QTest::newRow("digits alone") << QStringLiteral("+86-138") << QStringLiteral("0000")
+                                  << QStringLiteral("+86-1380000");
+    QTest::newRow("value opens with a mark")
+        << QStringLiteral("Downloading") << QStringLiteral("%") << QStringLiteral("Downloading%");
+    QTest::newRow("label opens a bracket")
+        << QStringLiteral("Speaker (") << QStringLiteral("USB") << QStringLiteral("Speaker (USB");
+    QTest::newRow("empty value") << QStringLiteral("Or call:") << QString() << QStringLiteral("Or call:");
+    QTest::newRow("empty label") << QString() << QStringLiteral("8000001") << QStringLiteral("8000001");
+}
+
+void tst_ZeTools::joinLabel()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    QFETCH(QString, joined);
+    QCOMPARE(ZeTools::joinLabel(label, value), joined);
 }
 
 void tst_ZeTools::isValidEmail_data()

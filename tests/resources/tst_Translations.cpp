@@ -1,4 +1,5 @@
 #include "ZeTestMain.h"
+#include "ZeTranslationTable.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,57 +14,7 @@
 
 namespace {
 
-struct Message
-{
-    QString context;
-    QString source;
-    QString translation;
-    bool finished = false;
-    int sources = 0; // <source> elements in the entry: a damaged entry has more than one
-};
-
-// The entries of a translation table in its order; `error` tells a damaged file.
-QList<Message> readTable(const QString &path, QString *error)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            Message message;
-            message.context = context;
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("source")) {
-                    message.source = xml.readElementText();
-                    ++message.sources;
-                } else if (xml.name() == QLatin1String("translation")) {
-                    const QStringRef type = xml.attributes().value(QLatin1String("type"));
-                    message.finished = type.isEmpty();
-                    message.translation = xml.readElementText();
-                    // Retired entries are not in the bundle; lupdate -no-obsolete drops them anyway.
-                    if (type == QLatin1String("obsolete") || type == QLatin1String("vanished"))
-                        message.sources = -1;
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-            if (message.sources >= 0)
-                messages.append(message);
-        }
-    }
-    if (xml.hasError())
-        *error = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
-    return messages;
-}
+using Message = ZeTranslationEntry;
 
 QString entry(const Message &message)
 {
@@ -214,7 +165,7 @@ void tst_Translations::everyTextTranslated()
     const QString table = ZeTestEnv::sourceDir() + QStringLiteral("/src/resources/translations/") + language
                           + QStringLiteral(".ts");
     QString error;
-    const QList<Message> committed = readTable(table, &error);
+    const QList<Message> committed = zeReadTranslationTable(table, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!committed.isEmpty());
     QSet<QString> contexts;
@@ -237,7 +188,7 @@ void tst_Translations::everyTextTranslated()
     QString log;
     QVERIFY2(runLupdate(copy, QStringLiteral("none"), &log), qPrintable(log));
 
-    const QList<Message> updated = readTable(copy, &error);
+    const QList<Message> updated = zeReadTranslationTable(copy, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList missing;
     for (const Message &message : updated) {

@@ -407,8 +407,8 @@ void tst_CommonSettingsPage::routesAreNumberedAndTranslated()
     QComboBox *routes = ui()->cob_route;
     QTRY_COMPARE(routes->count(), 4);
     const QStringList zh = {"系统默认", "公共线路1:Beijing-外网", "公共线路2:Beijing-内网", "自有线路3:Acme HQ-外网"};
-    const QStringList en = {"System Default", "Utility Lines1:Beijing-Internet", "Utility Lines2:Beijing-Intranet",
-                            "Private Lines3:Acme HQ-Internet"};
+    const QStringList en = {"System Default", "Public Lines 1: Beijing-Internet", "Public Lines 2: Beijing-Intranet",
+                            "Private Lines 3: Acme HQ-Internet"};
     const auto texts = [routes] {
         QStringList all;
         for (int i = 0; i < routes->count(); ++i)

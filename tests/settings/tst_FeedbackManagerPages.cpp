@@ -213,7 +213,7 @@ void tst_FeedbackManagerPages::contactLines()
     QCOMPARE(!ui()->label_4->isHidden(), phoneShown);
     QCOMPARE(ui()->label_4->text(), QStringLiteral("电话客服：400-100-2000"));
     SettingsTestSupport::switchLanguage(QStringLiteral("en_US"));
-    QCOMPARE(ui()->label_4->text(), QStringLiteral("Customer hotline:400-100-2000"));
+    QCOMPARE(ui()->label_4->text(), QStringLiteral("Customer hotline: 400-100-2000"));
     ZeCache::instance()->set(true, ZeCacheKey::uiconfigVideoServiceEntry());
 }
 

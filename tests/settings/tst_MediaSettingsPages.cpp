@@ -3,10 +3,11 @@
 #include "HomeWidget.h"
 #include "MediaManualSettingPage.h"
 #include "OrvaSdkAdaptor.h"
+#include "SDKVideoFrameWrapper.h"
+#include "SettingsTestSupport.h"
 #include "Ui_HomeWidget.h"
 #include "Ui_MediaManualSettingPage.h"
 #include "Ui_VideoSettingsPage.h"
-#include "SDKVideoFrameWrapper.h"
 #include "VideoCaptureManager.h"
 #include "VideoCell.h"
 #include "VideoSettingsPage.h"
@@ -457,6 +458,9 @@ void tst_MediaSettingsPages::audioPageLinkOpensTheAudioPanel()
     QCOMPARE(page->form()->stackedWidget->currentWidget(), page->form()->page_Audio);
     QVERIFY(page->form()->label_AudioManual_notice->text().contains(QStringLiteral("出现音频问题时")));
     ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_media_manual_audio"));
+    SettingsTestSupport::switchLanguage(QStringLiteral("en_US"));
+    ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_media_manual_audio_en_US"));
+    SettingsTestSupport::switchLanguage(QStringLiteral("zh_CN"));
     QSignalSpy back(page, &MediaManualSettingPage::mediaManualBack);
     mediaPress(page->form()->bt_AudioManual_back, Qt::LeftButton);
     QCOMPARE(back.count(), 1);

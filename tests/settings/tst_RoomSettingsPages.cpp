@@ -4,6 +4,7 @@
 #include "MeetingRoomConfigUpdate.h"
 #include "OrvaSdkAdaptor.h"
 #include "RecordSettingsPage.h"
+#include "SettingsTestSupport.h"
 #include "Ui_ConferenceSettingsPage.h"
 #include "Ui_HomeWidget.h"
 #include "Ui_RecordSettingsPage.h"
@@ -217,6 +218,10 @@ void tst_RoomSettingsPages::roomShowsTheServicesRoomAndSavesAChange()
     QTRY_VERIFY(page->editingEnabled());
     QCOMPARE(ui->le_name->text(), name);
     ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_room_page"));
+    SettingsTestSupport::switchLanguage(QStringLiteral("en_US"));
+    QCOMPARE(ui->label_8->text(), QStringLiteral("Silent Mode for Joining a Conference"));
+    ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_room_page_en_US"));
+    SettingsTestSupport::switchLanguage(QStringLiteral("zh_CN"));
     // The name goes back to the scenario's for the other tests.
     ui->le_name->setText(QStringLiteral("Demo User's room"));
     page->pageWillDisappear();

@@ -297,7 +297,7 @@ void tst_AboutDialog::englishLooks()
     ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), true);
     QTRY_COMPARE(_dialog->windowTitle(), QStringLiteral("About"));
     QCOMPARE(partAboutDialog<QPushButton>(_dialog.get(), "bt_up")->text(), QStringLiteral("Check for Updates"));
-    QVERIFY(text(_dialog.get(), "label_ver").startsWith(QStringLiteral("Version:")));
+    QVERIFY(text(_dialog.get(), "label_ver").startsWith(QStringLiteral("version number: ")));
     _dialog->hide();
     _dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(_dialog.get(), kZeTestWaitMs));

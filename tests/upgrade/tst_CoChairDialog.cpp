@@ -92,7 +92,7 @@ void tst_CoChairDialog::notices_data()
                                       << "You are the co-host now"
                                       << "Got it";
     QTest::newRow("withdrawn, English") << "en_US" << false << "Co-host"
-                                        << "The host has taken back your co-host rights"
+                                        << "Your co-host permissions have been revoked"
                                         << "Got it";
 }
 

@@ -3,6 +3,7 @@
 #include "UpgradeDialog.h"
 #include "UpgradeTestSupport.h"
 #include "ZeApp.h"
+#include "ZeApplicationObserver.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeTestMain.h"
 #include "ZeTools.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void detailLooks();
     void detailButtons();
     void detailFailureAndBack();
+    void englishLooks();
 };
 
 void tst_UpgradeDialogs::initTestCase()
@@ -397,6 +400,33 @@ void tst_UpgradeDialogs::detailFailureAndBack()
     QCOMPARE(dialog.minimumSize(), QSize(520, 342));
     QCOMPARE(dialog.maximumHeight(), 352);
     QTRY_VERIFY(dialog.height() >= 342);
+}
+
+// Both offers in English: their titles and buttons, and the version after its caption's blank.
+void tst_UpgradeDialogs::englishLooks()
+{
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    UpgradeDialog compact;
+    compact.setCustomDialogStyle(UpgradeDialogTypeNewVersion, QStringLiteral("3.10.1"));
+    compact.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&compact, kZeTestWaitMs));
+    QCOMPARE(labelText(&compact, "lb_title"), QStringLiteral("New version detected"));
+    QCOMPARE(labelText(&compact, "lb_version"), QStringLiteral("Software Version: 3.10.1"));
+    QCOMPARE(part<QPushButton>(&compact, "bt_ok")->text(), QStringLiteral("Update immediately"));
+    QCOMPARE(part<QPushButton>(&compact, "bt_cancel")->text(), QStringLiteral("Prompt later"));
+    ZeWidgetShot::save(&compact, QStringLiteral("upgrade-compact-1-en_US"));
+
+    upgrade_detail_dialog detail;
+    detail.setCustomDialogStyle(UpgradeDialogTypeNewVersion, QStringLiteral("3.10.1"),
+                                QStringLiteral("1. Faster sign-in"));
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail, kZeTestWaitMs));
+    QCOMPARE(labelText(&detail, "lb_version"), QStringLiteral("version number: 3.10.1"));
+    QCOMPARE(part<QPushButton>(&detail, "bt_ok")->text(), QStringLiteral("Update immediately"));
+    QCOMPARE(part<QPushButton>(&detail, "bt_later")->text(), QStringLiteral("Prompt later"));
+    ZeWidgetShot::save(&detail, QStringLiteral("upgrade-detail-1-en_US"));
 }
 
 ZE_TEST_MAIN(tst_UpgradeDialogs)

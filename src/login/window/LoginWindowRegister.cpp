@@ -156,7 +156,7 @@ void LoginWindow::_onVerifyCodeResultOfRegister(int result)
     m_ui->lb_register2__warning->clear();
     m_ui->le_register2_verificationcode->setPlaceholderText(tr("请输入验证码"));
     m_ui->le_register2_verificationcode->numberInput(6);
-    m_ui->lb_register2_notice->setText(tr("已向") + m_registerPhone + tr("发送验证码短信"));
+    m_ui->lb_register2_notice->setText(ZeTools::joinLabel(tr("已向"), m_registerPhone) + tr("发送验证码短信"));
     m_ui->stackedWidget->setCurrentIndex(kRegisterCodePage);
     m_ui->lb_register2__warning->setStyleSheet(QLatin1String(kRegisterRedLine));
     if (m_registerTimer->isActive()) {

@@ -134,13 +134,15 @@ QString InviteLink::invitationText(const InviteInfo &info, const QString &joinSe
     if (joinSetting.contains(kInviteCopyUrl))
         text += tr("客户端入会链接：") + lf + info.inviteLink + lf + lf;
     if (joinSetting.contains(kInviteTerminalUrl)) {
-        text += tr("硬件终端入会：") + lf + tr("拨打云会议室号：") + info.inviteNumber;
+        text += tr("硬件终端入会：") + lf + ZeTools::joinLabel(tr("拨打云会议室号："), info.inviteNumber);
         if (!info.inviteDetail.isEmpty())
-            text += lf + tr("入会密码：") + info.inviteDetail;
+            text += lf + ZeTools::joinLabel(tr("入会密码："), info.inviteDetail);
     }
     if (joinSetting.contains(kInvitePhoneUrl)) {
-        text += QString(lf) + lf + tr("电话语音入会：") + lf + tr("点击拨打号码：") + info.inviteExtra1 + lf
-                + tr("或拨打：") + info.inviteExtra3 + lf + tr("按语音提示输入：") + info.inviteExtra2 + lf;
+        text += QString(lf) + lf + tr("电话语音入会：") + lf
+                + ZeTools::joinLabel(tr("点击拨打号码："), info.inviteExtra1) + lf
+                + ZeTools::joinLabel(tr("或拨打："), info.inviteExtra3) + lf
+                + ZeTools::joinLabel(tr("按语音提示输入："), info.inviteExtra2) + lf;
     }
     return text;
 }
@@ -204,12 +206,12 @@ void InviteLink::_refresh()
     link->setText(link->fontMetrics().elidedText(inviteLink, Qt::ElideRight, kInviteLinkWidth));
     link->setFixedWidth(ZeTools::horizontalAdvance(link->fontMetrics(), link->text()));
     QLabel *number = _ui->lb_meetnum;
-    number->setText(tr("拨打云会议室号：") + meetingNumber);
+    number->setText(ZeTools::joinLabel(tr("拨打云会议室号："), meetingNumber));
     number->setFixedWidth(ZeTools::horizontalAdvance(number->fontMetrics(), number->text()));
-    _ui->lb_passward->setText(tr("入会密码：") + password);
-    _ui->lb_link_number->setText(tr("点击拨打号码：") + phoneNumber);
-    _ui->lb_pstn->setText(tr("或拨打：") + otherPhoneNumber);
-    _ui->lb_voice->setText(tr("按语音提示输入：") + voicePromptInput);
+    _ui->lb_passward->setText(ZeTools::joinLabel(tr("入会密码："), password));
+    _ui->lb_link_number->setText(ZeTools::joinLabel(tr("点击拨打号码："), phoneNumber));
+    _ui->lb_pstn->setText(ZeTools::joinLabel(tr("或拨打："), otherPhoneNumber));
+    _ui->lb_voice->setText(ZeTools::joinLabel(tr("按语音提示输入："), voicePromptInput));
     loadH5();
 }
 

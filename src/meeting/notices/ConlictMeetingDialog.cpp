@@ -1,6 +1,7 @@
 #include "ConlictMeetingDialog.h"
 
 #include "ZeResourceManager.h"
+#include "ZeTools.h"
 #include "ui_ConlictMeetingDialog.h"
 
 #include <QColor>
@@ -37,8 +38,8 @@ ConlictMeetingDialog::~ConlictMeetingDialog()
 
 void ConlictMeetingDialog::setContentInfo(const QString &number, const QString &topic)
 {
-    _ui->lb_number->setText(tr("会议号：") + number);
-    _ui->lb_meetingTitle->setText(tr("会议主题：") + topic);
+    _ui->lb_number->setText(ZeTools::joinLabel(tr("会议号："), number));
+    _ui->lb_meetingTitle->setText(ZeTools::joinLabel(tr("会议主题："), topic));
 }
 
 void ConlictMeetingDialog::btnConfirmAction()

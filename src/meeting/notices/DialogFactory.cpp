@@ -2,8 +2,9 @@
 
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
-#include "ZeDialog.h"
 #include "ZeApplication.h"
+#include "ZeDialog.h"
+#include "ZeTools.h"
 
 namespace {
 
@@ -249,8 +250,8 @@ ZeDialog *DialogFactory::createConflictMeetingDialog(const QString &number, cons
             _callback->onDialogClose(DialogStyleConflictMeeting);
         _release(DialogStyleConflictMeeting);
     });
-    dialog->setSubTitle(tr("会议号：") + number);
-    dialog->setMessage(tr("会议主题：") + title);
+    dialog->setSubTitle(ZeTools::joinLabel(tr("会议号："), number));
+    dialog->setMessage(ZeTools::joinLabel(tr("会议主题："), title));
     dialog->addButton(tr("取消"), ZeDialogButton::Secondary);
     dialog->addButton(tr("确定"), ZeDialogButton::Primary);
     return dialog;

@@ -236,7 +236,7 @@
     <name>ZeApplicationObserver</name>
     <message>
         <source>最小化</source>
-        <translation>Minimize</translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>退出</source>
@@ -313,7 +313,7 @@
     <name>ZeBubbleWidget</name>
     <message>
         <source>会议中共享内容以独立窗口弹出</source>
-        <translation>Shared content opens in a separate window during meetings</translation>
+        <translation>During meetings, the shared content is displayed in an independent pop-up window</translation>
     </message>
     <message>
         <source>Form</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
-        <translation>We will store and use your personal information in strict accordance with the laws, and we will not give it to any third party for use without your consent. We use industry-leading security measures to protect your personal information.You can review the </translation>
+        <translation>We will store and use your personal information in strict accordance with the laws, and we will not give it to any third party for use without your consent. We use industry-leading security measures to protect your personal information. You can review the </translation>
     </message>
     <message>
         <source>《服务协议》</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>您已被主持人移出会议</source>
-        <translation>You have been kicked out of the meeting by the administrator</translation>
+        <translation>You have been kicked out of the meeting by the host</translation>
     </message>
     <message>
         <source>确定</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>邀请信息已复制到剪切板中</source>
-        <translation>Has copied to the clipboard</translation>
+        <translation>The invitation has been copied to the clipboard</translation>
     </message>
     <message>
         <source>图片格式不正确，请重新选择</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>密码即将到期</source>
-        <translation>Password will be expired</translation>
+        <translation>Password will expire</translation>
     </message>
     <message>
         <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
@@ -559,19 +559,19 @@
     </message>
     <message>
         <source>不再提醒</source>
-        <translation>Don't remind me again</translation>
+        <translation>Never prompt</translation>
     </message>
     <message>
         <source>重新登录</source>
-        <translation>Re-login</translation>
+        <translation>Log In Again</translation>
     </message>
     <message>
         <source>企业管理员重置您的密码，请重新登录</source>
-        <translation>Your administrator reset your password ,you need re-log in.</translation>
+        <translation>Your administrator reset your password, you need to log in again.</translation>
     </message>
     <message>
         <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
-        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
+        <translation>Your organization password policy has been changed, you can only log in after resetting the password</translation>
     </message>
     <message>
         <source>无法连接服务器，请检查网络设置</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>邮箱（未设置）</source>
-        <translation>Email unvalidated</translation>
+        <translation>Email not set</translation>
     </message>
     <message>
         <source>验证</source>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>设置</source>
-        <translation>Settings</translation>
+        <translation>Set Up</translation>
     </message>
     <message>
         <source>邮箱格式有误</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>公共线路</source>
-        <translation>Utility Lines</translation>
+        <translation>Public Lines</translation>
     </message>
     <message>
         <source>外网</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>当前设备性能不足时，优先保障音视频不卡顿</source>
-        <translation>When the device performance is insufficient, prioritize ensuring the smooth of audio and video.</translation>
+        <translation>When the device performance is insufficient, prioritize ensuring the smoothness of audio and video.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -896,35 +896,35 @@
     <name>ConferenceSettingsPage</name>
     <message>
         <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会</source>
-        <translation>With the waiting room on, participants who join wait there until the host admits them</translation>
+        <translation>After enabling the waiting room, the participants will enter the waiting room when they join the meeting, and formally join the meeting after the host approves</translation>
     </message>
     <message>
         <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
-        <translation>Meeting approval is on: by default a cloud meeting room can be used only once a meeting is scheduled and approved.</translation>
+        <translation>The meeting room needs to be scheduled and approved before it can be used.</translation>
     </message>
     <message>
         <source>会议室最大允许50个成员同时发送内容</source>
-        <translation>At most 50 members can send content at the same time</translation>
+        <translation>Maximum 50 members are allowed to send content at the same time</translation>
     </message>
     <message>
         <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
-        <translation>Only the host can view and share the meeting's details, such as its number, password and link</translation>
+        <translation>Only the host can view and share meeting information, such as the meeting ID, password, and link.</translation>
     </message>
     <message>
         <source>主持密码不能为空</source>
-        <translation>The host password cannot be empty</translation>
+        <translation>Host password cannot be empty</translation>
     </message>
     <message>
         <source>仅支持6位数字密码</source>
-        <translation>The password must be 6 digits</translation>
+        <translation>Only 6-digit passwords are supported</translation>
     </message>
     <message>
         <source>智能静音（第6位以后的与会者自动静音）</source>
-        <translation>Smart mute (participants after the 6th are muted)</translation>
+        <translation>Intelligent mute (the participants after the 6th are automatically muted)</translation>
     </message>
     <message>
         <source>全部静音（所有参会者入会后自动静音）</source>
-        <translation>Mute all (every participant is muted on joining)</translation>
+        <translation>Mute all (all participants are automatically muted after joining the conference)</translation>
     </message>
     <message>
         <source>不静音</source>
@@ -936,11 +936,11 @@
     </message>
     <message>
         <source>通讯录用户</source>
-        <translation>Contacts only</translation>
+        <translation>Address book users</translation>
     </message>
     <message>
         <source>所有非匿名用户</source>
-        <translation>All signed-in users</translation>
+        <translation>All non-anonymous users</translation>
     </message>
     <message>
         <source>名称</source>
@@ -960,15 +960,15 @@
     </message>
     <message>
         <source>入会密码</source>
-        <translation>Meeting password</translation>
+        <translation>Admission password</translation>
     </message>
     <message>
         <source>仅支持6位数字的密码</source>
-        <translation>The password must be 6 digits</translation>
+        <translation>Only 6-digit passwords are supported</translation>
     </message>
     <message>
         <source>6位数字（为保证会议安全，请设置入会密码）</source>
-        <translation>6 digits (set one to keep the meeting safe)</translation>
+        <translation>6 digits (Please set a meeting password to enhance security)</translation>
     </message>
     <message>
         <source>主持密码</source>
@@ -976,15 +976,15 @@
     </message>
     <message>
         <source>6位数字（必填）</source>
-        <translation>6 digits (required)</translation>
+        <translation>6 digits (Required)</translation>
     </message>
     <message>
         <source>入会静音模式</source>
-        <translation>Mute on joining</translation>
+        <translation>Silent Mode for Joining a Conference</translation>
     </message>
     <message>
         <source>允许呼入</source>
-        <translation>Allow calls from</translation>
+        <translation>Allow incoming calls</translation>
     </message>
     <message>
         <source>通话</source>
@@ -992,7 +992,7 @@
     </message>
     <message>
         <source>通话字幕</source>
-        <translation>Call captions</translation>
+        <translation>Enable subtitles</translation>
     </message>
     <message>
         <source>开启等候室</source>
@@ -1000,15 +1000,15 @@
     </message>
     <message>
         <source>您在此处的更改将应用于该会议号所有已预约的会议</source>
-        <translation>Your changes here apply to every meeting scheduled with this number</translation>
+        <translation>Your changes here will be applied to all scheduled meetings of this meeting number</translation>
     </message>
     <message>
         <source>允许在主持人入会前加入</source>
-        <translation>Allow joining before the host</translation>
+        <translation>Attendees can join before the host</translation>
     </message>
     <message>
         <source>参会者入会时必须开启摄像头</source>
-        <translation>Participants must turn on their camera to join</translation>
+        <translation>Participants must turn on the camera when joining the meeting</translation>
     </message>
     <message>
         <source>仅主持人可发起会议邀请</source>
@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>显示参会者入会和退会动态</source>
-        <translation>Show participants joining and leaving</translation>
+        <translation>Show participants joining or leaving</translation>
     </message>
     <message>
         <source>显示会议号</source>
@@ -1024,11 +1024,11 @@
     </message>
     <message>
         <source>仅允许预约呼叫</source>
-        <translation>Allow scheduled calls only</translation>
+        <translation>Only allow scheduled calls</translation>
     </message>
     <message>
         <source>录制设置</source>
-        <translation>Recording</translation>
+        <translation>Recording settings</translation>
     </message>
     <message>
         <source>超高清录制（1080P）</source>
@@ -1036,19 +1036,19 @@
     </message>
     <message>
         <source>只录制主会场或发言者画面</source>
-        <translation>Record only the main venue or the speaker</translation>
+        <translation>Record main venue or speaker only</translation>
     </message>
     <message>
         <source>录制视频中叠加终端名称</source>
-        <translation>Show terminal names in recordings</translation>
+        <translation>Overlay terminal name</translation>
     </message>
     <message>
         <source>允许多路录制</source>
-        <translation>Allow multiple recordings</translation>
+        <translation>Enable multi-channel recording</translation>
     </message>
     <message>
         <source>所有入会终端声音单独录制</source>
-        <translation>Record each terminal's audio separately</translation>
+        <translation>Record the audio of each terminal separately</translation>
     </message>
     <message>
         <source>所有入会终端单独录制</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>强制录制</source>
-        <translation>Always record</translation>
+        <translation>Force recording</translation>
     </message>
     <message>
         <source>自动生成会议纪要</source>
@@ -1064,11 +1064,11 @@
     </message>
     <message>
         <source>安全设置</source>
-        <translation>Security</translation>
+        <translation>Security Settings</translation>
     </message>
     <message>
         <source>媒体加密</source>
-        <translation>Media encryption</translation>
+        <translation>Media Encryption</translation>
     </message>
     <message>
         <source>自适应</source>
@@ -1084,15 +1084,15 @@
     </message>
     <message>
         <source>会议水印设置</source>
-        <translation>Meeting watermark</translation>
+        <translation>Watermark</translation>
     </message>
     <message>
         <source>开启明水印</source>
-        <translation>Visible watermark</translation>
+        <translation>Watermark</translation>
     </message>
     <message>
         <source>会议中的画面嵌入隐形水印</source>
-        <translation>Embed an invisible watermark in the meeting's video</translation>
+        <translation>Invisible watermark is embedded in the picture in the meeting</translation>
     </message>
     <message>
         <source>内容共享</source>
@@ -1100,18 +1100,18 @@
     </message>
     <message>
         <source>会议允许多路内容共享</source>
-        <translation>Allow several people to share content at once</translation>
+        <translation>Allow more than one participant to send content</translation>
     </message>
     <message>
         <source>需要管理员广播才能收看内容共享</source>
-        <translation>Shared content is seen only once an admin broadcasts it</translation>
+        <translation>Administrator broadcast is required to watch content</translation>
     </message>
 </context>
 <context>
     <name>RecordSettingsPage</name>
     <message>
         <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
-        <translation>With audio-only recording on, a recording started in a meeting records its audio only, not its video</translation>
+        <translation>After enabling this function, only audio is recorded rather than video.</translation>
     </message>
     <message>
         <source>本地录制</source>
@@ -1123,23 +1123,23 @@
     </message>
     <message>
         <source>录制分辨率：</source>
-        <translation>Recording resolution:</translation>
+        <translation>Recording Resolution:</translation>
     </message>
     <message>
         <source>只录制主会场或发言者画面</source>
-        <translation>Record only the main venue or the speaker</translation>
+        <translation>Record main venue or speaker only</translation>
     </message>
     <message>
         <source>录制视频中叠加终端名称</source>
-        <translation>Show terminal names in recordings</translation>
+        <translation>Overlay terminal name</translation>
     </message>
     <message>
         <source>允许多路录制</source>
-        <translation>Allow multiple recordings</translation>
+        <translation>Enable multi-channel recording</translation>
     </message>
     <message>
         <source>所有入会终端声音单独录制</source>
-        <translation>Record each terminal's audio separately</translation>
+        <translation>Record the audio of each terminal separately</translation>
     </message>
     <message>
         <source>所有入会终端单独录制</source>
@@ -1147,22 +1147,22 @@
     </message>
     <message>
         <source>强制录制</source>
-        <translation>Always record</translation>
+        <translation>Force recording</translation>
     </message>
     <message>
         <source>录制自动生成会议纪要</source>
-        <translation>Generate meeting minutes from recordings</translation>
+        <translation>Generate meeting minutes automatically</translation>
     </message>
     <message>
         <source>仅音频录制</source>
-        <translation>Record audio only</translation>
+        <translation>Record meeting audio only</translation>
     </message>
 </context>
 <context>
     <name>ManagerSettingPage</name>
     <message>
         <source>请在网页上登录云视讯管理平台:</source>
-        <translation>Please log in to the cloud meeting management platform on the web:</translation>
+        <translation>Please log in to the cloud meeting management platform on the webpage:</translation>
     </message>
     <message>
         <source>云视讯管理平台</source>
@@ -1292,7 +1292,7 @@
     </message>
     <message>
         <source>入会时关闭摄像头</source>
-        <translation>Turn off camera when joining</translation>
+        <translation>Turn off video when joining</translation>
     </message>
 </context>
 <context>
@@ -1323,11 +1323,11 @@
     </message>
     <message>
         <source>禁用（软编码）</source>
-        <translation>Disabled (software encoding)</translation>
+        <translation>Disable (Software Encoding)</translation>
     </message>
     <message>
         <source>禁用（软解码）</source>
-        <translation>Disabled (software decoding)</translation>
+        <translation>Disable (Software Decoding)</translation>
     </message>
     <message>
         <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在</source>
@@ -1347,7 +1347,7 @@
     </message>
     <message>
         <source>确认要恢复默认配置吗?确定后客户端将重启</source>
-        <translation>Restore the default settings? The client will restart.</translation>
+        <translation>Are you sure you want to restore the default settings? The client will restart after the confirmation.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -1367,15 +1367,15 @@
     </message>
     <message>
         <source>使用操作系统进行音频处理</source>
-        <translation>Audio processing by the operating system</translation>
+        <translation>Audio Processing via the Operating System</translation>
     </message>
     <message>
         <source>回声消除</source>
-        <translation>Echo cancellation</translation>
+        <translation>Echo Cancellation</translation>
     </message>
     <message>
         <source>背景噪音抑制</source>
-        <translation>Background noise suppression</translation>
+        <translation>Background Noise Suppression</translation>
     </message>
     <message>
         <source>增强您的声音</source>
@@ -1383,19 +1383,19 @@
     </message>
     <message>
         <source>视频编码硬件加速</source>
-        <translation>Hardware video encoding</translation>
+        <translation>Video Coding Hardware Acceleration</translation>
     </message>
     <message>
         <source>视频解码硬件加速</source>
-        <translation>Hardware video decoding</translation>
+        <translation>Video Decoding Hardware Acceleration</translation>
     </message>
     <message>
         <source>视频采集方法</source>
-        <translation>Video capture method</translation>
+        <translation>Video Capture Method</translation>
     </message>
     <message>
         <source>视频渲染方法</source>
-        <translation>Video rendering method</translation>
+        <translation>Video Rendering Method</translation>
     </message>
     <message>
         <source>重启</source>
@@ -1403,7 +1403,7 @@
     </message>
     <message>
         <source>后配置生效</source>
-        <translation> to apply</translation>
+        <translation> to take effect</translation>
     </message>
 </context>
 <context>
@@ -1434,7 +1434,7 @@
     </message>
     <message>
         <source>日志上传中</source>
-        <translation>upload log</translation>
+        <translation>Uploading log</translation>
     </message>
     <message>
         <source>上传成功</source>
@@ -1497,7 +1497,7 @@
     </message>
     <message>
         <source>版本号: </source>
-        <translation>Version: </translation>
+        <translation>version number:</translation>
     </message>
     <message>
         <source>Form</source>
@@ -1524,11 +1524,11 @@
     </message>
     <message>
         <source>入会时关闭摄像头</source>
-        <translation>Turn off the camera when joining</translation>
+        <translation>Turn off my video</translation>
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Mute when joining</translation>
+        <translation>Audio mute</translation>
     </message>
     <message>
         <source>Form</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>您的个人专属会议室, 随时邀请他人召开多方视频会议</source>
-        <translation>Your personal conference room, ready to invite others to hold multi-party video conference</translation>
+        <translation>Your personal conference room, ready to invite others to hold a multi-party video conference</translation>
     </message>
     <message>
         <source>已设置入会密码</source>
@@ -1598,7 +1598,7 @@
     <name>HostMeetingPage</name>
     <message>
         <source>主持会议</source>
-        <translation>Host a Meeting</translation>
+        <translation>Meeting</translation>
     </message>
     <message>
         <source>Form</source>
@@ -1652,7 +1652,7 @@
     <name>ScheduleMeetingDialog</name>
     <message>
         <source>会议提醒</source>
-        <translation>Meeting reminder</translation>
+        <translation>Meeting Reminder</translation>
     </message>
     <message>
         <source>加入会议</source>
@@ -1660,11 +1660,11 @@
     </message>
     <message>
         <source>您有一个会议即将召开：</source>
-        <translation>A meeting is about to begin: </translation>
+        <translation>You will have a meeting to join: </translation>
     </message>
     <message>
         <source>发起人:</source>
-        <translation>Host: </translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -1687,7 +1687,7 @@
     </message>
     <message>
         <source>检测到您上次异常退出，是否要恢复会议</source>
-        <translation>Your last meeting ended unexpectedly. Rejoin it?</translation>
+        <translation>Your last abnormal exit has been detected. Do you want to resume the meeting?</translation>
     </message>
     <message>
         <source>立即入会</source>
@@ -1698,11 +1698,11 @@
     <name>ACEStatisticsDialog</name>
     <message>
         <source>Aec 调试开关窗口</source>
-        <translation>AEC Debugging</translation>
+        <translation>AEC debug switch window</translation>
     </message>
     <message>
         <source>调试AEC用户须知:</source>
-        <translation>Before you debug echo cancellation (AEC):</translation>
+        <translation>Notes for users debugging the AEC:</translation>
     </message>
     <message>
         <source>1.本窗口作为音频调试使用;</source>
@@ -1722,7 +1722,7 @@
     </message>
     <message>
         <source>调试开关</source>
-        <translation>Debugging switch</translation>
+        <translation>Debug switch</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1737,7 +1737,7 @@
     </message>
     <message>
         <source>已经是最新版本</source>
-        <translation>You already have the latest version</translation>
+        <translation>It is already the latest version</translation>
     </message>
     <message>
         <source>升级安装完成，请重启客户端，点击确认将退出客户端</source>
@@ -1752,27 +1752,27 @@
     <name>UpgradeDialog</name>
     <message>
         <source>检查升级</source>
-        <translation>Check for Updates</translation>
+        <translation>Check upgrades</translation>
     </message>
     <message>
         <source>检测到新版本</source>
-        <translation>New Version Available</translation>
+        <translation>New version detected</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation>Version</translation>
+        <translation>version number</translation>
     </message>
     <message>
         <source>稍后提示</source>
-        <translation>Later</translation>
+        <translation>Prompt later</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation>Update Now</translation>
+        <translation>Update immediately</translation>
     </message>
     <message>
         <source>版本号：</source>
-        <translation>Version: </translation>
+        <translation>Software Version:</translation>
     </message>
     <message>
         <source>您的应用已是新版本</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>下载失败</source>
-        <translation>Download failed</translation>
+        <translation>Download Failed</translation>
     </message>
     <message>
         <source>重试</source>
@@ -1811,7 +1811,7 @@
     <name>upgrade_detail_dialog</name>
     <message>
         <source>检查升级</source>
-        <translation>Check for Updates</translation>
+        <translation>Check upgrades</translation>
     </message>
     <message>
         <source>新版本</source>
@@ -1819,19 +1819,19 @@
     </message>
     <message>
         <source>版本号</source>
-        <translation>Version</translation>
+        <translation>version number</translation>
     </message>
     <message>
         <source>稍后提示</source>
-        <translation>Later</translation>
+        <translation>Prompt later</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation>Update Now</translation>
+        <translation>Update immediately</translation>
     </message>
     <message>
         <source>版本号:</source>
-        <translation>Version: </translation>
+        <translation>version number:</translation>
     </message>
     <message>
         <source>下载中...</source>
@@ -1900,7 +1900,7 @@
     </message>
     <message>
         <source>版本号: </source>
-        <translation>Version: </translation>
+        <translation>version number:</translation>
     </message>
     <message>
         <source>检测升级中</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>下载中: </source>
-        <translation>Downloading: </translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>安装中</source>
@@ -1931,7 +1931,7 @@
     </message>
     <message>
         <source>主持人已收回了您的联席主持人权限</source>
-        <translation>The host has taken back your co-host rights</translation>
+        <translation>Your co-host permissions have been revoked</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -1969,11 +1969,11 @@
     <name>LoginWindow</name>
     <message>
         <source>账号密码登录</source>
-        <translation>Password</translation>
+        <translation>Account password</translation>
     </message>
     <message>
         <source>手机验证码登录</source>
-        <translation>SMS Code</translation>
+        <translation>Verification code</translation>
     </message>
     <message>
         <source>登录</source>
@@ -2029,7 +2029,7 @@
     </message>
     <message>
         <source>请输入验证码</source>
-        <translation>Input</translation>
+        <translation>Enter code</translation>
     </message>
     <message>
         <source>验证码错误</source>
@@ -2053,7 +2053,7 @@
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Mute when joining</translation>
+        <translation>Audio mute</translation>
     </message>
     <message>
         <source>返回</source>
@@ -2065,7 +2065,7 @@
     </message>
     <message>
         <source>登录中.....</source>
-        <translation>Login…</translation>
+        <translation>Logging in…</translation>
     </message>
     <message>
         <source>手机号找回密码</source>
@@ -2085,7 +2085,7 @@
     </message>
     <message>
         <source>找回密码</source>
-        <translation>Forget Password</translation>
+        <translation>Forgot Password</translation>
     </message>
     <message>
         <source>完成</source>
@@ -2097,11 +2097,11 @@
     </message>
     <message>
         <source>验证码</source>
-        <translation>Verify</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>输入验证码</source>
-        <translation>Input</translation>
+        <translation>Enter code</translation>
     </message>
     <message>
         <source>账号/邮箱</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>您的登录认证已经失效，请重新登录</source>
-        <translation>Your login authentication has expired. Please login again</translation>
+        <translation>Your login authentication has expired. Please log in again</translation>
     </message>
     <message>
         <source>无法连接服务器，请稍后重试</source>
@@ -2205,7 +2205,7 @@
     </message>
     <message>
         <source>重新发送</source>
-        <translation>Resent</translation>
+        <translation>Resend</translation>
     </message>
     <message>
         <source>验证码不正确，请检查后重新输入</source>
@@ -2229,11 +2229,11 @@
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
-        <translation>Password must include case letters and numbers.</translation>
+        <translation>Password must include uppercase and lowercase letters and numbers.</translation>
     </message>
     <message>
         <source>请输入您的企业邮箱</source>
-        <translation>Work email</translation>
+        <translation>Please enter your corporate email address</translation>
     </message>
     <message>
         <source>邮件格式错误</source>
@@ -2245,7 +2245,7 @@
     </message>
     <message>
         <source>发送</source>
-        <translation>send</translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
-        <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
+        <translation>Your account is logged in from another device, and you are forced to log out. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
     </message>
     <message>
         <source>您的登录认证已经失效，请重新登录</source>
@@ -2387,7 +2387,7 @@
     </message>
     <message>
         <source>两次输入不一致，请检查后重新输入</source>
-        <translation>Two passwords do not match, Please re-enter</translation>
+        <translation>Two passwords do not match, please re-enter</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2442,7 +2442,7 @@
     </message>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+        <translation>8-16 digits, uppercase and lowercase letters</translation>
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
@@ -2473,7 +2473,7 @@
     </message>
     <message>
         <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
-        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
+        <translation>Your organization password policy has been changed, you can only log in after resetting the password</translation>
     </message>
     <message>
         <source>新密码</source>
@@ -2481,15 +2481,15 @@
     </message>
     <message>
         <source>密码必须:</source>
-        <translation>The password must:</translation>
+        <translation>Password requirements:</translation>
     </message>
     <message>
         <source>• 至少为8个字符，最长不超过16个字符</source>
-        <translation>• be 8 to 16 characters long</translation>
+        <translation>• At least 8 characters and no more than 16 characters</translation>
     </message>
     <message>
         <source>• 包含数字、大小写字母和符号</source>
-        <translation>• mix digits, upper- and lower-case letters and symbols</translation>
+        <translation>• Contains numbers, uppercase and lowercase letters, and symbols</translation>
     </message>
     <message>
         <source>确认密码</source>
@@ -2509,7 +2509,7 @@
     </message>
     <message>
         <source>• 包含数字、大小写字母</source>
-        <translation>• mix digits, upper- and lower-case letters</translation>
+        <translation>• Contains numbers, uppercase and lowercase letters</translation>
     </message>
     <message>
         <source>请修改初始密码</source>
@@ -2517,7 +2517,7 @@
     </message>
     <message>
         <source>您修改的密码与上次相同，请重新输入修改的密码</source>
-        <translation>The password you changed is same as last time, please re-enter password</translation>
+        <translation>The new password is the same as the old one. Please enter a different password</translation>
     </message>
     <message>
         <source>密码必须由8-16位数字、大小写字母和字符组成</source>
@@ -2540,7 +2540,7 @@
     </message>
     <message>
         <source>关闭窗口退出会议，是否确认</source>
-        <translation>Close the window will exit the meeting, Continue?</translation>
+        <translation>Closing the window will exit the meeting. Continue?</translation>
     </message>
     <message>
         <source>取消</source>
@@ -2635,7 +2635,7 @@
     </message>
     <message>
         <source>会议未开始</source>
-        <translation>The meeting did not start</translation>
+        <translation>The meeting has not started</translation>
     </message>
     <message>
         <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
@@ -2663,7 +2663,7 @@
     </message>
     <message>
         <source>前往设置</source>
-        <translation>To Set</translation>
+        <translation>Go to Settings</translation>
     </message>
 </context>
 <context>
@@ -2690,7 +2690,7 @@
     </message>
     <message>
         <source>密码输入错误次数过多，请1分钟后再试</source>
-        <translation>operation is too frequent, please try again in 1 minute</translation>
+        <translation>Operation is too frequent, please try again in 1 minute</translation>
     </message>
     <message>
         <source>请稍等，主持人稍后邀请您入会</source>
@@ -2751,11 +2751,11 @@
     </message>
     <message>
         <source>，请点击下方按钮，完成签到。</source>
-        <translation>, Please click button to sign in.</translation>
+        <translation>, please click the button to sign in.</translation>
     </message>
     <message>
         <source>请点击下方按钮，完成签到。</source>
-        <translation>Please click button to sign in.</translation>
+        <translation>Please click the button to sign in.</translation>
     </message>
     <message>
         <source>签到已结束：</source>
@@ -2883,7 +2883,7 @@
     </message>
     <message>
         <source>主持人已收回了您的联席主持人权限</source>
-        <translation>The host has taken back your co-host rights</translation>
+        <translation>Your co-host permissions have been revoked</translation>
     </message>
     <message>
         <source>主持人已在%1结束签到。</source>
@@ -2927,7 +2927,7 @@
     </message>
     <message>
         <source>评价进行中（已评价）</source>
-        <translation>Evaluation is in progress(Evaluated)</translation>
+        <translation>Evaluation is in progress (Evaluated)</translation>
     </message>
     <message>
         <source>投票进行中</source>
@@ -2959,11 +2959,11 @@
     </message>
     <message>
         <source>无效的用户ID，请您重新登录Vemora客户端进行签到</source>
-        <translation>Invalid user id, please re-login Vemora APP to sign in again</translation>
+        <translation>Invalid user ID. Please log in to the Vemora app again to sign in</translation>
     </message>
     <message>
         <source>无效的企业ID，请您重新登录Vemora客户端进行签到</source>
-        <translation>Invalid enterprise id, please re-login Vemora APP to sign in again</translation>
+        <translation>Invalid enterprise ID. Please log in to the Vemora app again to sign in</translation>
     </message>
     <message>
         <source>无效的云会议号码，请稍后重试</source>
@@ -3024,7 +3024,7 @@
     </message>
     <message>
         <source>您已被主持人禁止收听</source>
-        <translation>You have been forbidden to listen by host</translation>
+        <translation>You have been forbidden to listen by the host</translation>
     </message>
     <message>
         <source>主屏已锁定</source>
@@ -3040,11 +3040,11 @@
     </message>
     <message>
         <source>暂停中</source>
-        <translation>Pausing</translation>
+        <translation>Paused</translation>
     </message>
     <message>
         <source>录制中</source>
-        <translation>In Recording</translation>
+        <translation>Recording</translation>
     </message>
     <message>
         <source>结束共享</source>
@@ -3060,7 +3060,7 @@
     </message>
     <message>
         <source>已连接成功</source>
-        <translation>Connect successfully</translation>
+        <translation>Connected successfully</translation>
     </message>
 </context>
 <context>
@@ -3082,7 +3082,7 @@
     </message>
     <message>
         <source>保持静音</source>
-        <translation>Stay Muted</translation>
+        <translation>Keep mute</translation>
     </message>
     <message>
         <source>解除静音</source>
@@ -3169,7 +3169,7 @@
     <name>ContentShareWidget</name>
     <message>
         <source>已连接成功</source>
-        <translation>Connect successfully</translation>
+        <translation>Connected successfully</translation>
     </message>
     <message>
         <source>结束共享</source>
@@ -3320,7 +3320,7 @@
     </message>
     <message>
         <source>暂不退会</source>
-        <translation>Not Leave</translation>
+        <translation>Don't Leave</translation>
     </message>
     <message>
         <source>停止录制并退会</source>
@@ -3351,7 +3351,7 @@
     </message>
     <message>
         <source>远端云录制中</source>
-        <translation>In Cloud Recording</translation>
+        <translation>Cloud Recording in Progress</translation>
     </message>
 </context>
 <context>
@@ -3373,7 +3373,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/res/meeting/diableFunction.png&quot;/&gt;&lt;span&gt;    默认控制当前大窗口中的参会终端摄像头；或者双击视频窗口，全屏后再进行遥控&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/res/meeting/diableFunction.png&quot;/&gt;&lt;span&gt;    By default the camera of the participant in the large window is controlled; or double-click a video window, make it full screen and control it then&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/res/meeting/diableFunction.png&quot;/&gt;&lt;span&gt;    By default the camera of the participant endpoint in the current large window is controlled; or double-click a video window, make it full screen and control it then&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -3442,7 +3442,7 @@
     </message>
     <message>
         <source>共享内容时禁止他人批注</source>
-        <translation>Only promoter can annotate</translation>
+        <translation>Only the presenter can annotate</translation>
     </message>
     <message>
         <source>隐藏视频小窗口</source>
@@ -3466,7 +3466,7 @@
     </message>
     <message>
         <source>检测到您正在使用单声道扬声器，为保证高保真音频分享，需系统支持双声道播放，否则在同时进行共享时采集电脑声音和语音说话时，可能会产生回声。建议使用支持双声道的扬声器，或者关闭共享时采集电脑声音。</source>
-        <translation>A single-channel speaker was detected. To keep shared audio faithful, the system must play in two channels; otherwise capturing the computer's sound while you speak can cause echo. Use a two-channel speaker, or turn off capturing the computer's sound.</translation>
+        <translation>A single-channel speaker was detected. To keep shared audio faithful the system must play in two channels, otherwise capturing the computer's sound while speaking can cause echo. Use a two-channel speaker or turn off capturing the computer's sound.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -3574,7 +3574,7 @@
     </message>
     <message>
         <source>共享过程中不能最小化窗口</source>
-        <translation>The window cannot be minimized while sharing</translation>
+        <translation>The window cannot be minimized during the sharing process</translation>
     </message>
     <message>
         <source>主持人已允许您发言</source>
@@ -3650,7 +3650,7 @@
     </message>
     <message>
         <source>系统cpu占用过高，请检查其他应用使用情况</source>
-        <translation>The system cpu usage is too high. Check the usage of other applications</translation>
+        <translation>The system CPU usage is too high. Check the usage of other applications</translation>
     </message>
     <message>
         <source>正在呼叫</source>
@@ -3698,7 +3698,7 @@
     </message>
     <message>
         <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
-        <translation>Recording completed. The video has been saved to the meeting room administrator's folder</translation>
+        <translation>Recording completed, recorded video has been saved to the folder of the meeting room administrator</translation>
     </message>
     <message>
         <source>录制参数错误</source>
@@ -3742,7 +3742,7 @@
     </message>
     <message>
         <source>本地录制视频已保存指定文件夹</source>
-        <translation>The local recording has been saved in the chosen folder</translation>
+        <translation>Locally recorded video has been saved in the specified folder</translation>
     </message>
     <message>
         <source>退出直播</source>
@@ -3766,11 +3766,11 @@
     </message>
     <message>
         <source>无法识别该文件</source>
-        <translation>The file cannot be recognized</translation>
+        <translation>Failed to identify the file.</translation>
     </message>
     <message>
         <source>有%1人发起了内容共享</source>
-        <translation>%1 people have started sharing content</translation>
+        <translation>%1 members have initiated content sharing</translation>
     </message>
     <message>
         <source>查看</source>
@@ -3830,7 +3830,7 @@
     </message>
     <message>
         <source>人正在等候室</source>
-        <translation> in the waiting room</translation>
+        <translation> entered the waiting room</translation>
     </message>
     <message>
         <source>您已被主持人允许收听</source>
@@ -4033,7 +4033,7 @@
     </message>
     <message>
         <source>别紧张，请刷新或退出重试</source>
-        <translation>Don't worry: refresh, or close and try again</translation>
+        <translation>Don't be nervous, please refresh or exit and try again</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -4067,7 +4067,7 @@
     <name>AVDefaultGuideDialog</name>
     <message>
         <source>入会时关闭摄像头/麦克风</source>
-        <translation>Join with camera off or muted</translation>
+        <translation>Turn off video / audio mute</translation>
     </message>
     <message>
         <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
@@ -4086,7 +4086,7 @@
     <name>FirstVideoDialog</name>
     <message>
         <source>体验第一次视频通话</source>
-        <translation>To Experience the first video call</translation>
+        <translation>Experience Your First Video Call</translation>
     </message>
     <message>
         <source>的用户呼叫了Vemora体验中心</source>
@@ -4113,7 +4113,7 @@
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Mute when joining</translation>
+        <translation>Audio mute</translation>
     </message>
     <message>
         <source>暂不设置</source>
@@ -4140,7 +4140,7 @@
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Mute when joining</translation>
+        <translation>Audio mute</translation>
     </message>
     <message>
         <source>输入终端号/会议号</source>
@@ -4233,7 +4233,7 @@
     </message>
     <message>
         <source>管理员已经指定您为传译员</source>
-        <translation>The administrator made you an interpreter</translation>
+        <translation>The administrator has designated you as an interpreter</translation>
     </message>
     <message>
         <source>英语</source>
@@ -4378,7 +4378,7 @@
     </message>
     <message>
         <source>媒体加密</source>
-        <translation>Media Encrypt</translation>
+        <translation>Media Encryption</translation>
     </message>
     <message>
         <source>加密算法</source>
@@ -4417,11 +4417,11 @@
     </message>
     <message>
         <source>网络接收:</source>
-        <translation>Download: </translation>
+        <translation>Network received: </translation>
     </message>
     <message>
         <source>网络发送:</source>
-        <translation>Upload: </translation>
+        <translation>Network sent: </translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -4492,7 +4492,7 @@
     </message>
     <message>
         <source>乱序</source>
-        <translation>Disorder</translation>
+        <translation>Out of Order</translation>
     </message>
 </context>
 <context>
@@ -4582,7 +4582,7 @@
     <name>info_show</name>
     <message>
         <source>会议号：</source>
-        <translation>Meeting Number:</translation>
+        <translation>Meeting Number: </translation>
     </message>
     <message>
         <source>复制会议号</source>
@@ -4590,11 +4590,11 @@
     </message>
     <message>
         <source>会议密码：</source>
-        <translation>Meeting Password:</translation>
+        <translation>Meeting Password: </translation>
     </message>
     <message>
         <source>会议链接：</source>
-        <translation>Meeting Link:</translation>
+        <translation>Meeting Link: </translation>
     </message>
     <message>
         <source>复制链接</source>
@@ -4609,11 +4609,11 @@
     <name>InfoShow</name>
     <message>
         <source>云会议号已复制到剪切板中</source>
-        <translation>Has copied to the clipboard</translation>
+        <translation>The meeting number has been copied to the clipboard</translation>
     </message>
     <message>
         <source>入会链接已复制到剪切板中</source>
-        <translation>Has copied to the clipboard</translation>
+        <translation>The join link has been copied to the clipboard</translation>
     </message>
 </context>
 <context>
@@ -4736,7 +4736,7 @@
     <name>AIVideoSetting</name>
     <message>
         <source>虚拟背景</source>
-        <translation>Virtual Background</translation>
+        <translation>Virtual background</translation>
     </message>
     <message>
         <source>视频镜像</source>
@@ -4744,27 +4744,27 @@
     </message>
     <message>
         <source>该会议不支持虚拟背景</source>
-        <translation>This meeting does not support virtual backgrounds</translation>
+        <translation>The meeting does not support virtual backgrounds.</translation>
     </message>
     <message>
         <source>添加失败，图片最小支持160*160</source>
-        <translation>Failed to add: the picture must be at least 160 × 160</translation>
+        <translation>Failed to add, the minimum size of the image is 160 * 160</translation>
     </message>
     <message>
         <source>图片尺寸大于10M</source>
-        <translation>The picture is larger than 10 MB</translation>
+        <translation>Picture size greater than 10M</translation>
     </message>
     <message>
         <source>添加失败，文件可能已经损坏或编码格式暂不支持</source>
-        <translation>Failed to add: the file may be damaged or its format is not supported</translation>
+        <translation>Failed to add. The file may be damaged or the encoding format is not supported</translation>
     </message>
     <message>
         <source>删除图片</source>
-        <translation>Delete Picture</translation>
+        <translation>Delete picture</translation>
     </message>
     <message>
         <source>背景图片删除后需重新上传，确定删除此图片？</source>
-        <translation>A deleted background picture has to be uploaded again. Delete this picture?</translation>
+        <translation>Delete this image?</translation>
     </message>
     <message>
         <source>取消</source>
@@ -4772,7 +4772,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>OK</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>上传16:9比例图片效果最佳</source>
@@ -4780,11 +4780,11 @@
     </message>
     <message>
         <source>我看自己</source>
-        <translation>As I see myself</translation>
+        <translation>Local Display</translation>
     </message>
     <message>
         <source>他人看我</source>
-        <translation>As others see me</translation>
+        <translation>Far-end Display</translation>
     </message>
     <message>
         <source>美颜</source>
@@ -4895,7 +4895,7 @@
     </message>
     <message>
         <source>键盘</source>
-        <translation>Keypad</translation>
+        <translation>Keyboard</translation>
     </message>
 </context>
 <context>
@@ -4924,11 +4924,11 @@
     </message>
     <message>
         <source>进入分组</source>
-        <translation>Joined a Breakout Room</translation>
+        <translation>Joining breakout room</translation>
     </message>
     <message>
         <source>您已加入“%1”，且拥有&lt;font color=&quot;#3876FF&quot;&gt;分组管理员&lt;/font&gt;的权限</source>
-        <translation>You have joined “%1” with &lt;font color=&quot;#3876FF&quot;&gt;room admin&lt;/font&gt; rights</translation>
+        <translation>You have entered breakout room “%1”, and have &lt;font color=&quot;#3876FF&quot;&gt;admin rights for the room&lt;/font&gt;</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -4936,7 +4936,7 @@
     </message>
     <message>
         <source>您已加入“%1”</source>
-        <translation>You have joined “%1”</translation>
+        <translation>You have entered breakout room “%1”</translation>
     </message>
     <message>
         <source>知道了（%1s）</source>
@@ -4944,31 +4944,31 @@
     </message>
     <message>
         <source>返回主会议</source>
-        <translation>Back to Main Meeting</translation>
+        <translation>Back to original meeting</translation>
     </message>
     <message>
         <source>分组讨论结束，您已返回主会议</source>
-        <translation>The breakout rooms have ended. You are back in the main meeting</translation>
+        <translation>All breakout rooms are closed</translation>
     </message>
     <message>
         <source>授予分组管理员</source>
-        <translation>Room Admin</translation>
+        <translation>Assign Room Admin</translation>
     </message>
     <message>
         <source>您已被主持人授予“%1”分组管理员的权限</source>
-        <translation>The host has made you admin of breakout room “%1”</translation>
+        <translation>You have admin rights for room “%1”</translation>
     </message>
     <message>
         <source>取消分组管理员</source>
-        <translation>Room Admin Removed</translation>
+        <translation>Remove Room Admin</translation>
     </message>
     <message>
         <source>您已被主持人取消“%1”分组管理员的权限</source>
-        <translation>The host has taken away your admin rights for breakout room “%1”</translation>
+        <translation>You will no longer have any admin rights.</translation>
     </message>
     <message>
         <source>结束分组讨论</source>
-        <translation>End Breakout Room</translation>
+        <translation>Back to main meeting</translation>
     </message>
     <message>
         <source>确定结束分组讨论返回主会议？</source>
@@ -4980,11 +4980,11 @@
     </message>
     <message>
         <source>小组返回主会议</source>
-        <translation>Return Room to Main Meeting</translation>
+        <translation>Back to main meeting</translation>
     </message>
     <message>
         <source>本人离开会议</source>
-        <translation>Leave Myself</translation>
+        <translation>Hang Up</translation>
     </message>
 </context>
 <context>
@@ -5033,7 +5033,7 @@
     </message>
     <message>
         <source>虚拟背景和美颜</source>
-        <translation>Background &amp; Beauty</translation>
+        <translation>Beauty Filter</translation>
     </message>
     <message>
         <source>设置</source>
@@ -5041,7 +5041,7 @@
     </message>
     <message>
         <source>键盘</source>
-        <translation>Keypad</translation>
+        <translation>Keyboard</translation>
     </message>
     <message>
         <source>聊天</source>
@@ -5049,7 +5049,7 @@
     </message>
     <message>
         <source>遥控摄像头</source>
-        <translation>Remote Camera Control</translation>
+        <translation>Control Camera</translation>
     </message>
     <message>
         <source>标注</source>
@@ -5065,7 +5065,7 @@
     </message>
     <message>
         <source>虚拟背景</source>
-        <translation>Virtual Background</translation>
+        <translation>Virtual background</translation>
     </message>
     <message>
         <source>取消申请发言</source>
@@ -5073,25 +5073,25 @@
     </message>
     <message>
         <source>退出遥控模式</source>
-        <translation>Exit Camera Control</translation>
+        <translation>Exit Control Mode</translation>
     </message>
     <message>
         <source>当前没有可以控制的摄像头</source>
-        <translation>No camera can be controlled now</translation>
+        <translation>No remote camera currently</translation>
     </message>
 </context>
 <context>
     <name>MeetingTipsView</name>
     <message>
         <source>已经使用 SM4 加密</source>
-        <translation>SM4 encryption in use</translation>
+        <translation>You are using SM4 encryption</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>取消全屏</source>
-        <translation>Exit Full Screen</translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>全屏</source>
@@ -5146,7 +5146,7 @@
     </message>
     <message>
         <source>代理连接测试失败，网络问题</source>
-        <translation>The proxy connection test failed: network problem</translation>
+        <translation>Proxy connection test failed, network problem</translation>
     </message>
     <message>
         <source>确定</source>
@@ -5168,7 +5168,7 @@
     <name>RegisterWithPhone</name>
     <message>
         <source>验证手机号码</source>
-        <translation>Verify Phone Number</translation>
+        <translation>Verify phone number</translation>
     </message>
     <message>
         <source>+86</source>
@@ -5180,11 +5180,11 @@
     </message>
     <message>
         <source>发送验证码</source>
-        <translation>Send Code</translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>验证码不正确，请检查后重新输入</source>
-        <translation>The verification code is incorrect, please re-enter it.</translation>
+        <translation>The verification code is incorrect, please re-enter it</translation>
     </message>
     <message>
         <source>验证</source>
@@ -5200,11 +5200,11 @@
     </message>
     <message>
         <source>登录入会</source>
-        <translation>Log in</translation>
+        <translation>Log in &amp; join meeting</translation>
     </message>
     <message>
         <source>输入手机号</source>
-        <translation>Enter your phone number</translation>
+        <translation>Input your phone number</translation>
     </message>
     <message>
         <source>输入验证码</source>
@@ -5228,7 +5228,7 @@
     </message>
     <message>
         <source>请输入正确的手机号码</source>
-        <translation>Please enter a valid phone number</translation>
+        <translation>Please enter the correct mobile phone number</translation>
     </message>
     <message>
         <source>s后重新发送</source>
@@ -5243,7 +5243,7 @@
     </message>
     <message>
         <source>请输入服务器地址</source>
-        <translation>Enter the server address</translation>
+        <translation>Please enter the server address</translation>
     </message>
     <message>
         <source>服务器地址:</source>
@@ -5275,7 +5275,7 @@
     </message>
     <message>
         <source>服务器地址输入非法，请输入有效的地址或IP</source>
-        <translation>Invalid server address. Enter a valid host name or IP address</translation>
+        <translation>Invalid server address, host address or IP is needed</translation>
     </message>
     <message>
         <source>端口号输入错误</source>
@@ -5305,7 +5305,7 @@
     </message>
     <message>
         <source>键盘</source>
-        <translation>Keypad</translation>
+        <translation>Keyboard</translation>
     </message>
     <message>
         <source>挂断</source>
@@ -5343,11 +5343,11 @@
     </message>
     <message>
         <source>网络视频设备</source>
-        <translation>Network video device</translation>
+        <translation>Network Video Equipment</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation>OK</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>取消</source>
@@ -5388,7 +5388,7 @@
     </message>
     <message>
         <source>主持会议</source>
-        <translation>Host Meeting</translation>
+        <translation>Meeting</translation>
     </message>
     <message>
         <source>共享</source>
@@ -5428,14 +5428,14 @@
     </message>
     <message>
         <source>结束发言</source>
-        <translation>End Speaking</translation>
+        <translation>End Speech</translation>
     </message>
 </context>
 <context>
     <name>ShareToolbarInfoWidget</name>
     <message>
         <source>您的屏幕共享已暂停</source>
-        <translation>Your screen share is paused</translation>
+        <translation>Share Paused</translation>
     </message>
     <message>
         <source>会议信息</source>
@@ -5461,19 +5461,19 @@
     </message>
     <message>
         <source>使用认证机构登录</source>
-        <translation>Log in with a certification authority</translation>
+        <translation>Use certification authority to log in</translation>
     </message>
     <message>
         <source>使用SSO登录</source>
-        <translation>Log in with SSO</translation>
+        <translation>SSO Login</translation>
     </message>
     <message>
         <source>记住企业域名</source>
-        <translation>Remember the company domain</translation>
+        <translation>Remember this</translation>
     </message>
     <message>
         <source>查找我的企业域名</source>
-        <translation>Find my company domain</translation>
+        <translation>Go search</translation>
     </message>
     <message>
         <source>返回</source>
@@ -5485,11 +5485,11 @@
     </message>
     <message>
         <source>企业的域名</source>
-        <translation>Company domain</translation>
+        <translation>Company domain name</translation>
     </message>
     <message>
         <source>第三方登录</source>
-        <translation>Third-Party Login</translation>
+        <translation>Use certification authority to log in</translation>
     </message>
     <message>
         <source>请选择认证机构</source>
@@ -5501,26 +5501,26 @@
     </message>
     <message>
         <source>请输入您企业的电子邮件</source>
-        <translation>Enter your business email</translation>
+        <translation>Please enter your business email address</translation>
     </message>
     <message>
         <source>搜索企业域名</source>
-        <translation>Search for a company domain</translation>
+        <translation>Search company domain name</translation>
     </message>
     <message>
         <source>未找到匹配域名</source>
-        <translation>No matching domain found</translation>
+        <translation>Domain name not found</translation>
     </message>
     <message>
         <source>企业域名不存在，请重新输入</source>
-        <translation>This company domain does not exist. Please enter it again</translation>
+        <translation>Invalid domain name, please try again</translation>
     </message>
 </context>
 <context>
     <name>VirtualBackgroundItem</name>
     <message>
         <source>添加图片</source>
-        <translation>Add Picture</translation>
+        <translation>Add picture</translation>
     </message>
     <message>
         <source>背景虚化</source>
@@ -5535,15 +5535,15 @@
     </message>
     <message>
         <source>人在等候室</source>
-        <translation>in the waiting room</translation>
+        <translation>entered the waiting room</translation>
     </message>
     <message>
         <source>不再提醒</source>
-        <translation>Don't remind me again</translation>
+        <translation>Never prompt</translation>
     </message>
     <message>
         <source>查看等候室</source>
-        <translation>View Waiting Room</translation>
+        <translation>View</translation>
     </message>
 </context>
 <context>
@@ -5587,15 +5587,15 @@
     </message>
     <message>
         <source>人在等候室</source>
-        <translation>in the waiting room</translation>
+        <translation>entered the waiting room</translation>
     </message>
     <message>
         <source>不再提醒</source>
-        <translation>Don't remind me again</translation>
+        <translation>Never prompt</translation>
     </message>
     <message>
         <source>查看等候室</source>
-        <translation>View Waiting Room</translation>
+        <translation>View</translation>
     </message>
 </context>
 <context>
@@ -5609,7 +5609,7 @@
     <name>ZePlayerAudioBackground</name>
     <message>
         <source>正在播放音频文件</source>
-        <translation>Playing an audio file</translation>
+        <translation>Sharing audio file</translation>
     </message>
 </context>
 <context>
@@ -5623,19 +5623,19 @@
     <name>ZePlayerMenu</name>
     <message>
         <source>单个循环</source>
-        <translation>Loop One</translation>
+        <translation>Loop one</translation>
     </message>
     <message>
         <source>列表循环</source>
-        <translation>Loop All</translation>
+        <translation>Loop all</translation>
     </message>
     <message>
         <source>随机播放</source>
-        <translation>Shuffle</translation>
+        <translation>Random</translation>
     </message>
     <message>
         <source>顺序播放</source>
-        <translation>In Order</translation>
+        <translation>Sequence</translation>
     </message>
 </context>
 <context>
@@ -5699,15 +5699,15 @@
     </message>
     <message>
         <source>关闭白板</source>
-        <translation>Close Whiteboard</translation>
+        <translation>Close whiteboard</translation>
     </message>
     <message>
         <source>关闭白板将会使通话中的所有人退出白板功能</source>
-        <translation>Closing the whiteboard closes it for everyone in the call</translation>
+        <translation>Closing the whiteboard will cause all people in the call to exit the whiteboard</translation>
     </message>
     <message>
         <source>您没有权限关闭白板</source>
-        <translation>You are not allowed to close the whiteboard</translation>
+        <translation>Can't close the whiteboard</translation>
     </message>
     <message>
         <source>清除提示</source>
@@ -5719,7 +5719,7 @@
     </message>
     <message>
         <source>清除白板</source>
-        <translation>Clear Whiteboard</translation>
+        <translation>Clear whiteboard</translation>
     </message>
     <message>
         <source>    确定清除白板中的所有内容？</source>
@@ -5731,14 +5731,14 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>OK</translation>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
     <name>recordFinishNotice</name>
     <message>
         <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
-        <translation>Recording completed. The video has been saved to the meeting room administrator's folder</translation>
+        <translation>Recording completed, recorded video has been saved to the folder of the meeting room administrator</translation>
     </message>
 </context>
 <context>
@@ -5752,7 +5752,7 @@
     <name>whiteboard</name>
     <message>
         <source>正在分享白板</source>
-        <translation>Sharing the whiteboard</translation>
+        <translation>sharing whiteboard</translation>
     </message>
     <message>
         <source>另存为</source>

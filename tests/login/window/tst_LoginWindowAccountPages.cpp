@@ -822,6 +822,16 @@ void tst_LoginWindowAccountPages::pagesInEnglish()
     QCOMPARE(childLoginWindowAccountPages<QPushButton>(window, "bt_send_verify_code")->text(),
              QStringLiteral("60s Resend"));
     _shot(window, QStringLiteral("LoginWindow-sms-en_US"));
+
+    // English puts a blank between the words and the number the code went to.
+    pages->setCurrentIndex(0);
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register")->click();
+    childLoginWindowAccountPages<QLineEdit>(window, "le_register1_phonenum")->setText(QStringLiteral("13900000077"));
+    childLoginWindowAccountPages<QPushButton>(window, "bt_register1_next")->click();
+    QTRY_COMPARE(pages->currentIndex(), 6);
+    QCOMPARE(childLoginWindowAccountPages<QLabel>(window, "lb_register2_notice")->text(),
+             QStringLiteral("Sent SMS code to +86-13900000077 "));
+    _shot(window, QStringLiteral("LoginWindow-page6-sent-en_US"));
 }
 
 ZE_TEST_MAIN(tst_LoginWindowAccountPages)

@@ -138,9 +138,12 @@ void tst_LoginWindowForm::englishTexts_data()
     QTest::newRow("join link, trailing blank") << "bt_join_meeting" << "Join";
     QTest::newRow("join button, leading blank") << "bt_join_meeting_2" << "Join The Meeting";
     QTest::newRow("join title") << "lb_join" << "Join The Meeting";
-    QTest::newRow("signing in") << "label_loging" << "Login…";
-    QTest::newRow("account tab") << "bt_account_login" << "Password";
-    QTest::newRow("sms tab") << "bt_verify_login" << "SMS Code";
+    QTest::newRow("signing in") << "label_loging"
+                                << "Logging in…";
+    QTest::newRow("account tab") << "bt_account_login"
+                                 << "Account password";
+    QTest::newRow("sms tab") << "bt_verify_login"
+                             << "Verification code";
     QTest::newRow("remember") << "cb_remember_password" << "Remember me";
     QTest::newRow("forgot") << "bt_forgetCode" << "Forgot?";
     QTest::newRow("recovery next reads Next") << "bt_finish" << "Next";

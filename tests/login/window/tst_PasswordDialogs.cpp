@@ -1,7 +1,7 @@
+#include "ImageButton.h"
 #include "LoginAccountStore.h"
 #include "OrvaSdkAdaptor.h"
 #include "PassWordDialog.h"
-#include "ImageButton.h"
 #include "RePasswordDialog.h"
 #include "SimPlePasswordDialog.h"
 #include "StandinTestClient.h"
@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -504,6 +505,19 @@ void tst_PasswordDialogs::shots()
     forced.show();
     QVERIFY(QTest::qWaitForWindowExposed(&forced));
     QVERIFY(!ZeWidgetShot::save(&forced, QStringLiteral("RePasswordDialog")).isEmpty());
+
+    // The rule's heading and its lines read as one list in English.
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    user().accountFlag13 = true;
+    RePasswordDialog english(QStringLiteral("a"), QStringLiteral("Old@2024"), QString(),
+                             RePasswordDialog::PasswordLogin, false);
+    english.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&english));
+    QCOMPARE(childPasswordDialogs<QLabel>(english, "label_5")->text(),
+             QStringLiteral("• Contains numbers, uppercase and lowercase letters, and symbols"));
+    QVERIFY(!ZeWidgetShot::save(&english, QStringLiteral("RePasswordDialog_en_US")).isEmpty());
 }
 
 void tst_PasswordDialogs::formKeepsOffTheEdgesWithOneFocus_data()

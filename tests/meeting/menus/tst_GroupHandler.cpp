@@ -1,8 +1,8 @@
 #include "GroupHandler.h"
-
 #include "NoticeTestSupport.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
+#include "ZeApplicationObserver.h"
 #include "ZeDialog.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void closeQuestionAndItsAnswers_data();
     void closeQuestionAndItsAnswers();
     void endGroupFailureIsToasted();
+    void noticesInEnglish();
 
 private:
     ZeDialog *_waitForNotice();
@@ -352,6 +354,24 @@ void tst_GroupHandler::endGroupFailureIsToasted()
     QCOMPARE(toastText(), QStringLiteral("结束分组讨论失败"));
     QCOMPARE(ZeToast::instance()->currentToast()->parentWidget(), _window.get());
     QVERIFY(!logLines().filter(QStringLiteral("end group failed, code:4501")).isEmpty());
+}
+
+// The enter notice of an admin in English: the room's name between blanks, its rights after it.
+void tst_GroupHandler::noticesInEnglish()
+{
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    Entry admin(1, true, "Room A");
+    _handler->updateGroup(admin.info);
+    ZeDialog *notice = _waitForNotice();
+    QVERIFY(notice);
+    QCOMPARE(
+        messageLabel(notice)->text(),
+        QStringLiteral("You have entered breakout room “Room A”, and have <font color=\"#3876FF\">admin rights for "
+                       "the room</font>"));
+    QCOMPARE(buttonTexts(notice), QStringList{QStringLiteral("OK")});
+    ZeWidgetShot::save(notice, QStringLiteral("GroupHandler_enterAdmin_en_US"));
 }
 
 ZE_TEST_MAIN(tst_GroupHandler)

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void cleanup();
     void invitationText_data();
     void invitationText();
+    void invitationTextInEnglish();
     void windowCopiesAndToasts();
     void linkBlockAndItsHeight();
     void shownTextsAreLiteralAndElided();
@@ -181,6 +182,21 @@ void tst_InvitationViews::invitationText()
     QVERIFY(!text.contains(QLatin1Char('\r')));
     if (setting == kInvAllSections)
         QCOMPARE(text.split(QLatin1Char('\n')).size(), 14); // 13 lines and the final line feed
+}
+
+// English writes a blank between each caption and its value, where Chinese writes none.
+void tst_InvitationViews::invitationTextInEnglish()
+{
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), true);
+    auto restore =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    QCOMPARE(InviteLink::invitationText(invRecord(), kInvAllSections),
+             QStringLiteral("Board meeting's cloud conference is inviting you to a video meeting\n\n"
+                            "Client inbound links:\nhttps://meeting.vemora.test/j/8000002\n\n"
+                            "Using hardware terminal to join the meeting\nCall cloud conference number: 8000002\n"
+                            "Call Password: 2468\n\n"
+                            "Join meeting by phone:\nClick the link to call the number: +86-10-5555-0100,,8000002#\n"
+                            "Or call: +86-10-5555-0101,,8000002#\nFollow voice instructions: 8000002#\n"));
 }
 
 void tst_InvitationViews::windowCopiesAndToasts()
@@ -372,7 +388,9 @@ void tst_InvitationViews::windowShots()
     window = _window(invRecord());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lb_meetnum"))->text(),
-             QStringLiteral("Call cloud conference number:8000002"));
+             QStringLiteral("Call cloud conference number: 8000002"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lb_pstn"))->text(),
+             QStringLiteral("Or call: +86-10-5555-0101,,8000002#"));
     ZeWidgetShot::save(window, QStringLiteral("InviteLink_english"));
 }
 
@@ -523,7 +541,8 @@ void tst_InvitationViews::cardEnglishCaptions()
         auto *caption = card->findChild<QLabel *>(QLatin1String(name));
         QCOMPARE(caption->width(), ZeTools::horizontalAdvance(caption->fontMetrics(), caption->text()) + 4);
     }
-    QCOMPARE(card->findChild<QLabel *>(QStringLiteral("label_MeetingNum"))->text(), QStringLiteral("Meeting Number:"));
+    // The number follows in a label of its own, straight after the caption.
+    QCOMPARE(card->findChild<QLabel *>(QStringLiteral("label_MeetingNum"))->text(), QStringLiteral("Meeting Number: "));
     ZeWidgetShot::save(card, QStringLiteral("InfoShow_english"));
 }
 
