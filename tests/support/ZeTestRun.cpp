@@ -11,6 +11,7 @@ namespace {
 QtMessageHandler g_testLogHandler = nullptr;
 int g_failuresOutsideTests = 0;
 QByteArray g_lastFailedRow; // one failure per test row, however many lines it caused
+bool g_pageErrorsExpected = false;
 
 // What fails the running test: a style sheet Qt cannot read, and a script error of a web page (the
 // web engine reports an uncaught exception as a critical line of the category "js").
@@ -19,7 +20,7 @@ const char *failureOf(QtMsgType type, const QMessageLogContext &context, const Q
     if (type == QtWarningMsg && message.contains(QLatin1String("QCssParser")))
         return "Qt could not read a style sheet: ";
     if (type == QtCriticalMsg && context.category && qstrcmp(context.category, "js") == 0
-        && message.startsWith(QLatin1String("Uncaught")))
+        && message.startsWith(QLatin1String("Uncaught")) && !g_pageErrorsExpected)
         return "a web page's script failed: ";
     return nullptr;
 }
@@ -48,11 +49,19 @@ void failOnBadLines(QtMsgType type, const QMessageLogContext &context, const QSt
     if (row == g_lastFailedRow)
         return;
     g_lastFailedRow = row;
-    const QByteArray text = failure + message.toLocal8Bit();
+    QByteArray text = failure + message.toLocal8Bit();
+    // A page's line names its script's address: which page failed.
+    if (context.category && qstrcmp(context.category, "js") == 0 && context.file)
+        text += QByteArray(" (") + context.file + ':' + QByteArray::number(context.line) + ')';
     QTest::qFail(text.constData(), context.file ? context.file : __FILE__, context.file ? context.line : __LINE__);
 }
 
 } // namespace
+
+void ZeTestRun::setPageErrorsExpected(bool expected)
+{
+    g_pageErrorsExpected = expected;
+}
 
 int ZeTestRun::exec(QObject *testObject, int argc, char **argv)
 {

@@ -12,6 +12,10 @@ class ZeTestRun
 {
 public:
     static int exec(QObject *testObject, int argc, char **argv);
+    /// While set, a web page's script error is only logged: a test that takes the service's web
+    /// server down leaves a page that loads meanwhile without its scripts, as a user's lost network
+    /// would.
+    static void setPageErrorsExpected(bool expected);
 
 private:
     ZeTestRun() = delete;
