@@ -50,6 +50,9 @@
         "Announcement": ["公告", "公告"],
         "View": ["查看", "檢視"],
         "View all": ["查看全部", "檢視全部"],
+        "No notices yet": ["暂无消息", "暫無訊息"],
+        "Meeting reminders and the service's announcements appear here.": ["会议提醒和服务公告会显示在这里。",
+                                                                           "會議提醒和服務公告會顯示在這裡。"],
         // Live broadcasts
         "Live broadcasts": ["直播", "直播"],
         "Manage": ["管理", "管理"],
