@@ -213,27 +213,33 @@ void tst_IMWebView::onlyTheLatestSaveAsks()
     QCOMPARE(QFileInfo(answer.proposal()).fileName(), QStringLiteral("聊天记录-7000002.txt"));
 }
 
-// The record the page's link asks for comes written and named in the page's language, which is
-// the client's; what the participants wrote stays as they wrote it.
+// The page speaks the client's language, English for one it does not speak; the record its link
+// asks for comes written and named in it; what the participants wrote stays as they wrote it.
 void tst_IMWebView::recordInThePagesLanguage_data()
 {
     QTest::addColumn<QString>("language"); // the client's
+    QTest::addColumn<QString>("send");     // the page's send button
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("firstLines");
-    QTest::newRow("English") << "en_US" << "Chat log-6000001.txt"
+    QTest::newRow("English") << "en_US" << "Send" << "Chat log-6000001.txt"
                              << "Chat log of meeting 6000001\n[10:00:08] Alice Wang: 大家好 /::)";
-    QTest::newRow("Simplified Chinese") << "zh_CN" << "聊天记录-6000001.txt"
+    QTest::newRow("Simplified Chinese") << "zh_CN" << "发送" << "聊天记录-6000001.txt"
                                         << "会议 6000001 的聊天记录\n[10:00:08] Alice Wang：大家好 /::)";
-    QTest::newRow("Traditional Chinese") << "zh_TW" << "聊天紀錄-6000001.txt"
+    QTest::newRow("Traditional Chinese") << "zh_TW" << "傳送" << "聊天紀錄-6000001.txt"
                                          << "會議 6000001 的聊天紀錄\n[10:00:08] Alice Wang：大家好 /::)";
+    QTest::newRow("a language the pages do not speak") << "fr_FR" << "Send" << "Chat log-6000001.txt"
+                                                        << "Chat log of meeting 6000001\n";
 }
 
 void tst_IMWebView::recordInThePagesLanguage()
 {
     QFETCH(QString, language);
+    QFETCH(QString, send);
     QFETCH(QString, name);
     QFETCH(QString, firstLines);
     _showChatPage(language);
+    QTRY_COMPARE(_js(QStringLiteral("document.getElementById('send').textContent")).toString(), send);
+    ZeWidgetShot::saveFromScreen(_host.get(), QStringLiteral("IMWebView_page_") + language);
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("record.txt"));
     IMSaveDialogAnswer answer(chosen);
