@@ -196,7 +196,6 @@
         for (var j = 0; j < placeholders.length; ++j)
             placeholders[j].placeholder = standinText(placeholders[j].getAttribute("data-text-placeholder"));
     }
-    window.standinApplyTexts = apply;
     if (document.readyState === "loading")
         document.addEventListener("DOMContentLoaded", apply);
     else
