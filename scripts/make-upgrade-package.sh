@@ -26,7 +26,8 @@ import json, sys
 source, target, deb, version = sys.argv[1:]
 scenario = json.load(open(source, encoding="utf-8"))
 scenario["upgrade"] = {"version": version, "packageName": deb, "packageFile": deb,
-                       "releaseNote": "1. 会议中可以举手发言\n2. 修复了已知问题"}
+                       "releaseNote": {"en-US": "1. Raise your hand to speak in a meeting\n2. Known issues fixed",
+                                       "zh-CN": "1. 会议中可以举手发言\n2. 修复了已知问题"}}
 json.dump(scenario, open(target, "w", encoding="utf-8"), ensure_ascii=False, indent=2)
 PY
 echo "RTCSDK_STANDIN_SCENARIO=$out/scenario-upgrade.json"

@@ -241,7 +241,10 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
     _journal.record(0, "init", args);
     _openLog(settings ? settings->logPath : nullptr);
     _web.start(StandinWebServer::certificateFolder(), [this](const char *line) { _writeLog(line); },
-               [this, data = _webData] { return data + StandinWebData::timeFactorScript(_worker.timeFactor()); },
+               [this, data = _webData] {
+                   return data + StandinWebData::timeFactorScript(_worker.timeFactor())
+                       + StandinWebData::localeScript(_currentLocale());
+               },
                [roster = &_service.roster()](const QString &number) { return roster->json(number); });
     Override answer;
     const bool overridden = _override(0, &answer);

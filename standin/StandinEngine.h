@@ -342,6 +342,10 @@ private:
     std::atomic<uint32_t> _dumpMask{0};
     StandinWebPackages _webPackages;
     QByteArray _webData; ///< the pages' data script, made from the scenario at construction
+    // The language the client gave the engine (updateLocale), read by the web server's thread.
+    mutable std::mutex _localeMutex;
+    QString _locale;
+    QString _currentLocale() const;
 
     std::atomic<int32_t> _speakerVolume{80};
     std::atomic<int32_t> _micVolume{80};

@@ -1,5 +1,6 @@
 #include "StandinEngine.h"
 #include "StandinFramePainter.h"
+#include "StandinWebData.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -695,6 +696,21 @@ void StandinEngine::updateLocale(const char *locale)
         _answer(answer.answer);
         return;
     }
+    // The service speaks the client's language from now on: its pages where their address names
+    // none, the addresses it hands out, the files it names and the upgrade's release notes.
+    const QString tag = QString::fromUtf8(locale ? locale : "");
+    {
+        std::lock_guard<std::mutex> lock(_localeMutex);
+        _locale = tag;
+    }
+    _webPackages.setDataScript(_webData + StandinWebData::localeScript(tag));
+    _post([tag](StandinService &s) { s.setLanguageTag(tag); });
+}
+
+QString StandinEngine::_currentLocale() const
+{
+    std::lock_guard<std::mutex> lock(_localeMutex);
+    return _locale;
 }
 
 void StandinEngine::reportCapability(const ZeArray<ZeAbilityType> *abilities)

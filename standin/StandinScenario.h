@@ -483,7 +483,9 @@ struct StandinUpgrade
     std::string packageName;
     std::string packageFile; ///< resolved against the scenario file's folder
     std::string sha256;      ///< empty: the SHA-256 of the package file when the check is answered
-    std::string releaseNote;
+    /// The notes by language tag ("en-US", "zh-CN", ...; an empty tag for notes in every language):
+    /// the scenario's "releaseNote" is one text or an object of texts by language tag.
+    std::vector<std::pair<std::string, std::string>> releaseNotes;
     int32_t checkCode = 0;
     int downloadMs = 3000; ///< progress from 0 to 100 over this time
     bool downloadFails = false;

@@ -197,6 +197,11 @@ public:
     /// the network level follow it.
     void setNetwork(bool connected);
 
+    /// The language the client gave the engine ("en_US", "zh_CN", ...): the service's own words
+    /// follow it where a request names no language of its own.
+    void setLanguageTag(const QString &tag) { _languageTag = tag; }
+    const QString &languageTag() const { return _languageTag; }
+
     // Files
     void downloadFile(const std::string &url, const std::string &folderLocal);
     /// Downloads of `url` end with `state` and, with `hasName`, the server's name `fileName` (a
@@ -582,6 +587,7 @@ private:
     void _upgradeDownloadStep(uint64_t generation, int step);
     void _endUpgradeDownload();
     std::string _appDataPath;
+    QString _languageTag;
     struct UpgradeDownload
     {
         bool running = false;

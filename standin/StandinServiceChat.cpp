@@ -3,6 +3,7 @@
 // record the chat page's "save chat record" link asks for.
 #include "StandinService.h"
 
+#include "StandinLanguage.h"
 #include "StandinWorker.h"
 
 #include <QByteArray>
@@ -79,15 +80,35 @@ bool StandinService::_downloadChatFile(const std::string &url, const QString &fo
     const QString urlText = QString::fromStdString(url);
     const QUrl address(urlText);
     StandinChatFile file;
-    const bool record = address.path() == QLatin1String("/chat/saveChatMsg")
-                        || address.path() == QLatin1String("/chat/export");
-    if (address.host() == QLatin1String("im.vemora.localhost") && record) {
-        // The chat record of a meeting, as the service exports it (both of its addresses).
-        const QString number = QUrlQuery(address).queryItemValue(QStringLiteral("meeting"));
+    const bool record = address.host() == QLatin1String("im.vemora.localhost")
+                        && (address.path() == QLatin1String("/chat/saveChatMsg")
+                            || address.path() == QLatin1String("/chat/export"));
+    QByteArray content;
+    if (record) {
+        // The chat record of a meeting, as the service exports it (both of its addresses), in the
+        // language the chat page asked for.
+        const QUrlQuery query(address);
+        const QString number = query.queryItemValue(QStringLiteral("meeting"));
+        const StandinLanguage::Language language = StandinLanguage::fromQuery(query, _languageTag);
         file.url = url;
-        file.name = (QStringLiteral("聊天记录-") + number + QStringLiteral(".txt")).toStdString();
+        file.name = StandinLanguage::pick(language, "Chat log-%1.txt", "聊天记录-%1.txt", "聊天紀錄-%1.txt")
+                        .arg(number)
+                        .toStdString();
         file.steps = 1;
         file.stepMs = 50;
+        // The service's own words follow the language; what the participants wrote stays as written.
+        content = StandinLanguage::pick(language,
+                                        "Chat log of meeting %1\n[10:00:08] Alice Wang: 大家好 /::)\n"
+                                        "[10:00:15] Bob Li (private): 稍后单独沟通一下\n"
+                                        "[10:00:25] Chen Hao: [File] report.pdf\n",
+                                        "会议 %1 的聊天记录\n[10:00:08] Alice Wang：大家好 /::)\n"
+                                        "[10:00:15] Bob Li（私聊）：稍后单独沟通一下\n"
+                                        "[10:00:25] Chen Hao：[文件] report.pdf\n",
+                                        "會議 %1 的聊天紀錄\n[10:00:08] Alice Wang：大家好 /::)\n"
+                                        "[10:00:15] Bob Li（私聊）：稍后单独沟通一下\n"
+                                        "[10:00:25] Chen Hao：[檔案] report.pdf\n")
+                      .arg(number)
+                      .toUtf8();
     } else if (const StandinChatFile *entry = _scenario.findChatFile(url)) {
         file = *entry;
     } else {
@@ -96,14 +117,8 @@ bool StandinService::_downloadChatFile(const std::string &url, const QString &fo
     const uint64_t token = ++_chatDownloadCount;
     _chatDownloads[url] = token;
     const QString path = QDir(folder).filePath(chatDigestName(urlText));
-    QByteArray content = chatFileContent(file);
-    if (file.name.rfind("聊天记录-", 0) == 0) {
-        const QString number = QUrlQuery(address).queryItemValue(QStringLiteral("meeting"));
-        content = (QStringLiteral("会议 %1 的聊天记录\n[10:00:08] Alice Wang：大家好 /::)\n"
-                                  "[10:00:15] Bob Li（私聊）：稍后单独沟通一下\n[10:00:25] Chen Hao：[文件] report.pdf\n")
-                       .arg(number))
-                      .toUtf8();
-    }
+    if (!record)
+        content = chatFileContent(file);
     for (int step = 1; step <= file.steps; ++step) {
         const double progress = 100.0 * step / file.steps;
         _worker.postDelayed(file.stepMs * step, [this, url, token, progress] {

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QUrl>
 
 using namespace OrvaSDK;
 
@@ -44,9 +45,10 @@ void StandinService::answerHostMeetingUrl(const std::string &number)
         deliver([](IOrvaSDKCallbacks *cb) { cb->onHostMeetingUrlResult("", ""); });
         return;
     }
-    // The console reads the meeting's number from "conferenceNo".
-    url = QString::fromLatin1(kHostConsole).arg(_scenario.webPort).toStdString() + number + "&conferenceNo=" + number
-        + "&lang=zh_CN";
+    // The console reads the meeting's number from "conferenceNo", and speaks the client's language.
+    url = QString::fromLatin1(kHostConsole).arg(_scenario.webPort).toStdString() + number + "&conferenceNo=" + number;
+    if (!_languageTag.isEmpty())
+        url += "&lang=" + QString::fromLatin1(QUrl::toPercentEncoding(_languageTag)).toStdString();
     deliver([&url, &name](IOrvaSDKCallbacks *cb) { cb->onHostMeetingUrlResult(url.c_str(), name.c_str()); });
 }
 

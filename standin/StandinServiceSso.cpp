@@ -30,11 +30,26 @@ const StandinSsoEnterprise *ssoEnterpriseFor(const StandinSso &sso, const std::s
     return nullptr;
 }
 
+// The sign-on page speaks the client's language: the service names it in the address it hands out,
+// unless the address names one already.
+std::string ssoInLanguage(const std::string &address, const QString &languageTag)
+{
+    QUrl url(QString::fromStdString(address));
+    QUrlQuery query(url);
+    if (languageTag.isEmpty() || query.hasQueryItem(QStringLiteral("lang")) || !url.isValid())
+        return address;
+    query.addQueryItem(QStringLiteral("lang"), QString::fromLatin1(QUrl::toPercentEncoding(languageTag)));
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded).toStdString();
+}
+
 } // namespace
 
 void StandinService::answerThirdPlatforms()
 {
-    const std::vector<StandinSsoProvider> providers = _scenario.sso.providers;
+    std::vector<StandinSsoProvider> providers = _scenario.sso.providers;
+    for (StandinSsoProvider &provider : providers)
+        provider.url = ssoInLanguage(provider.url, _languageTag);
     deliver([&providers](IOrvaSDKCallbacks *cb) {
         ZeThirdPlatformsResult result;
         result.status = "10200";
@@ -62,7 +77,7 @@ void StandinService::answerSsoInfo(const std::string &domainOrEmail)
     static std::mt19937_64 generator{std::random_device{}()};
     const std::string ticket = "t" + std::to_string(++_ssoTicketSerial) + "-" + std::to_string(generator() % 1000000007);
     _ssoTickets[ticket] = enterprise->account;
-    QUrl url(QString::fromStdString(enterprise->url));
+    QUrl url(QString::fromStdString(ssoInLanguage(enterprise->url, _languageTag)));
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("ticket"), QString::fromStdString(ticket));
     query.addQueryItem(QStringLiteral("type"), QString::number(enterprise->openType));

@@ -2,6 +2,7 @@
 // and the download writes the offered package file into the client's package folder piece by
 // piece while it reports its progress, as the engine does.
 
+#include "StandinLanguage.h"
 #include "StandinService.h"
 #include "StandinWorker.h"
 
@@ -43,6 +44,23 @@ void answerDownload(StandinService &service, int32_t code, const std::string &te
     });
 }
 
+// The notes in the client's language, else in English, else the first the scenario gives.
+std::string releaseNoteIn(const StandinUpgrade &offer, const QString &languageTag)
+{
+    const StandinLanguage::Language wanted = StandinLanguage::fromTag(languageTag);
+    const std::pair<std::string, std::string> *english = nullptr;
+    for (const auto &note : offer.releaseNotes) {
+        const StandinLanguage::Language language = StandinLanguage::fromTag(QString::fromStdString(note.first));
+        if (language == wanted)
+            return note.second;
+        if (!english && language == StandinLanguage::English)
+            english = &note;
+    }
+    if (english)
+        return english->second;
+    return offer.releaseNotes.empty() ? std::string() : offer.releaseNotes.front().second;
+}
+
 } // namespace
 
 void StandinService::answerUpgradeCheck()
@@ -66,12 +84,14 @@ void StandinService::answerUpgradeCheck()
                          .toStdString();
     }
     const std::string downloadPath = kUpgradeDownloadHost + offer.packageName;
-    deliver([&offer, &sha256, &downloadPath](IOrvaSDKCallbacks *cb) {
+    // The check request names no language: the notes follow the one the client gave the engine.
+    const std::string releaseNote = releaseNoteIn(offer, _languageTag);
+    deliver([&offer, &sha256, &downloadPath, &releaseNote](IOrvaSDKCallbacks *cb) {
         ZeUpgradeCheckResult result;
         result.code = offer.checkCode;
         result.packageName = offer.packageName.c_str();
         result.version = offer.version.c_str();
-        result.releaseNote = offer.releaseNote.c_str();
+        result.releaseNote = releaseNote.c_str();
         result.sha256 = sha256.c_str();
         result.downloadPath = downloadPath.c_str();
         result.minVersionNumber = offer.minVersionNumber;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <QUrlQuery>
 
 bool StandinService::_webServerFile(const std::string &url, QByteArray *content, std::string *fileName,
                                     int *state) const
@@ -14,7 +15,9 @@ bool StandinService::_webServerFile(const std::string &url, QByteArray *content,
     const QString host = address.host().toLower();
     if (!host.endsWith(QLatin1String(".vemora.localhost")) && !host.endsWith(QLatin1String(".elsewhere.localhost")))
         return false;
-    const StandinWebServer::Reply reply = StandinWebServer::replyFor(host, address.path(QUrl::FullyDecoded));
+    const StandinWebServer::Reply reply =
+        StandinWebServer::replyFor(host, address.path(QUrl::FullyDecoded), QByteArray(),
+                                   StandinLanguage::fromQuery(QUrlQuery(address), _languageTag));
     if (reply.status != 200) {
         *state = 3;
         return true;

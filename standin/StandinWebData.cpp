@@ -27,13 +27,18 @@ QJsonObject webDataSchedule(const StandinScheduledMeeting &m, qint64 nowMs)
 struct WebExport
 {
     const char *path;
-    const char *name;
+    const char *english;
+    const char *simplified;
+    const char *traditional;
 };
-// The report pages of the meeting-control pages and the names servers give their files.
+// The report pages of the meeting-control pages and the names servers give their files, in the
+// language the export's address asks for.
 const WebExport kWebExports[] = {
-    {"/vote/sign/export", "签到表.xlsx"},       {"/vote/v1/vote/export", "投票.xlsx"},
-    {"/vote/answer/export", "答题.xlsx"},       {"/evaluation/export", "评价.xlsx"},
-    {"/inspection/export", "巡检.xlsx"},
+    {"/vote/sign/export", "Sign-ins.xlsx", "签到表.xlsx", "簽到表.xlsx"},
+    {"/vote/v1/vote/export", "Votes.xlsx", "投票.xlsx", "投票.xlsx"},
+    {"/vote/answer/export", "Quiz answers.xlsx", "答题.xlsx", "答題.xlsx"},
+    {"/evaluation/export", "Evaluations.xlsx", "评价.xlsx", "評價.xlsx"},
+    {"/inspection/export", "Inspections.xlsx", "巡检.xlsx", "巡檢.xlsx"},
 };
 
 } // namespace
@@ -41,6 +46,15 @@ const WebExport kWebExports[] = {
 QByteArray StandinWebData::timeFactorScript(double factor)
 {
     return "window.standinData.timeFactor = " + QByteArray::number(factor, 'g', 12) + ";\n";
+}
+
+QByteArray StandinWebData::localeScript(const QString &tag)
+{
+    // A language tag and nothing else goes into the script: the text is the client's.
+    static const QRegularExpression plainTag(QStringLiteral("^[A-Za-z0-9_-]{1,35}$"));
+    if (!plainTag.match(tag).hasMatch())
+        return QByteArray();
+    return "window.standinData.locale = \"" + tag.toLatin1() + "\";\n";
 }
 
 QByteArray StandinWebData::script(const StandinScenario &scenario, qint64 nowMs)
@@ -98,28 +112,31 @@ QByteArray StandinWebData::script(const StandinScenario &scenario, qint64 nowMs)
     return "window.standinData = " + QJsonDocument(data).toJson(QJsonDocument::Compact) + ";\n";
 }
 
-QString StandinWebData::exportName(const QString &path)
+QString StandinWebData::exportName(const QString &path, StandinLanguage::Language language)
 {
     for (const WebExport &e : kWebExports) {
         if (path == QLatin1String(e.path))
-            return QString::fromUtf8(e.name);
+            return StandinLanguage::pick(language, e.english, e.simplified, e.traditional);
     }
     return QString();
 }
 
-QByteArray StandinWebData::exportBody(const QString &path)
+QByteArray StandinWebData::exportBody(const QString &path, StandinLanguage::Language language)
 {
-    const QString name = exportName(path);
+    const QString name = exportName(path, language);
     if (name.isEmpty())
         return QByteArray();
     return ("report\t" + name + "\nexported by\tthe stand-in service\n").toUtf8();
 }
 
-QString StandinWebData::invitationCodesName(const QString &path)
+QString StandinWebData::invitationCodesName(const QString &path, StandinLanguage::Language language)
 {
     static const QRegularExpression codes(QStringLiteral("^/live/liveVideo/([A-Za-z0-9_-]+)/liveinvitationcodes$"));
     const QRegularExpressionMatch match = codes.match(path);
-    return match.hasMatch() ? QStringLiteral("邀请码-%1.txt").arg(match.captured(1)) : QString();
+    if (!match.hasMatch())
+        return QString();
+    return StandinLanguage::pick(language, "Invitation codes-%1.txt", "邀请码-%1.txt", "邀請碼-%1.txt")
+        .arg(match.captured(1));
 }
 
 QByteArray StandinWebData::invitationCodesBody(const QString &path)

@@ -20,6 +20,7 @@ struct SharedFile
 const SharedFile kSharedFiles[] = {
     {":/qtwebchannel/qwebchannel.js", "qwebchannel.js"},
     {":/standin/web/bridge.js", "bridge.js"},
+    {":/standin/web/i18n.js", "i18n.js"},
     {":/standin/web/packages/probe.html", "probe.html"},
 };
 

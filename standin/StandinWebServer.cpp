@@ -141,7 +141,10 @@ private:
                     host, path);
             return;
         }
-        _answer(StandinWebServer::replyFor(host, path, _data ? _data() : QByteArray()), method == "GET", host, path);
+        // A download the page offers is named in the language its address asks for.
+        const StandinLanguage::Language language = StandinLanguage::fromQuery(QUrlQuery(target));
+        _answer(StandinWebServer::replyFor(host, path, _data ? _data() : QByteArray(), language), method == "GET",
+                host, path);
     }
 
     void _answer(const StandinWebServer::Reply &reply, bool withBody, const QString &host, const QString &path)
@@ -349,7 +352,8 @@ StandinWebServer::Reply StandinWebServer::redirectTo(const QString &to)
     return Reply{302, "text/plain", {}, {}, location};
 }
 
-StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QString &path, const QByteArray &dataScript)
+StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QString &path, const QByteArray &dataScript,
+                                                   StandinLanguage::Language language)
 {
     Reply notFound{404, "text/plain", "not found\n", {}, {}};
     if (!host.endsWith(kServiceSuffix) && !host.endsWith(kForeignSuffix))
@@ -363,18 +367,20 @@ StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QS
     if (path.endsWith(QLatin1String("/data.js")))
         return Reply{200, webContentType(path),
                      dataScript.isEmpty() ? QByteArray("window.standinData = {};\n") : dataScript, {}, {}};
-    const QString codesName = StandinWebData::invitationCodesName(path);
+    const QString codesName = StandinWebData::invitationCodesName(path, language);
     if (!codesName.isEmpty() && host.endsWith(kServiceSuffix))
         return Reply{200, "text/plain; charset=utf-8", StandinWebData::invitationCodesBody(path), codesName, {}};
-    const QString exportName = StandinWebData::exportName(path);
+    const QString exportName = StandinWebData::exportName(path, language);
     if (!exportName.isEmpty() && host.endsWith(kServiceSuffix))
         return Reply{200, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
-                     StandinWebData::exportBody(path), exportName, {}};
+                     StandinWebData::exportBody(path, language), exportName, {}};
     QString resource;
     if (path.endsWith(QLatin1String("/qwebchannel.js")))
         resource = QStringLiteral(":/qtwebchannel/qwebchannel.js");
     else if (path.endsWith(QLatin1String("/bridge.js")))
         resource = QStringLiteral(":/standin/web/bridge.js");
+    else if (path.endsWith(QLatin1String("/i18n.js")))
+        resource = QStringLiteral(":/standin/web/i18n.js");
     else if (path == QLatin1String("/probe.html"))
         resource = QStringLiteral(":/standin/web/packages/probe.html");
     else if (path.startsWith(QLatin1String("/playback/")))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StandinLanguage.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,7 +15,8 @@ class QThread;
 /// The stand-in's loopback HTTPS server: it serves the simulated service's web pages
 /// (web/site/<host>/ in the stand-in's resources) for hosts under ".vemora.localhost" (the
 /// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes.
-/// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js", the pages' data
+/// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js", the pages' words in their
+/// languages "/i18n.js", the pages' data
 /// "/data.js" and "/redirect?to=<address>", a 302 to that address (as a site that sends its
 /// visitors on); the service's hosts serve the live roster of the call at "/members/roster".
 ///
@@ -64,8 +67,10 @@ public:
     /// The folder the build puts the certificates into: "standin-web" beside librtcsdk.so.
     static QString certificateFolder();
     /// What the server answers for GET `path` (already percent-decoded, without query) on `host`,
-    /// with `dataScript` as "/data.js". Exports of the meeting-control pages come as attachments.
-    static Reply replyFor(const QString &host, const QString &path, const QByteArray &dataScript = QByteArray());
+    /// with `dataScript` as "/data.js". Exports of the meeting-control pages and a broadcast's
+    /// invitation codes come as attachments named in `language` (the one the request's query names).
+    static Reply replyFor(const QString &host, const QString &path, const QByteArray &dataScript = QByteArray(),
+                          StandinLanguage::Language language = StandinLanguage::English);
     /// What the server answers for GET "/members/roster" on `host` with `rosterJson`: the service's
     /// answer, readable from the console's package page; not found on a foreign host.
     static Reply rosterReply(const QString &host, const QByteArray &rosterJson);

@@ -193,8 +193,10 @@ void tst_RoadChat::fileOfTheConversationOpens()
     QVERIFY2(opened.fileName().startsWith(QStringLiteral("report")) && opened.suffix() == QLatin1String("pdf"),
              qPrintable(opened.filePath()));
     QVERIFY(opened.isFile());
-    QCOMPARE(pageAnswer(page, QStringLiteral("document.querySelector('.file .status').textContent")).toString(),
-             QStringLiteral("已下载"));
+    // The page's own words are in the run's language; its state is the same in every one.
+    QCOMPARE(pageAnswer(page, QStringLiteral("document.querySelector('.file .status').getAttribute('data-state')"))
+                 .toString(),
+             QStringLiteral("downloaded"));
     shotOf(chat, "03_file_downloaded");
 }
 

@@ -27,6 +27,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -205,13 +206,17 @@ void RoadCompleteRun::answerAVote()
     QVERIFY(vote);
     QVERIFY(QTest::qWaitForWindowExposed(vote));
     QVERIFY(pageShows(vote->webView()));
-    QTRY_VERIFY_WITH_TIMEOUT(vote->webView()->title().startsWith(QStringLiteral("vote|q-vote-42|剩余")), kRoadWaitMs);
+    // The page's title names its questionnaire and the seconds left.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QRegularExpression(QStringLiteral("^vote\\|q-vote-42\\|\\d+$")).match(vote->webView()->title()).hasMatch(),
+        kRoadWaitMs);
     completeShot(vote, "vote");
     QSignalSpy answered(vote.data(), &InteractiveToolH5Window::sigQuizDidSubmitted);
     pageScript(vote->webView(), QStringLiteral("document.getElementById('submit').click(); true"));
     QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, kRoadWaitMs);
-    QCOMPARE(pageScript(vote->webView(), QStringLiteral("document.getElementById('sent').textContent")).toString(),
-             QStringLiteral("已发送 vantio-close://submitanswer"));
+    QCOMPARE(pageScript(vote->webView(), QStringLiteral("document.getElementById('sent').getAttribute('data-route')"))
+                 .toString(),
+             QStringLiteral("vantio-close://submitanswer"));
     QVERIFY(hangUp(meeting));
     // The tool's window goes with its meeting.
     QTRY_VERIFY(!vote || !vote->isVisible());

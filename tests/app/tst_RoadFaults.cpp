@@ -307,6 +307,8 @@ void RoadFaultRun::webServerDownWhilePageOpens()
     QPointer<MeetingWindow> meeting = joinFromHome(QLatin1String(ZeRoadCompleteSteps::kToolsMeeting));
     QVERIFY(meeting);
     setDown(true);
+    // A page that loads meanwhile (the Outlook add-in's schedule page, say) comes without its scripts.
+    ZeTestRun::setPageErrorsExpected(true);
     InteractiveToolH5Window *vote = ZeRoadCompleteSteps::startVote(meeting);
     QVERIFY(vote);
     ZeWebView *view = vote->webView();
@@ -314,6 +316,7 @@ void RoadFaultRun::webServerDownWhilePageOpens()
     shot(vote, QStringLiteral("web_server_down"));
 
     setDown(false);
+    ZeTestRun::setPageErrorsExpected(false);
     auto *retry = findIn<QAbstractButton>(view->loadFailView(), "btn_refresh");
     QVERIFY(retry && retry->isVisible());
     QTest::mouseClick(retry, Qt::LeftButton);

@@ -83,9 +83,10 @@ QRect pageElementRect(QWebEngineView *view, const QString &selector)
 QString consoleRows(CompereWindow *console)
 {
     return pageAnswer(console->webView()->page(),
-                      QStringLiteral("document.getElementById('members').getAttribute('data-roster') + ':' + "
+                      QStringLiteral("(function () { var e = document.getElementById('members');"
+                                     " return e ? e.getAttribute('data-roster') + ':' + "
                                      "Array.from(document.querySelectorAll('#members tr'))"
-                                     ".map(function (r) { return r.cells[0].textContent; }).join('|')"))
+                                     ".map(function (r) { return r.cells[0].textContent; }).join('|') : ''; })()"))
         .toString();
 }
 

@@ -287,7 +287,9 @@ int main(int argc, char *argv[])
             {QStringLiteral("version"), UpgradeTestSupport::offeredVersion()},
             {QStringLiteral("packageName"), run.packageName},
             {QStringLiteral("packageFile"), run.packageName},
-            {QStringLiteral("releaseNote"), QStringLiteral("1. 会议中可以举手发言\n2. 修复了已知问题")},
+            {QStringLiteral("releaseNote"),
+             QJsonObject{{QStringLiteral("en-US"), QStringLiteral("1. Raise your hand to speak in a meeting\n2. Known issues fixed")},
+                         {QStringLiteral("zh-CN"), QStringLiteral("1. 会议中可以举手发言\n2. 修复了已知问题")}}},
             {QStringLiteral("downloadMs"), 1500}};
         QJsonObject fault = offer;
         if (run.road == QLatin1String("corrupt"))

@@ -588,7 +588,7 @@ void tst_HomeWindow::meetingControlFromAPage()
         return static_cast<CompereWindow *>(nullptr);
     }()));
     QCOMPARE(console->address(),
-             serviceAddress(QStringLiteral("/host?number=8000001&scheduledMeetingId=sch%207&conferenceNo=8000001&lang=zh_CN")));
+             serviceAddress(QStringLiteral("/host?number=8000001&scheduledMeetingId=sch%207&conferenceNo=8000001")));
     // The console of a page's request carries no title of its own: the page names the meeting.
     QVERIFY(console->title().isEmpty());
     QVERIFY(console->isVisible());

@@ -27,11 +27,14 @@ class tst_StandinUpgrade : public QObject
 private Q_SLOTS:
     void initTestCase();
     void checkAnswersFromTheScenario();
+    void releaseNotesInTheClientsLanguage_data();
+    void releaseNotesInTheClientsLanguage();
     void downloadWritesTheCopy();
     void stopEndsTheDownloadAtOnce();
 
 private:
     QString _copyPath() const;
+    QString _releaseNoteOfTheCheck();
 
     StandinTestClient _standin;
     QJsonObject _offer;    ///< the scenario's `upgrade` entry; empty for the default scenario
@@ -57,6 +60,16 @@ void tst_StandinUpgrade::initTestCase()
     QCOMPARE(OrvaSdkAdaptor::getInstance()->init(ZeMeetingKitConfigs()), 0);
 }
 
+QString tst_StandinUpgrade::_releaseNoteOfTheCheck()
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    QSignalSpy answers(bridge, &OrvaSdkAdaptor::sigUpgradeCheckResult);
+    bridge->upgradeCheck("desktop_amd64", "release", "linux_qt");
+    if (!QTest::qWaitFor([&answers] { return !answers.isEmpty(); }))
+        return QStringLiteral("(no answer)");
+    return QString::fromUtf8(answers.first().first().value<ZeUpgradeCheckResult>().releaseNote.c_str());
+}
+
 QString tst_StandinUpgrade::_copyPath() const
 {
     return ZeConfig::appPkgDirectory() + QLatin1Char('/') + _offer.value(QStringLiteral("packageName")).toString();
@@ -80,7 +93,9 @@ void tst_StandinUpgrade::checkAnswersFromTheScenario()
     QCOMPARE(QString::fromUtf8(record.version.c_str()), _offer.value(QStringLiteral("version")).toString());
     QCOMPARE(record.minVersionNumber, _offer.value(QStringLiteral("minVersionNumber")).toInt());
     QCOMPARE(QString::fromUtf8(record.packageName.c_str()), name);
-    QCOMPARE(QString::fromUtf8(record.releaseNote.c_str()), _offer.value(QStringLiteral("releaseNote")).toString());
+    // Notes by language are the next test's.
+    if (_offer.value(QStringLiteral("releaseNote")).isString())
+        QCOMPARE(QString::fromUtf8(record.releaseNote.c_str()), _offer.value(QStringLiteral("releaseNote")).toString());
     QCOMPARE(QString::fromUtf8(record.downloadPath.c_str()), QStringLiteral("https://download.vemora.test/") + name);
     // The file's own hash unless the scenario gives one.
     const QString hash =
@@ -88,6 +103,29 @@ void tst_StandinUpgrade::checkAnswersFromTheScenario()
             ? _offer.value(QStringLiteral("sha256")).toString()
             : QString::fromLatin1(QCryptographicHash::hash(_bytes, QCryptographicHash::Sha256).toHex());
     QCOMPARE(QString::fromUtf8(record.sha256.c_str()), hash);
+}
+
+// The check names no language: the notes are those of the language the client gave the engine,
+// the English ones for a language the scenario has no notes in.
+void tst_StandinUpgrade::releaseNotesInTheClientsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("notesOf");
+    QTest::newRow("English") << "en_US" << "en-US";
+    QTest::newRow("Simplified Chinese") << "zh_CN" << "zh-CN";
+    QTest::newRow("Traditional Chinese, no notes of its own") << "zh_TW" << "en-US";
+    QTest::newRow("a language the service does not speak") << "fr_FR" << "en-US";
+}
+
+void tst_StandinUpgrade::releaseNotesInTheClientsLanguage()
+{
+    const QJsonObject notes = _offer.value(QStringLiteral("releaseNote")).toObject();
+    if (notes.isEmpty())
+        QSKIP("this scenario's notes are one text for every language");
+    QFETCH(QString, language);
+    QFETCH(QString, notesOf);
+    OrvaSdkAdaptor::getInstance()->updateLocale(language);
+    QCOMPARE(_releaseNoteOfTheCheck(), notes.value(notesOf).toString());
 }
 
 void tst_StandinUpgrade::downloadWritesTheCopy()

@@ -9,10 +9,23 @@
 namespace {
 
 QtMessageHandler g_testLogHandler = nullptr;
-int g_styleSheetWarningsOutsideTests = 0;
-QByteArray g_lastFailedRow; // one failure per test row, however many sheets it set
+int g_failuresOutsideTests = 0;
+QByteArray g_lastFailedRow; // one failure per test row, however many lines it caused
+bool g_pageErrorsExpected = false;
 
-void failOnStyleSheetWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// What fails the running test: a style sheet Qt cannot read, and a script error of a web page (the
+// web engine reports an uncaught exception as a critical line of the category "js").
+const char *failureOf(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("QCssParser")))
+        return "Qt could not read a style sheet: ";
+    if (type == QtCriticalMsg && context.category && qstrcmp(context.category, "js") == 0
+        && message.startsWith(QLatin1String("Uncaught")) && !g_pageErrorsExpected)
+        return "a web page's script failed: ";
+    return nullptr;
+}
+
+void failOnBadLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // The page bridge warns once for every property of a registered view that has no notify
     // signal: some fifty lines per page load, which push a failing test's own lines out of the
@@ -21,13 +34,14 @@ void failOnStyleSheetWarning(QtMsgType type, const QMessageLogContext &context, 
         return;
     if (g_testLogHandler)
         g_testLogHandler(type, context, message);
-    if (type != QtWarningMsg || !message.contains(QLatin1String("QCssParser")))
+    const char *failure = failureOf(type, context, message);
+    if (!failure)
         return;
     const char *function = QTest::currentTestFunction();
     if (!function) {
         // Between test functions no test can fail: the run as a whole does.
-        ++g_styleSheetWarningsOutsideTests;
-        std::fprintf(stderr, "FAIL!  : Qt could not read a style sheet: %s\n", message.toLocal8Bit().constData());
+        ++g_failuresOutsideTests;
+        std::fprintf(stderr, "FAIL!  : %s%s\n", failure, message.toLocal8Bit().constData());
         return;
     }
     const char *tag = QTest::currentDataTag();
@@ -35,21 +49,29 @@ void failOnStyleSheetWarning(QtMsgType type, const QMessageLogContext &context, 
     if (row == g_lastFailedRow)
         return;
     g_lastFailedRow = row;
-    const QByteArray text = "Qt could not read a style sheet: " + message.toLocal8Bit();
+    QByteArray text = failure + message.toLocal8Bit();
+    // A page's line names its script's address: which page failed.
+    if (context.category && qstrcmp(context.category, "js") == 0 && context.file)
+        text += QByteArray(" (") + context.file + ':' + QByteArray::number(context.line) + ')';
     QTest::qFail(text.constData(), context.file ? context.file : __FILE__, context.file ? context.line : __LINE__);
 }
 
 } // namespace
 
+void ZeTestRun::setPageErrorsExpected(bool expected)
+{
+    g_pageErrorsExpected = expected;
+}
+
 int ZeTestRun::exec(QObject *testObject, int argc, char **argv)
 {
     // qInit installs the test log's own handler; this one goes in front of it for the run.
     QTest::qInit(testObject, argc, argv);
-    g_testLogHandler = qInstallMessageHandler(failOnStyleSheetWarning);
+    g_testLogHandler = qInstallMessageHandler(failOnBadLines);
     g_lastFailedRow.clear();
     const int failed = QTest::qRun();
     qInstallMessageHandler(g_testLogHandler);
     g_testLogHandler = nullptr;
     QTest::qCleanup();
-    return failed + g_styleSheetWarningsOutsideTests;
+    return failed + g_failuresOutsideTests;
 }

@@ -346,7 +346,8 @@ void tst_CompereWindow::membersFollowTheCallsRoster()
     console.loadCompere(QStringLiteral("Weekly product review"), _console(QStringLiteral("8000001")), false);
     QVERIFY(QTest::qWaitForWindowExposed(&console));
     const auto roster = [&console] {
-        return runScript(console.webView(), QStringLiteral("document.getElementById('members').getAttribute('data-roster')"))
+        return runScript(console.webView(), QStringLiteral("(function(){var e=document.getElementById('members');"
+                                                           "return e ? e.getAttribute('data-roster') : '';})()"))
             .toString();
     };
     const auto names = [&console] { return elementText(console.webView(), QStringLiteral("members")); };
@@ -453,13 +454,14 @@ void tst_CompereWindow::exportLinkDownloadsAndSaves()
                     .toBool());
     clickElement(console.webView(), QStringLiteral("exportSign"));
     QTRY_COMPARE(_dialog.proposed.size(), 1);
-    // The server's quoted name, in the download folder.
+    // The server's quoted name, in the download folder, in the page's language: the console's
+    // address names none here, and the client gave the engine none, so the page speaks English.
     QCOMPARE(_dialog.proposed.first(), QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
-                                           + QStringLiteral("/签到表.xlsx"));
+                                           + QStringLiteral("/Sign-ins.xlsx"));
     QCOMPARE(console.exportAddress(),
-             _export(QStringLiteral("/vote/sign/export?conferenceNo=8000001")));
+             _export(QStringLiteral("/vote/sign/export?conferenceNo=8000001&locale=en-US")));
     QVERIFY(consoleFileBytes(target).startsWith("report\t"));
-    QVERIFY(consoleFileBytes(target).contains(QStringLiteral("签到表.xlsx").toUtf8()));
+    QVERIFY(consoleFileBytes(target).contains("Sign-ins.xlsx"));
     // The downloaded copy went with the save; the page did not navigate.
     QVERIFY(!downloaded.isEmpty());
     QVERIFY(!QFileInfo::exists(downloaded));
@@ -471,7 +473,9 @@ void tst_CompereWindow::cancelledSaveDeletesTheDownload()
 {
     CompereWindow console;
     _dialog.answer.clear();
-    const QString downloaded = _downloadThrough(&console, _export(QStringLiteral("/vote/v1/vote/export?conferenceNo=1")));
+    // Named in the language the export's address asks for.
+    const QString downloaded =
+        _downloadThrough(&console, _export(QStringLiteral("/vote/v1/vote/export?conferenceNo=1&locale=zh-CN")));
     QVERIFY(!downloaded.isEmpty());
     QCOMPARE(_dialog.proposed.size(), 1);
     QVERIFY(_dialog.proposed.first().endsWith(QStringLiteral("/投票.xlsx")));

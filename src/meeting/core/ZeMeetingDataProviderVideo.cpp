@@ -205,7 +205,7 @@ bool ZeMeetingDataProvider::needPoppedUpDetectSpeaker(const QVector<OrvaSDK::ZeS
     OrvaSdkAdaptor *engine = videoBridge();
     const auto settle = [this, engine] {
         _speakerHintPending = false;
-        UILogImpl("UI", 2, "%s,isMute:%d,volume:%d,oppped:%d", "needPoppedUpDetectSpeaker",
+        UILogImpl("UI", 2, "%s,isMute:%d,volume:%d,popped:%d", "needPoppedUpDetectSpeaker",
                   engine->isAudioDeviceMuted() ? 1 : 0, engine->getLocalSpeakerVolume(), _speakerHintShown ? 1 : 0);
         return false;
     };

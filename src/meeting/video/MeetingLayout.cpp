@@ -540,11 +540,13 @@ void MeetingLayout::onFaceChanged(const OrvaSDK::ZeFace &face)
 
 void MeetingLayout::onFaceInfoChanged(const QList<FaceInfo> &infos)
 {
-    for (VideoCell *cell : videoCells(true)) {
-        UILogImpl("UI", 2, "%s", "face info test 11111");
-        if (!_windowMinimized)
-            cell->updateFaceInfos(infos);
-    }
+    const QVector<VideoCell *> cells = videoCells(true);
+    UILogImpl("UI", 2, "%s, faces:%d, cells:%d, minimized:%d", "onFaceInfoChanged", int(infos.size()), int(cells.size()),
+              _windowMinimized ? 1 : 0);
+    if (_windowMinimized)
+        return;
+    for (VideoCell *cell : cells)
+        cell->updateFaceInfos(infos);
 }
 
 void MeetingLayout::onFDModeChanged(int mode)

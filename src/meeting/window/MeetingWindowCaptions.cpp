@@ -336,16 +336,19 @@ void MeetingWindow::onTranslateStateChanged(Translate::TranlationSource translat
 {
     if (_meetingController
         && _meetingController->dataProvider()->meetingMode() == ZEMK::ZeMeetingMode_ShareJoinMeeting) {
-        _bridge->log("onTranslateStateChanged222222");
+        _bridge->log(QStringLiteral("onTranslateStateChanged: a share-join meeting, nothing changed"));
         return;
     }
-    _bridge->log("onTranslateStateChanged11111");
+    _bridge->log(QStringLiteral("onTranslateStateChanged, type:%1, isTranslator:%2")
+                     .arg(translation.type)
+                     .arg(isTranslator ? 1 : 0));
     _refreshAICaptionBtnState();
 
     if (translation.type == 2) {
         // The administrator set or cleared the listener's channel; the toasts follow the interface
         // language without a translation file.
-        _bridge->log("onTranslateStateChanged333333");
+        _bridge->log(QStringLiteral("onTranslateStateChanged: the administrator set the listening channel, language id:%1")
+                         .arg(translation.languageId));
         hideTranslatePassView();
         hideTranslatorDialog();
         const bool chinese = ZeApplication::currentLanguage().toLower() == QLatin1String("zh_cn");
@@ -368,11 +371,12 @@ void MeetingWindow::onTranslateStateChanged(Translate::TranlationSource translat
     const bool hasPair = translation.originalLanguageId >= 1 && translation.translateLanguageId >= 1;
     if (!hasPair || translation.languages.isEmpty()) {
         // The local user listens.
-        _bridge->log("onTranslateStateChanged5555555");
+        _bridge->log(QStringLiteral("onTranslateStateChanged: the user listens"));
         hideTranslatePassView();
         hideTranslatorDialog();
         if (!translation.languages.isEmpty()) {
-            _bridge->log("onTranslateStateChanged666666");
+            _bridge->log(QStringLiteral("onTranslateStateChanged: listening, languages offered:%1")
+                             .arg(translation.languages.size()));
             _setTranslateMenuButton(true, true);
             if (translation.closeListenerChannel) {
                 _translateAdapter->confirmTranslateSetting(-1, false, true);
@@ -383,25 +387,25 @@ void MeetingWindow::onTranslateStateChanged(Translate::TranlationSource translat
             _translationRefreshTimer->start();
             return;
         }
-        _bridge->log("onTranslateStateChanged777777");
+        _bridge->log(QStringLiteral("onTranslateStateChanged: listening, no languages offered"));
         hideTranslationDialog();
         if (_setTranslateMenuButton(false, false)) {
             _translateAdapter->confirmTranslateSetting(-1, false, true);
             _translateAdapter->reset();
         }
         if (!(translation.originalLanguageId > 0 && translation.translateLanguageId > 0)) {
-            UILogImpl("UI", 2, "onTranslateStateChanged9999999");
+            UILogImpl("UI", 2, "%s: no interpretation pair, interpretation reset", "onTranslateStateChanged");
             _translateAdapter->confirmTranslatorSetting(-1);
             _translateAdapter->confirmTranslateSetting(-1, false, true);
             _translateAdapter->resetAdaptor();
         } else {
-            UILogImpl("UI", 2, "onTranslateStateChanged888888");
+            UILogImpl("UI", 2, "%s: an interpretation pair stays set", "onTranslateStateChanged");
         }
         return;
     }
 
     // The local user has a pair: an interpreter, asked to confirm when the message names them.
-    _bridge->log("onTranslateStateChanged4444444");
+    _bridge->log(QStringLiteral("onTranslateStateChanged: the user interprets, asked to confirm:%1").arg(isTranslator ? 1 : 0));
     hideTranslationDialog();
     _setTranslateMenuButton(true, false);
     if (!_translatorDialog) {

@@ -132,7 +132,7 @@ QString MeetingWindow::_getLockTips()
     const OrvaSDK::ZeStatistics *statistics = _bridge ? _bridge->getStatistics() : nullptr;
     const QString name =
         statistics && statistics->encryptionName ? QString::fromUtf8(statistics->encryptionName) : QString();
-    UILogImpl("UI", 3, "%s  %s1111", "_getLockTips", name.toUtf8().constData());
+    UILogImpl("UI", 3, "%s, encryption: %s", "_getLockTips", name.toUtf8().constData());
     if (name.isEmpty())
         return QString();
     return QStringLiteral("%1 %2 %3").arg(tr("已经使用"), name, tr("加密"));

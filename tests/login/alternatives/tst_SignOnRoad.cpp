@@ -57,6 +57,8 @@ void tst_SignOnRoad::initTestCase()
     MySchemeHandler::registerSchemes();
     QVERIFY2(ZeTestEnv::trustStandinWeb(&error), qPrintable(error));
     QVERIFY2(startSignedIn(&_standin, &_controls, &error), qPrintable(error));
+    // As the program does at its start: the service's pages speak the client's language.
+    OrvaSdkAdaptor::getInstance()->updateLocale(QStringLiteral("zh_CN"));
     H5Manager::init();
     _standin.inject([](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError(0), ZeAccountInfo()); });
     _standin.flush();
@@ -104,6 +106,7 @@ void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn()
     // the sign-on window's own before.
     QVERIFY(!page->windowTitle().isEmpty());
     QTRY_COMPARE(page->windowTitle(), page->webView()->title());
+    QCOMPARE(page->windowTitle(), QStringLiteral("登录：acme"));
     // Empty fields stay on the page.
     clickElement(page->webView(), QStringLiteral("signin"));
     QTRY_COMPARE(elementText(page->webView(), QStringLiteral("message")), QStringLiteral("请输入账号和密码"));

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void saveLinks_data();
     void saveLinks();
     void onlyTheLatestSaveAsks();
+    void recordInThePagesLanguage_data();
+    void recordInThePagesLanguage();
     void saveDialogOutcomes_data();
     void saveDialogOutcomes();
     void pageFunctions();
@@ -50,9 +52,11 @@ private Q_SLOTS:
     void fileIdsStayOneArgument();
 
 private:
-    /// Shows the chat page of the own room (no scripted conversation) in a fresh view.
-    void _showChatPage();
-    QString _chatAddress() const;
+    /// Shows the chat page of the own room (no scripted conversation) in a fresh view, in the
+    /// client's language `language`.
+    void _showChatPage(const QString &language = QStringLiteral("zh_CN"));
+    QString _chatAddress(const QString &language = QStringLiteral("zh_CN")) const;
+    /// The page's record link, which names the page's language.
     QString _saveAddress(const QString &number) const;
     QString _elsewhere(const QString &path) const;
     QVariant _js(const QString &script) { return IMChatFixture::js(_view->page(), script); }
@@ -87,14 +91,14 @@ void tst_IMWebView::cleanup()
     _host.reset();
 }
 
-QString tst_IMWebView::_chatAddress() const
+QString tst_IMWebView::_chatAddress(const QString &language) const
 {
-    return IMCommandHandler::makeLoadURL(IMChatFixture::config(), QStringLiteral("zh_CN"));
+    return IMCommandHandler::makeLoadURL(IMChatFixture::config(), language);
 }
 
 QString tst_IMWebView::_saveAddress(const QString &number) const
 {
-    return QStringLiteral("https://im.vemora.localhost:%1/chat/saveChatMsg?meeting=%2")
+    return QStringLiteral("https://im.vemora.localhost:%1/chat/saveChatMsg?meeting=%2&locale=zh-CN")
         .arg(IMChatFixture::webPort())
         .arg(number);
 }
@@ -104,9 +108,9 @@ QString tst_IMWebView::_elsewhere(const QString &path) const
     return QStringLiteral("https://pages.elsewhere.localhost:%1%2").arg(IMChatFixture::webPort()).arg(path);
 }
 
-void tst_IMWebView::_showChatPage()
+void tst_IMWebView::_showChatPage(const QString &language)
 {
-    _view->loadIM(_chatAddress());
+    _view->loadIM(_chatAddress(language));
     QVERIFY(IMChatFixture::waitForChatPage(_view));
     QTRY_VERIFY(_view->isPageLoaded());
 }
@@ -152,7 +156,7 @@ void tst_IMWebView::saveLinks_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("saves");
-    QTest::newRow("the record link") << "/chat/saveChatMsg?meeting=6000001" << true;
+    QTest::newRow("the record link") << "/chat/saveChatMsg?meeting=6000001&locale=zh-CN" << true;
     QTest::newRow("named in the query") << "/chat/export?next=saveChatMsg" << true;
     QTest::newRow("another case") << "/chat/SaveChatMsg?meeting=6000001" << false;
 }
@@ -207,6 +211,45 @@ void tst_IMWebView::onlyTheLatestSaveAsks()
     QVERIFY(QString::fromUtf8(saved.readAll()).startsWith(QStringLiteral("会议 7000002 的聊天记录")));
     // The proposal is the record's name in the user's download folder.
     QCOMPARE(QFileInfo(answer.proposal()).fileName(), QStringLiteral("聊天记录-7000002.txt"));
+}
+
+// The page speaks the client's language, English for one it does not speak; the record its link
+// asks for comes written and named in it; what the participants wrote stays as they wrote it.
+void tst_IMWebView::recordInThePagesLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // the client's
+    QTest::addColumn<QString>("send");     // the page's send button
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("firstLines");
+    QTest::newRow("English") << "en_US" << "Send" << "Chat log-6000001.txt"
+                             << "Chat log of meeting 6000001\n[10:00:08] Alice Wang: 大家好 /::)";
+    QTest::newRow("Simplified Chinese") << "zh_CN" << "发送" << "聊天记录-6000001.txt"
+                                        << "会议 6000001 的聊天记录\n[10:00:08] Alice Wang：大家好 /::)";
+    QTest::newRow("Traditional Chinese") << "zh_TW" << "傳送" << "聊天紀錄-6000001.txt"
+                                         << "會議 6000001 的聊天紀錄\n[10:00:08] Alice Wang：大家好 /::)";
+    QTest::newRow("a language the pages do not speak") << "fr_FR" << "Send" << "Chat log-6000001.txt"
+                                                        << "Chat log of meeting 6000001\n";
+}
+
+void tst_IMWebView::recordInThePagesLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, send);
+    QFETCH(QString, name);
+    QFETCH(QString, firstLines);
+    _showChatPage(language);
+    QTRY_COMPARE(_js(QStringLiteral("document.getElementById('send').textContent")).toString(), send);
+    ZeWidgetShot::saveFromScreen(_host.get(), QStringLiteral("IMWebView_page_") + language);
+    QTemporaryDir target;
+    const QString chosen = target.filePath(QStringLiteral("record.txt"));
+    IMSaveDialogAnswer answer(chosen);
+    _js(QStringLiteral("document.getElementById('save-record').click(); true"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(chosen), 15000);
+    QCOMPARE(QFileInfo(answer.proposal()).fileName(), name);
+    QFile saved(chosen);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    QVERIFY2(text.startsWith(firstLines), qPrintable(text));
 }
 
 void tst_IMWebView::saveDialogOutcomes_data()

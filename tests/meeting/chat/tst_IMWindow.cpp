@@ -117,10 +117,11 @@ void tst_IMWindow::flagsReachThePageOnceItIsThere()
 {
     // The manager passes the hold flag as soon as the load starts; the host flag is not set yet.
     // Both reach the page once it has loaded, and nothing ran into the page before it existed.
-    QTRY_COMPARE(IMChatFixture::js(_view->page(), QStringLiteral("document.getElementById('hold').textContent")).toString(),
-                 QStringLiteral("否"));
-    QCOMPARE(IMChatFixture::js(_view->page(), QStringLiteral("document.getElementById('host').textContent")).toString(),
-             QStringLiteral("是"));
+    // The page keeps what it was told out of sight, in its hidden state element.
+    const QString state = QStringLiteral("document.getElementById('state').getAttribute('data-%1')");
+    QTRY_COMPARE(IMChatFixture::js(_view->page(), state.arg(QLatin1String("hold"))).toString(), QStringLiteral("false"));
+    QCOMPARE(IMChatFixture::js(_view->page(), state.arg(QLatin1String("host"))).toString(), QStringLiteral("true"));
+    QVERIFY(IMChatFixture::js(_view->page(), QStringLiteral("document.getElementById('state').hidden")).toBool());
     QVERIFY2(IMChatFixture::engineLog(QStringLiteral("is not a function")).isEmpty(),
              qPrintable(IMChatFixture::engineLog(QStringLiteral("is not a function")).join(QLatin1Char('\n'))));
 }

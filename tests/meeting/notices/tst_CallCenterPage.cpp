@@ -366,7 +366,7 @@ void tst_CallCenterPage::standInCallCentrePageOverHttps()
     QTRY_VERIFY_WITH_TIMEOUT(panel->isCallCenterLoaded(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(window.calls, QStringList{"showWebView"}, 30000);
     CallCenterPageView *view = panel->callCenterView();
-    QTRY_COMPARE(view->title(), QStringLiteral("呼叫中心|shown"));
+    QTRY_COMPARE(view->title(), QStringLiteral("call-centre|shown"));
     QVERIFY(view->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     waitForPagePaint(&window);

@@ -183,7 +183,7 @@ void tst_InteractiveToolH5Window::navigationAwayIsRefused()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     _window->loadUrl(toolPage(_port, QStringLiteral("vote")) + QStringLiteral("?questionnaireId=q-v&localEndtime=18446744073709551615"));
     _window->show();
-    QVERIFY(_loaded(QStringLiteral("vote|q-v|不限时")));
+    QVERIFY(_loaded(QStringLiteral("vote|q-v|none")));
     const QString away = QStringLiteral("https://pages.elsewhere.localhost:%1/index.html").arg(_port);
     _window->webView()->page()->runJavaScript(QStringLiteral("location.href = '%1';").arg(away));
     QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, kToolWaitMs);

@@ -55,7 +55,7 @@ void tst_MeetingWindowCallCentre::serviceDeskPageSteersTheWindow()
     QVERIFY(view->url().path() == QLatin1String("/ccc"));
     QVERIFY(view->url().query().contains(QLatin1String("customer_number=4000001")));
     // The page asked to be shown: page 3 and the toolbar's call-centre mode.
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("呼叫中心|shown"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("call-centre|shown"), 30000);
     QTRY_COMPARE(_fixture.statePage(), int(MeetingStateWidget::CallCenter));
     QTRY_VERIFY(view->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(_fixture.window()));
