@@ -57,7 +57,8 @@ public:
 } // namespace
 
 // The single-sign-on window against the stand-in: its pages, the lookups, and the callback link
-// that only an attempt of its own may answer.
+// that only an attempt of its own may answer, with its state when it comes from outside the
+// attempt's own page.
 class tst_ThirdLoginWindow : public QObject
 {
     Q_OBJECT
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void callbackDuringAnAttempt();
     void callbackIsRefusedWithoutAnAttempt_data();
     void callbackIsRefusedWithoutAnAttempt();
+    void serviceStateIsKeptAndBound_data();
+    void serviceStateIsKeptAndBound();
     void pageFilterCatchesTheCallbackInAnyCase_data();
     void pageFilterCatchesTheCallbackInAnyCase();
 
@@ -92,6 +95,9 @@ private:
     /// Looks up the domain on the domain page; the browser road's page opens in `_browser`.
     void _lookUp(const QString &domain);
     QJsonObject _lastArguments(int slot) const;
+    /// On the domain page, the service's answer to a lookup: the sign-on page at `address`, to be
+    /// opened in the system browser.
+    void _answerLookup(const QString &address);
 
     StandinTestClient _standin;
     std::unique_ptr<ThirdLoginWindow> _window;
@@ -149,6 +155,16 @@ void tst_ThirdLoginWindow::_lookUp(const QString &domain)
     _child<QLineEdit>("sso_lineedit")->setText(domain);
     QTest::mouseClick(_child<QPushButton>("continue_btn"), Qt::LeftButton);
     _settle();
+}
+
+void tst_ThirdLoginWindow::_answerLookup(const QString &address)
+{
+    QTest::mouseClick(_child<QPushButton>("sso_login_btn"), Qt::LeftButton);
+    ZeSSOInfo info;
+    const QByteArray url = address.toUtf8();
+    info.url = url.constData();
+    info.openType = 2;
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigGetSSOInfo(info, QString());
 }
 
 void tst_ThirdLoginWindow::pagesAndTitles()
@@ -316,12 +332,7 @@ void tst_ThirdLoginWindow::pageAddressesMustBeHttps()
     QFETCH(QString, address);
     QFETCH(bool, opened);
     QVERIFY(_open());
-    QTest::mouseClick(_child<QPushButton>("sso_login_btn"), Qt::LeftButton);
-    ZeSSOInfo info;
-    const QByteArray url = address.toUtf8();
-    info.url = url.constData();
-    info.openType = 2;
-    Q_EMIT OrvaSdkAdaptor::getInstance()->sigGetSSOInfo(info, QString());
+    _answerLookup(address);
     QCOMPARE(_browser.opened.size(), opened ? 1 : 0);
     QCOMPARE(SignOnAttempt::isPending(), opened);
 }
@@ -397,6 +408,52 @@ void tst_ThirdLoginWindow::callbackIsRefusedWithoutAnAttempt()
     QCOMPARE(_standin.requestCount(kThirdSSOLoginSlot), 0);
     // A link that was not the answer leaves the attempt waiting for the answer.
     QCOMPARE(SignOnAttempt::isPending(), before == QLatin1String("page"));
+}
+
+void tst_ThirdLoginWindow::serviceStateIsKeptAndBound_data()
+{
+    QTest::addColumn<QString>("address"); // the sign-on page's address as the service sent it
+    QTest::addColumn<QString>("state");   // the attempt's state; "{random}": one of the program's own
+    QTest::addColumn<QString>("link");    // the callback from the system browser; "{state}": the attempt's
+    QTest::addColumn<bool>("signsIn");
+    const QString page = QStringLiteral("https://idp.elsewhere.localhost/signin.html?enterprise=x&ticket=t1");
+    QTest::newRow("the service's state answers") << page + "&state=svc-1" << "svc-1"
+                                                 << "vemora://thridauth?code=t1&type=2&state=svc-1" << true;
+    QTest::newRow("an encoded state, echoed encoded") << page + "&state=a%2Bb%2F%3D" << "a+b/="
+                                                      << "vemora://thridauth?code=t1&type=2&state=a%2Bb%2F%3D" << true;
+    QTest::newRow("another state") << page + "&state=svc-1" << "svc-1"
+                                   << "vemora://thridauth?code=t1&type=2&state=svc-2" << false;
+    QTest::newRow("no state from the system browser") << page + "&state=svc-1" << "svc-1"
+                                                      << "vemora://thridauth?code=t1&type=2" << false;
+    QTest::newRow("an empty state is replaced") << page + "&state=" << "{random}"
+                                                << "vemora://thridauth?code=t1&type=2&state={state}" << true;
+}
+
+// A sign-on address that carries the service's own state is opened exactly as the service made it,
+// and the attempt is bound to that state.
+void tst_ThirdLoginWindow::serviceStateIsKeptAndBound()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, state);
+    QFETCH(QString, link);
+    QFETCH(bool, signsIn);
+    QVERIFY(_open());
+    _answerLookup(address);
+    QCOMPARE(_browser.opened.size(), 1);
+    QVERIFY(SignOnAttempt::isPending());
+    if (state == QLatin1String("{random}")) {
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(SignOnAttempt::state()).hasMatch());
+        QCOMPARE(QUrlQuery(_browser.opened.first()).queryItemValue(QStringLiteral("state")), SignOnAttempt::state());
+    } else {
+        QCOMPARE(SignOnAttempt::state(), state);
+        QCOMPARE(_browser.opened.first().toString(QUrl::FullyEncoded), address);
+    }
+    QSignalSpy closed(_window.get(), &ThirdLoginWindow::sigThirdLoginWindowClose);
+    Q_EMIT H5Manager::getInstance()->sigThirdLogin(link.replace(QLatin1String("{state}"), SignOnAttempt::state()));
+    _settle();
+    QCOMPARE(closed.count(), signsIn ? 1 : 0);
+    QCOMPARE(_standin.requestCount(kThirdSSOLoginSlot), signsIn ? 1 : 0);
+    QCOMPARE(SignOnAttempt::isPending(), !signsIn);
 }
 
 void tst_ThirdLoginWindow::pageFilterCatchesTheCallbackInAnyCase_data()
