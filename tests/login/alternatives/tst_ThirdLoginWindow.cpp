@@ -461,16 +461,18 @@ void tst_ThirdLoginWindow::pageFilterCatchesTheCallbackInAnyCase_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<QString>("item"); // "name=value" of what the caught link's query holds
+    QTest::addColumn<bool>("answers"); // handed to the sign-on window as a callback
     // A parsed URL lower-cases its host: the page catches the link in whatever case it was written.
-    QTest::newRow("capital A in the host") << "vemora://thridAuth?code=abc&state=s1" << false << "code=abc";
-    QTest::newRow("lower case") << "vemora://thridauth?code=abc&state=s1" << false << "state=s1";
-    QTest::newRow("ordinary page") << "https://idp.elsewhere.localhost/signin.html" << true << "";
-    // The query is split at the whole text's first "?".
+    QTest::newRow("capital A in the host") << "vemora://thridAuth?code=abc&state=s1" << false << "code=abc" << true;
+    QTest::newRow("lower case") << "vemora://thridauth?code=abc&state=s1" << false << "state=s1" << true;
+    QTest::newRow("ordinary page") << "https://idp.elsewhere.localhost/signin.html" << true << "" << false;
+    // The query is split at the whole text's first "?"; only the link itself answers.
     QTest::newRow("inside a query") << "https://idp.elsewhere.localhost/cb?to=vemora://thridAuth?code=abc&type=2"
-                                    << false << "to=vemora://thridAuth";
+                                    << false << "to=vemora://thridAuth" << false;
     // Not even the identity provider's page shows a local file.
-    QTest::newRow("a local file") << "file:///etc/passwd" << false << "";
-    QTest::newRow("a local file with the callback in it") << "file:///tmp/vemora://thridauth?code=abc" << false << "";
+    QTest::newRow("a local file") << "file:///etc/passwd" << false << "" << false;
+    QTest::newRow("a local file with the callback in it") << "file:///tmp/vemora://thridauth?code=abc" << false << ""
+                                                          << false;
 }
 
 void tst_ThirdLoginWindow::pageFilterCatchesTheCallbackInAnyCase()
@@ -478,14 +480,19 @@ void tst_ThirdLoginWindow::pageFilterCatchesTheCallbackInAnyCase()
     QFETCH(QString, url);
     QFETCH(bool, goesOn);
     QFETCH(QString, item);
+    QFETCH(bool, answers);
     QWidget view;
     ThirdLoginProbePage page(&view);
     QSignalSpy caught(&page, &SSOLoginWebPage::sigSSOLoginSuccess);
+    QSignalSpy callbacks(&page, &SSOLoginWebPage::sigCallbackCaught);
     QCOMPARE(page.navigate(QUrl(url)), goesOn);
     QCOMPARE(caught.count(), item.isEmpty() ? 0 : 1);
     if (!item.isEmpty())
         QCOMPARE(caught.first().at(0).toMap().value(item.section(QLatin1Char('='), 0, 0)).toString(),
                  item.section(QLatin1Char('='), 1));
+    QCOMPARE(callbacks.count(), answers ? 1 : 0);
+    if (answers)
+        QCOMPARE(callbacks.first().at(1).toBool(), true); // the probe navigates its main frame
 }
 
 ZE_TEST_MAIN(tst_ThirdLoginWindow)
