@@ -60,6 +60,8 @@ ThirdLoginWindow::ThirdLoginWindow(QWidget *parent, QPoint pos)
 
     setTitleBar(_ui->titlebar, true);
     _ui->error_label->hide();
+    // A message longer than the field goes on to a second line rather than out of the window.
+    _ui->error_label->setWordWrap(true);
     _ui->stackedWidget->setCurrentIndex(0);
     _ui->stackedWidget_2->setCurrentIndex(0);
     _ui->sso_lineedit->setPlaceholderText(tr("企业的域名"));

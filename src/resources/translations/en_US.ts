@@ -5469,7 +5469,7 @@
     </message>
     <message>
         <source>记住企业域名</source>
-        <translation>Remember the company domain</translation>
+        <translation>Remember this</translation>
     </message>
     <message>
         <source>查找我的企业域名</source>

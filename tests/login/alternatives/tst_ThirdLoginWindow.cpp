@@ -6,6 +6,7 @@
 #include "StandinTestClient.h"
 #include "ThirdLoginWindow.h"
 #include "UILogImpl.h"
+#include "ZeApplicationObserver.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeMeetingKitConfigs.h"
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void pagesAndTitles();
+    void domainPageInEnglish();
     void providersBeforeAndAfterTheListOpened();
     void emailModeAndBack_data();
     void emailModeAndBack();
@@ -207,6 +209,29 @@ void tst_ThirdLoginWindow::pagesAndTitles()
     QTest::mouseClick(_child<QPushButton>("back_btn"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QCOMPARE(closed.first().at(0).toBool(), false);
+}
+
+void tst_ThirdLoginWindow::domainPageInEnglish()
+{
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), true);
+    const bool opened = _open() != nullptr;
+    if (opened)
+        QTest::mouseClick(_child<QPushButton>("sso_login_btn"), Qt::LeftButton);
+    const QString title = opened ? _window->windowTitle() : QString();
+    const QString back = opened ? _child<QPushButton>("back_btn_2")->text() : QString();
+    if (opened) {
+        QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("ThirdLoginWindow-domain_en")).isEmpty());
+        _child<QLineEdit>("sso_lineedit")->setText(QStringLiteral("initech"));
+        QTest::mouseClick(_child<QPushButton>("continue_btn"), Qt::LeftButton);
+        QTRY_VERIFY(_child<QLabel>("error_label")->isVisible());
+        QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("ThirdLoginWindow-error_en")).isEmpty());
+        QTest::mouseClick(_child<QPushButton>("search_btn"), Qt::LeftButton);
+        QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("ThirdLoginWindow-email_en")).isEmpty());
+    }
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+    QVERIFY(opened);
+    QCOMPARE(title, QStringLiteral("SSO Login"));
+    QCOMPARE(back, QStringLiteral("Back"));
 }
 
 void tst_ThirdLoginWindow::providersBeforeAndAfterTheListOpened()
