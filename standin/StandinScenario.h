@@ -510,6 +510,11 @@ struct StandinSsoEnterprise
     std::string url;
     int32_t openType = 1; ///< 1: the client's in-app dialog; other values: the system browser
     std::string account;  ///< the scenario account the sign-on signs in
+    /// How the sign-on page's address treats a state: "echo" (the client adds its own, the
+    /// provider's page hands it back), "none" (a provider that echoes no state: the address is a
+    /// redirect on the provider's host that drops whatever the client adds) or "service" (the
+    /// service puts a state of its own in the address, which the page hands back).
+    std::string state = "echo";
 };
 
 struct StandinSso

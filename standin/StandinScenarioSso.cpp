@@ -23,6 +23,7 @@ void StandinScenario::readSsoEntries(const QJsonObject &root, StandinScenario *s
         enterprise.url = o.value(QLatin1String("url")).toString().toStdString();
         enterprise.openType = o.value(QLatin1String("openType")).toInt(1);
         enterprise.account = o.value(QLatin1String("account")).toString().toStdString();
+        enterprise.state = o.value(QLatin1String("state")).toString(QStringLiteral("echo")).toStdString();
         if (!enterprise.domain.empty())
             scenario->sso.enterprises.push_back(enterprise);
     }

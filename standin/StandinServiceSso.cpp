@@ -81,8 +81,20 @@ void StandinService::answerSsoInfo(const std::string &domainOrEmail)
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("ticket"), QString::fromStdString(ticket));
     query.addQueryItem(QStringLiteral("type"), QString::number(enterprise->openType));
+    if (enterprise->state == "service")
+        query.addQueryItem(QStringLiteral("state"), QStringLiteral("svc-%1-%2").arg(_ssoTicketSerial).arg(generator() % 1000000007));
     url.setQuery(query);
-    const std::string address = url.toString().toStdString();
+    if (enterprise->state == "none") {
+        // The page is reached through the provider's own redirect, which drops the query the
+        // client adds to it (its state among it): the page has no state to hand back.
+        QUrl redirect(url);
+        redirect.setPath(QStringLiteral("/redirect"));
+        QUrlQuery to;
+        to.addQueryItem(QStringLiteral("to"), QString::fromLatin1(QUrl::toPercentEncoding(url.toString(QUrl::FullyEncoded))));
+        redirect.setQuery(to);
+        url = redirect;
+    }
+    const std::string address = url.toString(QUrl::FullyEncoded).toStdString();
     const std::string domain = enterprise->domain;
     const int32_t openType = enterprise->openType;
     deliver([&](IOrvaSDKCallbacks *cb) {

@@ -53,6 +53,8 @@ QByteArray statusText(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 204:
+        return "No Content";
     case 302:
         return "Found";
     case 400:
@@ -363,6 +365,11 @@ StandinWebServer::Reply StandinWebServer::replyFor(const QString &host, const QS
     const QStringList segments = path.split(QLatin1Char('/'));
     if (segments.contains(QStringLiteral("..")) || path.contains(QLatin1Char('\\')))
         return notFound;
+    // A link that shows no page: an empty answer, or a file to keep.
+    if (path == QLatin1String("/no-content"))
+        return Reply{204, {}, {}, {}, {}};
+    if (path == QLatin1String("/download"))
+        return Reply{200, "application/octet-stream", "stand-in download\n", QStringLiteral("standin-download.bin"), {}};
     // Pages in folders name the shared scripts relative to themselves.
     if (path.endsWith(QLatin1String("/data.js")))
         return Reply{200, webContentType(path),

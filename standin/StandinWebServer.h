@@ -16,9 +16,10 @@ class QThread;
 /// (web/site/<host>/ in the stand-in's resources) for hosts under ".vemora.localhost" (the
 /// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes.
 /// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js", the pages' words in their
-/// languages "/i18n.js", the pages' data
-/// "/data.js" and "/redirect?to=<address>", a 302 to that address (as a site that sends its
-/// visitors on); the service's hosts serve the live roster of the call at "/members/roster".
+/// languages "/i18n.js", the pages' data "/data.js", "/redirect?to=<address>", a 302 to that
+/// address (as a site that sends its visitors on), "/no-content", a 204, and "/download", a file
+/// to keep (links that show no page); the service's hosts serve the live roster of the call at
+/// "/members/roster".
 ///
 /// The listening socket is opened when the scenario is read (so that its port can stand for
 /// "{webPort}" in the scenario's texts) and served from init on a thread of its own with an event

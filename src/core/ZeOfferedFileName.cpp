@@ -85,6 +85,53 @@ QString fitStem(QString stem, const QString &tail)
     return stem;
 }
 
+// Characters that show as nothing or as blank space: white space of every kind, format characters
+// (zero-width space and joiners, the soft hyphen, word joiners, tags) and the fillers and selectors
+// that render empty. In front of a name they only hide what follows.
+bool isBlankOrInvisible(uint c)
+{
+    switch (c) {
+    case 0x034F: // combining grapheme joiner
+    case 0x115F: // Hangul fillers
+    case 0x1160:
+    case 0x17B4: // Khmer inherent vowels
+    case 0x17B5:
+    case 0x3164:
+    case 0xFFA0:
+        return true;
+    default:
+        break;
+    }
+    if ((c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF)) // variation selectors
+        return true;
+    const QChar::Category category = QChar::category(c);
+    return QChar::isSpace(c) || category == QChar::Other_Format || category == QChar::Separator_Space;
+}
+
+// `name` without what would hide it or read as a hidden name: every leading dot, blank and
+// invisible character, whatever their order (". .bashrc", ".\u00A0.bashrc"), and surrounding
+// white space; again until nothing changes, so that no dot comes first after any of them. Empty
+// for names made of nothing else, as ".", ".." and ". .".
+QString withoutHidingStart(QString name)
+{
+    for (;;) {
+        const QString before = name;
+        name = name.trimmed();
+        int from = 0;
+        while (from < name.size()) {
+            const QChar c = name.at(from);
+            const bool pair = c.isHighSurrogate() && from + 1 < name.size() && name.at(from + 1).isLowSurrogate();
+            const uint code = pair ? QChar::surrogateToUcs4(c, name.at(from + 1)) : c.unicode();
+            if (code != '.' && !isBlankOrInvisible(code))
+                break;
+            from += pair ? 2 : 1;
+        }
+        name = name.mid(from);
+        if (name == before)
+            return name;
+    }
+}
+
 } // namespace
 
 bool ZeOfferedFileName::isRefusedCharacter(QChar c)
@@ -126,18 +173,13 @@ QString ZeOfferedFileName::clean(const QString &offered)
             continue;
         kept += c;
     }
-    // " .bashrc" is as hidden as ".bashrc".
-    kept = kept.trimmed();
-    int dots = 0;
-    while (dots < kept.size() && kept.at(dots) == QLatin1Char('.'))
-        ++dots;
-    kept = kept.mid(dots).trimmed();
+    kept = withoutHidingStart(kept);
     if (utf8Bytes(kept) <= kMaxBytes)
         return kept;
     const int dot = extensionDot(kept);
     const QString extension = dot >= 0 ? kept.mid(dot) : QString();
     const QString stem = fitStem(dot >= 0 ? kept.left(dot) : kept, extension);
-    return (stem + extension).trimmed();
+    return withoutHidingStart(stem + extension);
 }
 
 QString ZeOfferedFileName::clean(const QString &offered, const QString &fallback)

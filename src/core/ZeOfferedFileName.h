@@ -17,10 +17,11 @@ public:
 
     /// `offered` as one plain file name: only its last path component ('/' and '\\' both count),
     /// without control, line-separator and bidirectional embedding, override, isolate or mark
-    /// characters (which would make a name read as another) or broken surrogates, without leading
-    /// dots (no hidden files) and surrounding white space; a name over kMaxBytes has its stem
-    /// shortened on a character boundary and keeps its extension. Empty when nothing is left, as
-    /// for "", "." and "..".
+    /// characters (which would make a name read as another) or broken surrogates, without any
+    /// leading run of dots, white space and invisible characters in whatever order (no hidden
+    /// files, nor names that read as one) and without surrounding white space; a name over
+    /// kMaxBytes has its stem shortened on a character boundary and keeps its extension. Empty when
+    /// nothing is left, as for "", ".", ".." and ". .".
     static QString clean(const QString &offered);
     /// clean(offered), or `fallback` when that is empty.
     static QString clean(const QString &offered, const QString &fallback);

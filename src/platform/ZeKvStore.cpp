@@ -59,8 +59,9 @@ constexpr std::size_t kIvSize = 16;
 
 // Values never exceed this, which also keeps every size computation far from overflow.
 constexpr std::size_t kMaxEntrySize = std::size_t(1) << 31;
-// One commit per write: no store reaches this, so a larger sequence is damage, and the counter
-// can never wrap to a value that reads as older than the slot it replaces.
+// One commit per write: no store reaches this by writing, so a larger sequence is damage, and the
+// counter can never wrap to a value that reads as older than the slot it replaces. A store whose
+// slot holds the last number (a forged slot) starts the count again in a new generation.
 constexpr std::uint64_t kMaxSeq = std::uint64_t(1) << 48;
 // Bytes after the generation that opening looks at for an unfinished write (which starts there).
 constexpr std::size_t kTailScan = 4096;
@@ -496,6 +497,7 @@ private:
     bool _compactInPlace(Skip skip, const std::string *pending);
     bool _rewrite(std::size_t fileSize, Skip skip, const std::string *pending);
     bool _freshGeneration();
+    bool _restartSequence();
     bool _parse(const std::uint8_t *plain, std::size_t n);
     bool _resumeCipher();
     void _writeSlot(int which, const Slot &slot);
@@ -713,6 +715,11 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
     _crc = s.crc;
     if (!_resumeCipher())
         return Load::Failed;
+    // No write could be committed after the last number: the count starts again now.
+    if (_seq + 1 >= kMaxSeq) {
+        (void)_restartSequence(); // on failure the store goes on as it is; the next write tries again
+        return Load::Ok;
+    }
 
     // A file far larger than its data (extended with zeros, or left large by entries since
     // removed) is written again at the size its data needs.
@@ -991,6 +998,23 @@ bool ZeKvStore::Impl::_freshGeneration()
     return _rewrite(std::max(_dataSize, targetFileSize(_live())), none, nullptr);
 }
 
+// Starts the sequence again at 1 with a new generation of the same entries, then clears the other
+// slot, whose higher number would outrank the new one. A process killed before the clearing
+// leaves both slots: the old one wins where it still matches its data (a compaction writes beside
+// it) and the new one where it does not (a rewrite replaced the file), so nothing committed is
+// lost either way, and the next open starts again.
+bool ZeKvStore::Impl::_restartSequence()
+{
+    const std::uint64_t last = _seq;
+    _seq = 0;
+    if (!_freshGeneration()) {
+        _seq = last;
+        return false;
+    }
+    _writeSlot(1 - _activeSlot, Slot{});
+    return true;
+}
+
 void ZeKvStore::Impl::_writeSlot(int which, const Slot &slot)
 {
     Slot s = slot;
@@ -1009,7 +1033,9 @@ void ZeKvStore::Impl::_writeSlot(int which, const Slot &slot)
 // - else a new file of the size the live entries call for.
 bool ZeKvStore::Impl::_write(const std::string &entries, std::size_t liveAfter, Skip skip, bool entriesAreLive)
 {
-    if (!_data || entries.size() > kMaxEntrySize || _seq + 1 >= kMaxSeq)
+    if (!_data || entries.size() > kMaxEntrySize)
+        return false;
+    if (_seq + 1 >= kMaxSeq && !_restartSequence())
         return false;
     const bool rewriteOnly = _fileLonger;
     if (!rewriteOnly && entries.size() + liveAfter <= _free())

@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-/// A page address as the web windows write it to the log: without its "securityKey", "password" and "ticket"
-/// items and with every other secret a link may carry masked (ZeSchemeHandler::textForLog).
+/// A page address as the web windows write it to the log: without its "securityKey", "password", "ticket" and
+/// "state" items, also in the addresses its items carry (a redirect's target), and with every other secret a link
+/// may carry masked (ZeSchemeHandler::textForLog).
 class ZePageAddressLog
 {
 public:

@@ -48,6 +48,20 @@ void tst_ZeOfferedFileName::clean_data()
     QTest::newRow("a hidden file") << ".bashrc" << "bashrc";
     QTest::newRow("hidden behind a space") << " .bashrc" << "bashrc";
     QTest::newRow("dots only") << "..." << "";
+    // Dots, blanks and invisible characters in any order hide a name as well as one dot does.
+    QTest::newRow("a space between dots") << ". .bashrc" << "bashrc";
+    QTest::newRow("a no-break space between dots") << QStringLiteral(".\u00A0.bashrc") << "bashrc";
+    QTest::newRow("an ideographic and a thin space") << QStringLiteral("\u3000.\u2009..profile") << "profile";
+    QTest::newRow("a zero-width space before the dot") << QStringLiteral("\u200B.bashrc") << "bashrc";
+    QTest::newRow("a soft hyphen and a word joiner") << QStringLiteral(".\u00AD.\u2060.bashrc") << "bashrc";
+    QTest::newRow("a Hangul filler") << QStringLiteral("\u3164.bashrc") << "bashrc";
+    QTest::newRow("a tag character") << QStringLiteral("\U000E0020.bashrc") << "bashrc";
+    QTest::newRow("dots inside stay") << ". .a. .b" << "a. .b";
+    QTest::newRow("dot space dot dot") << ". .." << "";
+    QTest::newRow("dot space dot") << ". ." << "";
+    QTest::newRow("dots and no-break spaces") << QStringLiteral("\u00A0.\u00A0.\u00A0") << "";
+    QTest::newRow("a long name behind dots and spaces") << ". . " + QString(300, QLatin1Char('a')) + ".pdf"
+                                                        << QString(251, QLatin1Char('a')) + ".pdf";
     QTest::newRow("surrounding spaces") << "  a.txt  " << "a.txt";
     QTest::newRow("a line break") << "re\nport\r.pdf" << "report.pdf";
     QTest::newRow("other controls") << QString("a") + QChar(0x1B) + QChar(0x7F) + QChar(0x2028) + QChar(0x85) + "b.txt"
@@ -112,6 +126,7 @@ void tst_ZeOfferedFileName::fallback()
 {
     QCOMPARE(ZeOfferedFileName::clean(QStringLiteral(".."), QStringLiteral("export.xlsx")), QStringLiteral("export.xlsx"));
     QCOMPARE(ZeOfferedFileName::clean(QStringLiteral("\u202E"), QStringLiteral("file")), QStringLiteral("file"));
+    QCOMPARE(ZeOfferedFileName::clean(QStringLiteral(". .."), QStringLiteral("file")), QStringLiteral("file"));
     QCOMPARE(ZeOfferedFileName::clean(QStringLiteral("a.txt"), QStringLiteral("file")), QStringLiteral("a.txt"));
 }
 

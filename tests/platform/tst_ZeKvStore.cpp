@@ -81,6 +81,38 @@ QByteArray checkedSlot(quint64 seq, quint64 size, quint32 crc)
     return slot;
 }
 
+// The last sequence number a commit slot may hold.
+constexpr quint64 kHighestSequence = (quint64(1) << 48) - 1;
+
+// Gives the newest well-formed slot of a store's .crc file the last sequence number a slot may
+// hold, with its check made again: the slot still commits the same data. False without such a slot.
+bool forgeHighestSequence(const QString &crcPath)
+{
+    QByteArray meta = readFile(crcPath);
+    qint64 newest = -1;
+    quint64 newestSeq = 0;
+    for (const qint64 offset : {16, 64}) {
+        if (meta.size() < offset + 48)
+            return false;
+        quint64 seq = 0;
+        quint32 check = 0;
+        memcpy(&seq, meta.constData() + offset, 8);
+        memcpy(&check, meta.constData() + offset + 40, 4);
+        const auto *slot = reinterpret_cast<const Bytef *>(meta.constData() + offset);
+        if (seq > 0 && check == quint32(::crc32(0, slot, 40)) && seq >= newestSeq) {
+            newest = offset;
+            newestSeq = seq;
+        }
+    }
+    if (newest < 0)
+        return false;
+    QByteArray slot = meta.mid(int(newest), 48);
+    memcpy(slot.data(), &kHighestSequence, 8);
+    const quint32 check = quint32(::crc32(0, reinterpret_cast<const Bytef *>(slot.constData()), 40));
+    memcpy(slot.data() + 40, &check, 4);
+    return patchFile(crcPath, newest, slot);
+}
+
 // The copies of damaged files kept beside the store, oldest first.
 QStringList keptCopies(const QString &root, const QString &fileName)
 {
@@ -119,8 +151,8 @@ private Q_SLOTS:
     void eachDamageIsKeptUnderItsOwnName();
     void hugeChecksumFileIsNotReadWhole();
     void zeroExtendedDataFileIsTrimmed();
-    void garbageInTheUnusedSlotKeepsLaterWrites_data();
-    void garbageInTheUnusedSlotKeepsLaterWrites();
+    void oddCommitSlotKeepsLaterWrites_data();
+    void oddCommitSlotKeepsLaterWrites();
     void linksAndOddFilesAreSetAside_data();
     void linksAndOddFilesAreSetAside();
     void storeOfTheFirstFormatOpens();
@@ -484,15 +516,19 @@ void tst_ZeKvStore::zeroExtendedDataFileIsTrimmed()
     QCOMPARE(QByteArray::fromStdString(s), QByteArray(30, char('a' + 49 % 26)));
 }
 
-void tst_ZeKvStore::garbageInTheUnusedSlotKeepsLaterWrites_data()
+void tst_ZeKvStore::oddCommitSlotKeepsLaterWrites_data()
 {
-    QTest::addColumn<QByteArray>("garbage");
+    QTest::addColumn<QByteArray>("garbage"); // empty: the newest slot is forged instead
+    // The newest slot at the last sequence number, still matching its data (forged, with valid
+    // checks): the store starts its count again instead of refusing every write from then on.
+    QTest::newRow("the newest slot at the highest sequence") << QByteArray();
     QTest::newRow("all bits set") << QByteArray(48, '\xff');
     QTest::newRow("well-formed slot with the largest sequence") << checkedSlot(~quint64(0), 20, 0x1234);
     QTest::newRow("well-formed slot with an absurd sequence") << checkedSlot(quint64(1) << 62, 20, 0x1234);
+    QTest::newRow("well-formed slot at the highest sequence") << checkedSlot(kHighestSequence, 20, 0x1234);
 }
 
-void tst_ZeKvStore::garbageInTheUnusedSlotKeepsLaterWrites()
+void tst_ZeKvStore::oddCommitSlotKeepsLaterWrites()
 {
     QFETCH(QByteArray, garbage);
     const QString crc = _root + QLatin1Char('/') + QString::fromStdString(kId) + QLatin1String(".crc");
@@ -503,7 +539,7 @@ void tst_ZeKvStore::garbageInTheUnusedSlotKeepsLaterWrites()
         QVERIFY(store->setInt32("second", 2));
     }
     const qint64 unused = newestSlotOffset(crc) == 16 ? 64 : 16;
-    QVERIFY(patchFile(crc, unused, garbage));
+    QVERIFY(garbage.isEmpty() ? forgeHighestSequence(crc) : patchFile(crc, unused, garbage));
     for (int round = 0; round < 3; ++round) {
         ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
         auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
@@ -828,16 +864,21 @@ void tst_ZeKvStore::childSetThenWait()
 void tst_ZeKvStore::writesSurviveKillsAtRandomMoments_data()
 {
     QTest::addColumn<bool>("records");
-    QTest::newRow("overwrites") << false;
-    QTest::newRow("a new record each step") << true;
+    QTest::addColumn<bool>("forged"); // each writer opens a store whose slot holds the last number
+    QTest::newRow("overwrites") << false << false;
+    QTest::newRow("a new record each step") << true << false;
+    QTest::newRow("overwrites at the highest sequence") << false << true;
 }
 
 // Writers killed at random moments, again and again on the same store: in the middle of appends,
 // of compactions, of rewrites into a new file, of the file growing in place and of opening after
-// the previous kill. Every write a writer reported as done must be there afterwards.
+// the previous kill, and of starting the count again at the highest sequence. Every write a writer
+// reported as done must be there afterwards.
 void tst_ZeKvStore::writesSurviveKillsAtRandomMoments()
 {
     QFETCH(bool, records);
+    QFETCH(bool, forged);
+    const QString crc = _root + QLatin1Char('/') + QString::fromStdString(kId) + QLatin1String(".crc");
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("random seed %u", seed);
     QRandomGenerator random(seed);
@@ -846,6 +887,8 @@ void tst_ZeKvStore::writesSurviveKillsAtRandomMoments()
     qint64 from = 1;
     qint64 everAcknowledged = 0;
     for (int round = 0; round < 40; ++round) {
+        if (forged && round > 0)
+            QVERIFY(forgeHighestSequence(crc));
         QProcess child;
         QStringList arguments{_root, QString::fromStdString(kKey), QString::number(from)};
         if (records)

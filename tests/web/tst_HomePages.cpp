@@ -78,6 +78,8 @@ private Q_SLOTS:
     void watchedKeysReloadOncePerKey();
     void scheduleLinksJoinAndHost();
     void contactsCallWithoutLoggingThePassword();
+    void contactsKeepTheBridgeAfterALinkThatShowsNoPage_data();
+    void contactsKeepTheBridgeAfterALinkThatShowsNoPage();
     void liveRoadThroughTheLiveWindow();
     void playbackAndPreviewShowOnlyTheServicesPages();
     void folderRefreshRunsOnlyPlainCallbacks();
@@ -203,6 +205,47 @@ void tst_HomePages::contactsCallWithoutLoggingThePassword()
     QCOMPARE(calls.at(1).at(2).toString(), QStringLiteral("1111"));
     QVERIFY(!logged(QStringLiteral("onOpenMyLiveH5Window")).isEmpty());
     QVERIFY(!logged(QStringLiteral("onOpenMyLiveH5Window")).join(QLatin1Char('\n')).contains(QLatin1String("1111")));
+}
+
+void tst_HomePages::contactsKeepTheBridgeAfterALinkThatShowsNoPage_data()
+{
+    QTest::addColumn<QString>("path"); // on a foreign host
+    QTest::newRow("an empty answer (204)") << "/no-content";
+    QTest::newRow("a file download") << "/download";
+}
+
+// The contacts page follows a link to a foreign address that shows no page of its own: the bridge,
+// withdrawn while the foreign answer was awaited, is handed back to the contacts page, which is
+// still the one shown, and its later calls are answered.
+void tst_HomePages::contactsKeepTheBridgeAfterALinkThatShowsNoPage()
+{
+    QFETCH(QString, path);
+    auto *page = new AddressBookPage(QString::fromUtf8(OrvaSdkAdaptor::getInstance()->serverConfig().text4.c_str()));
+    HomePageHost host(page);
+    page->refreshWeb();
+    QVERIFY(homePageReady(page->webView()));
+    ZeWebView *view = page->webView();
+    const QUrl shown = view->url();
+    // What the page's own script gets for a bridge call: the length of the gateway text.
+    const auto gatewayAnswer = [view] {
+        runScript(view, QStringLiteral("window.gatewayAnswer = -1; qtBridge.getApiGatewayParams(function (g) {"
+                                       " window.gatewayAnswer = (g || '').length; }); true"));
+        int length = -1;
+        (void)QTest::qWaitFor(
+            [view, &length] { return (length = runScript(view, QStringLiteral("window.gatewayAnswer")).toInt()) >= 0; },
+            20000);
+        return length;
+    };
+    QVERIFY(gatewayAnswer() > 0);
+    clearLog();
+    const QString link = serviceAddress(_controls, QStringLiteral("pages.elsewhere.localhost"), path);
+    QSignalSpy ended(view, &QWebEngineView::loadFinished);
+    runScript(view, QStringLiteral("location.href = '%1'; true").arg(link));
+    QTRY_VERIFY_WITH_TIMEOUT(!logged(QStringLiteral("page bridge withdrawn")).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
+    QCOMPARE(view->url(), shown);
+    QVERIFY(gatewayAnswer() > 0);
+    QVERIFY(logged(QStringLiteral("bridge call refused")).isEmpty());
 }
 
 void tst_HomePages::liveRoadThroughTheLiveWindow()

@@ -27,12 +27,16 @@ QVariantMap SSOLoginWebPage::splitQuery(const QString &text)
 bool SSOLoginWebPage::acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     Q_UNUSED(type)
-    Q_UNUSED(isMainFrame)
     // A parsed address spells its host in lower case, whatever the identity provider wrote.
+    const QLatin1String prefix("vemora://thridauth?");
     const QString text = url.toString();
-    if (!text.contains(QLatin1String("vemora://thridauth?"), Qt::CaseInsensitive))
+    if (!text.contains(prefix, Qt::CaseInsensitive))
         return true;
     Q_EMIT sigSSOLoginSuccess(splitQuery(text));
+    // Only the link itself answers a sign-on: one that merely carries it (in a query item of
+    // another address) is stopped and no more.
+    if (text.startsWith(prefix, Qt::CaseInsensitive))
+        Q_EMIT sigCallbackCaught(text, isMainFrame);
     return false;
 }
 

@@ -6,7 +6,8 @@
 
 /// The page of the sign-on window's in-app dialog. A navigation whose text carries the callback
 /// prefix ("vemora://thridauth?", in any letter case) is stopped and its query items are announced
-/// to the sign-on window, which alone decides whether they answer its attempt; every other
+/// (`sigSSOLoginSuccess`); a navigation to the callback link itself is also handed to the sign-on
+/// window (`sigCallbackCaught`), which alone decides whether it answers its attempt. Every other
 /// navigation goes on, within the rule of every page of the program: no local file outside the web
 /// packages. Only the sign-on window gives its dialog this page type. Its Qt parent is the view
 /// that shows it. GUI thread only.
@@ -26,6 +27,9 @@ public:
 
 Q_SIGNALS:
     void sigSSOLoginSuccess(QVariantMap loginInfo);
+    /// The page went to the callback link `link` (its text as the page had it), in its main frame
+    /// or in a frame inside it.
+    void sigCallbackCaught(const QString &link, bool mainFrame);
 
 protected:
     bool acceptPageNavigation(const QUrl &url, NavigationType type, bool isMainFrame) override;

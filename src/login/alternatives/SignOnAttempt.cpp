@@ -56,8 +56,14 @@ QUrl SignOnAttempt::begin(const QUrl &address)
 {
     OpenSignOn &attempt = openSignOn();
     attempt.open = true;
-    attempt.state = newSignOnState();
     QUrlQuery query(address);
+    // The service's own state binds the attempt, and its address is opened as the service made it.
+    const QString given = query.queryItemValue(kSignOnStateKey, QUrl::FullyDecoded);
+    if (!given.isEmpty()) {
+        attempt.state = given;
+        return address;
+    }
+    attempt.state = newSignOnState();
     query.removeAllQueryItems(kSignOnStateKey);
     query.addQueryItem(kSignOnStateKey, attempt.state);
     QUrl withState(address);
@@ -80,15 +86,22 @@ QString SignOnAttempt::state()
     return openSignOn().state;
 }
 
-bool SignOnAttempt::take(const QVariantMap &items)
+bool SignOnAttempt::take(const QVariantMap &items, Source source)
 {
     const OpenSignOn &attempt = openSignOn();
     if (!attempt.open) {
         UILogImpl("UI", 1, "%s refused a sign-on callback: no sign-on of this program waits for one", "SignOnAttempt");
         return false;
     }
-    // The state guards the attempt: never logged.
-    if (!sameSignOnText(items.value(kSignOnStateKey).toString(), attempt.state)) {
+    // The state guards the attempt: never logged. The callback's items stand as written; the
+    // state is compared as text, whatever percent-encoding the provider gave it.
+    const QString state = QUrl::fromPercentEncoding(items.value(kSignOnStateKey).toString().toUtf8());
+    if (state.isEmpty() && source != Source::OwnPage) {
+        UILogImpl("UI", 1, "%s refused a sign-on callback without the state of the open attempt: without a state only "
+                  "the attempt's own sign-on page may answer", "SignOnAttempt");
+        return false;
+    }
+    if (!state.isEmpty() && !sameSignOnText(state, attempt.state)) {
         UILogImpl("UI", 1, "%s refused a sign-on callback without the state of the open attempt", "SignOnAttempt");
         return false;
     }

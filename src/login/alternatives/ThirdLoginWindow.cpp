@@ -60,6 +60,8 @@ ThirdLoginWindow::ThirdLoginWindow(QWidget *parent, QPoint pos)
 
     setTitleBar(_ui->titlebar, true);
     _ui->error_label->hide();
+    // A message longer than the field goes on to a second line rather than out of the window.
+    _ui->error_label->setWordWrap(true);
     _ui->stackedWidget->setCurrentIndex(0);
     _ui->stackedWidget_2->setCurrentIndex(0);
     _ui->sso_lineedit->setPlaceholderText(tr("企业的域名"));
@@ -343,9 +345,16 @@ void ThirdLoginWindow::_openSignOnPage(const QString &address, bool inApp)
     _h5Widget->setWindowTitle(windowTitle());
     if (auto *signOnPage = qobject_cast<SSOLoginWebPage *>(_h5Widget->webView()->page())) {
         // Queued: the page reports from inside the engine's navigation call, and the sign-in
-        // closes the page and this window.
-        connect(signOnPage, &SSOLoginWebPage::sigSSOLoginSuccess, this, &ThirdLoginWindow::_takeCallback,
-                Qt::QueuedConnection);
+        // closes the page and this window. The report counts as the page's own only while the
+        // page is still this window's sign-on page, and only from its main frame.
+        connect(
+            signOnPage, &SSOLoginWebPage::sigCallbackCaught, this,
+            [this, page = QPointer<SSOLoginWebPage>(signOnPage)](const QString &link, bool mainFrame) {
+                const bool own = mainFrame && page && _h5Widget && _h5Widget->webView()->page() == page;
+                _takeCallback(SSOLoginWebPage::splitQuery(link),
+                              own ? SignOnAttempt::Source::OwnPage : SignOnAttempt::Source::Elsewhere);
+            },
+            Qt::QueuedConnection);
     }
     _h5Widget->show();
     _h5Widget->loadUrl(page);
@@ -379,22 +388,23 @@ void ThirdLoginWindow::_closeSignInPage()
 
 void ThirdLoginWindow::onThirdLogin(QString url)
 {
-    // Any page of the default web profile can hand the program this link: it signs in only as the
-    // answer to the page this window opened, once, and only as a link of its own form.
+    // Any page of the default web profile can hand the program this link, and so can any program
+    // through the scheme intake: it signs in only as the answer to the page this window opened,
+    // once, with that attempt's state, and only as a link of its own form.
     if (!url.startsWith(QLatin1String(kThirdLoginCallbackPrefix))) {
         UILogImpl("UI", 1, "%s refused a link that is not a sign-on callback", __FUNCTION__);
         return;
     }
-    _takeCallback(SSOLoginWebPage::splitQuery(url));
+    _takeCallback(SSOLoginWebPage::splitQuery(url), SignOnAttempt::Source::Elsewhere);
 }
 
-void ThirdLoginWindow::_takeCallback(const QVariantMap &items)
+void ThirdLoginWindow::_takeCallback(const QVariantMap &items, SignOnAttempt::Source source)
 {
     if (!_attempting || !SignOnAttempt::isPending()) {
         UILogImpl("UI", 1, "%s refused a sign-on callback: no sign-on of this window waits for one", "onThirdLogin");
         return;
     }
-    if (!SignOnAttempt::take(items))
+    if (!SignOnAttempt::take(items, source))
         return;
     _attempting = false;
     const QByteArray code = items.value(QStringLiteral("code")).toString().toUtf8();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseFramelessWidget.h"
+#include "SignOnAttempt.h"
 #include "ZeEngineMetaTypes.h"
 
 #include <QPointer>
@@ -20,13 +21,14 @@ class Ui_ThirdLoginWindow;
 /// The single-sign-on window, shown in the login window's place: an identity provider chosen from
 /// the service's list (its page opens in the system browser), or an enterprise found by its domain
 /// or an e-mail address (its page opens in the in-app dialog or the system browser, as the
-/// enterprise's settings say). Opening a page begins the sign-on attempt (`SignOnAttempt`), whose
-/// state goes with the page's address; the callback link that carries it back starts the engine's
-/// sign-on login, once. The in-app dialog's page (`SSOLoginWebPage`) hands its callback straight
-/// to this window; a callback from the system browser comes through the login window's scheme
-/// intake, one from any other page through the page manager. The attempt ends with the callback
-/// taken, with the in-app page closed, with Back and with the window. Pages are opened only at
-/// https addresses with a host.
+/// enterprise's settings say). Opening a page begins the sign-on attempt (`SignOnAttempt`), bound
+/// to the state the page's address carries (the service's own, or one the attempt adds); the
+/// callback link that answers it starts the engine's sign-on login, once. The in-app dialog's page
+/// (`SSOLoginWebPage`) hands its callback straight to this window, which takes it there also
+/// without a state; a callback from the system browser comes through the login window's scheme
+/// intake, one from any other page through the page manager, and either needs the state. The
+/// attempt ends with the callback taken, with the in-app page closed, with Back and with the
+/// window. Pages are opened only at https addresses with a host.
 ///
 /// `sigThirdLoginWindowClose` reports the end; its receiver destroys the window during the
 /// emission. GUI thread only.
@@ -45,7 +47,7 @@ public:
 public Q_SLOTS:
     /// A callback link, from the web pages' scheme handler or forwarded by the login window's
     /// scheme intake. Taken only while an attempt of this window is pending, and only with its
-    /// state.
+    /// state: these links never come from the attempt's own page.
     void onThirdLogin(QString url);
 
 Q_SIGNALS:
@@ -68,10 +70,11 @@ private Q_SLOTS:
     void getSSOInfoResult(OrvaSDK::ZeSSOInfo info, QString errorInfo);
     void listViewClicked(const QModelIndex &index);
     void onSSOLineTextChanged(const QString &text);
-    /// A callback's query items: the sign-on login when they answer this window's attempt.
-    void _takeCallback(const QVariantMap &items);
 
 private:
+    /// A callback's query items from `source`: the sign-on login when they answer this window's
+    /// attempt.
+    void _takeCallback(const QVariantMap &items, SignOnAttempt::Source source);
     void onActionAbout();
     void onActionServerConfig();
     void onActionProxy();

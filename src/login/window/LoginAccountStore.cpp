@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTextCodec>
 #include <QVariant>
 
@@ -17,6 +18,9 @@
 #include <openssl/rand.h>
 
 #include <memory>
+#include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -123,7 +127,9 @@ QString legacyUnscramble(const QString &stored, QChar key)
     return local->toUnicode(zero < 0 ? bytes : bytes.left(zero));
 }
 
-// SQLite's answers for a file that is not a database, or one whose pages do not hold together.
+// SQLite's answers for a database whose file cannot be read as one: its pages do not hold
+// together, reading it fails (a FIFO, a device, a bad block) or it is no database at all.
+constexpr int kSqliteIoError = 10;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
@@ -131,24 +137,68 @@ bool isDamage(const QSqlError &error)
 {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff; // the primary code of an extended one
-    return ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
+    return ok && (code == kSqliteIoError || code == kSqliteCorrupt || code == kSqliteNotADatabase);
 }
 
-// A database SQLite cannot read would refuse every account from now on: it is kept aside as the
-// stores keep their damaged files, with the journals that belong to it (a journal is applied to
-// whatever database stands beside it), and a new database takes its place.
+QStringList databaseFiles()
+{
+    const QString path = ZeConfig::databasePath();
+    return {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
+}
+
+// Moves the database and the journals that belong to it (a journal is applied to whatever
+// database stands beside it) to their kept names, as the stores keep their damaged files.
+bool setAsideDatabaseFiles(const std::string &stamp)
+{
+    bool moved = true;
+    for (const QString &file : databaseFiles())
+        moved = ZeDamagedFile::setAside(QFile::encodeName(file).toStdString(), stamp) && moved;
+    return moved;
+}
+
+// Whether something other than a regular file stands at `path`: a link (never followed, so that
+// no other file is written through it), a folder, a FIFO, a device or a socket. False when
+// nothing does.
+bool isOddEntry(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+// SQLite follows links and opens whatever stands in the database's place or a journal's. Before
+// it opens them, anything there that is not a regular file is set aside: in the database's
+// place together with its journals, in a journal's place alone (the database stays).
+bool setAsideOddEntries(const char *operation)
+{
+    const QStringList files = databaseFiles();
+    const std::string stamp = ZeDamagedFile::timeStamp();
+    bool moved = true;
+    if (isOddEntry(files.first())) {
+        moved = setAsideDatabaseFiles(stamp);
+        UILogImpl("UI", 1, "%s the database is not a regular file; %s", operation,
+                  moved ? "it was set aside and is made again" : "it cannot be set aside");
+        return moved;
+    }
+    for (const QString &journal : files.mid(1)) {
+        if (!isOddEntry(journal))
+            continue;
+        const bool journalMoved = ZeDamagedFile::setAside(QFile::encodeName(journal).toStdString(), stamp);
+        UILogImpl("UI", 1, "%s a journal of the database is not a regular file; %s", operation,
+                  journalMoved ? "it was set aside" : "it cannot be set aside");
+        moved = moved && journalMoved;
+    }
+    return moved;
+}
+
+// A database SQLite cannot read would refuse every account from now on: it is kept aside with
+// its journals and a new database takes its place. The connection is closed.
 bool setAsideDamaged(QSqlDatabase &db, const char *operation, const QSqlError &error)
 {
     db.close();
-    const QString path = ZeConfig::databasePath();
-    const std::string stamp = ZeDamagedFile::timeStamp();
-    bool moved = true;
-    for (const QString &file : {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal"),
-                                path + QStringLiteral("-shm")})
-        moved = ZeDamagedFile::setAside(QFile::encodeName(file).toStdString(), stamp) && moved;
+    const bool moved = setAsideDatabaseFiles(ZeDamagedFile::timeStamp());
     UILogImpl("UI", 1, "%s the database is damaged (%s); %s", operation, qUtf8Printable(error.text()),
               moved ? "it was set aside and is made again" : "it cannot be set aside");
-    return moved && db.open();
+    return moved;
 }
 
 // Opens the default connection; the caller closes it. Opening reads nothing: the first statement
@@ -156,6 +206,10 @@ bool setAsideDamaged(QSqlDatabase &db, const char *operation, const QSqlError &e
 bool openDatabase(QSqlDatabase &db, const char *operation, int failLevel)
 {
     db = ZeConfig::database();
+    if (!setAsideOddEntries(operation)) {
+        UILogImpl("UI", failLevel, "%s open db error: something that is no database stands in its place", operation);
+        return false;
+    }
     if (!db.open()) {
         UILogImpl("UI", failLevel, "%s open db error: %s", operation, qUtf8Printable(db.lastError().text()));
         return false;
@@ -169,20 +223,50 @@ bool openDatabase(QSqlDatabase &db, const char *operation, int failLevel)
     }
     if (!isDamage(error))
         return true; // the operation's own statement reports it
-    if (setAsideDamaged(db, operation, error))
+    if (setAsideDamaged(db, operation, error) && db.open())
         return true;
     UILogImpl("UI", failLevel, "%s open db error: %s", operation, qUtf8Printable(db.lastError().text()));
     return false;
 }
 
-void ensureTable(QSqlDatabase &db, const char *operation)
+// Runs `work(db, &failure)` on the open database, which puts the error of a statement that failed
+// into failure. Damage may lie below pages that read well (the first statements pass, a later one
+// finds the pages malformed): then the database is set aside and made again, and `work` runs once
+// more on the new one. The result is work's.
+template <typename Work>
+bool runOnDatabase(const char *operation, int failLevel, Work work)
+{
+    for (int attempt = 0;; ++attempt) {
+        QSqlDatabase db;
+        if (!openDatabase(db, operation, failLevel))
+            return false;
+        QSqlError failure;
+        const bool ok = work(db, &failure);
+        if (ok || attempt > 0 || !isDamage(failure)) {
+            db.close();
+            return ok;
+        }
+        if (!setAsideDamaged(db, operation, failure))
+            return false;
+    }
+}
+
+bool ensureTable(QSqlDatabase &db, const char *operation, QSqlError *failure)
 {
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("select * from sqlite_master where name='login_info'")) && query.next())
-        return;
+        return true;
+    if (query.lastError().isValid()) {
+        *failure = query.lastError();
+        UILogImpl("UI", 0, "%s table lookup error: %s", operation, qUtf8Printable(failure->text()));
+        return false;
+    }
     QSqlQuery create(db);
-    if (!create.exec(QStringLiteral("create table login_info(username text primary key,password text)")))
-        UILogImpl("UI", 0, "%s create table error: %s", operation, qUtf8Printable(create.lastError().text()));
+    if (create.exec(QStringLiteral("create table login_info(username text primary key,password text)")))
+        return true;
+    *failure = create.lastError();
+    UILogImpl("UI", 0, "%s create table error: %s", operation, qUtf8Printable(failure->text()));
+    return false;
 }
 
 } // namespace
@@ -232,105 +316,112 @@ QString LoginAccountStore::unprotect(const QString &stored)
 
 QList<LoginAccountStore::Entry> LoginAccountStore::load()
 {
+    const char *const operation = "loadLoginAccountFromDB";
     QList<Entry> entries;
-    QSqlDatabase db;
-    if (!openDatabase(db, "loadLoginAccountFromDB", 0))
-        return entries;
-    ensureTable(db, "loadLoginAccountFromDB");
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("select * from login_info"))) {
-        UILogImpl("UI", 0, "%s select error: %s", "loadLoginAccountFromDB", qUtf8Printable(query.lastError().text()));
-        db.close();
-        return entries;
-    }
-    while (query.next()) {
-        const QString account = query.value(0).toString().trimmed();
-        if (account.isEmpty()) {
-            UILogImpl("UI", 2, "%s account is empty", "loadLoginAccountFromDB");
-            continue;
+    runOnDatabase(operation, 0, [&entries, operation](QSqlDatabase &db, QSqlError *failure) {
+        entries.clear();
+        if (!ensureTable(db, operation, failure))
+            return false;
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("select * from login_info"))) {
+            while (query.next()) {
+                const QString account = query.value(0).toString().trimmed();
+                if (account.isEmpty()) {
+                    UILogImpl("UI", 2, "%s account is empty", operation);
+                    continue;
+                }
+                UILogImpl("UI", 2, "%s select from login_info account: %s", operation, qUtf8Printable(account));
+                entries.prepend(Entry(account, unprotect(query.value(1).toString())));
+            }
         }
-        UILogImpl("UI", 2, "%s select from login_info account: %s", "loadLoginAccountFromDB", qUtf8Printable(account));
-        entries.prepend(Entry(account, unprotect(query.value(1).toString())));
-    }
-    query.finish();
-    db.close();
+        // A damaged page may end the rows early as well as refuse the statement.
+        if (!query.lastError().isValid())
+            return true;
+        *failure = query.lastError();
+        UILogImpl("UI", 0, "%s select error: %s", operation, qUtf8Printable(failure->text()));
+        entries.clear();
+        return false;
+    });
     return entries;
 }
 
 bool LoginAccountStore::save(const QString &account, const QString &password)
 {
+    const char *const operation = "updateLoginAccountToDB";
     if (account.isEmpty()) {
-        UILogImpl("UI", 0, "%s name is empty", "updateLoginAccountToDB");
+        UILogImpl("UI", 0, "%s name is empty", operation);
         return false;
     }
     const QString stored = protect(password);
-    QSqlDatabase db;
-    if (!openDatabase(db, "updateLoginAccountToDB", 0))
-        return false;
-    ensureTable(db, "updateLoginAccountToDB");
-    // Delete and insert together: a failed insert must not lose the row that was there.
-    db.transaction();
-    bool ok = false;
-    {
-        const QString deleteSql = QStringLiteral("delete from login_info where username = ?");
-        QSqlQuery remove(db);
-        remove.prepare(deleteSql);
-        remove.addBindValue(account);
-        if (!remove.exec()) {
-            UILogImpl("UI", 0, "%s sql: %s .error: %s", "updateLoginAccountToDB", qUtf8Printable(deleteSql),
-                      qUtf8Printable(remove.lastError().text()));
-        } else {
-            QSqlQuery insert(db);
-            insert.prepare(QStringLiteral("insert into login_info(username, password)values(?, ?)"));
-            insert.addBindValue(account);
-            insert.addBindValue(stored);
-            ok = insert.exec();
-            if (ok)
-                UILogImpl("UI", 2, "%s insert into login_info (username: %s), success.", "updateLoginAccountToDB",
-                          qUtf8Printable(account));
-            else
-                UILogImpl("UI", 0, "%s sql: insert into login_info .error: %s", "updateLoginAccountToDB",
-                          qUtf8Printable(insert.lastError().text()));
+    return runOnDatabase(operation, 0, [&account, &stored, operation](QSqlDatabase &db, QSqlError *failure) {
+        if (!ensureTable(db, operation, failure))
+            return false;
+        // Delete and insert together: a failed insert must not lose the row that was there.
+        db.transaction();
+        bool ok = false;
+        {
+            const QString deleteSql = QStringLiteral("delete from login_info where username = ?");
+            QSqlQuery remove(db);
+            remove.prepare(deleteSql);
+            remove.addBindValue(account);
+            if (!remove.exec()) {
+                *failure = remove.lastError();
+                UILogImpl("UI", 0, "%s sql: %s .error: %s", operation, qUtf8Printable(deleteSql),
+                          qUtf8Printable(failure->text()));
+            } else {
+                QSqlQuery insert(db);
+                insert.prepare(QStringLiteral("insert into login_info(username, password)values(?, ?)"));
+                insert.addBindValue(account);
+                insert.addBindValue(stored);
+                ok = insert.exec();
+                if (ok) {
+                    UILogImpl("UI", 2, "%s insert into login_info (username: %s), success.", operation,
+                              qUtf8Printable(account));
+                } else {
+                    *failure = insert.lastError();
+                    UILogImpl("UI", 0, "%s sql: insert into login_info .error: %s", operation,
+                              qUtf8Printable(failure->text()));
+                }
+            }
         }
-    }
-    if (ok)
-        ok = db.commit();
-    if (!ok)
-        db.rollback();
-    db.close();
-    return ok;
+        if (ok && !db.commit()) {
+            ok = false;
+            *failure = db.lastError();
+        }
+        if (!ok)
+            db.rollback();
+        return ok;
+    });
 }
 
 bool LoginAccountStore::remove(const QString &account)
 {
-    QSqlDatabase db;
-    if (!openDatabase(db, "deleteAccountInfo", 2))
-        return false;
-    bool ok = false;
-    {
+    const char *const operation = "deleteAccountInfo";
+    return runOnDatabase(operation, 2, [&account, operation](QSqlDatabase &db, QSqlError *failure) {
         QSqlQuery query(db);
         query.prepare(QStringLiteral("delete from login_info where username = ?"));
         query.addBindValue(account);
-        ok = query.exec();
-        if (!ok)
-            UILogImpl("UI", 2, "%s delete account error: %s", "deleteAccountInfo", qUtf8Printable(query.lastError().text()));
-    }
-    db.close();
-    return ok;
+        if (query.exec())
+            return true;
+        *failure = query.lastError();
+        UILogImpl("UI", 2, "%s delete account error: %s", operation, qUtf8Printable(failure->text()));
+        return false;
+    });
 }
 
 bool LoginAccountStore::holdsPassword(const QString &account)
 {
-    QSqlDatabase db;
-    if (!openDatabase(db, "holdsPassword", 2))
-        return false;
     bool holds = false;
-    {
+    runOnDatabase("holdsPassword", 2, [&account, &holds](QSqlDatabase &db, QSqlError *failure) {
         QSqlQuery query(db);
         query.prepare(QStringLiteral("select password from login_info where username = ?"));
         query.addBindValue(account);
         holds = query.exec() && query.next() && !query.value(0).toString().isEmpty();
-    }
-    db.close();
+        if (!query.lastError().isValid())
+            return true;
+        *failure = query.lastError();
+        holds = false;
+        return false;
+    });
     return holds;
 }

@@ -11,10 +11,13 @@
 /// read, and are written protected the next time their account is saved.
 ///
 /// Every operation opens the default connection of `ZeConfig::database`, runs synchronously and
-/// closes it again; failures are logged, never shown, and never log a password. A database file
-/// that SQLite finds damaged or no database at all is set aside under a dated name (with its
-/// journals, as `ZeDamagedFile` keeps the stores' damaged files) and made again empty, so that
-/// accounts are remembered again. GUI thread only.
+/// closes it again; failures are logged, never shown, and never log a password. A database that
+/// SQLite finds damaged (malformed pages anywhere in it, an I/O error, no database at all) is set
+/// aside under a dated name (with its journals, as `ZeDamagedFile` keeps the stores' damaged
+/// files) and made again empty, and the operation runs once more on the new one, so that accounts
+/// are remembered again. Anything but a regular file in the database's place or a journal's (a
+/// link, a folder, a FIFO) is set aside before SQLite opens it: no link is ever followed, so no
+/// other file is written. A busy or unreadable database is left alone. GUI thread only.
 class LoginAccountStore
 {
 public:

@@ -355,8 +355,9 @@ void LoginWindow::handleScheme(QEvent *event)
         return;
 
     if (kind == ZeAwakeThirdLogin) {
-        // The callback answers the attempt only with the attempt's state, and only once.
-        if (!SignOnAttempt::take(SSOLoginWebPage::splitQuery(request->url())))
+        // The callback answers the attempt only with the attempt's state, and only once: a link
+        // the system hands over never comes from the attempt's own page.
+        if (!SignOnAttempt::take(SSOLoginWebPage::splitQuery(request->url()), SignOnAttempt::Source::Elsewhere))
             return;
         m_externalAuthPending = true;
         _handleSignOnLink();

@@ -141,6 +141,7 @@ void ZeMeetingDataProvider::_parseAuxProperties(const QString &commonStr)
 void ZeMeetingDataProvider::setConfMgmtInfo(const OrvaSDK::ZeConfMgmtInfo &info)
 {
     ZEMK::ZeConfMgmtData &mgmt = _meetingInfo.confMgmt;
+    const bool handRaised = mgmt.micMuteFlag == ZEMK::CMF_RequestUnMute;
     mgmt.mgmtInfo = info;
     mgmt.muteChangedByHost = false;
     mgmt.micMuteFlag = ZEMK::CMF_None;
@@ -159,19 +160,28 @@ void ZeMeetingDataProvider::setConfMgmtInfo(const OrvaSDK::ZeConfMgmtInfo &info)
     }
 
     if (!_callState.isOnHold) {
+        // The microphone is shown as the engine has it: the engine reports no microphone state of
+        // its own, so the service's word changes it only through a request to the engine. A mute
+        // goes through. An "unmute" (the service's record at the start of every call says it, and
+        // so does a host who lifts a mute) opens no microphone the user closed; only the host's
+        // answer to the user's own raised hand does.
+        OrvaSdkAdaptor *bridge = conferenceBridge();
         const QString muteMic = toQString(info.muteMic);
         if (muteMic == QLatin1String("mute") || muteMic == QLatin1String("forcemute")) {
             mgmt.hostMuted = true;
             mgmt.muteChangedByHost = true;
+            if (!bridge->isMicMuted())
+                bridge->setMicMute(true, true);
         } else if (muteMic == QLatin1String("unmute")) {
             mgmt.hostMuted = false;
             mgmt.muteChangedByHost = true;
+            if (info.disableMute && handRaised && bridge->isMicMuted())
+                bridge->setMicMute(false, true);
         } else {
             mgmt.muteChangedByHost = false;
-            mgmt.hostMuted = _localVideo.isAudioMute;
+            mgmt.hostMuted = bridge->isMicMuted();
         }
-        _localVideo.isAudioMute = mgmt.hostMuted;
-        conferenceBridge()->setMicMute(mgmt.hostMuted, false);
+        _localVideo.isAudioMute = bridge->isMicMuted();
         if (!info.disableMute) {
             mgmt.micMuteFlag = ZEMK::CMF_None;
             if (mgmt.muteChangedByHost)
@@ -179,9 +189,9 @@ void ZeMeetingDataProvider::setConfMgmtInfo(const OrvaSDK::ZeConfMgmtInfo &info)
                                                         mgmt.hostMuted ? QStringLiteral("audioMute")
                                                                        : QStringLiteral("audioUnmute"));
         } else {
-            // Participants must raise a hand to speak.
-            mgmt.micMuteFlag = mgmt.hostMuted ? ZEMK::CMF_Mute : ZEMK::CMF_UnMute;
-            conferenceBridge()->setMicMute(mgmt.hostMuted, false);
+            // Participants must raise a hand to speak; a muted microphone, whatever the host's
+            // word, is opened by raising it.
+            mgmt.micMuteFlag = _localVideo.isAudioMute ? ZEMK::CMF_Mute : ZEMK::CMF_UnMute;
         }
     }
 

@@ -786,22 +786,24 @@ void MeetingWindow::_handleConfMgt()
         if (_shareToolbar)
             _shareToolbar->forceMute(MicForceState_RaiseHand);
         break;
-    case ZEMK::CMF_None:
-        _toolBarController->setMicButtonStatus(mgmt.hostMuted ? ZeMicButtonStatusMuted : ZeMicButtonStatusOpen);
-        if (byHost && !provider->isOnHold() && !_minimizedForFloating) {
+    case ZEMK::CMF_None: {
+        // The microphone as the engine has it; the host's word is told only where it holds (a
+        // lifted mute leaves a microphone the user closed closed).
+        const bool micMuted = _bridge->isMicMuted();
+        _toolBarController->setMicButtonStatus(micMuted ? ZeMicButtonStatusMuted : ZeMicButtonStatusOpen);
+        if (byHost && micMuted == mgmt.hostMuted && !provider->isOnHold() && !_minimizedForFloating) {
             QString text;
             if (_bridge->isMeetingHost())
-                text = mgmt.hostMuted ? tr("您已被主持人静音") : tr("您已被主持人取消静音");
+                text = micMuted ? tr("您已被主持人静音") : tr("您已被主持人取消静音");
             else
-                text = mgmt.hostMuted ? tr("麦克风已静音") : tr("麦克风已开启");
+                text = micMuted ? tr("麦克风已静音") : tr("麦克风已开启");
             _showStripToast(text, true, true, QStringLiteral("#4A4A4A"));
         }
-        // The bar's argument means "on": a host mute shows a muted microphone.
-        if (_shareToolbar && byHost)
-            _shareToolbar->updateMicState(!mgmt.hostMuted);
-        else if (_shareToolbar && _bridge->isMicMuted())
-            _shareToolbar->updateMicState(false);
+        // The bar's argument means "on".
+        if (_shareToolbar && (byHost || micMuted))
+            _shareToolbar->updateMicState(!micMuted);
         break;
+    }
     case ZEMK::CMF_UnMute:
         _toolBarController->setMicButtonStatus(ZeMicButtonStatusOpen);
         if (byHost)

@@ -99,6 +99,8 @@ ZeWebView::ZeWebView(QWidget *parent, ZeWebViewDynUpsModule *module) : QWebEngin
     UILogImpl("UI", 3, "%s, webChannel track - register bridge, key: qtBridge, value: %p", "ZeWebView",
               static_cast<void *>(_bridge));
     connect(this, &QWebEngineView::urlChanged, this, &ZeWebView::_onUrlChanged);
+    connect(this, &QWebEngineView::loadStarted, this, [this] { _withdrawal.loadStarted = bool(_withdrawal.page); });
+    connect(this, &QWebEngineView::loadFinished, this, &ZeWebView::_handBridgeBack);
 
     // Package pages call the service and load their sibling files. Only package files are
     // reachable: every page refuses other file addresses.
@@ -150,6 +152,7 @@ ZeWebView::~ZeWebView()
     _dataHandler = nullptr;
     if (_channelPage)
         _channelPage->setWebChannel(nullptr);
+    _dropHeldBridge();
     delete _webChannel;
     _webChannel = nullptr;
     if (_devToolView) {
@@ -185,6 +188,7 @@ void ZeWebView::setPage(QWebEnginePage *page)
 {
     if (page && !qobject_cast<ZeWebEnginePage *>(page))
         UILogImpl("UI", 1, "[ZeWebViewLog] %s a page that is not a ZeWebEnginePage decides its own links", "setPage");
+    _dropHeldBridge();
     QWebEngineView::setPage(page);
     // A page that shows nothing yet gets the bridge with its first admitted navigation.
     _handBridgeTo(page && ZeWebOrigin::isTrusted(page->url()));
@@ -326,7 +330,7 @@ void ZeWebView::admitNavigation(const QUrl &target)
     if (!viewShowsDocument(target))
         return;
     if (!ZeWebOrigin::isTrusted(target)) {
-        _handBridgeTo(false);
+        _holdBridge();
         return;
     }
     // Handed over now, so that the admitted page finds the bridge from its first script on; while a
@@ -338,10 +342,60 @@ void ZeWebView::admitNavigation(const QUrl &target)
 
 void ZeWebView::_onUrlChanged(const QUrl &url)
 {
+    // Another document is shown: nothing to hand back.
+    if (_withdrawal.page && url != _withdrawal.address)
+        _dropHeldBridge();
     // The address of the page now shown: what was decided before the load holds only if it is the
     // same (a redirect or a history step may have led elsewhere).
     if (!url.isEmpty())
         _handBridgeTo(ZeWebOrigin::isTrusted(url));
+}
+
+void ZeWebView::_holdBridge()
+{
+    QWebEnginePage *shown = page();
+    if (!shown || _channelPage != shown) {
+        _handBridgeTo(false);
+        return;
+    }
+    // Withdrawn as the admitted page follows a link elsewhere, before the answer comes. The page
+    // keeps its transport, to a channel that publishes nothing: its own scripts' connection to
+    // the bridge still works if no other document comes (a transport made anew would not reach
+    // the connection they made). A document that does come loses the transport as it is shown.
+    if (!_heldChannel)
+        _heldChannel = new QWebChannel(this);
+    shown->setWebChannel(_heldChannel);
+    _channelPage = nullptr;
+    _withdrawal = Withdrawal{shown, shown->url(), false};
+    UILogImpl("UI", 3, "[ZeWebViewLog] page bridge withdrawn, origin = %s",
+              ZeWebOrigin::forLog(shown->url()).toUtf8().constData());
+}
+
+void ZeWebView::_dropHeldBridge()
+{
+    const Withdrawal withdrawal = std::exchange(_withdrawal, Withdrawal());
+    if (withdrawal.page && withdrawal.page->webChannel() == _heldChannel)
+        withdrawal.page->setWebChannel(nullptr);
+}
+
+void ZeWebView::_handBridgeBack()
+{
+    // The load that followed the withdrawal ended without a document of its own (a download, an
+    // empty answer, a cancelled load): the admitted page it was withdrawn from is
+    // still the one shown and gets the bridge back, never any other. A load that ended before that
+    // one started says nothing about it.
+    if (!_withdrawal.page || !_withdrawal.loadStarted)
+        return;
+    QWebEnginePage *shown = page();
+    const bool same = _withdrawal.page == shown && shown->url() == _withdrawal.address;
+    if (!same || !ZeWebOrigin::isTrusted(shown->url())) {
+        _dropHeldBridge();
+        return;
+    }
+    _withdrawal = Withdrawal();
+    _handBridgeTo(true);
+    UILogImpl("UI", 3, "[ZeWebViewLog] page bridge handed back: the link showed no page, origin = %s",
+              ZeWebOrigin::forLog(shown->url()).toUtf8().constData());
 }
 
 void ZeWebView::_handBridgeTo(bool on)
@@ -609,6 +663,7 @@ void ZeWebView::closeEvent(QCloseEvent *event)
 {
     QWebEngineView::closeEvent(event);
     // A closed view's page calls nothing any more, until the view shows an admitted page again.
+    _dropHeldBridge();
     if (_channelPage) {
         _handBridgeTo(false);
         UILogImpl("UI", 3, "%s, webChannel track - deregister obj, value: %p, obj name:%s", "_deregisterObject",

@@ -31,7 +31,8 @@ class ZeWebViewPresenter;
 ///
 /// The channel reaches only admitted pages (ZeWebOrigin): it is handed to the page as it goes to
 /// an admitted address and withdrawn as it goes anywhere else, so a page from elsewhere finds no
-/// "qtBridge" at all. Bridge calls are still outside input: every call first checks the page's
+/// "qtBridge" at all; when that link shows no document of its own (a download, an empty answer,
+/// a cancelled load), it is handed back to the admitted page, which is still the one shown. Bridge calls are still outside input: every call first checks the page's
 /// current address and answers nothing to a page that is not admitted (subclasses use
 /// isBridgeCallerTrusted for their own calls). Every page installed is a ZeWebEnginePage whose Qt
 /// parent is the view. GUI thread only.
@@ -140,6 +141,14 @@ private:
     void _onUrlChanged(const QUrl &url);
     /// Hands the channel to the page shown, or withdraws it.
     void _handBridgeTo(bool on);
+    /// Withdraws the channel from the admitted page shown as it follows a link elsewhere, keeping
+    /// its transport on an empty channel until the link's load shows or ends.
+    void _holdBridge();
+    /// Takes the empty channel from the page that held it, if any, and forgets the withdrawal.
+    void _dropHeldBridge();
+    /// At the end of a load: hands the channel back to the admitted page it was withdrawn from
+    /// when no other document came.
+    void _handBridgeBack();
 
     QStringList _registeredStrings;
     QMenu *_contextMenu = nullptr;
@@ -158,6 +167,16 @@ private:
     QWebChannel *_webChannel = nullptr;
     ZeWebBridge *_bridge = nullptr;              // child of the view, on the channel as "qtBridge"
     QPointer<QWebEnginePage> _channelPage;       // the page that has the channel, if any
+    // The channel withdrawn from an admitted page as it followed a link elsewhere, until the load
+    // shows another document or ends without one.
+    struct Withdrawal
+    {
+        QPointer<QWebEnginePage> page; // the page it was withdrawn from
+        QUrl address;                  // the admitted address it showed
+        bool loadStarted = false;      // the load of the link has started since
+    };
+    Withdrawal _withdrawal;
+    QWebChannel *_heldChannel = nullptr; // child of the view; publishes nothing
     QUrl _ownLoad;                               // the address this view last loaded itself
     ZeWebViewDataHandler *_dataHandler = nullptr;
     ZeWebViewPresenter *_presenter = nullptr;

@@ -30,7 +30,9 @@ constexpr int kSignOnRoadSSOLoginSlot = 22;
 } // namespace
 
 // The in-app sign-on road against the stand-in's identity-provider page: the enterprise's page in
-// the dialog, its "登录", the callback through the program's scheme handler and the sign-in.
+// the dialog, its "登录", the callback the page catches and the sign-in, with identity providers
+// that echo the program's state, the service's own state or none at all; the callback's forms as
+// the page meets them; and the callbacks that answer no attempt.
 class tst_SignOnRoad : public QObject
 {
     Q_OBJECT
@@ -38,14 +40,18 @@ class tst_SignOnRoad : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
+    void inAppPageSignsTheEnterpriseAccountIn_data();
     void inAppPageSignsTheEnterpriseAccountIn();
+    void callbackFormsOnTheSignOnPage_data();
+    void callbackFormsOnTheSignOnPage();
     void callbacksThatAnswerNoAttempt_data();
     void callbacksThatAnswerNoAttempt();
     void signOnPageShowsNoLocalFile();
 
 private:
-    /// Opens the sign-on window and looks the enterprise up: its page in the in-app dialog.
-    H5LoadWidget *_openSignOnPage(std::unique_ptr<ThirdLoginWindow> &window);
+    /// Opens the sign-on window and looks `domain` up: the enterprise's page in the in-app dialog.
+    H5LoadWidget *_openSignOnPage(std::unique_ptr<ThirdLoginWindow> &window,
+                                  const QString &domain = QStringLiteral("acme"));
 
     StandinTestClient _standin;
     WebControls _controls;
@@ -70,38 +76,55 @@ void tst_SignOnRoad::cleanup()
     clearLog();
 }
 
-H5LoadWidget *tst_SignOnRoad::_openSignOnPage(std::unique_ptr<ThirdLoginWindow> &window)
+H5LoadWidget *tst_SignOnRoad::_openSignOnPage(std::unique_ptr<ThirdLoginWindow> &window, const QString &domain)
 {
     window = std::make_unique<ThirdLoginWindow>(nullptr, QPoint(100, 100));
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("sso_login_btn")), Qt::LeftButton);
-    window->findChild<QLineEdit *>(QStringLiteral("sso_lineedit"))->setText(QStringLiteral("acme"));
+    window->findChild<QLineEdit *>(QStringLiteral("sso_lineedit"))->setText(domain);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("continue_btn")), Qt::LeftButton);
     if (!QTest::qWaitFor([&window] { return window->signInPage() != nullptr; }, 10000))
         return nullptr;
     H5LoadWidget *page = window->signInPage();
-    if (!QTest::qWaitFor(
-            [page] { return elementText(page->webView(), QStringLiteral("name")) == QLatin1String("acme"); }, 20000))
+    if (!QTest::qWaitFor([page, &domain] { return elementText(page->webView(), QStringLiteral("name")) == domain; },
+                         20000))
         return nullptr;
     return page;
 }
 
+void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn_data()
+{
+    QTest::addColumn<QString>("domain");
+    QTest::addColumn<QString>("pageState"); // the state the page shows: "program", "service" or ""
+    QTest::newRow("a provider that echoes the program's state") << "acme" << "program";
+    QTest::newRow("a provider that echoes no state") << "plain" << "";
+    QTest::newRow("the service's own state") << "stateful" << "service";
+}
+
 void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn()
 {
-    auto window = std::make_unique<ThirdLoginWindow>(nullptr, QPoint(100, 100));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QSignalSpy closed(window.get(), &ThirdLoginWindow::sigThirdLoginWindowClose);
+    QFETCH(QString, domain);
+    QFETCH(QString, pageState);
     QSignalSpy logins(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigLoginResult);
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("sso_login_btn")), Qt::LeftButton);
-    window->findChild<QLineEdit *>(QStringLiteral("sso_lineedit"))->setText(QStringLiteral("acme"));
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("continue_btn")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window->signInPage(), 10000);
-    H5LoadWidget *page = window->signInPage();
+    std::unique_ptr<ThirdLoginWindow> window;
+    H5LoadWidget *page = _openSignOnPage(window, domain);
+    QVERIFY(page);
+    QSignalSpy closed(window.get(), &ThirdLoginWindow::sigThirdLoginWindowClose);
     QVERIFY(qobject_cast<SSOLoginWebPage *>(page->webView()->page()));
-    QTRY_COMPARE_WITH_TIMEOUT(elementText(page->webView(), QStringLiteral("name")), QStringLiteral("acme"), 20000);
+    _standin.flush();
+    const int signIns = _standin.requestCount(kSignOnRoadSSOLoginSlot);
+    // The page's own state: the program's random one, the service's as it sent it, or none.
+    const QString shownState = QUrlQuery(page->webView()->url()).queryItemValue(QStringLiteral("state"));
+    if (pageState == QLatin1String("program"))
+        QCOMPARE(shownState.size(), 32);
+    else if (pageState == QLatin1String("service"))
+        QVERIFY2(shownState.startsWith(QLatin1String("svc-")), qPrintable(shownState));
+    else
+        QVERIFY(shownState.isEmpty());
+    if (!shownState.isEmpty())
+        QCOMPARE(SignOnAttempt::state(), shownState);
     // A window list names the page window: the identity provider's page title once it has one,
     // the sign-on window's own before.
     QVERIFY(!page->windowTitle().isEmpty());
@@ -110,14 +133,15 @@ void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn()
     // Empty fields stay on the page.
     clickElement(page->webView(), QStringLiteral("signin"));
     QTRY_COMPARE(elementText(page->webView(), QStringLiteral("message")), QStringLiteral("请输入账号和密码"));
-    ZeWidgetShot::saveFromScreen(page, QStringLiteral("SignOnRoad_idp_page"));
+    if (domain == QLatin1String("acme"))
+        ZeWidgetShot::saveFromScreen(page, QStringLiteral("SignOnRoad_idp_page"));
     runScript(page->webView(), QStringLiteral("document.getElementById('account').value = 'sso.user';"
                                               "document.getElementById('password').value = 'secret'; true"));
     clickElement(page->webView(), QStringLiteral("signin"));
     QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
     QCOMPARE(closed.first().at(0).toBool(), true);
     _standin.flush();
-    QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), 1);
+    QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), signIns + 1);
     const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kSignOnRoadSSOLoginSlot)).object();
     QVERIFY(args.value(QStringLiteral("text1")).toString().startsWith(QLatin1Char('t')));
     QCOMPARE(args.value(QStringLiteral("text2")).toString(), QStringLiteral("1"));
@@ -142,16 +166,17 @@ void tst_SignOnRoad::callbacksThatAnswerNoAttempt_data()
     QTest::addColumn<QString>("refusal");
     QTest::newRow("the page, a made-up state") << "page" << "0123456789abcdef0123456789abcdef" << false
                                               << "without the state of the open attempt";
-    QTest::newRow("the page, no state") << "page" << "" << false << "without the state of the open attempt";
+    QTest::newRow("another page, no state") << "relay" << "" << false << "only the attempt's own sign-on page";
     QTest::newRow("another page, a made-up state") << "relay" << "ffeeddccbbaa99887766554433221100" << false
                                                    << "without the state of the open attempt";
     QTest::newRow("the right state after the page was closed") << "relay" << "{state}" << true
                                                                 << "no sign-on of this window waits";
 }
 
-// The callback that signs in carries the state of the attempt the sign-on window began, while it
-// is open: a link with the service's own one-time code, but another state or none, or one that
-// comes after the user closed the sign-on page, signs nobody in.
+// The callback that signs in answers the attempt the sign-on window began, while it is open: a
+// link with the service's own one-time code, but another state, one without a state that the
+// attempt's own page did not catch, or one that comes after the user closed the sign-on page,
+// signs nobody in.
 void tst_SignOnRoad::callbacksThatAnswerNoAttempt()
 {
     QFETCH(QString, how);
@@ -195,6 +220,65 @@ void tst_SignOnRoad::callbacksThatAnswerNoAttempt()
     // Neither the ticket nor the state reaches the log.
     QVERIFY(logged(ticket).isEmpty());
     QVERIFY(logged(SignOnAttempt::state().isEmpty() ? QStringLiteral("\x01") : SignOnAttempt::state()).isEmpty());
+}
+
+void tst_SignOnRoad::callbackFormsOnTheSignOnPage_data()
+{
+    QTest::addColumn<QString>("link"); // where the identity provider's page goes
+    QTest::addColumn<bool>("signsIn");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("code and type") << "vemora://thridauth?code=abc&type=2" << true << "abc" << "2";
+    QTest::newRow("no type") << "vemora://thridauth?code=abc" << true << "abc" << "";
+    QTest::newRow("a second equals sign") << "vemora://thridauth?code=a=b&type=2" << true << "a" << "2";
+    QTest::newRow("a repeated item") << "vemora://thridauth?code=x&code=y&type=2" << true << "y" << "2";
+    QTest::newRow("a second question mark") << "vemora://thridauth?code=abc&type=2?x=1" << true << "abc" << "2";
+    QTest::newRow("a capital A") << "vemora://thridAuth?code=abc" << true << "abc" << "";
+    // Stopped and reported, split at the whole text's first "?"; only the link itself answers.
+    QTest::newRow("inside the query of a web address")
+        << "https://idp.elsewhere.localhost:{port}/cb?to=vemora://thridAuth?code=abc&type=2" << false << "" << "";
+}
+
+// The callback links of the service's form, without a state, as the identity provider's page in
+// the sign-on dialog goes to them: the page catches each, and the sign-on window starts the
+// engine's sign-on with the code and the type as the link has them and closes, signed in.
+void tst_SignOnRoad::callbackFormsOnTheSignOnPage()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, signsIn);
+    QFETCH(QString, code);
+    QFETCH(QString, type);
+    std::unique_ptr<ThirdLoginWindow> window;
+    H5LoadWidget *page = _openSignOnPage(window);
+    QVERIFY(page);
+    auto *signOnPage = qobject_cast<SSOLoginWebPage *>(page->webView()->page());
+    QVERIFY(signOnPage);
+    QSignalSpy closed(window.get(), &ThirdLoginWindow::sigThirdLoginWindowClose);
+    QSignalSpy reported(signOnPage, &SSOLoginWebPage::sigSSOLoginSuccess);
+    _standin.flush();
+    const int signIns = _standin.requestCount(kSignOnRoadSSOLoginSlot);
+    link.replace(QLatin1String("{port}"), QString::number(page->webView()->url().port()));
+    runScript(page->webView(), QStringLiteral("location.href = '%1'; true").arg(link));
+    QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, 20000);
+    if (!signsIn) {
+        QCOMPARE(reported.first().at(0).toMap().value(QStringLiteral("to")).toString(),
+                 QStringLiteral("vemora://thridAuth"));
+        QCoreApplication::sendPostedEvents();
+        _standin.flush();
+        QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), signIns);
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(SignOnAttempt::isPending());
+        QVERIFY(window->signInPage() && window->signInPage()->isVisible());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
+    QCOMPARE(closed.first().at(0).toBool(), true);
+    _standin.flush();
+    QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), signIns + 1);
+    const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kSignOnRoadSSOLoginSlot)).object();
+    QCOMPARE(args.value(QStringLiteral("text1")).toString(), code);
+    QCOMPARE(args.value(QStringLiteral("text2")).toString(), type);
+    QVERIFY(!SignOnAttempt::isPending());
 }
 
 // The sign-on dialog shows no local file, as no page of the program does: neither when the identity

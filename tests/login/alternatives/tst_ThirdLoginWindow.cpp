@@ -6,6 +6,7 @@
 #include "StandinTestClient.h"
 #include "ThirdLoginWindow.h"
 #include "UILogImpl.h"
+#include "ZeApplicationObserver.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeMeetingKitConfigs.h"
@@ -57,7 +58,8 @@ public:
 } // namespace
 
 // The single-sign-on window against the stand-in: its pages, the lookups, and the callback link
-// that only an attempt of its own may answer.
+// that only an attempt of its own may answer, with its state when it comes from outside the
+// attempt's own page.
 class tst_ThirdLoginWindow : public QObject
 {
     Q_OBJECT
@@ -67,6 +69,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void pagesAndTitles();
+    void domainPageInEnglish();
     void providersBeforeAndAfterTheListOpened();
     void emailModeAndBack_data();
     void emailModeAndBack();
@@ -79,6 +82,8 @@ private Q_SLOTS:
     void callbackDuringAnAttempt();
     void callbackIsRefusedWithoutAnAttempt_data();
     void callbackIsRefusedWithoutAnAttempt();
+    void serviceStateIsKeptAndBound_data();
+    void serviceStateIsKeptAndBound();
     void pageFilterCatchesTheCallbackInAnyCase_data();
     void pageFilterCatchesTheCallbackInAnyCase();
 
@@ -92,6 +97,9 @@ private:
     /// Looks up the domain on the domain page; the browser road's page opens in `_browser`.
     void _lookUp(const QString &domain);
     QJsonObject _lastArguments(int slot) const;
+    /// On the domain page, the service's answer to a lookup: the sign-on page at `address`, to be
+    /// opened in the system browser.
+    void _answerLookup(const QString &address);
 
     StandinTestClient _standin;
     std::unique_ptr<ThirdLoginWindow> _window;
@@ -151,6 +159,16 @@ void tst_ThirdLoginWindow::_lookUp(const QString &domain)
     _settle();
 }
 
+void tst_ThirdLoginWindow::_answerLookup(const QString &address)
+{
+    QTest::mouseClick(_child<QPushButton>("sso_login_btn"), Qt::LeftButton);
+    ZeSSOInfo info;
+    const QByteArray url = address.toUtf8();
+    info.url = url.constData();
+    info.openType = 2;
+    Q_EMIT OrvaSdkAdaptor::getInstance()->sigGetSSOInfo(info, QString());
+}
+
 void tst_ThirdLoginWindow::pagesAndTitles()
 {
     QVERIFY(_open());
@@ -191,6 +209,29 @@ void tst_ThirdLoginWindow::pagesAndTitles()
     QTest::mouseClick(_child<QPushButton>("back_btn"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QCOMPARE(closed.first().at(0).toBool(), false);
+}
+
+void tst_ThirdLoginWindow::domainPageInEnglish()
+{
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), true);
+    const bool opened = _open() != nullptr;
+    if (opened)
+        QTest::mouseClick(_child<QPushButton>("sso_login_btn"), Qt::LeftButton);
+    const QString title = opened ? _window->windowTitle() : QString();
+    const QString back = opened ? _child<QPushButton>("back_btn_2")->text() : QString();
+    if (opened) {
+        QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("ThirdLoginWindow-domain_en")).isEmpty());
+        _child<QLineEdit>("sso_lineedit")->setText(QStringLiteral("initech"));
+        QTest::mouseClick(_child<QPushButton>("continue_btn"), Qt::LeftButton);
+        QTRY_VERIFY(_child<QLabel>("error_label")->isVisible());
+        QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("ThirdLoginWindow-error_en")).isEmpty());
+        QTest::mouseClick(_child<QPushButton>("search_btn"), Qt::LeftButton);
+        QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("ThirdLoginWindow-email_en")).isEmpty());
+    }
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+    QVERIFY(opened);
+    QCOMPARE(title, QStringLiteral("SSO Login"));
+    QCOMPARE(back, QStringLiteral("Back"));
 }
 
 void tst_ThirdLoginWindow::providersBeforeAndAfterTheListOpened()
@@ -316,12 +357,7 @@ void tst_ThirdLoginWindow::pageAddressesMustBeHttps()
     QFETCH(QString, address);
     QFETCH(bool, opened);
     QVERIFY(_open());
-    QTest::mouseClick(_child<QPushButton>("sso_login_btn"), Qt::LeftButton);
-    ZeSSOInfo info;
-    const QByteArray url = address.toUtf8();
-    info.url = url.constData();
-    info.openType = 2;
-    Q_EMIT OrvaSdkAdaptor::getInstance()->sigGetSSOInfo(info, QString());
+    _answerLookup(address);
     QCOMPARE(_browser.opened.size(), opened ? 1 : 0);
     QCOMPARE(SignOnAttempt::isPending(), opened);
 }
@@ -399,21 +435,69 @@ void tst_ThirdLoginWindow::callbackIsRefusedWithoutAnAttempt()
     QCOMPARE(SignOnAttempt::isPending(), before == QLatin1String("page"));
 }
 
+void tst_ThirdLoginWindow::serviceStateIsKeptAndBound_data()
+{
+    QTest::addColumn<QString>("address"); // the sign-on page's address as the service sent it
+    QTest::addColumn<QString>("state");   // the attempt's state; "{random}": one of the program's own
+    QTest::addColumn<QString>("link");    // the callback from the system browser; "{state}": the attempt's
+    QTest::addColumn<bool>("signsIn");
+    const QString page = QStringLiteral("https://idp.elsewhere.localhost/signin.html?enterprise=x&ticket=t1");
+    QTest::newRow("the service's state answers") << page + "&state=svc-1" << "svc-1"
+                                                 << "vemora://thridauth?code=t1&type=2&state=svc-1" << true;
+    QTest::newRow("an encoded state, echoed encoded") << page + "&state=a%2Bb%2F%3D" << "a+b/="
+                                                      << "vemora://thridauth?code=t1&type=2&state=a%2Bb%2F%3D" << true;
+    QTest::newRow("another state") << page + "&state=svc-1" << "svc-1"
+                                   << "vemora://thridauth?code=t1&type=2&state=svc-2" << false;
+    QTest::newRow("no state from the system browser") << page + "&state=svc-1" << "svc-1"
+                                                      << "vemora://thridauth?code=t1&type=2" << false;
+    QTest::newRow("an empty state is replaced") << page + "&state=" << "{random}"
+                                                << "vemora://thridauth?code=t1&type=2&state={state}" << true;
+}
+
+// A sign-on address that carries the service's own state is opened exactly as the service made it,
+// and the attempt is bound to that state.
+void tst_ThirdLoginWindow::serviceStateIsKeptAndBound()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, state);
+    QFETCH(QString, link);
+    QFETCH(bool, signsIn);
+    QVERIFY(_open());
+    _answerLookup(address);
+    QCOMPARE(_browser.opened.size(), 1);
+    QVERIFY(SignOnAttempt::isPending());
+    if (state == QLatin1String("{random}")) {
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(SignOnAttempt::state()).hasMatch());
+        QCOMPARE(QUrlQuery(_browser.opened.first()).queryItemValue(QStringLiteral("state")), SignOnAttempt::state());
+    } else {
+        QCOMPARE(SignOnAttempt::state(), state);
+        QCOMPARE(_browser.opened.first().toString(QUrl::FullyEncoded), address);
+    }
+    QSignalSpy closed(_window.get(), &ThirdLoginWindow::sigThirdLoginWindowClose);
+    Q_EMIT H5Manager::getInstance()->sigThirdLogin(link.replace(QLatin1String("{state}"), SignOnAttempt::state()));
+    _settle();
+    QCOMPARE(closed.count(), signsIn ? 1 : 0);
+    QCOMPARE(_standin.requestCount(kThirdSSOLoginSlot), signsIn ? 1 : 0);
+    QCOMPARE(SignOnAttempt::isPending(), !signsIn);
+}
+
 void tst_ThirdLoginWindow::pageFilterCatchesTheCallbackInAnyCase_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<QString>("item"); // "name=value" of what the caught link's query holds
+    QTest::addColumn<bool>("answers"); // handed to the sign-on window as a callback
     // A parsed URL lower-cases its host: the page catches the link in whatever case it was written.
-    QTest::newRow("capital A in the host") << "vemora://thridAuth?code=abc&state=s1" << false << "code=abc";
-    QTest::newRow("lower case") << "vemora://thridauth?code=abc&state=s1" << false << "state=s1";
-    QTest::newRow("ordinary page") << "https://idp.elsewhere.localhost/signin.html" << true << "";
-    // The query is split at the whole text's first "?".
+    QTest::newRow("capital A in the host") << "vemora://thridAuth?code=abc&state=s1" << false << "code=abc" << true;
+    QTest::newRow("lower case") << "vemora://thridauth?code=abc&state=s1" << false << "state=s1" << true;
+    QTest::newRow("ordinary page") << "https://idp.elsewhere.localhost/signin.html" << true << "" << false;
+    // The query is split at the whole text's first "?"; only the link itself answers.
     QTest::newRow("inside a query") << "https://idp.elsewhere.localhost/cb?to=vemora://thridAuth?code=abc&type=2"
-                                    << false << "to=vemora://thridAuth";
+                                    << false << "to=vemora://thridAuth" << false;
     // Not even the identity provider's page shows a local file.
-    QTest::newRow("a local file") << "file:///etc/passwd" << false << "";
-    QTest::newRow("a local file with the callback in it") << "file:///tmp/vemora://thridauth?code=abc" << false << "";
+    QTest::newRow("a local file") << "file:///etc/passwd" << false << "" << false;
+    QTest::newRow("a local file with the callback in it") << "file:///tmp/vemora://thridauth?code=abc" << false << ""
+                                                          << false;
 }
 
 void tst_ThirdLoginWindow::pageFilterCatchesTheCallbackInAnyCase()
@@ -421,14 +505,19 @@ void tst_ThirdLoginWindow::pageFilterCatchesTheCallbackInAnyCase()
     QFETCH(QString, url);
     QFETCH(bool, goesOn);
     QFETCH(QString, item);
+    QFETCH(bool, answers);
     QWidget view;
     ThirdLoginProbePage page(&view);
     QSignalSpy caught(&page, &SSOLoginWebPage::sigSSOLoginSuccess);
+    QSignalSpy callbacks(&page, &SSOLoginWebPage::sigCallbackCaught);
     QCOMPARE(page.navigate(QUrl(url)), goesOn);
     QCOMPARE(caught.count(), item.isEmpty() ? 0 : 1);
     if (!item.isEmpty())
         QCOMPARE(caught.first().at(0).toMap().value(item.section(QLatin1Char('='), 0, 0)).toString(),
                  item.section(QLatin1Char('='), 1));
+    QCOMPARE(callbacks.count(), answers ? 1 : 0);
+    if (answers)
+        QCOMPARE(callbacks.first().at(1).toBool(), true); // the probe navigates its main frame
 }
 
 ZE_TEST_MAIN(tst_ThirdLoginWindow)

@@ -23,7 +23,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,14 +71,34 @@ QStringList accounts()
 void removeDatabase()
 {
     QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
-    QFile::remove(ZeConfig::databasePath());
+    const QFileInfo database(ZeConfig::databasePath());
+    if (database.isDir() && !database.isSymLink())
+        QDir(database.filePath()).removeRecursively();
+    for (const char *suffix : {"", "-journal"})
+        QFile::remove(database.filePath() + QLatin1String(suffix));
 }
 
-// The database's copies set aside as damaged.
+// The database's copies set aside as damaged, of whatever kind (files, folders, FIFOs, links).
 QStringList damagedCopies()
 {
     const QFileInfo database(ZeConfig::databasePath());
-    return database.dir().entryList({database.fileName() + QStringLiteral("*.damaged-*")}, QDir::Files);
+    return database.dir().entryList({database.fileName() + QStringLiteral("*.damaged-*")},
+                                    QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Another program's SQLite database at `path`, with a table of its own.
+void makeForeignDatabase(const QString &path)
+{
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("create table notes(body text)")));
+        QVERIFY(query.exec(QStringLiteral("insert into notes values('not the login table')")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
 }
 
 template <class T = QWidget>
@@ -96,6 +119,8 @@ private Q_SLOTS:
     void init();
     void missingOrEmptyDatabaseGivesNoAccounts();
     void damagedDatabaseIsSetAsideAndMadeAgain();
+    void oddOrDamagedDatabaseIsSetAside_data();
+    void oddOrDamagedDatabaseIsSetAside();
     void busyDatabaseIsNotSetAside();
     void newestSavedComesFirst();
     void protectedColumnNeverHoldsTheClearText();
@@ -116,8 +141,11 @@ private Q_SLOTS:
 void tst_LoginAccountStore::init()
 {
     removeDatabase();
-    for (const QString &copy : damagedCopies())
-        QVERIFY(QFileInfo(ZeConfig::databasePath()).dir().remove(copy));
+    QDir folder = QFileInfo(ZeConfig::databasePath()).dir();
+    for (const QString &copy : damagedCopies()) {
+        const QFileInfo info(folder.filePath(copy));
+        QVERIFY(info.isDir() && !info.isSymLink() ? QDir(info.filePath()).removeRecursively() : folder.remove(copy));
+    }
     ZeCache::instance()->remove(ZeCacheKey::autoLoginStatus());
 }
 
@@ -177,6 +205,90 @@ void tst_LoginAccountStore::damagedDatabaseIsSetAsideAndMadeAgain()
     QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::autoLoginStatus()), QStringLiteral("TRUE"));
     LoginWindow window(LoginWindow::CreatType_Logout);
     QCOMPARE(childLoginAccountStore<QComboBox>(window, "tv_account")->currentText(), QStringLiteral("demo@vemora.test"));
+}
+
+void tst_LoginAccountStore::oddOrDamagedDatabaseIsSetAside_data()
+{
+    QTest::addColumn<QString>("place"); // "database" or "journal": whose place the damage takes
+    QTest::addColumn<QString>("what");
+    QTest::newRow("damaged below an intact first page") << "database" << "damaged inside";
+    QTest::newRow("a folder") << "database" << "folder";
+    QTest::newRow("a FIFO") << "database" << "fifo";
+    QTest::newRow("a link to another program's database") << "database" << "link";
+    QTest::newRow("a link to /dev/zero") << "database" << "zero";
+    QTest::newRow("a journal that is a link to another database") << "journal" << "link";
+}
+
+// Whatever makes the database unreadable (malformed pages under a first page that reads well, a
+// folder, a FIFO or a link in its place) is set aside once and a new database remembers the next
+// sign-in; a link is never followed, so the file it points to stays as it was. A journal that is
+// no regular file goes alone: the accounts stay.
+void tst_LoginAccountStore::oddOrDamagedDatabaseIsSetAside()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, what);
+    QVERIFY(LoginAccountStore::save(QStringLiteral("kept@vemora.test"), QStringLiteral("Kept@1234")));
+    const QString path = ZeConfig::databasePath() + (place == QLatin1String("journal") ? "-journal" : "");
+    QTemporaryDir elsewhere;
+    const QString foreign = elsewhere.filePath(QStringLiteral("other.sqlite"));
+    makeForeignDatabase(foreign);
+    const QByteArray foreignBytes = [&foreign] {
+        QFile file(foreign);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!foreignBytes.isEmpty());
+    if (what == QLatin1String("damaged inside")) {
+        // Rows over many pages, then the table's root page overwritten: the schema on the first
+        // page still reads, every statement on the table finds the pages malformed.
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(LoginAccountStore::save(QStringLiteral("user%1@vemora.test").arg(i), QString(40, QLatin1Char('p'))));
+        QFile database(ZeConfig::databasePath());
+        QVERIFY(database.open(QIODevice::ReadWrite));
+        QVERIFY(database.size() > 8 * 4096);
+        QVERIFY(database.seek(4096));
+        QVERIFY(database.write(QByteArray(4096, '\x6b')) == 4096);
+    } else if (place == QLatin1String("database")) {
+        removeDatabase();
+    }
+    if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(QDir(path).mkdir(QStringLiteral("inside")));
+    } else if (what == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (what != QLatin1String("damaged inside")) {
+        QVERIFY(QFile::link(what == QLatin1String("zero") ? QStringLiteral("/dev/zero") : foreign, path));
+    }
+
+    const QStringList before = damagedCopies();
+    const QList<LoginAccountStore::Entry> loaded = LoginAccountStore::load();
+    const bool saved = LoginAccountStore::save(QStringLiteral("demo@vemora.test"), QStringLiteral("Demo@2024"));
+    // The file a link pointed to was never written.
+    QFile after(foreign);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), foreignBytes);
+    QVERIFY(saved);
+    if (place == QLatin1String("journal"))
+        QCOMPARE(loaded.size(), 1);
+    else
+        QVERIFY(loaded.isEmpty());
+    QStringList expected{QStringLiteral("demo@vemora.test")};
+    if (place == QLatin1String("journal"))
+        expected << QStringLiteral("kept@vemora.test");
+    QCOMPARE(accounts(), expected);
+    QCOMPARE(LoginAccountStore::load().first().second, QStringLiteral("Demo@2024"));
+
+    // Set aside once, under the name of what it stood for, as the thing it was.
+    const QStringList kept = damagedCopies();
+    QCOMPARE(kept.size(), before.size() + 1);
+    const QFileInfo copy(QFileInfo(path).dir().filePath(kept.last()));
+    QVERIFY2(copy.fileName().startsWith(QFileInfo(path).fileName() + QStringLiteral(".damaged-")),
+             qPrintable(copy.fileName()));
+    if (what == QLatin1String("folder"))
+        QVERIFY(copy.isDir() && QFileInfo::exists(copy.filePath() + QStringLiteral("/inside")));
+    if (what == QLatin1String("link") || what == QLatin1String("zero"))
+        QVERIFY(copy.isSymLink());
+    QVERIFY(QFileInfo(path).isFile() || place == QLatin1String("journal"));
+    QVERIFY(!QFileInfo(ZeConfig::databasePath()).isSymLink());
 }
 
 // A database another connection holds is not damaged: it is left alone.

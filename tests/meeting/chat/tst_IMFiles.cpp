@@ -69,6 +69,7 @@ const ImFilesEntry kImFilesEntries[] = {
     {"broken.pdf", "broken.pdf", 2, 20, true},
     {"autostart", "../../.config/autostart/x.desktop", 1, 20, false},
     {"hidden", ".bashrc", 1, 20, false},
+    {"hiddenbehindspace", ". .bash_aliases", 1, 20, false},
     {"linebreak", "a\nb.txt", 1, 20, false},
     {"unnamed", "", 1, 20, false},
     {"journal", "linux_pc_client.db-journal", 1, 20, false},
@@ -509,6 +510,7 @@ void tst_IMFiles::outsideNamesStayInTheDownloadFolder_data()
     QTest::addColumn<bool>("launchable"); // its folder opens instead of the file
     QTest::newRow("into autostart") << "autostart" << "x.desktop" << true;
     QTest::newRow("a hidden file") << "hidden" << "bashrc" << false;
+    QTest::newRow("a hidden file behind a space") << "hiddenbehindspace" << "bash_aliases" << false;
     QTest::newRow("a line break") << "linebreak" << "ab.txt" << false;
     QTest::newRow("no name") << "unnamed" << "file" << false;
     QTest::newRow("a right-to-left override") << "override" << "invoicefdp.exe" << true;

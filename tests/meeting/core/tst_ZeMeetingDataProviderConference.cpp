@@ -150,16 +150,29 @@ void tst_ZeMeetingDataProviderConference::hostMicrophone_data()
     QTest::addColumn<QString>("muteMic");
     QTest::addColumn<bool>("disableMute");
     QTest::addColumn<bool>("localMuted");
-    QTest::addColumn<bool>("muted");
+    QTest::addColumn<bool>("handRaised"); // the user asked to speak before the record came
+    QTest::addColumn<bool>("hostMuted");
+    QTest::addColumn<bool>("muted"); // the microphone afterwards, in the engine and everywhere shown
     QTest::addColumn<bool>("byHost");
     QTest::addColumn<int>("flag");
-    QTest::newRow("mute") << QStringLiteral("mute") << false << false << true << true << int(ZEMK::CMF_None);
-    QTest::newRow("forcemute, hands") << QStringLiteral("forcemute") << true << false << true << true
-                                      << int(ZEMK::CMF_Mute);
-    QTest::newRow("unmute, hands") << QStringLiteral("unmute") << true << true << false << true
-                                   << int(ZEMK::CMF_UnMute);
-    QTest::newRow("no decision keeps the local state") << QString() << false << true << true << false
-                                                       << int(ZEMK::CMF_None);
+    QTest::addColumn<int>("engineMics"); // microphone requests to the engine
+    QTest::newRow("mute") << QStringLiteral("mute") << false << false << false << true << true << true
+                          << int(ZEMK::CMF_None) << 1;
+    QTest::newRow("mute, already muted") << QStringLiteral("mute") << false << true << false << true << true << true
+                                         << int(ZEMK::CMF_None) << 0;
+    QTest::newRow("forcemute, hands") << QStringLiteral("forcemute") << true << false << false << true << true << true
+                                      << int(ZEMK::CMF_Mute) << 1;
+    // The service's record at the start of every call: a user who joined muted stays muted.
+    QTest::newRow("unmute, muted") << QStringLiteral("unmute") << false << true << false << false << true << true
+                                   << int(ZEMK::CMF_None) << 0;
+    QTest::newRow("unmute, live") << QStringLiteral("unmute") << false << false << false << false << false << true
+                                  << int(ZEMK::CMF_None) << 0;
+    QTest::newRow("unmute, hands, none raised") << QStringLiteral("unmute") << true << true << false << false << true
+                                                << true << int(ZEMK::CMF_Mute) << 0;
+    QTest::newRow("unmute answers the raised hand") << QStringLiteral("unmute") << true << true << true << false
+                                                    << false << true << int(ZEMK::CMF_UnMute) << 1;
+    QTest::newRow("no decision keeps the local state") << QString() << false << true << false << true << true << false
+                                                       << int(ZEMK::CMF_None) << 0;
 }
 
 void tst_ZeMeetingDataProviderConference::hostMicrophone()
@@ -167,13 +180,19 @@ void tst_ZeMeetingDataProviderConference::hostMicrophone()
     QFETCH(QString, muteMic);
     QFETCH(bool, disableMute);
     QFETCH(bool, localMuted);
+    QFETCH(bool, handRaised);
+    QFETCH(bool, hostMuted);
     QFETCH(bool, muted);
     QFETCH(bool, byHost);
     QFETCH(int, flag);
+    QFETCH(int, engineMics);
+    OrvaSdkAdaptor::getInstance()->setMicMute(localMuted, true);
     ZEMK::ZeVideoInfo local = _provider->localVideoInfo();
     local.isAudioMute = localMuted;
     _provider->setLocalVideoInfo(local, ZEMK::VIUT_SyncUi);
-    const int engineMics = _engine.count(MeetingTestEngine::SetMicMute);
+    if (handRaised)
+        _provider->setMeetingConfMgmtMuteFlag(ZEMK::CMF_RequestUnMute);
+    const int requestsBefore = _engine.count(MeetingTestEngine::SetMicMute);
     ZeConfMgmtInfo info;
     info.muteMic = muteMic.toUtf8().constData();
     info.disableMute = disableMute;
@@ -181,12 +200,15 @@ void tst_ZeMeetingDataProviderConference::hostMicrophone()
     info.disableContent = true;
     _provider->setConfMgmtInfo(info);
     const ZEMK::ZeConfMgmtData mgmt = _provider->meetingConfMgmtInfo();
-    QCOMPARE(mgmt.hostMuted, muted);
+    QCOMPARE(mgmt.hostMuted, hostMuted);
     QCOMPARE(mgmt.muteChangedByHost, byHost);
     QCOMPARE(int(mgmt.micMuteFlag), flag);
     QCOMPARE(_provider->localVideoInfo().isAudioMute, muted);
     QCOMPARE(OrvaSdkAdaptor::getInstance()->isMicMuted(), muted);
-    QCOMPARE(_engine.count(MeetingTestEngine::SetMicMute), engineMics); // the service already applied it
+    // Whatever changed, changed through the engine, which was asked for what is shown.
+    QCOMPARE(_engine.count(MeetingTestEngine::SetMicMute) - requestsBefore, engineMics);
+    if (engineMics > 0)
+        QCOMPARE(_engine.last(MeetingTestEngine::SetMicMute).value("mute").toBool(), muted);
     QVERIFY(_provider->memberInfo().chairmanIsOther);
     QVERIFY(_provider->shareInfo()->disableContent);
 }

@@ -1,12 +1,16 @@
+#include "AudioNameView.h"
 #include "CloseMeetingAlert.h"
 #include "ImageButton.h"
 #include "InfoShow.h"
+#include "MeetingLayout.h"
 #include "MeetingStateWidget.h"
 #include "MeetingWindow.h"
 #include "MeetingWindowHooks.h"
 #include "MeetingWindowTestSession.h"
 #include "NoticeTestSupport.h"
 #include "TestLayoutWindow.h"
+#include "VideoCell.h"
+#include "ZeApplicationObserver.h"
 #include "ZeAwakeEvent.h"
 #include "ZeCapability.h"
 #include "ZeEventBus.h"
@@ -56,6 +60,7 @@ private Q_SLOTS:
     void scheme_data();
     void scheme();
     void meetingEndsWhileTheSchemeQuestionIsOpen();
+    void startOfCallRecordLeavesTheMicrophoneAsTheEngineHasIt();
     void linkKeepsTheMicrophoneAsTheUserChose_data();
     void linkKeepsTheMicrophoneAsTheUserChose();
     void newerLinkReplacesTheOpenQuestion();
@@ -564,14 +569,69 @@ void tst_MeetingWindowWiring::meetingEndsWhileTheSchemeQuestionIsOpen()
     QCOMPARE(_session.requests(MeetingWindowSlots::makeCall), calls);
 }
 
+// The session joins muted, and the stand-in's start-of-call record says "unmute": the toolbar, the
+// self video cell and the bridge show the microphone muted, as the engine has it, and the engine
+// is never asked to open it. The toolbar's microphone then opens it through the engine.
+void tst_MeetingWindowWiring::startOfCallRecordLeavesTheMicrophoneAsTheEngineHasIt()
+{
+    constexpr int kSetMicMuteSlot = 132;
+    const auto micTitle = [this] {
+        for (ZeToolBarButton *button : _session.window()->findChildren<ZeToolBarButton *>()) {
+            if (button->type() == ZeToolBarButton::TypeMicrophone)
+                return button->title();
+        }
+        return QString();
+    };
+    const auto cellShowsLive = [this] {
+        auto *container = _session.window()->findChild<ZeVideoContainerWidget *>();
+        VideoCell *cell = container ? container->meetingLayout()->localVideoCell() : nullptr;
+        auto *strip = cell ? cell->findChild<AudioNameView *>() : nullptr;
+        return strip && strip->isMeterVisible();
+    };
+    QTRY_VERIFY(_session.data()->meetingConfMgmtInfo().muteChangedByHost);
+    _session.settle();
+    QCOMPARE(QString::fromUtf8(_session.data()->meetingConfMgmtInfo().mgmtInfo.muteMic.c_str()), QStringLiteral("unmute"));
+    QVERIFY(OrvaSdkAdaptor::getInstance()->isMicMuted());
+    QVERIFY(_session.data()->localVideoInfo().isAudioMute);
+    QCOMPARE(micTitle(), QStringLiteral("取消静音"));
+    QVERIFY(!cellShowsLive());
+    const bool engineAsked = _session.requests(kSetMicMuteSlot) > 0;
+    QVERIFY(!engineAsked || QJsonDocument::fromJson(_session.lastArguments(kSetMicMuteSlot)).object().value("mute").toBool());
+    ZeWidgetShot::save(_session.window(), QStringLiteral("MeetingWindow_joinedMuted"));
+
+    const int requests = _session.requests(kSetMicMuteSlot);
+    _session.window()->toolBarClickEvent(ZeToolBarButton::TypeMicrophone);
+    _session.settle();
+    QVERIFY(_session.requests(kSetMicMuteSlot) > requests);
+    QCOMPARE(QJsonDocument::fromJson(_session.lastArguments(kSetMicMuteSlot)).object().value("mute").toBool(), false);
+    QVERIFY(!OrvaSdkAdaptor::getInstance()->isMicMuted());
+    QCOMPARE(micTitle(), QStringLiteral("静音"));
+    QTRY_VERIFY(cellShowsLive());
+
+    // The same call in English, joined muted again.
+    _session.close();
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("en_US"), true);
+    const bool joined = _session.open() && _session.join();
+    const bool shown = joined && QTest::qWaitFor([this, &micTitle] {
+        _session.settle();
+        return _session.data()->meetingConfMgmtInfo().muteChangedByHost && micTitle() == QLatin1String("Unmute");
+    });
+    if (shown)
+        ZeWidgetShot::save(_session.window(), QStringLiteral("MeetingWindow_joinedMuted_en"));
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+    QVERIFY(shown);
+    QVERIFY(OrvaSdkAdaptor::getInstance()->isMicMuted());
+}
+
 void tst_MeetingWindowWiring::linkKeepsTheMicrophoneAsTheUserChose_data()
 {
     QTest::addColumn<int>("clicks"); // on the toolbar's microphone after the join
     QTest::addColumn<bool>("micMuted");
-    // The session joins muted; the service's start-of-call record then says "unmute".
+    // The session joins muted; the service's start-of-call record then says "unmute", which
+    // leaves the microphone muted.
     QTest::newRow("joined muted") << 0 << true;
-    QTest::newRow("muted from the toolbar") << 1 << true;
-    QTest::newRow("muted, then unmuted from the toolbar") << 2 << false;
+    QTest::newRow("unmuted from the toolbar") << 1 << false;
+    QTest::newRow("unmuted, then muted from the toolbar") << 2 << true;
 }
 
 // A link that moves the user to another meeting: the new call takes the microphone and the camera
