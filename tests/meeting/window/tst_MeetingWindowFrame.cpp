@@ -277,8 +277,12 @@ void tst_MeetingWindowFrame::fullScreenFromTheToolbar_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("enter");
     QTest::addColumn<QString>("leave");
-    QTest::newRow("Chinese") << "zh_CN" << "全屏" << "取消全屏";
-    QTest::newRow("English") << "en_US" << "Full Screen" << "Restore";
+    QTest::newRow("Chinese") << "zh_CN"
+                             << "全屏"
+                             << "取消全屏";
+    QTest::newRow("English") << "en_US"
+                             << "Full Screen"
+                             << "Restore";
 }
 
 // The toolbar's button takes the window to full screen and back, and its title says what it does
@@ -289,8 +293,8 @@ void tst_MeetingWindowFrame::fullScreenFromTheToolbar()
     QFETCH(QString, enter);
     QFETCH(QString, leave);
     ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
-    const auto chinese = qScopeGuard(
-        [] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     QVERIFY(_session.open());
     QVERIFY(_session.join());
     MeetingWindow *window = _session.window();

@@ -377,8 +377,8 @@ void tst_MeetingWindowShareToolbar::restingPointerKeepsTheBarOpen()
     QFETCH(QString, language);
     QVERIFY(_fixture.setCompositing(composited));
     ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
-    const auto chinese = qScopeGuard(
-        [] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     QVERIFY(_fixture.join());
     ShareToolbar *bar = _shareScreen();
     QVERIFY(bar);

@@ -11,6 +11,7 @@
 #include "ZeSystemInfo.h"
 #include "ZeTestCompositor.h"
 #include "ZeTestMain.h"
+#include "XUtils.h"
 #include "ZeTestPointer.h"
 #include "ZeTestWindowManager.h"
 #include "ZeTools.h"
@@ -68,31 +69,13 @@ BarServerWindow barServerWindow(const QWidget *window)
     return facts;
 }
 
-// The child of the root that holds `window`: the window manager's frame, or the window itself.
-Window barTopLevelOf(Window window)
-{
-    Display *display = QX11Info::display();
-    for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count))
-            return window;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            return window;
-        window = parent;
-    }
-}
 
 // Whether `upper` is stacked above `lower` among the root's children.
 bool barStackedAbove(const QWidget *upper, const QWidget *lower)
 {
     Display *display = QX11Info::display();
-    const Window upperWindow = barTopLevelOf(upper->winId());
-    const Window lowerWindow = barTopLevelOf(lower->winId());
+    const Window upperWindow = XUtils::rootChildOf(upper->winId());
+    const Window lowerWindow = XUtils::rootChildOf(lower->winId());
     Window root = 0;
     Window parent = 0;
     Window *children = nullptr;
