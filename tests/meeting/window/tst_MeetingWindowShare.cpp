@@ -69,6 +69,7 @@ int layoutMode(const MeetingWindow *window)
     return container ? container->layoutMode() : -1;
 }
 
+constexpr int kFirstView = 0;
 constexpr int kGallery = 1;
 constexpr int kChairman = 2;
 // The first of the stand-in's default windows.
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void pickerWindowTilesShowPictures();
     void shareStartsAndEnds_data();
     void shareStartsAndEnds();
+    void galleryBeforeTheShare_data();
+    void galleryBeforeTheShare();
     void newShareWhileSharing();
     void contentStates_data();
     void contentStates();
@@ -348,6 +351,34 @@ void tst_MeetingWindowShare::shareStartsAndEnds()
     // The meeting's host is another participant: the layout goes back to the host's view.
     QCOMPARE(layoutMode(window), kChairman);
     QVERIFY(TestLayoutWindow::journal.contains(QStringLiteral("float:state:19")));
+}
+
+void tst_MeetingWindowShare::galleryBeforeTheShare_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("screen") << int(ShareSourceType_Screen);
+    QTest::newRow("application window") << int(ShareSourceType_AppWindow);
+}
+
+// The user's own meeting (no other host) in the gallery chosen with the layout button: the share
+// keeps the gallery, and when the user's share of the screen or of a window ends, the window goes
+// back to its first view, as it does after every share of the user's own screen.
+void tst_MeetingWindowShare::galleryBeforeTheShare()
+{
+    QFETCH(int, type);
+    QVERIFY(_fixture.join(QStringLiteral("8000006")));
+    MeetingWindow *window = _fixture.window();
+    QTRY_VERIFY(_fixture.session.data()->memberInfo().confInfo.totalEpCount >= 2);
+    QVERIFY(!_fixture.session.data()->memberInfo().chairmanIsOther);
+    QTRY_COMPARE(layoutMode(window), kFirstView);
+    window->toolBarClickEvent(ZeToolBarButton::TypeLayout);
+    QTRY_COMPARE(layoutMode(window), kGallery);
+    QVERIFY(_fixture.share(ShareSourceType(type)));
+    QTRY_COMPARE(layoutMode(window), kGallery);
+    _fixture.reportContentState(0);
+    QTRY_COMPARE(_fixture.kind(), 0);
+    QTRY_VERIFY(!window->isMinimized());
+    QTRY_COMPARE(layoutMode(window), kFirstView);
 }
 
 void tst_MeetingWindowShare::newShareWhileSharing()
