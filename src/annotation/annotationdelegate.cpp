@@ -6,17 +6,20 @@
 #include "UILogImpl.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
-#include "ZeUiCompat.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
+#include "ZeUiCompat.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -24,6 +27,9 @@ namespace {
 
 constexpr int kDelegateRestoreMs = 500; // the tool bar comes back this long after a save
 constexpr int kDelegateScreenProbe = 28; // a point just inside a window whose corner lies off-screen
+// The X server, and a compositing manager where one runs, have drawn the screen without the
+// program's windows by then.
+constexpr int kDelegatePictureSettleMs = 200;
 
 QScreen *delegateScreenNear(QPoint pos)
 {
@@ -46,6 +52,7 @@ annotationdelegate::annotationdelegate(QWidget *frame, int sideBarWidth, int top
 
 annotationdelegate::~annotationdelegate()
 {
+    _showOwnWindows();
     if (_fileQuestion)
         _fileQuestion->reject();
     if (_overlay) {
@@ -120,6 +127,9 @@ void annotationdelegate::timedelayNewAnnotation()
     connect(_overlay, &Annotation::sigAnnotationRecvContentAction, this, &annotationdelegate::onAnnotationCellAction);
     _overlay->annotating = _annotationOn;
     _overlay->show();
+    // The overlay is kept over every window of the shared screen; a question the program asks
+    // meanwhile (it takes the focus) goes over it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &annotationdelegate::_keepUnderModalQuestion);
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     bridge->setNotIgnoreCaptureWnd(_overlay->winId());
     bridge->setNotExcludeWnd(_overlay->winId());
@@ -211,6 +221,54 @@ QImage annotationdelegate::_grabArea(bool relativeToScreen) const
     return screen->grabWindow(0, onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height()).toImage();
 }
 
+void annotationdelegate::_keepUnderModalQuestion(QWindow *focused)
+{
+    QWidget *question = QApplication::activeModalWidget();
+    if (!focused || !question || !_overlay || !_overlay->isVisible() || question->windowHandle() != focused)
+        return;
+    ZeUiCompat::stackUnder(_overlay, question);
+}
+
+void annotationdelegate::_takePicture(bool relativeToScreen, std::function<void(const QImage &)> done)
+{
+    const QRect area = _wholeMonitor ? QRect() : _area;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window == _overlay || !window->isVisible() || window->isMinimized()
+            || (!area.isNull() && !window->frameGeometry().intersects(area)))
+            continue;
+        // Masked rather than hidden: the windows and what follows them notice nothing.
+        _hiddenWindows.append({window, window->mask()});
+        window->setMask(QRegion(-1, -1, 1, 1));
+    }
+    _pictureRelativeToScreen = relativeToScreen;
+    _pictureDone = std::move(done);
+    if (!_pictureTimer) {
+        _pictureTimer = new QTimer(this);
+        _pictureTimer->setObjectName(QStringLiteral("pictureTimer"));
+        _pictureTimer->setSingleShot(true);
+        _pictureTimer->setInterval(kDelegatePictureSettleMs);
+        connect(_pictureTimer, &QTimer::timeout, this, [this] {
+            const QImage picture = _grabArea(_pictureRelativeToScreen);
+            _showOwnWindows();
+            const std::function<void(const QImage &)> done = std::move(_pictureDone);
+            _pictureDone = nullptr;
+            if (done)
+                done(picture);
+        });
+    }
+    QGuiApplication::sync();
+    _pictureTimer->start();
+}
+
+void annotationdelegate::_showOwnWindows()
+{
+    for (const auto &hidden : qAsConst(_hiddenWindows)) {
+        if (hidden.first)
+            hidden.first->setMask(hidden.second);
+    }
+    _hiddenWindows.clear();
+}
+
 void annotationdelegate::_writePicture(const QImage &picture, const QString &file) const
 {
     if (picture.isNull() || !picture.save(file, "PNG")) {
@@ -228,7 +286,11 @@ void annotationdelegate::_saveFromOverlay()
         _overlay->update();
     if (_contentAnnotation)
         return; // the meeting window asks for a folder and calls setDualcontentAnnotationSaveInfos
-    const QImage picture = _grabArea(false);
+    _takePicture(false, [this](const QImage &picture) { _askWhereToSave(picture); });
+}
+
+void annotationdelegate::_askWhereToSave(const QImage &picture)
+{
     if (_pauseState == 0)
         OrvaSdkAdaptor::getInstance()->pauseContentCapture();
     auto *question = new QFileDialog(_frame, tr("另存为"), annotationSaveDir(), QStringLiteral("*.png"));
@@ -249,7 +311,11 @@ void annotationdelegate::setDualcontentAnnotationSaveInfos(const QString &file)
     if (file.size() >= 2) {
         if (_overlay && !_overlay->isHidden())
             _overlay->raise();
-        _writePicture(_grabArea(true), file);
+        _takePicture(true, [this, file](const QImage &picture) {
+            _writePicture(picture, file);
+            QTimer::singleShot(kDelegateRestoreMs, this, &annotationdelegate::timedelayShowToolBar);
+        });
+        return;
     }
     QTimer::singleShot(kDelegateRestoreMs, this, &annotationdelegate::timedelayShowToolBar);
 }

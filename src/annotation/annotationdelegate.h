@@ -6,12 +6,19 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
+#include <QVector>
+
+#include <functional>
+#include <utility>
 
 class Annotation;
 class Annotation_ToolBar;
 class QFileDialog;
+class QTimer;
 class QWidget;
+class QWindow;
 
 /// The sharer's side of annotation, owned by the frame around a shared screen, region or window.
 /// It knows the shared area and monitor, holds the sharer's annotation switch, reports the
@@ -71,6 +78,8 @@ public:
     int topBarWidth() const { return _topBarWidth; }
     /// The open file question of a save from the overlay, else null.
     QFileDialog *fileQuestion() const;
+    /// Runs while the program's own windows over the area are kept out of the picture a save takes.
+    QTimer *pictureTimer() const { return _pictureTimer; }
     /// The folder the file question starts in: the stored choice, else the pictures folder.
     static QString annotationSaveDir();
 
@@ -86,7 +95,14 @@ public Q_SLOTS:
 
 private:
     QImage _grabArea(bool relativeToScreen) const;
+    /// Takes the picture of the area without the program's own windows over it (they are left out
+    /// of what the participants see) and hands it to `done`, a moment later.
+    void _takePicture(bool relativeToScreen, std::function<void(const QImage &)> done);
+    void _showOwnWindows();
     void _saveFromOverlay();
+    void _askWhereToSave(const QImage &picture);
+    /// A question the program asks while the overlay is up is not drawn over.
+    void _keepUnderModalQuestion(QWindow *focused);
     void _setOverlayFlags(bool onTop);
     void _writePicture(const QImage &picture, const QString &file) const;
 
@@ -108,4 +124,9 @@ private:
     int _pauseCalls = 0;
     bool _closed = false;
     QPointer<QFileDialog> _fileQuestion;
+    QTimer *_pictureTimer = nullptr;                  // child, made on first use
+    std::function<void(const QImage &)> _pictureDone; // what the pending picture goes to
+    bool _pictureRelativeToScreen = false;
+    // Masked away for the picture, each with the mask it had.
+    QVector<std::pair<QPointer<QWidget>, QRegion>> _hiddenWindows;
 };

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -29,6 +30,49 @@ const QString kCellSelectedLook = QStringLiteral("border:3px solid #3cb4ff;") + 
                                   + QStringLiteral("background-color: rgb(179, 225, 255);");
 
 constexpr int kUnionTechOs = 2;
+
+// A window's tile: its picture, or a drawn window where the picture cannot be read, on the dark
+// ground of the picker's other drawn tiles.
+const QColor kCellWindowGround(42, 46, 51);
+const QColor kCellWindowLine(200, 205, 214);
+const QColor kCellWindowTitleBar(61, 139, 242);
+constexpr int kCellWindowInset = 6;
+
+bool onlyWaylandWorks()
+{
+    return ZeSystemInfo::systemOS() == kUnionTechOs && ZeSystemInfo::canOnlyUseWayland();
+}
+
+QPixmap windowCard(const QImage &window, const QSize &size, qreal ratio)
+{
+    QPixmap card((QSizeF(size) * ratio).toSize());
+    card.setDevicePixelRatio(ratio);
+    card.fill(kCellWindowGround);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    if (!window.isNull()) {
+        QRectF target(QPointF(0, 0),
+                      QSizeF(window.size())
+                          .scaled(area.size() - QSizeF(2 * kCellWindowInset, 2 * kCellWindowInset), Qt::KeepAspectRatio));
+        target.moveCenter(area.center());
+        painter.drawImage(target, window);
+        return card;
+    }
+    // A window: a frame with its title bar and two lines of content.
+    QRectF frame(0, 0, 88, 60);
+    frame.moveCenter(area.center());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kCellWindowTitleBar);
+    painter.drawRoundedRect(QRectF(frame.topLeft(), QSizeF(frame.width(), 14)), 3, 3);
+    painter.setPen(QPen(kCellWindowLine, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(frame, 3, 3);
+    painter.drawLine(QPointF(frame.left() + 14, frame.top() + 30), QPointF(frame.right() - 14, frame.top() + 30));
+    painter.drawLine(QPointF(frame.left() + 14, frame.top() + 42), QPointF(frame.right() - 34, frame.top() + 42));
+    return card;
+}
 
 QScreen *screenNamed(const QString &name)
 {
@@ -151,7 +195,7 @@ void ZeShareSelectionCell::_showScreenPicture()
     if (!screen)
         return;
     // Where only Wayland works, other programs' pixels cannot be read from the X server.
-    if (ZeSystemInfo::systemOS() == kUnionTechOs && ZeSystemInfo::canOnlyUseWayland()) {
+    if (onlyWaylandWorks()) {
         if (_source.handle == 0)
             return;
         bool ok = true;
@@ -182,7 +226,15 @@ void ZeShareSelectionCell::select()
     Q_EMIT selectedSource(_source, false);
 }
 
-void ZeShareSelectionCell::refresh() {}
+void ZeShareSelectionCell::refresh()
+{
+    if (_source.type != ShareSourceType_AppWindow)
+        return;
+    // The window as it is now, read again whenever the tile shows it; without a readable picture
+    // (no such window on this display, a minimised one, only Wayland) a drawn one stands in.
+    const QImage window = onlyWaylandWorks() ? QImage() : XRootGrabber::grabWindow(_source.handle);
+    _ui->imageLabel->setPixmap(windowCard(window, _ui->imageLabel->minimumSize(), devicePixelRatioF()));
+}
 
 void ZeShareSelectionCell::updateThumbnail(const ShareSource &source)
 {
@@ -196,7 +248,10 @@ void ZeShareSelectionCell::updateThrumbil(const ShareSource &source)
     refresh();
 }
 
-void ZeShareSelectionCell::_unregisterThumbnail() {}
+void ZeShareSelectionCell::_unregisterThumbnail()
+{
+    _ui->imageLabel->setPixmap(QPixmap());
+}
 
 void ZeShareSelectionCell::mousePressEvent(QMouseEvent *event)
 {

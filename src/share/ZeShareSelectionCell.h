@@ -52,7 +52,8 @@ public:
     /// The look now shown: 0 normal, 1 highlight, 2 selected.
     int look() const { return _look; }
 
-    // Live window thumbnails are not drawn; these hooks keep their place.
+    /// A window's tile shows the window's picture, read from the display each time it is drawn
+    /// again, or a drawn window where no picture can be read; other tiles ignore these.
     void refresh();
     void updateThumbnail(const ShareSource &source);
     void updateThrumbil(const ShareSource &source);

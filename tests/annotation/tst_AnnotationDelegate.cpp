@@ -4,6 +4,7 @@
 #include "VideoTestSupport.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
+#include "ZeTestModal.h"
 #include "annotationdelegate.h"
 
 #include <QDir>
@@ -25,20 +26,20 @@ constexpr int kDelPauseSlot = 96;
 constexpr int kDelResumeSlot = 97;
 constexpr int kDelStateSlot = 119;
 
-// Answers the delegate's modal file question from inside its own event loop.
+// Answers the delegate's modal file question, once it is asked, from inside its own event loop.
 void delAnswerQuestion(annotationdelegate *delegate, const QString &file)
 {
-    QTimer::singleShot(0, delegate, [delegate, file] {
-        QFileDialog *question = delegate->fileQuestion();
-        if (!question)
-            return;
-        if (file.isEmpty()) {
-            question->reject();
-            return;
-        }
-        question->selectFile(file);
-        static_cast<QDialog *>(question)->accept(); // as the Save button does
-    });
+    ZeTestModal::whenVisible(
+        delegate, [delegate]() -> QWidget * { return delegate->fileQuestion(); },
+        [file](QWidget *asked) {
+            auto *question = static_cast<QFileDialog *>(asked);
+            if (file.isEmpty()) {
+                question->reject();
+                return;
+            }
+            question->selectFile(file);
+            static_cast<QDialog *>(question)->accept(); // as the Save button does
+        });
 }
 
 } // namespace
@@ -164,9 +165,18 @@ void tst_AnnotationDelegate::saveFromTheOverlay()
     QSignalSpy done(&delegate, &annotationdelegate::saveAnnotationDone);
     const int pauses = _count(kDelPauseSlot);
     const int resumes = _count(kDelResumeSlot);
-    delAnswerQuestion(&delegate, accept ? dir.filePath(typed) : QString());
     delegate.overlay()->recvAction(AnnotationActionSavePicture); // through the overlay, as a click does
+    // The picture is taken a moment later, once the program's own windows over the area are out of
+    // it; nothing is paused and nothing asked before.
+    QTimer *picture = delegate.pictureTimer();
+    QVERIFY(picture && picture->isActive());
+    QVERIFY(!_frame->mask().isEmpty());
+    QCOMPARE(_count(kDelPauseSlot), pauses);
+    picture->start(0);
+    delAnswerQuestion(&delegate, accept ? dir.filePath(typed) : QString());
+    QTRY_VERIFY(!picture->isActive());
     QVERIFY(!delegate.fileQuestion());
+    QVERIFY(_frame->mask().isEmpty());
     QCOMPARE(QFileInfo::exists(file), accept);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), accept ? 1 : 0);
     if (accept)
@@ -196,7 +206,10 @@ void tst_AnnotationDelegate::saveForTheMeetingWindow()
     QCOMPARE(_count(kDelPauseSlot), pauses);
     const QString file = dir.filePath(QStringLiteral("meeting.png"));
     delegate.setDualcontentAnnotationSaveInfos(file);
-    QCOMPARE(QImage(file).size(), QSize(300, 200));
+    QTimer *picture = delegate.pictureTimer();
+    QVERIFY(picture && picture->isActive());
+    picture->start(0);
+    QTRY_COMPARE(QImage(file).size(), QSize(300, 200));
     QTRY_COMPARE(done.size(), 1);
     // An empty name saves nothing and only brings the tool bar back.
     delegate.setDualcontentAnnotationSaveInfos(QString());
@@ -204,8 +217,9 @@ void tst_AnnotationDelegate::saveForTheMeetingWindow()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     // A file that cannot be written is reported, not taken as saved.
     delegate.setDualcontentAnnotationSaveInfos(dir.filePath(QStringLiteral("missing/x.png")));
-    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing/x.png"))));
+    picture->start(0);
     QTRY_COMPARE(done.size(), 3);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing/x.png"))));
     _toolBar->hide();
 }
 

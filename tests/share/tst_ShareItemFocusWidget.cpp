@@ -2,6 +2,7 @@
 #include "ShareItemFocusWidget.h"
 #include "ZeTestCompositor.h"
 #include "ZeTestMain.h"
+#include "XUtils.h"
 #include "ZeTestPointer.h"
 #include "ZeTestWindowManager.h"
 #include "ZeWidgetShot.h"
@@ -53,24 +54,6 @@ bool overrideRedirect(const QWidget *window)
     return XGetWindowAttributes(QX11Info::display(), window->winId(), &attributes) && attributes.override_redirect;
 }
 
-// The child of the root window that holds `window` (the window manager's frame, or the window).
-Window topLevelOf(Window window)
-{
-    Display *display = QX11Info::display();
-    for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count))
-            return 0;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            return window;
-        window = parent;
-    }
-}
 
 // Bottom-to-top position of a top-level window among the root's children.
 int stackingIndex(Window topLevel)
@@ -278,7 +261,7 @@ void tst_ShareItemFocusWidget::flags()
     QVERIFY(QTest::qWaitForWindowExposed(_frame.get()));
     // The window manager leaves it alone, and it stays above the shared windows.
     QVERIFY(overrideRedirect(_frame.get()));
-    QTRY_VERIFY(stackingIndex(topLevelOf(_frame->winId())) > stackingIndex(topLevelOf(below.winId())));
+    QTRY_VERIFY(stackingIndex(XUtils::rootChildOf(_frame->winId())) > stackingIndex(XUtils::rootChildOf(below.winId())));
 }
 
 void tst_ShareItemFocusWidget::coloursAndOverlayPerState()

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void captions_data();
     void captions();
     void screenPictureFromTheXServer();
+    void windowPictureOrDrawnWindow();
     void noPictureWithoutMatchingScreen();
     void rootGrabOnlyAt32BitsPerPixel();
     void waylandOnlyPictures();
@@ -267,6 +268,60 @@ void tst_ZeShareSelectionCell::screenPictureFromTheXServer()
     const qint64 key = picture(_cell.get()).cacheKey();
     _cell->setSource(screenSource(primaryNameCell(), QStringLiteral("当前屏幕")));
     QCOMPARE(picture(_cell.get()).cacheKey(), key);
+}
+
+// A window's tile shows the window as the display holds it, fitted into the card; a handle that
+// names no window on the display (the stand-in's), or a window not shown, gets a drawn window.
+void tst_ZeShareSelectionCell::windowPictureOrDrawnWindow()
+{
+    QWidget coloured;
+    coloured.setAutoFillBackground(true);
+    QPalette palette = coloured.palette();
+    palette.setColor(QPalette::Window, QColor(220, 20, 60));
+    coloured.setPalette(palette);
+    coloured.resize(400, 250);
+    coloured.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&coloured));
+    QTRY_COMPARE(XRootGrabber::grabWindow(coloured.winId()).pixelColor(200, 125), QColor(220, 20, 60));
+
+    const auto shareOf = [](const QImage &image, const QColor &colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+        return double(count) / (image.width() * image.height());
+    };
+    _cell->setSource(windowSource(QStringLiteral("Viewer - picture"), 1, coloured.winId()));
+    QVERIFY(hasPicture(_cell.get()));
+    const QImage shown = picture(_cell.get()).toImage();
+    QCOMPARE(shown.size(), QSize(200, 125) * _cell->devicePixelRatioF());
+    QVERIFY(shareOf(shown, QColor(220, 20, 60)) > 0.7);
+    ZeWidgetShot::save(_cell.get(), QStringLiteral("share_cell_window"));
+
+    // The same window again is read again: it shows what the window shows now.
+    palette.setColor(QPalette::Window, QColor(20, 160, 60));
+    coloured.setPalette(palette);
+    coloured.repaint();
+    QTRY_COMPARE(XRootGrabber::grabWindow(coloured.winId()).pixelColor(200, 125), QColor(20, 160, 60));
+    _cell->setSource(windowSource(QStringLiteral("Viewer - picture"), 1, coloured.winId()));
+    QVERIFY(shareOf(picture(_cell.get()).toImage(), QColor(20, 160, 60)) > 0.7);
+
+    // No such window, a window hidden, no handle: the drawn window, never an empty card.
+    coloured.hide();
+    QTRY_VERIFY(XRootGrabber::grabWindow(coloured.winId()).isNull());
+    QVERIFY(XRootGrabber::grabWindow(0x3a00011).isNull());
+    for (const quint64 handle : {quint64(0x3a00011), quint64(coloured.winId()), quint64(0)}) {
+        ZeShareSelectionCell cell;
+        cell.setSource(windowSource(QStringLiteral("Terminal"), 2, handle));
+        QVERIFY(hasPicture(&cell));
+        const QImage drawn = picture(&cell).toImage();
+        QVERIFY(shareOf(drawn, Qt::white) < 0.1);
+        QCOMPARE(drawn.pixelColor(2, 2), QColor(42, 46, 51));
+    }
+    // A tile that goes on to show something else lets the window's picture go.
+    _cell->setSource(ShareSource(ShareSourceType_Whiteboard));
+    QVERIFY(picture(_cell.get()).toImage() != shown);
 }
 
 void tst_ZeShareSelectionCell::noPictureWithoutMatchingScreen()

@@ -54,6 +54,11 @@ ZeToolBarController::~ZeToolBarController()
     QuickApplication::UnsubscribeEvent(this);
 }
 
+QWidget *ZeToolBarController::_parentWindow() const
+{
+    return _widgetParent ? _widgetParent->window() : nullptr;
+}
+
 void ZeToolBarController::setDelegate(ZeToolBarControllerDelegate *delegate)
 {
     _delegate = delegate;
@@ -104,7 +109,7 @@ QString ZeToolBarController::barBottomTitle(int, ZeToolBarPosition, Type type)
     case ZeToolBarButton::TypeMore:
         return tr("更多");
     case ZeToolBarButton::TypeFullScreen:
-        return _widgetParent && _widgetParent->isFullScreen() ? tr("取消全屏") : tr("全屏");
+        return _parentWindow() && _parentWindow()->isFullScreen() ? tr("取消全屏") : tr("全屏");
     case ZeToolBarButton::TypeParticipants: {
         const QString title = _live ? tr("主持直播") : (_host ? tr("主持会议") : tr("参会者"));
         return title + QStringLiteral("(%1)").arg(_participantCount);
@@ -165,7 +170,7 @@ QString ZeToolBarController::barBottomIcon(int, ZeToolBarPosition, Type type)
     case ZeToolBarButton::TypeMore:
         return QStringLiteral(":/res/meeting/more_normal.png");
     case ZeToolBarButton::TypeFullScreen:
-        return _widgetParent && _widgetParent->windowState() == Qt::WindowFullScreen
+        return _parentWindow() && _parentWindow()->windowState() == Qt::WindowFullScreen
                    ? QStringLiteral(":/res/meeting/quit_full_screen_normal.png")
                    : QStringLiteral(":/res/meeting/full_screen_normal.png");
     case ZeToolBarButton::TypeParticipants:
@@ -213,7 +218,7 @@ QString ZeToolBarController::barBottomHoverIcon(int, ZeToolBarPosition, Type typ
     case ZeToolBarButton::TypeMore:
         return QStringLiteral(":/res/meeting/more_hover.png");
     case ZeToolBarButton::TypeFullScreen:
-        return _widgetParent && _widgetParent->windowState() == Qt::WindowFullScreen
+        return _parentWindow() && _parentWindow()->windowState() == Qt::WindowFullScreen
                    ? QStringLiteral(":/res/meeting/quit_full_screen_hover.png")
                    : QStringLiteral(":/res/meeting/full_screen_hover.png");
     case ZeToolBarButton::TypeParticipants:

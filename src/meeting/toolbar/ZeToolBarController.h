@@ -121,6 +121,9 @@ private:
     void _refreshChatBadge();
     void _applyHidingPolicy();
     static bool _switchOn(const QString &key);
+    /// The window the toolbar sits in (the widget parent is a part of it): its full-screen state
+    /// drives the full-screen button.
+    QWidget *_parentWindow() const;
 
     ZeToolBar *_toolBar = nullptr;
     ZeToolBarControllerDelegate *_delegate = nullptr;

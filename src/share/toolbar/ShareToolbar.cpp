@@ -438,7 +438,10 @@ void ShareToolbar::updateVolume(int level)
 {
     if (_shareToolbarContainer->y() > 0) {
         _expanded = true;
-        _startHideTimer();
+        // An open bar whose hide timer stopped folds after the next level, but not away from under
+        // the pointer: its leave starts the timer.
+        if (!_isPointerOnTheBar())
+            _startHideTimer();
     }
     if (!_expanded)
         return;

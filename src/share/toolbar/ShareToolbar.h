@@ -198,6 +198,10 @@ private:
     void _showPausedLook(bool paused);
     void _ensureMoreMenu();
     void _showTip(QWidget *icon, bool network);
+    /// The strip when it is a window of its own, or the more menu.
+    bool _isWindowOfTheBar(const QObject *object) const;
+    /// The pointer is over the bar, its strip or its more menu.
+    bool _isPointerOnTheBar() const;
     int _screenTop() const;
 
     // The form

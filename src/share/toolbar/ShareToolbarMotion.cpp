@@ -9,6 +9,7 @@
 #include "ZeBubbleWidget.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -215,6 +216,16 @@ bool ShareToolbar::eventFilter(QObject *watched, QEvent *event)
             _shareToolbarContainer->move(_shareToolbarContainer->x(), _foldedTop);
         return false;
     }
+    if ((type == QEvent::Enter || type == QEvent::Leave) && _isWindowOfTheBar(watched)) {
+        // The strip (a window of its own here) and the more menu are the bar as much as its
+        // buttons are: the bar stays open while the pointer rests on them, and the hide timer
+        // starts when it leaves them for anything but the bar itself (whose enter stops it again).
+        if (type == QEvent::Enter)
+            _stopHideTimer();
+        else
+            _startHideTimer();
+        return QWidget::eventFilter(watched, event);
+    }
     if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress) {
         if (_infoWidget && _infoWidget->underMouse()
             && watched->objectName().contains(QLatin1String("ShareTool"), Qt::CaseSensitive)) {
@@ -230,6 +241,20 @@ bool ShareToolbar::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool ShareToolbar::_isWindowOfTheBar(const QObject *object) const
+{
+    if (!object)
+        return false;
+    if (!_widgetComposition && object == _infoWidget)
+        return true;
+    return _moreWidget && object == _moreWidget.data();
+}
+
+bool ShareToolbar::_isPointerOnTheBar() const
+{
+    return underMouse() || (_infoWidget && _infoWidget->underMouse()) || (_moreWidget && _moreWidget->underMouse());
+}
+
 void ShareToolbar::_showTip(QWidget *icon, bool network)
 {
     if (_provider)
@@ -242,9 +267,14 @@ void ShareToolbar::_showTip(QWidget *icon, bool network)
 void ShareToolbar::onMouseMoveInBarInfoWidget()
 {
     if (_expanded) {
-        if (_infoWidget->networkInfoLevel()->underMouse())
+        // By place, not by the hover state: a move reaches the bar's filter before the widgets
+        // under the pointer learn that it entered or left them.
+        const auto pointerOn = [](const QWidget *icon) {
+            return icon->isVisible() && icon->rect().contains(icon->mapFromGlobal(QCursor::pos()));
+        };
+        if (pointerOn(_infoWidget->networkInfoLevel()))
             _showTip(_infoWidget->networkInfoLevel(), true);
-        else if (_infoWidget->securityInfoLabel()->underMouse())
+        else if (pointerOn(_infoWidget->securityInfoLabel()))
             _showTip(_infoWidget->securityInfoLabel(), false);
         else
             _tipBubble->hide();
@@ -252,7 +282,9 @@ void ShareToolbar::onMouseMoveInBarInfoWidget()
             if (_moreWidget && _moreWidget->underMouse()) {
                 _stopHideTimer();
                 _show();
-            } else if (!_infoWidget->underMouse()) {
+            } else if (_infoWidget->underMouse()) {
+                _stopHideTimer();
+            } else {
                 _startHideTimer();
             }
             return;

@@ -76,6 +76,17 @@ void IZeUiCompat::transparentInputEvent(unsigned long long windowId, const QList
             QStringLiteral("transparentInputEvent: input regions need X11, whole window takes input"));
 }
 
+bool IZeUiCompat::stackUnder(QWidget *window, QWidget *above)
+{
+    if (!window || !above)
+        return false;
+    if (useX11())
+        return XUtils::stackBelow(window, above);
+    // Elsewhere the window system keeps every window's place; raising the other one is all there is.
+    above->window()->raise();
+    return false;
+}
+
 void IZeUiCompat::center(QWidget *widget, QWidget *parent)
 {
     if (!widget)

@@ -28,6 +28,9 @@ public:
     // The window takes mouse input only inside the rectangles (logical pixels); an empty list makes it
     // let every mouse event through.
     static void transparentInputEvent(unsigned long long windowId, const QList<QRect> &rects);
+    // Stacks a window kept from the window manager (an overlay) right under another top-level window,
+    // so that a question the other one asks is not covered; false where that cannot be done.
+    static bool stackUnder(QWidget *window, QWidget *above);
     static void center(QWidget *widget, QWidget *parent);
     static bool isSizeFixed(QWidget *widget);
 

@@ -23,10 +23,10 @@ int countRootGrabError(Display *, XErrorEvent *)
 }
 
 // A 32-bit image as a picture of its own (the server's or the segment's buffer goes with the image).
-QImage rootGrabPicture(const XImage *image)
+QImage rootGrabPicture(const XImage *image, QImage::Format format = QImage::Format_RGB32)
 {
     return QImage(reinterpret_cast<const uchar *>(image->data), image->width, image->height, image->bytes_per_line,
-                  QImage::Format_RGB32)
+                  format)
         .copy();
 }
 
@@ -75,18 +75,67 @@ QImage rootGrabShared(Display *display, Window root, const XWindowAttributes &at
     return picture;
 }
 
+// A connection of its own for one capture, opened for it and closed after it. The server's errors
+// are counted instead of ending the process (the handler is process-wide: Qt's own comes back when
+// the connection closes).
+class GrabConnection
+{
+public:
+    GrabConnection(const QByteArray &displayName, const char *caller)
+        : _display(XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData()))
+    {
+        if (!_display) {
+            ZeFramelessLog::print(QStringLiteral("%1: no X display").arg(QLatin1String(caller)));
+            return;
+        }
+        _previous = XSetErrorHandler(countRootGrabError);
+        g_rootGrabErrors = 0;
+    }
+    ~GrabConnection()
+    {
+        if (!_display)
+            return;
+        XSync(_display, False);
+        XSetErrorHandler(_previous);
+        XCloseDisplay(_display);
+    }
+    GrabConnection(const GrabConnection &) = delete;
+    GrabConnection &operator=(const GrabConnection &) = delete;
+
+    Display *display() const { return _display; }
+    bool refused() const { return g_rootGrabErrors > 0; }
+
+private:
+    Display *_display = nullptr;
+    XErrorHandler _previous = nullptr;
+};
+
+// The pixels of a window of `attributes`' size through a plain request; null when the server
+// refuses or its pixels are not 32 bits wide (`bitsPerPixel` tells which).
+QImage grabPlain(const GrabConnection &connection, Window window, const XWindowAttributes &attributes,
+                 QImage::Format format, int *bitsPerPixel)
+{
+    XImage *image = XGetImage(connection.display(), window, 0, 0, unsigned(attributes.width),
+                              unsigned(attributes.height), AllPlanes, ZPixmap);
+    XSync(connection.display(), False);
+    QImage picture;
+    *bitsPerPixel = image ? image->bits_per_pixel : 0;
+    // The server's buffer goes with the image; the picture keeps a copy.
+    if (image && !connection.refused() && image->bits_per_pixel == 32 && image->data)
+        picture = rootGrabPicture(image, format);
+    if (image)
+        XDestroyImage(image);
+    return picture;
+}
+
 } // namespace
 
 QImage XRootGrabber::grabRootWindow(const QByteArray &displayName)
 {
-    Display *display = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
-    if (!display) {
-        ZeFramelessLog::print(QStringLiteral("grabRootWindow: no X display"));
+    const GrabConnection connection(displayName, "grabRootWindow");
+    Display *display = connection.display();
+    if (!display)
         return QImage();
-    }
-    // The handler is process-wide: Qt's own is put back before returning.
-    const XErrorHandler previous = XSetErrorHandler(countRootGrabError);
-    g_rootGrabErrors = 0;
     QImage picture;
     const Window root = RootWindow(display, 0);
     XWindowAttributes attributes{};
@@ -95,22 +144,33 @@ QImage XRootGrabber::grabRootWindow(const QByteArray &displayName)
     if (sized)
         picture = rootGrabShared(display, root, attributes);
     if (sized && picture.isNull()) {
-        XImage *image = XGetImage(display, root, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
-                                  AllPlanes, ZPixmap);
-        XSync(display, False);
-        if (image && g_rootGrabErrors == 0 && image->bits_per_pixel == 32 && image->data) {
-            // The server's buffer goes with the image; the picture keeps a copy.
-            picture = rootGrabPicture(image);
-        } else if (image) {
-            ZeFramelessLog::print(QStringLiteral("grabRootWindow: %1 bits per pixel, no picture").arg(image->bits_per_pixel));
-        }
-        if (image)
-            XDestroyImage(image);
+        int bitsPerPixel = 0;
+        picture = grabPlain(connection, root, attributes, QImage::Format_RGB32, &bitsPerPixel);
+        if (picture.isNull() && bitsPerPixel != 0 && bitsPerPixel != 32)
+            ZeFramelessLog::print(QStringLiteral("grabRootWindow: %1 bits per pixel, no picture").arg(bitsPerPixel));
     }
     XSync(display, False);
-    if (g_rootGrabErrors > 0)
+    if (connection.refused())
         ZeFramelessLog::print(QStringLiteral("grabRootWindow: the server refused the capture"));
-    XSetErrorHandler(previous);
-    XCloseDisplay(display);
     return picture;
+}
+
+QImage XRootGrabber::grabWindow(unsigned long window, const QByteArray &displayName)
+{
+    if (!window)
+        return QImage();
+    // An id from elsewhere may name no window: the server's refusal is counted, not fatal.
+    const GrabConnection connection(displayName, "grabWindow");
+    Display *display = connection.display();
+    if (!display)
+        return QImage();
+    XWindowAttributes attributes{};
+    const bool shown = XGetWindowAttributes(display, Window(window), &attributes) && !connection.refused()
+                       && attributes.map_state == IsViewable && attributes.width > 0 && attributes.height > 0;
+    if (!shown)
+        return QImage();
+    int bitsPerPixel = 0;
+    return grabPlain(connection, Window(window), attributes,
+                     attributes.depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32,
+                     &bitsPerPixel);
 }

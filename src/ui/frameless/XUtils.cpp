@@ -369,3 +369,45 @@ bool XUtils::setInputShape(unsigned long long window, const QList<QRect> &rects,
     XFlush(d);
     return true;
 }
+
+unsigned long XUtils::rootChildOf(unsigned long window)
+{
+    Display *d = display();
+    if (!d || !window)
+        return 0;
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, window, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return window;
+        window = parent;
+    }
+}
+
+bool XUtils::stackBelow(const QWidget *window, const QWidget *sibling)
+{
+    Display *d = display();
+    const Window lower = windowOf(window);
+    const Window upper = windowOf(sibling);
+    if (!d || !lower || !upper || lower == upper)
+        return false;
+    XWindowAttributes attributes;
+    // A window the window manager keeps is stacked by it, through its frame.
+    if (!XGetWindowAttributes(d, lower, &attributes) || !attributes.override_redirect)
+        return false;
+    const Window above = rootChildOf(upper);
+    if (!above || rootChildOf(lower) != lower)
+        return false;
+    XWindowChanges changes;
+    changes.sibling = above;
+    changes.stack_mode = Below;
+    XConfigureWindow(d, lower, CWSibling | CWStackMode, &changes);
+    XFlush(d);
+    return true;
+}

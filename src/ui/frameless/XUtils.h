@@ -58,6 +58,9 @@ public:
     static unsigned long atom(const char *name);
     // The top-level X window of a widget; 0 for null.
     static unsigned long windowOf(const QWidget *widget);
+    // The child of the root window that holds `window`: the window manager's frame, or the window
+    // itself; 0 when the server has no such window.
+    static unsigned long rootChildOf(unsigned long window);
 
     // Builders.
     static WmMessage wmStateMessage(const QWidget *widget, bool add, unsigned long firstState,
@@ -93,4 +96,8 @@ public:
     static bool sendMoveEvent(const QWidget *widget, const QScreen *screen, QPoint globalPos);
     // An empty list lets every mouse event through the window.
     static bool setInputShape(unsigned long long window, const QList<QRect> &rects, qreal ratio);
+    // Puts `window` (a window kept from the window manager) right under `sibling` among the
+    // screen's windows, below the window manager's frame where `sibling` has one. False for a
+    // window the window manager keeps, or without both windows on the server.
+    static bool stackBelow(const QWidget *window, const QWidget *sibling);
 };

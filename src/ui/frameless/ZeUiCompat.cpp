@@ -22,6 +22,11 @@ void ZeUiCompat::transparentInputEvent(unsigned long long windowId, const QList<
     IZeUiCompat::transparentInputEvent(windowId, rects);
 }
 
+bool ZeUiCompat::stackUnder(QWidget *window, QWidget *above)
+{
+    return IZeUiCompat::stackUnder(window, above);
+}
+
 QRect ZeUiCompat::screenGeometry(const QScreen *screen)
 {
     return IZeUiCompat::screenGeometry(screen);

@@ -1,6 +1,7 @@
 #include "ZeToastDialog.h"
 
 #include "ZeFramelessHelper.h"
+#include "ZeHDPIScaling.h"
 #include "ZeTools.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QScreen>
 #include <QStyleOption>
 #include <QTextLayout>
@@ -27,6 +30,10 @@ constexpr int kIconExtraWidth = 25;
 constexpr int kIconExtraHeight = 4;
 constexpr int kCustomHeight = 32;
 constexpr int kBottomGap = 50; // a bottom toast keeps clear of the window's bottom bar
+constexpr qreal kBoxRadius = 3;
+// What an opaque toast window draws its see-through box over: the box then shows as it does over a
+// mid-grey desktop.
+const QColor kOpaqueGround(128, 128, 128);
 
 // The kit's placements: 0 top, 1 bottom, anything else centre.
 constexpr int kKitTop = 0;
@@ -72,7 +79,11 @@ ZeToastDialog::ZeToastDialog(QWidget *parent, const QString &labelStyleSheet, bo
     }
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // A window of its own is see-through only where a compositing manager draws it so; without one
+    // its transparent pixels would show black around and through the box.
+    _opaque = !parent && !ZeHDPIScaling::isWMCompositionEnable();
+    if (!_opaque)
+        setAttribute(Qt::WA_TranslucentBackground);
     setMaximumWidth(kMaxToastWidth);
     setMinimumSize(0, 0);
 
@@ -91,6 +102,7 @@ ZeToastDialog::ZeToastDialog(QWidget *parent, const QString &labelStyleSheet, bo
     }
     setStyleSheet(QStringLiteral("background-color:transparent;"));
     auto *trueWidget = new QWidget(this);
+    _box = trueWidget;
     trueWidget->setObjectName(QStringLiteral("trueWidget"));
     trueWidget->setStyleSheet(QStringLiteral("background-color:white;border-radius:3px;"));
     auto *shadow = new QGraphicsDropShadowEffect(trueWidget);
@@ -208,7 +220,26 @@ void ZeToastDialog::paintEvent(QPaintEvent *event)
     QStyleOption option;
     option.initFrom(this);
     QPainter painter(this);
+    if (_opaque)
+        painter.fillRect(rect(), kOpaqueGround);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void ZeToastDialog::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _cutToTheBox();
+}
+
+void ZeToastDialog::_cutToTheBox()
+{
+    if (!_opaque)
+        return;
+    if (layout())
+        layout()->activate();
+    QPainterPath box;
+    box.addRoundedRect(QRectF(_box ? _box->geometry() : rect()), kBoxRadius, kBoxRadius);
+    setMask(QRegion(box.toFillPolygon().toPolygon()));
 }
 
 void ZeToastDialog::_updatePos()
@@ -263,6 +294,7 @@ void ZeToastDialog::_watchAndShow()
     _watched = _filterWidget();
     if (_watched)
         _watched->installEventFilter(this);
+    _cutToTheBox();
     QWidget::show();
 }
 

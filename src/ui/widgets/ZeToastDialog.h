@@ -12,7 +12,8 @@ class QLabel;
 /// One toast: a dark box with white text, or the custom variant with the caller's colours and an
 /// optional icon. It is a child widget laid over its parent and follows that window's moves. Made
 /// and deleted by ZeToast; a toast without a parent is a top-level tool tip window on the primary
-/// screen. GUI thread only.
+/// screen; where no compositing manager draws see-through windows, that window is opaque and cut to
+/// the toast's rounded box. GUI thread only.
 class ZeToastDialog : public QWidget
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void _updatePos();
@@ -42,9 +44,13 @@ private:
     int _textLimit() const;
     QFont _measureFont() const;
     void _watchAndShow();
+    /// An opaque toast window takes the shape of its box.
+    void _cutToTheBox();
 
     QLabel *_textLabel = nullptr;
     QLabel *_iconLabel = nullptr;
     ZeToast::ZeToastPosition _position = ZeToast::Center;
     QPointer<QWidget> _watched; // the window whose moves the toast follows
+    QWidget *_box = nullptr;     // the custom variant's white box ("trueWidget")
+    bool _opaque = false;        // a window of its own that cannot be see-through
 };

@@ -83,6 +83,11 @@ void MeetingShareFixture::setOffline(bool offline)
     ZeNetworkDetector::setSource(offline ? _offline.get() : static_cast<IZeNetworkStateSource *>(&_network));
 }
 
+bool MeetingShareFixture::setCompositing(bool on)
+{
+    return on ? _compositor.ensureRunning() : _compositor.stop();
+}
+
 void MeetingShareFixture::stop()
 {
     ZeNetworkDetector::setSource(nullptr);

@@ -32,6 +32,9 @@ public:
     MeetingWindow *window() const { return session.window(); }
     /// The network detector sees the engine offline (true) or follows the engine again.
     void setOffline(bool offline);
+    /// Runs the compositing manager (the start state) or stops it, for the windows that look and
+    /// behave otherwise without one; true once the application sees the change.
+    bool setCompositing(bool on);
     /// The share kind the meeting holds: 0 none, 1 whiteboard, 2 content.
     int kind() const;
     /// Opens the picker as the toolbar's share button does and waits until its lists are in.

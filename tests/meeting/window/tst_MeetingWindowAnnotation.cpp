@@ -8,26 +8,36 @@
 #include "ShareToolbar.h"
 #include "ShareToolbarButton.h"
 #include "VideoCell.h"
+#include "ZeApplicationObserver.h"
 #include "ZeMeetingDataProvider.h"
+#include "ZePictureCheck.h"
 #include "ZeTestMain.h"
 #include "ZeTestModal.h"
 #include "ZeWidgetShot.h"
-#include "annotationdelegate.h"
 #include "annotation_toolbar_save.h"
+#include "annotationdelegate.h"
+#include "paint_toolbar_notice.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace OrvaSDK;
 
@@ -37,6 +47,34 @@ namespace {
 Annotation_ToolBar *mwaToolBar()
 {
     return AnnotationHandler::getInstance()->getAnnotattationToolbarPtr();
+}
+
+// The strokes the tests draw: a participant's blue highlighter.
+const QRgb kMwaStroke = qRgb(0x20, 0x81, 0xbf);
+// The colour of the share's frame and of the share bar's strip.
+const QRgb kMwaShareBlue = qRgb(0x23, 0x94, 0xdc);
+constexpr int kMwaTolerance = 24;
+
+// The screen as the X server shows it, in device pixels.
+QImage mwaScreen()
+{
+    QGuiApplication::sync();
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Where `widget` is on the screen's picture.
+QRect mwaOnScreen(const QWidget *widget)
+{
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return QRect((QPointF(global.topLeft()) * ratio).toPoint(), (QSizeF(global.size()) * ratio).toSize());
+}
+
+// Horizontal bands a tenth of the height apart, the height of the screen's middle eight tenths.
+QRect mwaStrokeBand(const QImage &screen, int tenth)
+{
+    const int y = screen.height() * tenth / 10;
+    return QRect(0, y - 4, screen.width(), 9);
 }
 
 } // namespace
@@ -59,8 +97,19 @@ private Q_SLOTS:
     void sharerSaveAsksOneQuestion_data();
     void sharerSaveAsksOneQuestion();
     void pictureNames();
+    void strokesUnderTheFileQuestion_data();
+    void strokesUnderTheFileQuestion();
+    void strokesStayWhileTheClearQuestionIsOpen_data();
+    void strokesStayWhileTheClearQuestionIsOpen();
+    void savedPictureHoldsTheShareOnly();
 
 private:
+    /// A meeting whose screen the user shares and annotates, with a participant's strokes across the
+    /// screen on it: the overlay, or null.
+    Annotation *_annotateTheSharedScreen();
+    /// Whether the service keeps the shared content (the meeting window then asks for a folder).
+    void _contentLive(bool live);
+
     MeetingShareFixture _fixture;
 };
 
@@ -202,21 +251,23 @@ void tst_MeetingWindowAnnotation::sharerSaveAsksOneQuestion_data()
     QTest::newRow("no longer kept") << true << false;
 }
 
+void tst_MeetingWindowAnnotation::_contentLive(bool live)
+{
+    _fixture.session.standin.inject([live](IOrvaSDKCallbacks *cb) {
+        ZeConfProperty property;
+        property.enableContentLive = live;
+        cb->onConfPropertyChanged(property);
+    });
+    QTRY_COMPARE(bool(_fixture.session.data()->annotationInfo()->flag), live);
+}
+
 void tst_MeetingWindowAnnotation::sharerSaveAsksOneQuestion()
 {
     QFETCH(bool, liveAtStart);
     QFETCH(bool, liveAtSave);
     QVERIFY(_fixture.join());
     MeetingWindow *window = _fixture.window();
-    const auto contentLive = [this, window](bool live) {
-        _fixture.session.standin.inject([live](IOrvaSDKCallbacks *cb) {
-            ZeConfProperty property;
-            property.enableContentLive = live;
-            cb->onConfPropertyChanged(property);
-        });
-        QTRY_COMPARE(bool(_fixture.session.data()->annotationInfo()->flag), live);
-        Q_UNUSED(window)
-    };
+    const auto contentLive = [this](bool live) { _contentLive(live); };
     contentLive(liveAtStart);
     QVERIFY(_fixture.share(ShareSourceType_Screen));
     QTRY_VERIFY_WITH_TIMEOUT(window->shareToolbar() && window->shareToolbar()->isVisible(), 20000);
@@ -283,6 +334,189 @@ void tst_MeetingWindowAnnotation::pictureNames()
     const QFileInfo unsafe(MeetingWindow::ownContentPicturePath(dir.path(), QStringLiteral("../../x"), when));
     QCOMPARE(QDir(unsafe.absolutePath()).canonicalPath(), QDir(dir.path()).canonicalPath());
     QVERIFY(!unsafe.fileName().startsWith(QLatin1Char('.')));
+}
+
+Annotation *tst_MeetingWindowAnnotation::_annotateTheSharedScreen()
+{
+    if (!_fixture.join() || !_fixture.share(ShareSourceType_Screen))
+        return nullptr;
+    MeetingWindow *window = _fixture.window();
+    if (!QTest::qWaitFor([window] { return window->shareToolbar() && window->shareToolbar()->button(1)->isVisible(); },
+                         20000))
+        return nullptr;
+    QTest::mouseClick(window->shareToolbar()->button(1), Qt::LeftButton);
+    annotationdelegate *delegate = nullptr;
+    if (!QTest::qWaitFor(
+            [window, &delegate] {
+                delegate = window->shareFocusWidget() ? window->shareFocusWidget()->annotationDelegate() : nullptr;
+                return window->isAnnotationActive() && delegate && delegate->overlay() && mwaToolBar()->isVisible();
+            },
+            10000))
+        return nullptr;
+    Annotation *overlay = delegate->overlay();
+    // Eight strokes across the shared screen, a tenth of its height apart.
+    const std::string self = OrvaSdkAdaptor::getInstance()->getCallUri().toStdString();
+    _fixture.session.standin.inject([self](IOrvaSDKCallbacks *cb) {
+        for (int tenth = 1; tenth <= 8; ++tenth) {
+            IZePaintLineParam line;
+            line.number1 = tenth;
+            line.number2 = 8;
+            line.color = "#2081bfff";
+            line.text2 = "frank-1";
+            line.text3 = self.c_str();
+            line.points.resize(2);
+            line.points[0] = ZePaintPoint{0, tenth * 100};
+            line.points[1] = ZePaintPoint{1000, tenth * 100};
+            line.flag = true;
+            cb->onAnnotationReceiveLine(line);
+        }
+    });
+    if (!QTest::qWaitFor([overlay] { return overlay->lines().size() == 8; }, 10000))
+        return nullptr;
+    // Drawn where the user sees them.
+    if (!QTest::qWaitFor(
+            [] {
+                const QImage screen = mwaScreen();
+                return ZePictureCheck::colourShare(screen, mwaStrokeBand(screen, 5), kMwaStroke, kMwaTolerance) > 0.3;
+            },
+            10000))
+        return nullptr;
+    return overlay;
+}
+
+void tst_MeetingWindowAnnotation::strokesUnderTheFileQuestion_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "zh_CN";
+    QTest::newRow("English") << "en_US";
+}
+
+// The frame's own question for the picture's file is a window of the program over the share: the
+// strokes stay under it, not across its list of files, and stay drawn around it.
+void tst_MeetingWindowAnnotation::strokesUnderTheFileQuestion()
+{
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    QVERIFY(_annotateTheSharedScreen());
+    _contentLive(false);
+    auto strokes = std::make_shared<double>(-1);
+    auto around = std::make_shared<double>(-1);
+    QObject context;
+    ZeTestModal::whenVisible(
+        &context, []() -> QWidget * { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); },
+        [strokes, around, language](QWidget *question) {
+            // The list of files, in the view the dialog shows (details or icons).
+            QWidget *list = nullptr;
+            for (QAbstractItemView *view : question->findChildren<QAbstractItemView *>()) {
+                if (view->isVisible() && (!list || view->width() * view->height() > list->width() * list->height()))
+                    list = view;
+            }
+            // Once the question has drawn itself on the screen: its list is mostly its white ground.
+            if (list && QTest::qWaitForWindowExposed(question)
+                && QTest::qWaitFor(
+                    [list] { return ZePictureCheck::mostCommonShare(mwaScreen(), mwaOnScreen(list)) > 0.5; }, 10000)) {
+                const QImage screen = mwaScreen();
+                *strokes = ZePictureCheck::colourShare(screen, mwaOnScreen(list), kMwaStroke, kMwaTolerance);
+                *around = ZePictureCheck::colourShare(screen, mwaStrokeBand(screen, 1), kMwaStroke, kMwaTolerance);
+                screen.copy(mwaOnScreen(question).adjusted(-160, -120, 160, 120))
+                    .save(ZeWidgetShot::folder()
+                          + QStringLiteral("/meeting_annotation_file_question_%1.png").arg(language));
+            }
+            static_cast<QFileDialog *>(question)->reject();
+        });
+    QTest::mouseClick(mwaToolBar()->findChild<QToolButton *>(QStringLiteral("bt_save")), Qt::LeftButton);
+    QTRY_VERIFY(*strokes >= 0);
+    QCOMPARE(*strokes, 0.0);
+    QVERIFY(*around > 0.3);
+    QTRY_VERIFY(mwaToolBar()->isVisible());
+}
+
+void tst_MeetingWindowAnnotation::strokesStayWhileTheClearQuestionIsOpen_data()
+{
+    strokesUnderTheFileQuestion_data();
+}
+
+// The question before everybody's strokes are cleared is asked over them: they stay drawn while it is
+// open and after it is cancelled, and the question itself is not drawn over.
+void tst_MeetingWindowAnnotation::strokesStayWhileTheClearQuestionIsOpen()
+{
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    Annotation *overlay = _annotateTheSharedScreen();
+    QVERIFY(overlay);
+    QTest::mouseClick(mwaToolBar()->findChild<QToolButton *>(QStringLiteral("bt_clean")), Qt::LeftButton);
+    paint_toolbar_notice *question = mwaToolBar()->clearNotice();
+    QVERIFY(question);
+    QVERIFY(QTest::qWaitForWindowExposed(question));
+    // The question's card, from its title to its buttons (its shadow is see-through).
+    const QRect asked = mwaOnScreen(question->findChild<QWidget *>(QStringLiteral("widget")))
+                            .united(mwaOnScreen(question->findChild<QWidget *>(QStringLiteral("pushButton"))));
+    QTRY_VERIFY(ZePictureCheck::colourShare(mwaScreen(), asked, kMwaStroke, kMwaTolerance) == 0.0);
+    const QImage screen = mwaScreen();
+    screen.copy(asked.adjusted(-160, -120, 160, 120))
+        .save(ZeWidgetShot::folder() + QStringLiteral("/meeting_annotation_clear_question_%1.png").arg(language));
+    for (int tenth = 1; tenth <= 8; ++tenth) {
+        const QRect band = mwaStrokeBand(screen, tenth);
+        if (!band.intersects(asked))
+            QVERIFY2(ZePictureCheck::colourShare(screen, band, kMwaStroke, kMwaTolerance) > 0.3,
+                     qPrintable(QStringLiteral("band %1").arg(tenth)));
+    }
+    QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("pushButton_2")), Qt::LeftButton);
+    QTRY_VERIFY(!question->isVisible());
+    QCOMPARE(overlay->lines().size(), 8);
+    QTRY_VERIFY(ZePictureCheck::colourShare(mwaScreen(), mwaStrokeBand(screen, 5), kMwaStroke, kMwaTolerance) > 0.3);
+}
+
+// The saved picture is what the participants see of the share: the shared screen with the strokes,
+// without the program's own windows over it (the share's frame, the share bar and its strip, any
+// other window of the program).
+void tst_MeetingWindowAnnotation::savedPictureHoldsTheShareOnly()
+{
+    QVERIFY(_annotateTheSharedScreen());
+    MeetingWindow *window = _fixture.window();
+    // A window of the program over the shared screen, as the floating video window is.
+    QWidget own;
+    own.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    own.setStyleSheet(QStringLiteral("background: #ff00ff;"));
+    own.setGeometry(QGuiApplication::primaryScreen()->geometry().right() - 400, 600, 300, 200);
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    const QRect ownOnScreen = mwaOnScreen(&own);
+    const QRgb ownColour = qRgb(0xff, 0x00, 0xff);
+    QTRY_VERIFY(ZePictureCheck::colourShare(mwaScreen(), ownOnScreen, ownColour, kMwaTolerance) > 0.9);
+    const QRect bar = mwaOnScreen(window->shareToolbar()).united(mwaOnScreen(window->shareToolbar()->infoWidget()));
+    const QRect frameEdge(0, 100, 4, 600);
+    QVERIFY(ZePictureCheck::colourShare(mwaScreen(), frameEdge, kMwaShareBlue, kMwaTolerance) > 0.9);
+
+    _contentLive(false);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shared.png"));
+    QObject context;
+    ZeTestModal::whenVisible(
+        &context, []() -> QWidget * { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); },
+        [file](QWidget *question) {
+            auto *dialog = static_cast<QFileDialog *>(question);
+            dialog->selectFile(file);
+            static_cast<QDialog *>(dialog)->accept(); // as its save button does
+        });
+    QTest::mouseClick(mwaToolBar()->findChild<QToolButton *>(QStringLiteral("bt_save")), Qt::LeftButton);
+    QTRY_VERIFY(QFileInfo::exists(file));
+    QTRY_VERIFY(mwaToolBar()->isVisible());
+    const QImage picture(file);
+    QVERIFY(!picture.isNull());
+    picture.save(ZeWidgetShot::folder() + QStringLiteral("/meeting_annotation_saved_picture.png"));
+    QCOMPARE(picture.size(), mwaScreen().size());
+    QVERIFY(ZePictureCheck::colourShare(picture, mwaStrokeBand(picture, 5), kMwaStroke, kMwaTolerance) > 0.3);
+    QCOMPARE(ZePictureCheck::colourShare(picture, ownOnScreen, ownColour, kMwaTolerance), 0.0);
+    QCOMPARE(ZePictureCheck::colourShare(picture, frameEdge, kMwaShareBlue, kMwaTolerance), 0.0);
+    QCOMPARE(ZePictureCheck::colourShare(picture, bar, kMwaShareBlue, kMwaTolerance), 0.0);
+    // The program's windows are back on the screen.
+    QTRY_VERIFY(ZePictureCheck::colourShare(mwaScreen(), ownOnScreen, ownColour, kMwaTolerance) > 0.9);
+    QVERIFY(own.isVisible());
 }
 
 ZE_TEST_MAIN(tst_MeetingWindowAnnotation)

@@ -5,6 +5,7 @@
 #include "MeetingWindowTestSession.h"
 #include "QuickApplication.h"
 #include "UIConfig.h"
+#include "ZeApplicationObserver.h"
 #include "ZeAwakeEvent.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void form();
     void lifecycle();
     void maximiseAndRestore();
+    void fullScreenFromTheToolbar_data();
     void fullScreenFromTheToolbar();
     void screenFitting();
     void bars_data();
@@ -269,14 +272,42 @@ void tst_MeetingWindowFrame::maximiseAndRestore()
     ZeWidgetShot::saveFromScreen(window, shotName("normal"));
 }
 
+void tst_MeetingWindowFrame::fullScreenFromTheToolbar_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("enter");
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("Chinese") << "zh_CN"
+                             << "全屏"
+                             << "取消全屏";
+    QTest::newRow("English") << "en_US"
+                             << "Full Screen"
+                             << "Restore";
+}
+
+// The toolbar's button takes the window to full screen and back, and its title says what it does
+// next: "full screen" for a window that is not, "restore" for one that is.
 void tst_MeetingWindowFrame::fullScreenFromTheToolbar()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, enter);
+    QFETCH(QString, leave);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     QVERIFY(_session.open());
     QVERIFY(_session.join());
     MeetingWindow *window = _session.window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QWidget *holder = child("bottom_bar_holder");
     QTRY_VERIFY(holder->isVisible());
+    ZeToolBar *toolBar = child("bottom_bar")->findChild<ZeToolBar *>();
+    QVERIFY(toolBar);
+    const auto title = [toolBar] {
+        ZeToolBarButton *button = toolBar->button(ZeToolBarButton::TypeFullScreen);
+        return button ? button->title() : QString();
+    };
+    QCOMPARE(title(), enter);
 
     window->toolBarClickEvent(ZeToolBarButton::TypeFullScreen);
     QVERIFY(!child("bottom_bar_holder")->isVisible());
@@ -292,10 +323,14 @@ void tst_MeetingWindowFrame::fullScreenFromTheToolbar()
 
     // From full screen the same button goes back at once: the bar is not hidden for a delay.
     QTRY_VERIFY(holder->isVisible());
+    ZeWidgetShot::save(toolBar, shotName("full_screen_toolbar_" + language));
+    QTRY_COMPARE(title(), leave);
     window->toolBarClickEvent(ZeToolBarButton::TypeFullScreen);
     QVERIFY(holder->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), 5000);
     QTRY_VERIFY(child("bt_min")->isVisible());
+    QTRY_COMPARE(title(), enter);
+    ZeWidgetShot::save(toolBar, shotName("windowed_toolbar_" + language));
 }
 
 void tst_MeetingWindowFrame::screenFitting()

@@ -4,7 +4,10 @@
 #include "ShareConfidentialityTipsWidget.h"
 #include "ShareItemFocusWidget.h"
 #include "TestLayoutWindow.h"
+#include "ZeApplicationObserver.h"
 #include "ZeMeetingDataProvider.h"
+#include "ZePictureCheck.h"
+#include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -15,9 +18,13 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +69,7 @@ int layoutMode(const MeetingWindow *window)
     return container ? container->layoutMode() : -1;
 }
 
+constexpr int kFirstView = 0;
 constexpr int kGallery = 1;
 constexpr int kChairman = 2;
 // The first of the stand-in's default windows.
@@ -84,8 +92,12 @@ private Q_SLOTS:
     void offlineShowsAToast();
     void pickerFromTheToolbar();
     void pickerFromTheStripInAShareJoinMeeting();
+    void pickerWindowTilesShowPictures_data();
+    void pickerWindowTilesShowPictures();
     void shareStartsAndEnds_data();
     void shareStartsAndEnds();
+    void galleryBeforeTheShare_data();
+    void galleryBeforeTheShare();
     void newShareWhileSharing();
     void contentStates_data();
     void contentStates();
@@ -193,6 +205,72 @@ void tst_MeetingWindowShare::pickerFromTheToolbar()
     QVERIFY(window->sharePicker());
 }
 
+void tst_MeetingWindowShare::pickerWindowTilesShowPictures_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "zh_CN";
+    QTest::newRow("English") << "en_US";
+}
+
+// The picker's tiles of application windows: a window on the screen shows its picture; a window
+// whose picture cannot be read (the stand-in's own windows are on no screen) shows the tile's
+// placeholder. Never an empty white card.
+void tst_MeetingWindowShare::pickerWindowTilesShowPictures()
+{
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    // A window on the screen, offered among the stand-in's own.
+    QWidget viewer;
+    viewer.setWindowTitle(QStringLiteral("Viewer - 图片"));
+    viewer.setStyleSheet(QStringLiteral("background: #ff00ff;"));
+    viewer.setGeometry(60, 60, 640, 400);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const auto windowList = [](quint64 viewerHandle) {
+        QJsonArray list;
+        const std::pair<const char *, quint64> windows[] = {
+            {"Notes - 周计划", 0x3a00011}, {"Terminal", 0x3a00022}, {"Browser - Docs - Release notes", 0x3a00033}};
+        for (const auto &window : windows)
+            list.append(QJsonObject{{"id", double(1001 + list.size())},
+                                    {"title", QString::fromUtf8(window.first)},
+                                    {"handle", double(window.second)}});
+        if (viewerHandle)
+            list.append(QJsonObject{{"id", 1004}, {"title", "Viewer - 图片"}, {"handle", double(viewerHandle)}});
+        return QJsonDocument(list).toJson(QJsonDocument::Compact);
+    };
+    QVERIFY(_fixture.session.standin.setAppWindows(windowList(viewer.winId()).constData()));
+    const auto defaults = qScopeGuard([&] { _fixture.session.standin.setAppWindows(windowList(0).constData()); });
+    QVERIFY(_fixture.join());
+    ZeShareSelectionWidget *picker = _fixture.openPicker();
+    QVERIFY(picker);
+    QTRY_COMPARE(picker->sources().last().name, QStringLiteral("Viewer - 图片"));
+    picker->reloadItems();
+    ZeWidgetShot::saveFromScreen(picker, QStringLiteral("meeting_share_picker_windows_%1").arg(language));
+    const QRgb white = qRgb(0xff, 0xff, 0xff);
+    const QRgb magenta = qRgb(0xff, 0x00, 0xff);
+    int windowTiles = 0;
+    for (int position = 0; position < picker->sources().size(); ++position) {
+        ZeShareSelectionCell *tile = picker->tile(position);
+        QVERIFY(tile);
+        if (tile->source().type != ShareSourceType_AppWindow)
+            continue;
+        ++windowTiles;
+        auto *label = tile->findChild<QLabel *>(QStringLiteral("imageLabel"));
+        const QByteArray name = tile->source().name.toUtf8();
+        QVERIFY2(!label->pixmap(Qt::ReturnByValue).isNull(), name.constData());
+        // As the screen shows it.
+        const QImage shown = ZePictureCheck::screenPicture(label);
+        QVERIFY2(!shown.isNull(), name.constData());
+        const QRect area = ZePictureCheck::areaIn(label);
+        QVERIFY2(ZePictureCheck::colourShare(shown, area, white, 8) < 0.5, name.constData());
+        if (tile->source().name == QLatin1String("Viewer - 图片"))
+            QVERIFY2(ZePictureCheck::colourShare(shown, area, magenta, 24) > 0.3, name.constData());
+    }
+    QCOMPARE(windowTiles, 4);
+}
+
 void tst_MeetingWindowShare::pickerFromTheStripInAShareJoinMeeting()
 {
     QVERIFY(_fixture.join(QStringLiteral("8000001"), true));
@@ -273,6 +351,34 @@ void tst_MeetingWindowShare::shareStartsAndEnds()
     // The meeting's host is another participant: the layout goes back to the host's view.
     QCOMPARE(layoutMode(window), kChairman);
     QVERIFY(TestLayoutWindow::journal.contains(QStringLiteral("float:state:19")));
+}
+
+void tst_MeetingWindowShare::galleryBeforeTheShare_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("screen") << int(ShareSourceType_Screen);
+    QTest::newRow("application window") << int(ShareSourceType_AppWindow);
+}
+
+// The user's own meeting (no other host) in the gallery chosen with the layout button: the share
+// keeps the gallery, and when the user's share of the screen or of a window ends, the window goes
+// back to its first view, as it does after every share of the user's own screen.
+void tst_MeetingWindowShare::galleryBeforeTheShare()
+{
+    QFETCH(int, type);
+    QVERIFY(_fixture.join(QStringLiteral("8000006")));
+    MeetingWindow *window = _fixture.window();
+    QTRY_VERIFY(_fixture.session.data()->memberInfo().confInfo.totalEpCount >= 2);
+    QVERIFY(!_fixture.session.data()->memberInfo().chairmanIsOther);
+    QTRY_COMPARE(layoutMode(window), kFirstView);
+    window->toolBarClickEvent(ZeToolBarButton::TypeLayout);
+    QTRY_COMPARE(layoutMode(window), kGallery);
+    QVERIFY(_fixture.share(ShareSourceType(type)));
+    QTRY_COMPARE(layoutMode(window), kGallery);
+    _fixture.reportContentState(0);
+    QTRY_COMPARE(_fixture.kind(), 0);
+    QTRY_VERIFY(!window->isMinimized());
+    QTRY_COMPARE(layoutMode(window), kFirstView);
 }
 
 void tst_MeetingWindowShare::newShareWhileSharing()

@@ -6,15 +6,21 @@
 #include "ShareToolbar.h"
 #include "ShareToolbarButton.h"
 #include "ShareToolbarInfoWidget.h"
+#include "ZeApplicationObserver.h"
+#include "ZeBubbleWidget.h"
 #include "ZeMeetingDataProvider.h"
+#include "ZeTestPointer.h"
 #include "ZeWidgetShot.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -27,13 +33,26 @@ constexpr int kBarStartCloudRecord = 160;
 const QColor kBarFramePaused(QStringLiteral("#ECA330"));
 const QColor kBarFrameSharing(QStringLiteral("#2394DC"));
 
+// The top of the screen around the bar as the X server shows it: the bar, its strip and the pointer's
+// place, folded or not.
+void saveTopOfScreen(const ShareToolbar *bar, const QString &name)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area(bar->x() - 40, screen->geometry().top(), bar->width() + 80, 140);
+    QGuiApplication::sync();
+    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString folder = ZeWidgetShot::folder();
+    if (!folder.isEmpty())
+        picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
+}
+
 } // namespace
 
 // The share toolbar on the meeting window's share road, in real meetings against the stand-in
 // engine with openbox and xcompmgr: the bar a screen share brings, the window's states reaching
 // it and its buttons reaching the engine, pause and resume, stop, hang-up from its more menu, the
-// host meeting's slot, the tip texts and the
-// meeting's end with the bar open.
+// host meeting's slot, the tip texts, the
+// meeting's end with the bar open and the bar under a resting pointer.
 class tst_MeetingWindowShareToolbar : public QObject
 {
     Q_OBJECT
@@ -54,9 +73,12 @@ private Q_SLOTS:
     void providerTexts_data();
     void providerTexts();
     void meetingEndsWithTheBarOpen();
+    void restingPointerKeepsTheBarOpen_data();
+    void restingPointerKeepsTheBarOpen();
 
 private:
     ShareToolbar *_shareScreen();
+    void _restTenSeconds(ShareToolbar *bar);
     MeetingShareFixture _fixture;
 };
 
@@ -74,6 +96,7 @@ void tst_MeetingWindowShareToolbar::cleanupTestCase()
 void tst_MeetingWindowShareToolbar::cleanup()
 {
     _fixture.close();
+    QVERIFY(_fixture.setCompositing(true));
 }
 
 ShareToolbar *tst_MeetingWindowShareToolbar::_shareScreen()
@@ -313,6 +336,94 @@ void tst_MeetingWindowShareToolbar::meetingEndsWithTheBarOpen()
     _fixture.close();
     QTRY_VERIFY(!bar);
     QVERIFY(!menu);
+}
+
+void tst_MeetingWindowShareToolbar::restingPointerKeepsTheBarOpen_data()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("one window, Chinese") << true << "zh_CN";
+    QTest::newRow("two windows, Chinese") << false << "zh_CN";
+    QTest::newRow("one window, English") << true << "en_US";
+    QTest::newRow("two windows, English") << false << "en_US";
+}
+
+// Ten seconds of a pointer at rest, without waiting them: the microphone's levels keep coming, and
+// every timer that would fold the bar in that time fires now; a fold it starts runs to its end.
+void tst_MeetingWindowShareToolbar::_restTenSeconds(ShareToolbar *bar)
+{
+    for (int round = 0; round < 3; ++round) {
+        _fixture.session.standin.inject([](OrvaSDK::IOrvaSDKCallbacks *cb) { cb->onMicEnergyChanged(40); });
+        _fixture.session.settle();
+        for (QTimer *timer : {bar->hideTimer(), bar->foldDelayTimer()}) {
+            if (timer && timer->isActive()) {
+                timer->start(0);
+                QTRY_VERIFY(!timer->isActive());
+            }
+        }
+        if (QVariantAnimation *fold = bar->foldAnimation()) {
+            if (fold->state() == QAbstractAnimation::Running)
+                fold->setCurrentTime(fold->duration());
+        }
+    }
+}
+
+// The bar opened from the top edge of the screen and the pointer brought onto each of its buttons
+// in turn and left there: the bar stays open under it, with and without a compositing manager (the
+// strip is then a window of its own), and a click lands on the button it rests on.
+void tst_MeetingWindowShareToolbar::restingPointerKeepsTheBarOpen()
+{
+    QFETCH(bool, composited);
+    QFETCH(QString, language);
+    QVERIFY(_fixture.setCompositing(composited));
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    QVERIFY(_fixture.join());
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    QCOMPARE(bar->isWidgetComposition(), composited);
+    ShareToolbarInfoWidget *strip = bar->infoWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(strip->window()));
+    QList<QWidget *> targets;
+    for (int slot = 0; slot < 7; ++slot) {
+        if (bar->button(slot) && bar->button(slot)->isVisible())
+            targets << bar->button(slot);
+    }
+    targets << strip->pauseButton() << strip->stopButton();
+    const QString shot = QStringLiteral("meeting_share_toolbar_resting_%1_%2")
+                             .arg(composited ? QStringLiteral("composited") : QStringLiteral("two_windows"), language);
+
+    QPoint at(bar->geometry().center().x(), QGuiApplication::primaryScreen()->geometry().top() + 2);
+    QVERIFY(ZeTestPointer::moveTo(at));
+    QTRY_VERIFY(bar->isExpanded());
+    if (bar->unfoldAnimation() && bar->unfoldAnimation()->state() == QAbstractAnimation::Running)
+        bar->unfoldAnimation()->setCurrentTime(bar->unfoldAnimation()->duration());
+    for (QWidget *target : qAsConst(targets)) {
+        const QPoint centre = target->mapToGlobal(target->rect().center());
+        QVERIFY(ZeTestPointer::dragTo(at, centre));
+        at = centre;
+        const QByteArray name = target->objectName().toLatin1();
+        QTRY_VERIFY2(target->underMouse(), name.constData());
+        _restTenSeconds(bar);
+        if (target == strip->pauseButton() || !bar->isExpanded())
+            saveTopOfScreen(bar, shot + QLatin1Char('_') + target->objectName());
+        QVERIFY2(bar->isExpanded(), name.constData());
+        QVERIFY2(target->underMouse(), name.constData());
+        QWidget *hit = QApplication::widgetAt(centre);
+        while (hit && hit != target)
+            hit = hit->parentWidget();
+        QVERIFY2(hit == target, name.constData());
+        // A tip is shown only over the icon it belongs to.
+        QVERIFY2(!bar->tipBubble()->isVisible(), name.constData());
+    }
+    saveTopOfScreen(bar, shot + QLatin1Char('_') + strip->stopButton()->objectName());
+
+    // Resting on the stop button, a click stops the share.
+    const int stops = _fixture.session.requests(stopContentSharing);
+    ZeTestPointer::button(true);
+    ZeTestPointer::button(false);
+    QTRY_VERIFY(_fixture.session.requests(stopContentSharing) > stops);
 }
 
 MEETING_WINDOW_TEST_MAIN(tst_MeetingWindowShareToolbar)

@@ -16,7 +16,11 @@
 #include "ZeDialog.h"
 #include "ZeMeetingBubbleView.h"
 #include "ZeMeetingWindow.h"
+#include "CloseMeetingAlert.h"
+#include "ZeDialogButton.h"
 #include "ZeTestMain.h"
+#include "ZeTestModal.h"
+#include "ZeTestPointer.h"
 #include "ZeTestWindowManager.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -86,6 +90,8 @@ private Q_SLOTS:
     void howlingMutesAndTheButtonRestores();
     void howlingEndsWithTheVolumeReport();
     void listeningForbiddenAndAllowed();
+    void leavingWhileListeningIsForbidden_data();
+    void leavingWhileListeningIsForbidden();
     void recordingTexts_data();
     void recordingTexts();
     void recordNoticeLivesThreeTicks();
@@ -482,6 +488,56 @@ void tst_MeetingWindowTips::listeningForbiddenAndAllowed()
     _sendManagement("off");
     QTRY_VERIFY(!_strip()->notifyItem(MeetingNotifyWidget::ListenForbiddenNotify));
     QCOMPARE(toastTextMeetingWindowTips(), QStringLiteral("您已被主持人允许收听"));
+}
+
+void tst_MeetingWindowTips::leavingWhileListeningIsForbidden_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the host's listening word before the chooser opens
+    QTest::addColumn<QByteArray>("meanwhile"); // and while it is open
+    QTest::newRow("forbidden") << QByteArray("on") << QByteArray();
+    QTest::newRow("allowed while the chooser is open") << QByteArray("on") << QByteArray("off");
+    QTest::newRow("forbidden while the chooser is open") << QByteArray() << QByteArray("on");
+}
+
+// The host, forbidden to listen, leaves through the chooser with the pointer: the first click on
+// "离开会议" leaves, also when listening is forbidden or allowed (the strip and its toast change)
+// while the chooser is open.
+void tst_MeetingWindowTips::leavingWhileListeningIsForbidden()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, meanwhile);
+    _connect(QStringLiteral("8000052"));
+    if (!before.isEmpty()) {
+        _sendManagement(before.constData());
+        QTRY_VERIFY(_strip()->notifyItem(MeetingNotifyWidget::ListenForbiddenNotify));
+    }
+    const int drops = _fixture.engine().count(MeetingTestEngine::DropCall);
+    QPointer<MeetingWindow> window = _fixture.window();
+    bool clicked = false;
+    ZeTestModal::whenVisible(
+        window, []() -> QWidget * { return qobject_cast<CloseMeetingAlert *>(QApplication::activeModalWidget()); },
+        [this, meanwhile, &clicked](QWidget *chooser) {
+            ZeDialogButton *leave = nullptr;
+            for (ZeDialogButton *button : chooser->findChildren<ZeDialogButton *>()) {
+                if (button->text() == QStringLiteral("离开会议"))
+                    leave = button;
+            }
+            if (!leave || !QTest::qWaitForWindowExposed(chooser))
+                return;
+            if (!meanwhile.isEmpty())
+                _sendManagement(meanwhile.constData());
+            const QPoint centre = leave->mapToGlobal(leave->rect().center());
+            if (!ZeTestPointer::moveTo(centre) || !QTest::qWaitFor([leave] { return leave->underMouse(); }, 5000))
+                return;
+            ZeWidgetShot::saveFromScreen(chooser, QStringLiteral("meeting_leave_chooser_listening_forbidden"));
+            ZeTestPointer::button(true);
+            ZeTestPointer::button(false);
+            clicked = true;
+        });
+    // The hang-up asks from the window's next turn of the event loop.
+    window->toolBarClickEvent(ZeToolBarButton::TypeHangUp);
+    QTRY_VERIFY(clicked);
+    QTRY_VERIFY(_fixture.engine().count(MeetingTestEngine::DropCall) > drops);
 }
 
 // ---- Recording

@@ -11,6 +11,7 @@
 #include "ZeSystemInfo.h"
 #include "ZeTestCompositor.h"
 #include "ZeTestMain.h"
+#include "XUtils.h"
 #include "ZeTestPointer.h"
 #include "ZeTestWindowManager.h"
 #include "ZeTools.h"
@@ -68,31 +69,13 @@ BarServerWindow barServerWindow(const QWidget *window)
     return facts;
 }
 
-// The child of the root that holds `window`: the window manager's frame, or the window itself.
-Window barTopLevelOf(Window window)
-{
-    Display *display = QX11Info::display();
-    for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count))
-            return window;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            return window;
-        window = parent;
-    }
-}
 
 // Whether `upper` is stacked above `lower` among the root's children.
 bool barStackedAbove(const QWidget *upper, const QWidget *lower)
 {
     Display *display = QX11Info::display();
-    const Window upperWindow = barTopLevelOf(upper->winId());
-    const Window lowerWindow = barTopLevelOf(lower->winId());
+    const Window upperWindow = XUtils::rootChildOf(upper->winId());
+    const Window lowerWindow = XUtils::rootChildOf(lower->winId());
     Window root = 0;
     Window parent = 0;
     Window *children = nullptr;
@@ -163,6 +146,7 @@ private Q_SLOTS:
     void twoWindowsOnTheServer();
     void twoWindowFoldAndUnfold();
     void passThroughOverTheStrip();
+    void pointerOnTheStripAndTheMenu();
     void tipsOverTheIcons();
     void activationChangeHidesTheMenu();
     void shots();
@@ -173,6 +157,8 @@ private Q_SLOTS:
 
 private:
     bool _composition(bool on);
+    /// Without a compositing manager, a new bar shown with its strip: the strip, or null.
+    ShareToolbarInfoWidget *_showTwoWindows();
     ZeTestWindowManager _wm;
     ZeTestCompositor _compositor;
     std::unique_ptr<ShareToolbar> _bar;
@@ -213,6 +199,18 @@ bool tst_ShareToolbar::_composition(bool on)
         return _compositor.ensureRunning();
     }
     return _compositor.stop();
+}
+
+ShareToolbarInfoWidget *tst_ShareToolbar::_showTwoWindows()
+{
+    if (!_composition(false))
+        return nullptr;
+    _bar = makeBar();
+    _bar->show();
+    ShareToolbarInfoWidget *strip = _bar->infoWidget();
+    if (!QTest::qWaitForWindowExposed(_bar.get()) || !QTest::qWaitForWindowExposed(strip))
+        return nullptr;
+    return strip;
 }
 
 // ---- Either mode ---------------------------------------------------------------------------------
@@ -697,12 +695,8 @@ void tst_ShareToolbar::twoWindowFoldAndUnfold()
 
 void tst_ShareToolbar::passThroughOverTheStrip()
 {
-    QVERIFY(_composition(false));
-    _bar = makeBar();
-    _bar->show();
-    QVERIFY(QTest::qWaitForWindowExposed(_bar.get()));
-    ShareToolbarInfoWidget *strip = _bar->infoWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(strip));
+    ShareToolbarInfoWidget *strip = _showTwoWindows();
+    QVERIFY(strip);
     _bar->transparentInputMouseEvent(true);
     _bar->foldAnimation()->setCurrentTime(200);
     QVERIFY(!_bar->isExpanded());
@@ -719,15 +713,57 @@ void tst_ShareToolbar::passThroughOverTheStrip()
     QTRY_VERIFY(_bar->unfoldAnimation() && _bar->unfoldAnimation()->state() == QAbstractAnimation::Running);
 }
 
+// The strip and the more menu are windows of their own here, but the bar as much as its buttons are:
+// the pointer resting on them keeps the hide timer stopped, and leaving them for anything but the bar
+// starts it. A level report leaves it stopped while the pointer is on any of them.
+void tst_ShareToolbar::pointerOnTheStripAndTheMenu()
+{
+    ShareToolbarInfoWidget *strip = _showTwoWindows();
+    QVERIFY(strip);
+    QTimer *hide = _bar->hideTimer();
+    const auto centreOf = [](QWidget *widget) { return widget->mapToGlobal(widget->rect().center()); };
+    const QPoint below(strip->geometry().center().x(), strip->geometry().bottom() + 60);
+
+    QVERIFY(ZeTestPointer::moveTo(centreOf(_bar->button(3))));
+    QTRY_VERIFY(_bar->underMouse());
+    QVERIFY(!hide->isActive());
+    QVERIFY(ZeTestPointer::dragTo(centreOf(_bar->button(3)), centreOf(strip->stopButton())));
+    QTRY_VERIFY(strip->stopButton()->underMouse());
+    QVERIFY(!hide->isActive());
+    _bar->updateVolume(57);
+    QVERIFY(!hide->isActive());
+    QVERIFY(ZeTestPointer::dragTo(centreOf(strip->stopButton()), below));
+    QTRY_VERIFY(!strip->underMouse());
+    QVERIFY(hide->isActive());
+    QVERIFY(ZeTestPointer::dragTo(below, centreOf(strip->pauseButton())));
+    QTRY_VERIFY(strip->pauseButton()->underMouse());
+    QVERIFY(!hide->isActive());
+
+    // The more menu under the bar.
+    QVERIFY(ZeTestPointer::dragTo(centreOf(strip->pauseButton()), centreOf(_bar->button(0))));
+    QTRY_VERIFY(_bar->button(0)->underMouse());
+    ZeTestPointer::button(true);
+    ZeTestPointer::button(false);
+    ShareMoreWidget *menu = nullptr;
+    QTRY_VERIFY((menu = _bar->moreWidget()) && menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QWidget *entry = menu->findChild<QWidget *>(QStringLiteral("button_9"));
+    QVERIFY(entry);
+    QVERIFY(ZeTestPointer::dragTo(centreOf(_bar->button(0)), centreOf(entry)));
+    QTRY_VERIFY(entry->underMouse());
+    QVERIFY(!hide->isActive());
+    QVERIFY(_bar->isExpanded());
+    QVERIFY(menu->isVisible());
+    QVERIFY(ZeTestPointer::dragTo(centreOf(entry), centreOf(entry) - QPoint(menu->width(), 0)));
+    QTRY_VERIFY(!menu->underMouse());
+    QVERIFY(hide->isActive());
+}
+
 void tst_ShareToolbar::tipsOverTheIcons()
 {
-    QVERIFY(_composition(false));
     BarProvider provider;
-    _bar = makeBar();
-    _bar->show();
-    QVERIFY(QTest::qWaitForWindowExposed(_bar.get()));
-    ShareToolbarInfoWidget *strip = _bar->infoWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(strip));
+    ShareToolbarInfoWidget *strip = _showTwoWindows();
+    QVERIFY(strip);
     QLabel *network = strip->networkInfoLevel();
     QLabel *lock = strip->securityInfoLabel();
     const auto centreOf = [](QWidget *widget) { return widget->mapToGlobal(widget->rect().center()); };
@@ -744,8 +780,10 @@ void tst_ShareToolbar::tipsOverTheIcons()
     QVERIFY(ZeTestPointer::moveTo(centreOf(lock)));
     QTRY_COMPARE(_bar->tipBubble()->text(), provider.encrypt);
     ZeWidgetShot::saveFromScreen(_bar->tipBubble(), QStringLiteral("ShareToolbar_lock_tip"));
+    // The first move off the icons hides the bubble; the bar stays open under the pointer.
     QVERIFY(ZeTestPointer::moveTo(centreOf(strip->meetingNumberLabel())));
     QTRY_VERIFY(!_bar->tipBubble()->isVisible());
+    QVERIFY(_bar->isExpanded());
 }
 
 void tst_ShareToolbar::activationChangeHidesTheMenu()
@@ -823,7 +861,15 @@ void tst_ShareToolbar::compositionFoldAndUnfold()
     _bar->infoWidget()->updatePauseBtnOperationType(OperationType_Resume);
     QCOMPARE(_bar->infoWidget()->pauseButton()->contentWidget()->styleSheet().count(QLatin1String("radius")), 2);
 
-    // A level report on an unfolded bar starts the stopped hide timer.
+    // A level report on an unfolded bar starts the stopped hide timer, unless the pointer rests on
+    // the bar.
+    QVERIFY(ZeTestPointer::moveTo(_bar->infoWidget()->stopButton()->mapToGlobal(QPoint(4, 4))));
+    QTRY_VERIFY(_bar->underMouse());
+    _bar->hideTimer()->stop();
+    _bar->updateVolume(57);
+    QVERIFY(!_bar->hideTimer()->isActive());
+    QVERIFY(ZeTestPointer::moveTo(QPoint(area.center().x(), area.bottom() - 5)));
+    QTRY_VERIFY(!_bar->underMouse());
     _bar->hideTimer()->stop();
     _bar->updateVolume(57);
     QVERIFY(_bar->hideTimer()->isActive());

@@ -1,3 +1,4 @@
+#include "ZeHDPIScaling.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <cmath>
 
@@ -77,6 +79,8 @@ class tst_ZeToast : public QObject
 private Q_SLOTS:
     void initTestCase();
     void withoutAnyWindowTheToastUsesThePrimaryScreen();
+    void aWindowOfItsOwnWithoutCompositing_data();
+    void aWindowOfItsOwnWithoutCompositing();
     void init();
     void cleanup();
     void shortTextIsFortyPixelsWider();
@@ -115,6 +119,70 @@ void tst_ZeToast::withoutAnyWindowTheToastUsesThePrimaryScreen()
     QCOMPARE(toast->width(), textWidth(toast, QStringLiteral("日志上传中")) + 40);
     QPointer<ZeToastDialog> guard(toast);
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 4000);
+}
+
+void tst_ZeToast::aWindowOfItsOwnWithoutCompositing_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain, Chinese") << false << QStringLiteral("日志上传中");
+    QTest::newRow("plain, English") << false << QStringLiteral("Uploading the log");
+    QTest::newRow("custom, Chinese") << true << QStringLiteral("链接已复制");
+    QTest::newRow("custom, English") << true << QStringLiteral("Link copied");
+}
+
+// Without a compositing manager a window cannot be see-through: a toast that is a window of its own
+// is drawn opaque and cut to its rounded box, so that what lies around the box shows, and the box
+// keeps its look instead of a black rectangle.
+void tst_ZeToast::aWindowOfItsOwnWithoutCompositing()
+{
+    QFETCH(bool, custom);
+    QFETCH(QString, text);
+    if (ZeHDPIScaling::isWMCompositionEnable())
+        QSKIP("a compositing manager runs on this display");
+    // Something to lie over, which takes no focus: the toast finds no active window.
+    QWidget below;
+    below.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    below.setAttribute(Qt::WA_ShowWithoutActivating);
+    below.setStyleSheet(QStringLiteral("background: #ff00ff;"));
+    below.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    below.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&below));
+    QVERIFY(!QApplication::activeWindow());
+    if (custom)
+        ZeToast::instance()->showCustomToast(text, nullptr, ZeToast::Center, QStringLiteral("#393946"),
+                                             QStringLiteral("white"), true, QString(), false, QPoint());
+    else
+        ZeToast::instance()->show(nullptr, text, ZeToast::Notice);
+    ZeToastDialog *toast = current();
+    QVERIFY(toast && toast->isWindow());
+    // It stays while it is looked at; its two seconds run afterwards.
+    auto *hideTimer = ZeToast::instance()->findChild<QTimer *>(QStringLiteral("toastTimer"));
+    QVERIFY(hideTimer && hideTimer->isActive());
+    hideTimer->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(toast));
+    toast->raise();
+    const QRect box = toast->geometry();
+    const auto onScreen = [box] {
+        QGuiApplication::sync();
+        return QGuiApplication::primaryScreen()->grabWindow(0, box.x(), box.y(), box.width(), box.height()).toImage();
+    };
+    // The box: dark and see-through-looking for the plain toast, the caller's white for the custom one.
+    const QPoint inside(6, box.height() / 2);
+    const QColor expected = custom ? QColor(Qt::white) : QColor(0x33, 0x33, 0x33);
+    QColor shown;
+    QTRY_VERIFY2((shown = onScreen().pixelColor(inside), qAbs(shown.value() - expected.value()) < 24),
+                 qPrintable(shown.name()));
+    // Its corner: what lies beneath.
+    QCOMPARE(onScreen().pixelColor(0, 0), QColor(0xff, 0x00, 0xff));
+    const QRect around = box.adjusted(-20, -20, 20, 20);
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+        .save(ZeWidgetShot::folder() + QStringLiteral("/ZeToast_window_%1.png")
+                                           .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("_"))));
+    QPointer<ZeToastDialog> guard(toast);
+    hideTimer->start(0);
+    QTRY_VERIFY(guard.isNull());
 }
 
 void tst_ZeToast::init()
