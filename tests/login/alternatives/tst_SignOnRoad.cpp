@@ -129,7 +129,7 @@ void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn()
     // the sign-on window's own before.
     QVERIFY(!page->windowTitle().isEmpty());
     QTRY_COMPARE(page->windowTitle(), page->webView()->title());
-    QCOMPARE(page->windowTitle(), QStringLiteral("登录：acme"));
+    QCOMPARE(page->windowTitle(), QStringLiteral("登录：") + domain);
     // Empty fields stay on the page.
     clickElement(page->webView(), QStringLiteral("signin"));
     QTRY_COMPARE(elementText(page->webView(), QStringLiteral("message")), QStringLiteral("请输入账号和密码"));
