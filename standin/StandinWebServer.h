@@ -12,7 +12,8 @@ class QThread;
 
 /// The stand-in's loopback HTTPS server: it serves the simulated service's web pages
 /// (web/site/<host>/ in the stand-in's resources) for hosts under ".vemora.localhost" (the
-/// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes.
+/// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes or,
+/// installed, those made for the user (StandinWebCertificates).
 /// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js", the pages' data
 /// "/data.js" and "/redirect?to=<address>", a 302 to that address (as a site that sends its
 /// visitors on); the service's hosts serve the live roster of the call at "/members/roster".
@@ -50,8 +51,9 @@ public:
     /// open already; returns the port, 0 when it could not be opened.
     int reserve(int requestedPort);
     int port() const { return _port; }
-    /// Starts serving with the certificates in `certFolder` (server.crt, server.key); logs why the
-    /// server stays off. A running server is left alone.
+    /// Starts serving with the certificates in `certFolder` (server.crt, server.key; see
+    /// StandinWebCertificates); logs why the server stays off, and closes the listening socket
+    /// then. A running server is left alone.
     void start(const QString &certFolder, const Logger &log, const DataSource &data = DataSource(),
                const RosterSource &roster = RosterSource());
     void stop();
@@ -61,8 +63,6 @@ public:
     void setDown(bool down);
     bool isDown() const;
 
-    /// The folder the build puts the certificates into: "standin-web" beside librtcsdk.so.
-    static QString certificateFolder();
     /// What the server answers for GET `path` (already percent-decoded, without query) on `host`,
     /// with `dataScript` as "/data.js". Exports of the meeting-control pages come as attachments.
     static Reply replyFor(const QString &host, const QString &path, const QByteArray &dataScript = QByteArray());
