@@ -20,11 +20,15 @@ import struct
 import subprocess
 import sys
 import time
+import warnings
 
 import gi
 
 gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, GLib  # noqa: E402
+
+# The interface getters this Debian's bindings offer are marked as old; they still work.
+warnings.filterwarnings('ignore', category=DeprecationWarning)
 
 ACCOUNT, PASSWORD, MEETING = 'demo@vemora.test', 'Demo@2024', '8000001'
 # The texts the road presses or reads, as the client shows them in Chinese and in English.
