@@ -38,7 +38,7 @@ const QString kBridgeKey = QStringLiteral("qtBridge");
 constexpr int kMeetingControlModule = 4;
 // A load the server has not answered by then ends as a failure, with the failure panel and its
 // retry: a server that takes the connection and never answers would keep the spinner for minutes.
-constexpr int kLoadTimeoutMs = 20000;
+constexpr int kLoadTimeoutMs = 30000;
 
 // An address for the log: no user information, query or fragment (they may carry keys).
 QByteArray viewAddressForLog(const QUrl &url)
@@ -292,7 +292,8 @@ void ZeWebView::_loadNow(const QUrl &url, bool packagePage)
 
 void ZeWebView::_loadTimedOut()
 {
-    if (!_loadInProgress)
+    // An intercepted navigation keeps its load open by design: nothing is left to wait for.
+    if (!_loadInProgress || isRequestRejectedByScheme())
         return;
     UILogImpl("UI", 1, "[ZeWebViewLog] ZeWebView::load no answer in %d s, url = %s", kLoadTimeoutMs / 1000,
               viewAddressForLog(QUrl(_currentUrl)).constData());

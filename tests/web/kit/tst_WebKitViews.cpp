@@ -361,7 +361,7 @@ void tst_WebKitViews::unansweredLoadEndsInTheFailurePanel()
     QVERIFY(endedInTheFailurePanel(host.view));
     WebLoadFailView *panel = host.view->loadFailView();
     QVERIFY(!host.view->page()->settings()->testAttribute(QWebEngineSettings::ErrorPageEnabled));
-    QVERIFY(!logged(QStringLiteral("ZeWebView::load no answer in 20 s, url = ") + address.toString()).isEmpty());
+    QVERIFY(!logged(QStringLiteral("ZeWebView::load no answer in 30 s, url = ") + address.toString()).isEmpty());
     // With no owner reloading it, the retry loads the address again; the stopped load's end,
     // which the engine reports after that, does not end the new one.
     QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btn_refresh")), Qt::LeftButton);
