@@ -1,7 +1,9 @@
 # The client's Debian package, built with CPack's DEB generator over the layout that
 # `cmake --install` makes (/opt/apps/<package>/). The upgrade installs it with the package tool,
-# after checking that it carries this package name. Built only on request:
-#   ninja -C build package        (or: cpack --config build/CPackConfig.cmake -B <folder>)
+# after checking that it carries this package name. Built only on request, from an optimised and
+# hardened build of its own (ZE_HARDENED):
+#   bash scripts/build-package.sh          (build-package/<package>_<version>_<arch>.deb)
+# Any build folder packages what it built: cpack --config <build>/CPackConfig.cmake -B <folder>.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${ZE_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${ZE_VERSION_TEXT})
@@ -23,6 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 # by name at run time, so the program names no package for it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/lib")
+# The stand-in engine makes each user's web certificates with openssl and has the web engine trust
+# them through certutil (standin/StandinWebCertificates.h); the package carries no key.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "openssl, libnss3-tools")
 # The in-app upgrade installs through the desktop's privilege prompt; the toolkit's own dialogs
 # (file choosers, their buttons) speak the interface's language with the toolkit's translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, qttranslations5-l10n")
@@ -52,3 +57,19 @@ add_custom_target(ze_debian_changelog ALL DEPENDS ${ZE_DEBIAN_CHANGELOG})
 install(FILES ${ZE_DEBIAN_CHANGELOG} DESTINATION ${ZE_DEBIAN_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides DESTINATION usr/share/lintian/overrides
     RENAME ${ZE_PACKAGE_NAME})
+
+# What dh_strip also takes out of a package's programs besides their symbols: the compilers' and
+# the linker's version notes (.comment).
+install(CODE "
+if(CMAKE_INSTALL_DO_STRIP)
+    foreach(binary ${ZE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:vemora-client> ${ZE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:rtcsdk>)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()")
+
+# Everything the package holds, for a build that makes only the package (scripts/build-package.sh)
+# and for the package's test.
+add_custom_target(ze_package_contents)
+add_dependencies(ze_package_contents vemora-client rtcsdk ze_bundle_ZeMeetingkit ze_bundle_ZeVirtualBackground
+    ze_bundle_ZePlayer ze_bundle_ZeShareToolbar ze_bundle_ZeFECC ze_debian_changelog)

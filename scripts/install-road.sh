@@ -1,13 +1,21 @@
 #!/bin/bash
 # The client's Debian package as a desktop user meets it, without changing the machine: the package
-# is unpacked into a throw-away root, the desktop's tools find its menu entry and its handler of
-# vemora:// links there, and its launcher, started as an ordinary user on a virtual display of its
-# own (tests/support/ze-own-display.sh, so it runs beside the tests), shows the first window, which
-# is photographed.
-#   bash scripts/install-road.sh [package.deb] [picture.png]
+# is unpacked into a throw-away root; it holds no private key and lintian finds nothing but what
+# the package tells it to let pass; the desktop's tools find its menu entry and its handler of
+# vemora:// links there; and its launcher, started as an ordinary user on a virtual display of its
+# own (tests/support/ze-own-display.sh, so it runs beside the tests), shows the first window, signs
+# in with the demo account, joins meeting 8000001 and shows the chat and participants windows with
+# their pages' content (scripts/install-road-user.py, through the desktop's accessibility
+# interface), each photographed.
+#   bash scripts/install-road.sh [package.deb] [pictures folder]
 # Without a package, CPack builds one from the build folder (ZE_BUILD_DIR, default build/). The
-# picture defaults to <build>/shots/install_road_first_window.png. Run as root, the client runs as
-# the user nobody, with the web engine's sandbox on, as it runs for a user of an installed package.
+# pictures (install_road_first_window.png, install_road_chat_window.png,
+# install_road_participants_window.png) go to <build>/shots by default. ZE_ROAD_LINTIAN_ALLOW names
+# further lintian tags to let pass, separated by ";" (a tag with the start of its text: a package
+# from an unoptimised build earns some). Run as root,
+# the client runs as the user nobody, with the web engine's sandbox on, as it runs for a user of an
+# installed package; whatever that user runs or writes lies in a folder the road makes for it,
+# readable to it and removed at the end, so the road runs from a checkout in any folder.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZE_BUILD_DIR:-$root/build}"
@@ -25,12 +33,28 @@ if [ -z "$deb" ]; then
     deb="$(echo "$work"/package/*.deb)"
 fi
 [ -f "$deb" ] || fail "no package at $deb"
-shot="$(realpath -m "${2:-$build/shots/install_road_first_window.png}")"
+pictures="$(realpath -m "${2:-$build/shots}")"
 
 # What dpkg would install, under a root of our own; the desktop's menu and link lookups are pointed
 # at its /usr/share with XDG_DATA_DIRS.
 tree="$work/root"
 dpkg-deb -x "$deb" "$tree"
+# No private key travels with the package: each user's stand-in makes its own web certificates.
+if dpkg-deb -c "$deb" | grep -Ei '\.(key|pem|p12|pfx)$'; then
+    fail "the package holds key files"
+fi
+if keys="$(grep -rl -e 'PRIVATE KEY' "$tree")"; then
+    fail "the package holds a private key: $keys"
+fi
+echo "install-road: the package holds no private key"
+# lintian, informational tags included: nothing but what the package's override lets pass.
+report="$(lintian -I "$deb" 2>&1 | grep -E '^[EWIPX]: ' || true)"
+IFS=';' read -r -a allowed <<<"${ZE_ROAD_LINTIAN_ALLOW:-}"
+for tag in "${allowed[@]}"; do
+    report="$(echo "$report" | grep -vF ": $tag " || true)"
+done
+[ -z "$report" ] || fail "lintian -I reports: $report"
+echo "install-road: lintian -I reports nothing${ZE_ROAD_LINTIAN_ALLOW:+ beyond the tags let pass ($ZE_ROAD_LINTIAN_ALLOW)}"
 entry="$tree/usr/share/applications/$name.desktop"
 [ -f "$entry" ] || fail "the package puts no desktop entry into /usr/share/applications"
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
@@ -44,100 +68,48 @@ handler="$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u 
 echo "install-road: menu entry $launcher, vemora:// links open $handler"
 
 # The user: the caller, or nobody when the caller is root (the web engine's sandbox refuses root).
+# What the user runs is copied into the road's own folder: the checkout may lie where that user
+# cannot enter (a folder of mktemp -d, a home folder).
 home="$work/home"
-mkdir -p "$home/runtime" "$work/screen"
+mkdir -p "$home/runtime" "$work/screen" "$work/pictures" "$work/bin"
+cp "$root/tests/support/ze-own-display.sh" "$root/scripts/install-road-user.py" "$work/bin/"
+chmod 755 "$work" "$work/bin"
+chmod 644 "$work/bin/"*
 chmod 700 "$home/runtime"
 as_user=()
 if [ "$(id -u)" = 0 ]; then
-    chmod 755 "$work"
-    chown -R nobody:nogroup "$home" "$work/screen"
+    chown -R nobody:nogroup "$home" "$work/screen" "$work/pictures"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
-
-# The picture of what the client shows, from Xvfb's screen (-fbdir): the box around its windows
-# (x y width height each, lowest first), once the top one shows more than a background; a failure
-# means "not yet".
-grab="$(cat <<'PY'
-import struct, sys
-from PIL import Image
-# Xvfb keeps its screen as an X window dump: a header of big-endian words, the colour map, then the
-# pixels as the server holds them (32 bits, blue first, on this machine).
-data = open(sys.argv[1], "rb").read()
-header = struct.unpack(">25I", data[:100])
-size, width, height, bpp, stride, ncolours = header[0], header[4], header[5], header[11], header[12], header[19]
-if bpp != 32:
-    sys.exit("unexpected screen format: %d bits a pixel" % bpp)
-start = size + 12 * ncolours
-screen = Image.frombuffer("RGB", (width, height), data[start:start + stride * height], "raw", "BGRX", stride, 1)
-boxes = [[int(v) for v in sys.argv[i:i + 4]] for i in range(3, len(sys.argv), 4)]
-
-
-def crop(left, top, right, bottom):
-    return screen.crop((max(left, 0), max(top, 0), min(right, width), min(bottom, height)))
-
-
-# Painted once texts or pictures are there: far more colours than a background and a frame, and
-# most of it no longer the black of a window the client has not drawn yet.
-x, y, w, h = boxes[-1]
-colours = crop(x, y, x + w, y + h).getcolors(maxcolors=w * h)
-if len(colours) < 64 or 2 * sum(n for n, c in colours if c == (0, 0, 0)) > w * h:
-    sys.exit(1)
-crop(min(b[0] for b in boxes), min(b[1] for b in boxes),
-     max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes)).save(sys.argv[2])
-PY
-)"
-
-# On the display: a window manager, as on a desktop (it keeps a modal window above the others),
-# the launcher as the menu entry starts it, then the picture once it shows a painted window. The
-# ceilings only end a hung road.
-first_window() {
-    local launcher="$1" screen="$2" picture="$3" log="$4" grab="$5"
-    local i w pid boxes wm
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    for ((i = 0; i < 300; i++)); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    "$launcher" >"$log" 2>&1 &
-    pid=$!
-    # The client runs in the caller's language; the X tools need no locale of their own.
-    export LC_ALL=C
-    for ((i = 0; i < 900; i++)); do
-        kill -0 "$pid" 2>/dev/null || { echo "the client ended before showing a window" >&2; break; }
-        boxes=()
-        for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' | tr ',' ' '); do
-            if xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$" \
-                && xwininfo -id "$w" | grep -q 'Map State: IsViewable'; then
-                boxes+=($(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'))
-                echo "window $w \"$(xprop -id "$w" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')\"," \
-                    "class $(xprop -id "$w" WM_CLASS | sed 's/^.* = //')" >>"$log.windows"
-            fi
-        done
-        if ((${#boxes[@]})) && python3 -c "$grab" "$screen/Xvfb_screen0" "$picture" "${boxes[@]}"; then
-            break
-        fi
-        sleep 0.1
-    done
-    kill "$pid" "$wm" 2>/dev/null || true
-    wait "$pid" "$wm" || true
-    [ -f "$picture" ] || { echo "the client showed no painted window" >&2; return 1; }
-    sort -u "$log.windows"
-}
+user="$(id -un "$(stat -c %u "$home")")"
 
 "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
     XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
     LANG="${LANG:-C.UTF-8}" LC_ALL="${LC_ALL:-}" \
-    dbus-run-session -- bash "$root/tests/support/ze-own-display.sh" \
+    dbus-run-session -- bash "$work/bin/ze-own-display.sh" \
     -screen 0 1920x1080x24 -nolisten tcp -noreset -nocursor -fbdir "$work/screen" -- \
-    bash -c "$(declare -f first_window); first_window \"\$@\"" first_window \
-    "$tree$launcher" "$work/screen" "$work/screen/first_window.png" "$home/client.log" "$grab" \
-    || { cat "$home/client.log" >&2 2>/dev/null; fail "the installed client showed no first window"; }
+    python3 "$work/bin/install-road-user.py" "$tree$launcher" "$work/screen" "$work/pictures" "$home/client.log" \
+    || { cat "$home/client.log" >&2 2>/dev/null; fail "the installed client did not get through the road"; }
 # Docks put the client's windows under its menu entry by their window class.
 wm_class="$(sed -n 's/^StartupWMClass=//p' "$entry")"
-grep -q "class \"$wm_class\", \"$wm_class\"\$" "$home/client.log.windows" \
+grep -q "class \"$wm_class\", \"$wm_class\"\$" "$work/pictures/windows" \
     || fail "the client's windows are not of the entry's class \"$wm_class\""
-mkdir -p "$(dirname "$shot")"
-cp "$work/screen/first_window.png" "$shot"
-echo "install-road: the installed client's first window, as $(id -un "$(stat -c %u "$work/screen/first_window.png")"): $shot"
+# The stand-in made the user's web certificates, readable by the user alone, and said once that it
+# trusts their authority.
+log="$(find "$home/.local/share" -name rtcsdk.log | head -n 1)"
+[ -n "$log" ] || fail "the stand-in wrote no log"
+grep -E '^\[standin\] (web certificates made|the web certificate authority|web server)' "$log" | sed 's/^/install-road: /'
+[ "$(grep -c 'the web certificate authority of this user is now trusted' "$log")" = 1 ] \
+    || fail "the stand-in did not say once that it trusts the user's web certificate authority"
+# The pages came from its web server: the chat page, and the roster the participants page asks for.
+for request in 'im\.vemora\.localhost /chat[^ ]* 200' 'meeting\.vemora\.localhost /members/roster 200'; do
+    grep -Eq "^\[standin\] web $request\$" "$log" || fail "the stand-in's web server did not serve $request"
+done
+certs="$(dirname "$(dirname "$log")")/standin-web"
+[ "$(stat -c %a "$certs")" = 700 ] && [ "$(stat -c %a "$certs/server.key")" = 600 ] \
+    || fail "the user's web certificates in $certs are not the user's alone"
+mkdir -p "$pictures"
+for name in first_window chat_window participants_window; do
+    cp "$work/pictures/$name.png" "$pictures/install_road_$name.png"
+    echo "install-road: the installed client's ${name//_/ }, as $user: $pictures/install_road_$name.png"
+done

@@ -3,6 +3,7 @@
 #include "StandinDevices.h"
 #include "StandinFramePainter.h"
 #include "StandinMediaFile.h"
+#include "StandinWebCertificates.h"
 #include "StandinWebData.h"
 #include <QDateTime>
 #include <QDir>
@@ -240,12 +241,20 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
     args.insert(QStringLiteral("settings"), jSettings(settings));
     _journal.record(0, "init", args);
     _openLog(settings ? settings->logPath : nullptr);
-    _web.start(StandinWebServer::certificateFolder(), [this](const char *line) { _writeLog(line); },
-               [this, data = _webData] {
-                   return data + StandinWebData::timeFactorScript(_worker.timeFactor())
-                       + StandinWebData::localeScript(_currentLocale());
-               },
-               [roster = &_service.roster()](const QString &number) { return roster->json(number); });
+    if (!_web.isRunning()) {
+        // The build's certificates, or, installed, the user's own, made in the client's data folder.
+        const StandinWebServer::Logger log = [this](const char *line) { _writeLog(line); };
+        const QString dataFolder =
+            settings && settings->appDataPath ? QString::fromLocal8Bit(settings->appDataPath) : QString();
+        _web.start(StandinWebCertificates::prepare(StandinWebCertificates::buildFolder(),
+                                                   StandinWebCertificates::makerScript(), dataFolder, log),
+                   log,
+                   [this, data = _webData] {
+                       return data + StandinWebData::timeFactorScript(_worker.timeFactor())
+                           + StandinWebData::localeScript(_currentLocale());
+                   },
+                   [roster = &_service.roster()](const QString &number) { return roster->json(number); });
+    }
     Override answer;
     const bool overridden = _override(0, &answer);
     const std::string appDataPath = settings && settings->appDataPath ? settings->appDataPath : "";

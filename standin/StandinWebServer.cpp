@@ -18,7 +18,6 @@
 #include <QWebChannel>
 
 #include <arpa/inet.h>
-#include <dlfcn.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -255,9 +254,14 @@ void StandinWebServer::start(const QString &certFolder, const Logger &log, const
 {
     if (_thread)
         return;
-    const auto off = [&log](const QString &reason) {
+    // Off, the reserved socket is closed as well: the pages' connections are refused at once
+    // instead of waiting for an answer that never comes.
+    const auto off = [this, &log](const QString &reason) {
         if (log)
             log(("[standin] web server off: " + reason).toUtf8().constData());
+        if (_fd >= 0)
+            ::close(_fd);
+        _fd = -1;
     };
     if (_fd < 0) {
         off(QStringLiteral("no listening socket on the loopback address"));
@@ -267,12 +271,16 @@ void StandinWebServer::start(const QString &certFolder, const Logger &log, const
         off(QStringLiteral("TLS is not available"));
         return;
     }
+    if (certFolder.isEmpty()) {
+        off(QStringLiteral("no certificates"));
+        return;
+    }
     const QList<QSslCertificate> chain =
         QSslCertificate::fromPath(QDir(certFolder).filePath(QStringLiteral("server.crt")), QSsl::Pem);
     QFile keyFile(QDir(certFolder).filePath(QStringLiteral("server.key")));
     const QSslKey key = keyFile.open(QIODevice::ReadOnly) ? QSslKey(keyFile.readAll(), QSsl::Ec, QSsl::Pem) : QSslKey();
     if (chain.isEmpty() || key.isNull()) {
-        off(QStringLiteral("no certificates in ") + certFolder + QStringLiteral(" (the build makes them with openssl)"));
+        off(QStringLiteral("no certificates in ") + certFolder);
         return;
     }
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -326,14 +334,6 @@ bool StandinWebServer::isDown() const
 bool StandinWebServer::isRunning() const
 {
     return _thread && _thread->isRunning();
-}
-
-QString StandinWebServer::certificateFolder()
-{
-    Dl_info info;
-    if (!dladdr(reinterpret_cast<void *>(&StandinWebServer::certificateFolder), &info) || !info.dli_fname)
-        return QString();
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir().filePath(QStringLiteral("standin-web"));
 }
 
 StandinWebServer::Reply StandinWebServer::rosterReply(const QString &host, const QByteArray &rosterJson)

@@ -14,7 +14,8 @@ class QThread;
 
 /// The stand-in's loopback HTTPS server: it serves the simulated service's web pages
 /// (web/site/<host>/ in the stand-in's resources) for hosts under ".vemora.localhost" (the
-/// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes.
+/// service) and ".elsewhere.localhost" (foreign sites), with the certificates the build makes or,
+/// installed, those made for the user (StandinWebCertificates).
 /// Every host also serves "/qwebchannel.js" (Qt's own), "/bridge.js", the pages' words in their
 /// languages "/i18n.js", the pages' data "/data.js", "/redirect?to=<address>", a 302 to that
 /// address (as a site that sends its visitors on), "/no-content", a 204, and "/download", a file
@@ -54,8 +55,9 @@ public:
     /// open already; returns the port, 0 when it could not be opened.
     int reserve(int requestedPort);
     int port() const { return _port; }
-    /// Starts serving with the certificates in `certFolder` (server.crt, server.key); logs why the
-    /// server stays off. A running server is left alone.
+    /// Starts serving with the certificates in `certFolder` (server.crt, server.key; see
+    /// StandinWebCertificates); logs why the server stays off, and closes the listening socket
+    /// then. A running server is left alone.
     void start(const QString &certFolder, const Logger &log, const DataSource &data = DataSource(),
                const RosterSource &roster = RosterSource());
     void stop();
@@ -65,8 +67,6 @@ public:
     void setDown(bool down);
     bool isDown() const;
 
-    /// The folder the build puts the certificates into: "standin-web" beside librtcsdk.so.
-    static QString certificateFolder();
     /// What the server answers for GET `path` (already percent-decoded, without query) on `host`,
     /// with `dataScript` as "/data.js". Exports of the meeting-control pages and a broadcast's
     /// invitation codes come as attachments named in `language` (the one the request's query names).

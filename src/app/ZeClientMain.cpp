@@ -27,6 +27,7 @@
 #include "ZeEngineNetworkSource.h"
 #include "ZeHDPIScaling.h"
 #include "ZeInstallSettings.h"
+#include "ZeLinkOpener.h"
 #include "ZeNetworkDetector.h"
 #include "ZeOutLookHost.h"
 #include "ZeOutLookService.h"
@@ -255,6 +256,8 @@ int zeClientMain(int argc, char *argv[])
     ZeOutLookHost outLookHost;
     ZeOutLookService::setHost(&outLookHost);
     installWidgetHooks();
+    // Outside links go to the desktop's browser, and the user hears of one it cannot open.
+    ZeLinkOpener::install();
 
     // 6. Older data, the stored proxy, the server settings and the engine's REST server.
     loadStoredSettings();

@@ -642,8 +642,10 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
         return Load::Failed;
     if (metaSt.st_size < off_t(kMetaSize))
         return Load::Damaged; // data without its checksums cannot be verified
-    if (metaSt.st_size > off_t(kMetaSize))
-        (void)::ftruncate(_metaFd, off_t(kMetaSize)); // only the first page is ever read
+    // Only the first page is ever read: a longer file is cut back to it.
+    if (metaSt.st_size > off_t(kMetaSize) && ::ftruncate(_metaFd, off_t(kMetaSize)) != 0) {
+        // One that cannot be cut is read all the same; its tail stays unread.
+    }
     _meta = mapFile(_metaFd, kMetaSize);
     if (!_meta)
         return Load::Failed;

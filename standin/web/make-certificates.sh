@@ -2,10 +2,14 @@
 # Makes the stand-in web server's certificates in the folder given (once; again when the server
 # certificate has less than a day left): a certificate authority restricted by name constraints
 # to names under ".localhost", and a server certificate for *.vemora.localhost and
-# *.elsewhere.localhost signed by it. The keys stay in the build folder, readable by the owner only.
+# *.elsewhere.localhost signed by it. The keys stay in that folder, readable by the owner only: the
+# build's folder, or, installed as rtcsdk-standin-certificates.sh, the user's own that the stand-in
+# makes them in on first need. A third argument names the authority (NSS files certificates of one
+# subject under one nickname, so the user's authority has a name of its own).
 set -eu
 openssl="$1"
 out="$2"
+name="${3:-Vemora stand-in local CA}"
 if [ -f "$out/server.crt" ] && [ -f "$out/server.key" ] && [ -f "$out/ca.crt" ] \
     && "$openssl" x509 -checkend 86400 -noout -in "$out/server.crt" >/dev/null 2>&1; then
     exit 0
@@ -17,7 +21,7 @@ trap 'rm -rf "$tmp"' EXIT
 # The authority is kept while it is valid, so that a browser database that trusts it keeps doing so.
 if ! [ -f "$out/ca.key" ] || ! "$openssl" x509 -checkend 2592000 -noout -in "$out/ca.crt" >/dev/null 2>&1; then
     "$openssl" req -x509 -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -sha256 \
-        -keyout "$tmp/ca.key" -out "$tmp/ca.crt" -days 3650 -subj "/O=Vemora stand-in/CN=Vemora stand-in local CA" \
+        -keyout "$tmp/ca.key" -out "$tmp/ca.crt" -days 3650 -subj "/O=Vemora stand-in/CN=$name" \
         -addext "basicConstraints=critical,CA:TRUE,pathlen:0" \
         -addext "keyUsage=critical,keyCertSign,cRLSign" \
         -addext "nameConstraints=critical,permitted;DNS:.localhost" 2>/dev/null

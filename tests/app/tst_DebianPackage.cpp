@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -52,7 +53,8 @@ QString packagedText(const QString &path)
 // it, and unpacked as dpkg would install it: the name and version the upgrade checks, dependencies
 // from the libraries, the client in its installation folder, and what a Debian desktop looks for
 // (the menu entry and link handler, the theme's icons, copyright and changelog), checked with the
-// desktop's and Debian's own tools. Last, the unpacked client started as an ordinary user.
+// desktop's and Debian's own tools. Last, the install road: the unpacked client started as an
+// ordinary user, signed in, in a meeting with its chat and participants pages.
 class tst_DebianPackage : public QObject
 {
     Q_OBJECT
@@ -64,9 +66,9 @@ private Q_SLOTS:
     void packageHoldsWhatTheDesktopLooksFor();
     void desktopEntriesValidateAndStartTheLauncher();
     void linksOfTheProgramsSchemeOpenTheClient();
-    void lintianFindsNothingButTheLayoutsTag();
+    void lintianIsToldToLetOnlyTheLayoutPass();
     void changelogNamesThisVersion();
-    void installedClientShowsItsFirstWindow();
+    void installedClientJoinsAndShowsTheMeetingsPages();
 
 private:
     QString _field(const char *name) const;
@@ -110,7 +112,14 @@ void tst_DebianPackage::packageHoldsTheClient()
     QCOMPARE(_field("Architecture"), arch);
     QCOMPARE(_field("Recommends"), QStringLiteral("pkexec, qttranslations5-l10n"));
     const QString depends = _field("Depends");
-    QVERIFY2(depends.contains(QStringLiteral("libqt5widgets5")), qPrintable(depends));
+    // The stand-in makes each user's web certificates with openssl and trusts them with certutil.
+    const QStringList entries = depends.split(QStringLiteral(", "));
+    for (const char *package : {"libqt5widgets5", "openssl", "libnss3-tools"}) {
+        const QString name = QLatin1String(package);
+        QVERIFY2(std::any_of(entries.begin(), entries.end(),
+                             [&name](const QString &entry) { return entry.section(QLatin1Char(' '), 0, 0) == name; }),
+                 qPrintable(depends));
+    }
 
     int code = 0;
     const QString contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), _deb}, &code);
@@ -119,12 +128,18 @@ void tst_DebianPackage::packageHoldsTheClient()
          {"./opt/apps/com.vemora.linuxclient/files/launch.sh",
           "./opt/apps/com.vemora.linuxclient/files/bin/vemora-client",
           "./opt/apps/com.vemora.linuxclient/files/lib/librtcsdk.so",
+          "./opt/apps/com.vemora.linuxclient/files/lib/rtcsdk-standin-certificates.sh",
           "./opt/apps/com.vemora.linuxclient/entries/applications/com.vemora.linuxclient.desktop",
           "./opt/apps/com.vemora.linuxclient/entries/icons/hicolor/32x32/apps/com.vemora.linuxclient.png"})
         QVERIFY2(contents.contains(QLatin1String(file) + QLatin1Char('\n')), file);
-    // The launcher and the program can run.
-    QVERIFY(contents.contains(QRegularExpression(
-        QStringLiteral("-rwxr-xr-x root/root .* ./opt/apps/com\\.vemora\\.linuxclient/files/launch\\.sh"))));
+    // The launcher and the stand-in's certificate maker can run.
+    for (const char *program : {"launch\\.sh", "lib/rtcsdk-standin-certificates\\.sh"})
+        QVERIFY2(contents.contains(QRegularExpression(
+                     QStringLiteral("-rwxr-xr-x root/root .* ./opt/apps/com\\.vemora\\.linuxclient/files/%1\n")
+                         .arg(QLatin1String(program)))),
+                 program);
+    // No web certificate, let alone its key, is shipped: each user's stand-in makes its own.
+    QVERIFY2(!contents.contains(QStringLiteral("standin-web")), qPrintable(contents));
 }
 
 void tst_DebianPackage::packageHoldsWhatTheDesktopLooksFor_data()
@@ -222,15 +237,10 @@ void tst_DebianPackage::linksOfTheProgramsSchemeOpenTheClient()
     }
 }
 
-void tst_DebianPackage::lintianFindsNothingButTheLayoutsTag()
+void tst_DebianPackage::lintianIsToldToLetOnlyTheLayoutPass()
 {
-    int code = 0;
-    const QString report =
-        run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), _deb}, &code);
-    const QString tagged =
-        report.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^[EW]: "))).join(QLatin1Char('\n'));
-    QVERIFY2(code == 0 && tagged.isEmpty(), qPrintable(report));
-    // What the package tells lintian to let pass: the /opt layout, and nothing else.
+    // What the package tells lintian to let pass: the /opt layout, and nothing else (the install
+    // road runs lintian itself).
     const QString overrides =
         packagedText(QDir(_root).filePath(QStringLiteral("usr/share/lintian/overrides/com.vemora.linuxclient")));
     QStringList tags;
@@ -258,17 +268,35 @@ void tst_DebianPackage::changelogNamesThisVersion()
     QCOMPARE(header.mid(4, 4), QByteArray(4, '\0')); // no time
 }
 
-void tst_DebianPackage::installedClientShowsItsFirstWindow()
+void tst_DebianPackage::installedClientJoinsAndShowsTheMeetingsPages()
 {
-    const QString picture = ZeTestEnv::buildDir() + QStringLiteral("/shots/install_road_first_window.png");
-    QFile::remove(picture);
+    const QDir shots(ZeTestEnv::buildDir() + QStringLiteral("/shots"));
+    const QStringList pictures{QStringLiteral("install_road_first_window.png"), QStringLiteral("install_road_chat_window.png"),
+                               QStringLiteral("install_road_participants_window.png")};
+    for (const QString &picture : pictures)
+        QFile::remove(shots.filePath(picture));
+    // A package of an unoptimised build (the tests' own) earns lintian's notes on the hardening
+    // it lacks, and the spelling of the JSON library's binary reader, which only an unoptimised
+    // build keeps; the package's own build (scripts/build-package.sh) earns none.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!ZE_PACKAGE_HARDENED)
+        environment.insert(QStringLiteral("ZE_ROAD_LINTIAN_ALLOW"),
+                           QStringLiteral("hardening-no-fortify-functions;hardening-no-bindnow;"
+                                          "spelling-error-in-binary dimentional dimensional"));
     int code = 0;
-    const QString log =
-        run(QStringLiteral("bash"),
-            {ZeTestEnv::sourceDir() + QStringLiteral("/scripts/install-road.sh"), _deb, picture}, &code);
+    const QString log = run(QStringLiteral("bash"),
+                            {ZeTestEnv::sourceDir() + QStringLiteral("/scripts/install-road.sh"), _deb, shots.path()},
+                            &code, environment);
     QVERIFY2(code == 0, qPrintable(log));
-    QImageReader shot(picture);
-    QVERIFY2(shot.canRead() && shot.size().width() > 200 && shot.size().height() > 200, qPrintable(log));
+    for (const char *step : {"the package holds no private key", "lintian -I reports nothing", "signed in as demo@vemora.test",
+                             "joined meeting 8000001", "the chat window shows messages",
+                             "the participants window shows the roster",
+                             "the web certificate authority of this user is now trusted"})
+        QVERIFY2(log.contains(QLatin1String(step)), qPrintable(log));
+    for (const QString &picture : pictures) {
+        QImageReader shot(shots.filePath(picture));
+        QVERIFY2(shot.canRead() && shot.size().width() > 200 && shot.size().height() > 200, qPrintable(picture + log));
+    }
 }
 
 ZE_TEST_MAIN(tst_DebianPackage)

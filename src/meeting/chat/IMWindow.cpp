@@ -27,8 +27,8 @@ IMWindow::IMWindow(QWidget *parent) : BaseFramelessWidget(parent)
     setWindowTitle(tr("聊天"));
     setTitleBar(_topBar, true);
 
+    // A chat page that does not load shows the view's failure panel; its retry loads the page again.
     _webView = new IMWebView(this);
-    _webView->ignoreFailDisplay(true);
     // A reloaded page knows nothing: it is told both flags again, a flag not yet set as true.
     connect(_webView, &QWebEngineView::loadFinished, this, [this](bool) {
         _webView->onHold(_holdFlag != 0);

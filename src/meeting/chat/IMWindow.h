@@ -12,6 +12,7 @@ class QLabel;
 /// chat page's view. The chat manager makes it without a parent, places, shows, hides, closes and
 /// deletes it; the window relays the page's five bridge signals, passes the hold and host flags to
 /// the page again after every load, and tells the manager when it was closed, hidden or restored.
+/// A page that does not load shows the web view's failure panel, whose retry loads it again.
 /// Its close button only hides it; so does a close that the window manager asks for, which would
 /// otherwise end the page while chat goes on. GUI thread only.
 class IMWindow : public BaseFramelessWidget

@@ -94,7 +94,7 @@ void VideoCaptureManager::_handleListChange()
     } else if (list.size() > _lastList.size()) {
         const QList<ZeMediaDevInfo> added = missingFrom(list, _lastList);
         if (added.size() != 1) {
-            UILogImpl(kCameraTag, 2, "video: added devices(%d) excpetion", added.size());
+            UILogImpl(kCameraTag, 2, "video: added devices(%d) exception", added.size());
         } else {
             _setCurrent(added.first());
             updateCapture(_currentId, _currentName, true);
@@ -104,7 +104,7 @@ void VideoCaptureManager::_handleListChange()
         // The same cameras, as far as a count tells.
     } else {
         if (missingFrom(_lastList, list).size() != 1)
-            UILogImpl(kCameraTag, 2, "%s", "video: sub devices excpetion");
+            UILogImpl(kCameraTag, 2, "%s", "video: sub devices exception");
         _lastList = list;
         if (!list.isEmpty()) {
             const ZeMediaDevInfo &first = list.first();

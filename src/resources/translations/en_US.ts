@@ -5804,4 +5804,11 @@
         <translation>Notice</translation>
     </message>
 </context>
+<context>
+    <name>ZeLinkOpener</name>
+    <message>
+        <source>无法打开链接，链接地址已复制，可粘贴到浏览器中打开</source>
+        <translation>The link could not be opened. Its address has been copied: paste it into a browser.</translation>
+    </message>
+</context>
 </TS>

@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QNetworkProxyFactory>
 #include <QScreen>
 #include <QTimer>
@@ -35,6 +36,9 @@ namespace {
 const QString kBridgeKey = QStringLiteral("qtBridge");
 // The meeting-control package is the only one whose pages switch to another page of their own.
 constexpr int kMeetingControlModule = 4;
+// A load the server has not answered by then ends as a failure, with the failure panel and its
+// retry: a server that takes the connection and never answers would keep the spinner for minutes.
+constexpr int kLoadTimeoutMs = 30000;
 
 // An address for the log: no user information, query or fragment (they may carry keys).
 QByteArray viewAddressForLog(const QUrl &url)
@@ -107,6 +111,12 @@ ZeWebView::ZeWebView(QWidget *parent, ZeWebViewDynUpsModule *module) : QWebEngin
     QWebEngineSettings *settings = QWebEngineProfile::defaultProfile()->settings();
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+
+    _loadTimeout = new QTimer(this);
+    _loadTimeout->setObjectName(QStringLiteral("webLoadTimeout"));
+    _loadTimeout->setSingleShot(true);
+    _loadTimeout->setInterval(kLoadTimeoutMs);
+    connect(_loadTimeout, &QTimer::timeout, this, &ZeWebView::_loadTimedOut);
 
     setPage(new ZeWebEnginePage(this));
 
@@ -190,6 +200,10 @@ void ZeWebView::setPage(QWebEnginePage *page)
         UILogImpl("UI", 1, "[ZeWebViewLog] %s a page that is not a ZeWebEnginePage decides its own links", "setPage");
     _dropHeldBridge();
     QWebEngineView::setPage(page);
+    // A failed load shows the program's failure panel (or nothing, where the owner asked for
+    // none), never the web engine's own error page with its button.
+    if (page)
+        page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     // A page that shows nothing yet gets the bridge with its first admitted navigation.
     _handBridgeTo(page && ZeWebOrigin::isTrusted(page->url()));
 }
@@ -273,7 +287,25 @@ void ZeWebView::_loadNow(const QUrl &url, bool packagePage)
     _showLoadingView();
     UILogImpl("UI", 2, "[ZeWebViewLog] ZeWebView::load url = %s", viewAddressForLog(url).constData());
     _ownLoad = url;
+    if (viewShowsNothing(url))
+        _loadTimeout->stop();
+    else
+        _loadTimeout->start();
     QWebEngineView::load(url);
+}
+
+void ZeWebView::_loadTimedOut()
+{
+    // An intercepted navigation keeps its load open by design: nothing is left to wait for.
+    if (!_loadInProgress || isRequestRejectedByScheme())
+        return;
+    UILogImpl("UI", 1, "[ZeWebViewLog] ZeWebView::load no answer in %d s, url = %s", kLoadTimeoutMs / 1000,
+              viewAddressForLog(QUrl(_currentUrl)).constData());
+    // The engine reports the stopped load's end later: by then the load has ended here, or a
+    // retry has started the next one, which that end must not fail.
+    triggerPageAction(QWebEnginePage::Stop);
+    zeLoadFinished(false);
+    _stoppedLoadEnds = true;
 }
 
 bool ZeWebView::isRequestRejectedByScheme() const
@@ -550,6 +582,11 @@ void ZeWebView::_showLoadingView()
 
 void ZeWebView::zeLoadFinished(bool flag)
 {
+    if (std::exchange(_stoppedLoadEnds, false) && !flag) {
+        UILogImpl("UI", 2, "[ZeWebViewLog] ZeWebView::loadFinished of the load stopped for its time");
+        return;
+    }
+    _loadTimeout->stop();
     if (!_loadInProgress) {
         UILogImpl("UI", 2, "[ZeWebViewLog] ZeWebView::loadFinished no enter loadProcess");
         return;
@@ -592,7 +629,14 @@ void ZeWebView::zeFailReLoad()
 {
     if (_failView)
         _failView->hide();
-    Q_EMIT sigLoadFailedRefresh();
+    // An owner that loads its page again itself listens to the signal; for any other the retry
+    // loads the address that failed.
+    if (isSignalConnected(QMetaMethod::fromSignal(&ZeWebView::sigLoadFailedRefresh))) {
+        Q_EMIT sigLoadFailedRefresh();
+        return;
+    }
+    if (!_currentUrl.isEmpty())
+        load(QUrl(_currentUrl));
 }
 
 void ZeWebView::resizeLoadView()

@@ -12,6 +12,7 @@
 class LoadingView;
 class QAction;
 class QMenu;
+class QTimer;
 class QWebChannel;
 class QWebEnginePage;
 class WebLoadFailView;
@@ -27,7 +28,10 @@ class ZeWebViewPresenter;
 /// into `callScheme`, a spinner and a failure panel laid over it (children of its parent), an
 /// optional data handler for the gateway and cache calls, an optional package presenter that maps
 /// addresses to locally installed web-package pages, a developer menu (only with the hidden
-/// debugging switch) and a reload after the page's render process has ended.
+/// debugging switch) and a reload after the page's render process has ended. A load the server
+/// leaves unanswered ends as a failure after a while ("webLoadTimeout"); the engine's own error page
+/// never shows. The panel's retry loads the failed address again, unless the owner reloads its page
+/// itself on `sigLoadFailedRefresh`.
 ///
 /// The channel reaches only admitted pages (ZeWebOrigin): it is handed to the page as it goes to
 /// an admitted address and withdrawn as it goes anywhere else, so a page from elsewhere finds no
@@ -135,6 +139,8 @@ private Q_SLOTS:
 
 private:
     void _showLoadingView();
+    /// A load the server did not answer in time ends as a failed one.
+    void _loadTimedOut();
     void resizeLoadView();
     void _loadNow(const QUrl &url, bool packagePage);
     void _openDevTools();
@@ -164,6 +170,8 @@ private:
     QString _currentUrl;
     QPointer<LoadingView> _loadingView;
     QPointer<WebLoadFailView> _failView;
+    QTimer *_loadTimeout = nullptr; // child of the view, "webLoadTimeout": started with each load
+    bool _stoppedLoadEnds = false;  // the engine has yet to report the end of a load stopped for its time
     QWebChannel *_webChannel = nullptr;
     ZeWebBridge *_bridge = nullptr;              // child of the view, on the channel as "qtBridge"
     QPointer<QWebEnginePage> _channelPage;       // the page that has the channel, if any

@@ -5,6 +5,7 @@
 #include "IMWindow.h"
 #include "IMWindowManagerClose.h"
 #include "ImageButton.h"
+#include "WebLoadFailView.h"
 #include "QuickApplication.h"
 #include "ZEQUICKEVENT.h"
 #include "ZeTestMain.h"
@@ -13,8 +14,11 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
+#include <QTranslator>
 #include <QWebEnginePage>
 
 namespace {
@@ -61,6 +65,7 @@ private Q_SLOTS:
     void maxButtonRestoresTheGeometry_data();
     void maxButtonRestoresTheGeometry();
     void conversationRunsAtTheTimeFactor();
+    void pageThatDoesNotLoadShowsTheFailurePanel();
 
 private:
     IMChatFixture _fixture;
@@ -265,6 +270,43 @@ void tst_IMWindow::conversationRunsAtTheTimeFactor()
     const uint unreadBefore = IMManager::instance()->getUnreadCount();
     QTRY_VERIFY2(relayed.size() >= 25, qPrintable(QString::number(relayed.size())));
     QCOMPARE(IMManager::instance()->getUnreadCount(), unreadBefore + uint(relayed.size()));
+}
+
+// A chat page that does not load (nothing answers at its address) shows the web view's failure
+// panel over the page, never the engine's error page, and its retry loads the chat page again.
+void tst_IMWindow::pageThatDoesNotLoadShowsTheFailurePanel()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/chat/index.html").arg(probe.serverPort());
+    probe.close();
+    IMWindow window;
+    window.loadWeb(address);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    IMWebView *view = window.webView();
+    QTRY_VERIFY(view->loadFailView() && view->loadFailView()->isVisible());
+    WebLoadFailView *panel = view->loadFailView();
+    QCOMPARE(panel->geometry(), view->geometry());
+    QVERIFY(!view->isPageLoaded());
+    auto *retry = panel->findChild<QPushButton *>(QStringLiteral("btn_refresh"));
+    QVERIFY(retry && retry->isVisible());
+    ZeWidgetShot::saveFromScreen(&window, QStringLiteral("IMWindow-page-failed"));
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    QTRY_COMPARE(retry->text(), QStringLiteral("Refresh"));
+    ZeWidgetShot::saveFromScreen(&window, QStringLiteral("IMWindow-page-failed_en"));
+    QCoreApplication::removeTranslator(&english);
+
+    // The retry asks for the chat page again; it fails again, as nothing answers still.
+    QSignalSpy finished(view, &ZeWebView::sigLoadFinished);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QVERIFY(view->isLoadInProgress());
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(view->page()->requestedUrl(), QUrl(address));
+    QVERIFY(panel->isVisible());
 }
 
 ZE_TEST_MAIN(tst_IMWindow)

@@ -174,7 +174,8 @@ void tst_InteractiveToolH5Window::failedLoadAndRefresh()
     finished.clear();
     Q_EMIT _window->webView()->sigLoadFailedRefresh();
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kToolWaitMs);
-    QCOMPARE(_window->webView()->url().toString(), address);
+    // Asked for again; the view shows no engine error page, so its own address stays empty.
+    QCOMPARE(_window->webView()->page()->requestedUrl().toString(), address);
 }
 
 void tst_InteractiveToolH5Window::navigationAwayIsRefused()

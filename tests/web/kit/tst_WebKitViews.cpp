@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 #include <QWheelEvent>
 
 #include <signal.h>
@@ -67,6 +68,14 @@ QUrl refusedAddress()
     return QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(probe.serverPort()));
 }
 
+// The load has ended with the failure panel over the view, in its place, and the spinner gone.
+bool endedInTheFailurePanel(const ZeWebView *view)
+{
+    const WebLoadFailView *panel = view->loadFailView();
+    return !view->isLoadInProgress() && !view->loadingView()->isVisible() && panel && panel->isVisible()
+        && panel->geometry() == view->geometry();
+}
+
 // Makes a pending single-shot timer fire on the next turn instead of after its interval.
 void fireSoon(QTimer *timer)
 {
@@ -95,6 +104,7 @@ private Q_SLOTS:
     void blankAndEmptyLoadsShowNoSpinner_data();
     void blankAndEmptyLoadsShowNoSpinner();
     void failedServerLoadShowsTheFailurePanel();
+    void unansweredLoadEndsInTheFailurePanel();
     void ignoredFailureStillReportsTheEnd();
     void interceptedLoadEndIsIgnored();
     void parentlessViewReportsTheEndOnly();
@@ -318,16 +328,50 @@ void tst_WebKitViews::failedServerLoadShowsTheFailurePanel()
     ZeWidgetShot::saveFromScreen(&host.window, QStringLiteral("ZeWebView_spinner"));
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.at(0).at(0).toBool(), false);
-    QVERIFY(!host.view->isLoadInProgress());
-    QVERIFY(!host.view->loadingView()->isVisible());
+    QVERIFY(endedInTheFailurePanel(host.view));
     WebLoadFailView *panel = host.view->loadFailView();
-    QVERIFY(panel && panel->isVisible());
-    QCOMPARE(panel->geometry(), host.view->geometry());
     QVERIFY(QTest::qWaitForWindowExposed(&host.window));
     ZeWidgetShot::saveFromScreen(&host.window, QStringLiteral("ZeWebView_failure"));
     QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btn_refresh")), Qt::LeftButton);
     QCOMPARE(refresh.count(), 1);
     QVERIFY(!panel->isVisible());
+}
+
+void tst_WebKitViews::unansweredLoadEndsInTheFailurePanel()
+{
+    // A server that takes the connection and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QUrl address(QStringLiteral("http://127.0.0.1:%1/page").arg(silent.serverPort()));
+    Host host;
+    QSignalSpy finished(host.view, &ZeWebView::sigLoadFinished);
+    auto *timeout = host.view->findChild<QTimer *>(QStringLiteral("webLoadTimeout"));
+    QVERIFY(timeout);
+    host.view->load(address);
+    QVERIFY(timeout->isActive());
+    QTRY_VERIFY(silent.hasPendingConnections());
+    QVERIFY(host.view->isLoadInProgress() && host.view->loadingView()->isVisible());
+
+    // The load's time runs out: the failure panel covers the view, never the engine's error page.
+    timeout->stop();
+    QSignalSpy engineEnds(host.view, &QWebEngineView::loadFinished);
+    QVERIFY(QMetaObject::invokeMethod(timeout, "timeout"));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(endedInTheFailurePanel(host.view));
+    WebLoadFailView *panel = host.view->loadFailView();
+    QVERIFY(!host.view->page()->settings()->testAttribute(QWebEngineSettings::ErrorPageEnabled));
+    QVERIFY(!logged(QStringLiteral("ZeWebView::load no answer in 30 s, url = ") + address.toString()).isEmpty());
+    // With no owner reloading it, the retry loads the address again; the stopped load's end,
+    // which the engine reports after that, does not end the new one.
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btn_refresh")), Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(host.view->isLoadInProgress() && timeout->isActive());
+    QCOMPARE(logged(QStringLiteral("ZeWebView::load url = ") + address.toString()).size(), 2);
+    QTRY_COMPARE(engineEnds.size(), 1);
+    QVERIFY(host.view->isLoadInProgress() && timeout->isActive());
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(finished.size(), 1);
 }
 
 void tst_WebKitViews::ignoredFailureStillReportsTheEnd()

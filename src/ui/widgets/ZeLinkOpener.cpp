@@ -1,0 +1,87 @@
+#include "ZeLinkOpener.h"
+
+#include "UILogImpl.h"
+#include "ZeToast.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QPointer>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+
+const QStringList kWebSchemes{QStringLiteral("http"), QStringLiteral("https")};
+
+QByteArray linkHostForLog(const QUrl &url)
+{
+    return (url.scheme() + QStringLiteral("://") + url.host()).toUtf8();
+}
+
+} // namespace
+
+ZeLinkOpener *ZeLinkOpener::instance()
+{
+    static QPointer<ZeLinkOpener> opener;
+    if (!opener)
+        opener = new ZeLinkOpener;
+    return opener;
+}
+
+ZeLinkOpener::ZeLinkOpener()
+{
+    // Goes with the application object, and the opening programs still running with it.
+    setParent(qApp);
+}
+
+void ZeLinkOpener::install()
+{
+    for (const QString &scheme : kWebSchemes)
+        QDesktopServices::setUrlHandler(scheme, instance(), "open");
+}
+
+void ZeLinkOpener::uninstall()
+{
+    for (const QString &scheme : kWebSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+QString ZeLinkOpener::opener()
+{
+    return QStringLiteral("xdg-open");
+}
+
+void ZeLinkOpener::open(const QUrl &url)
+{
+    UILogImpl("UI", 2, "%s: opening %s in the desktop's browser", "ZeLinkOpener", linkHostForLog(url).constData());
+    auto *process = new QProcess(this);
+    // Its complaint still reaches the terminal; a browser it keeps in the foreground writes nowhere.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(process, &QProcess::errorOccurred, this, [this, process, url](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        _notOpened(url, opener() + QStringLiteral(" is missing"));
+        process->deleteLater();
+    });
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this, process, url](int code, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit)
+                    _notOpened(url, opener() + QStringLiteral(" ended abnormally"));
+                else if (code != 0)
+                    _notOpened(url, QStringLiteral("%1 ended with %2").arg(opener()).arg(code));
+                process->deleteLater();
+            });
+    process->start(opener(), {url.toString(QUrl::FullyEncoded)});
+}
+
+void ZeLinkOpener::_notOpened(const QUrl &url, const QString &why)
+{
+    UILogImpl("UI", 1, "%s: the desktop could not open %s (%s); its address is on the clipboard", "ZeLinkOpener",
+              linkHostForLog(url).constData(), why.toUtf8().constData());
+    QApplication::clipboard()->setText(url.toString());
+    ZeToast::instance()->show(nullptr, tr("无法打开链接，链接地址已复制，可粘贴到浏览器中打开"));
+    Q_EMIT sigNotOpened(url);
+}
