@@ -23,6 +23,12 @@ public:
     static bool ensureMade();
     /// Whether the shared context has been made (the graphics driver is then loaded).
     static bool isMade();
+    /// Whether every OpenGL context of this display would be drawn by a software renderer: on X,
+    /// when the server offers no direct rendering (neither DRI3 nor DRI2, as Xvfb or a remote
+    /// display) and no GLX of a vendor's own, or when LIBGL_ALWAYS_SOFTWARE asks for it. Read
+    /// from the X server's extension list, without loading a driver; answered once, on the GUI
+    /// thread once the application object exists. False off X (nothing is known there).
+    static bool softwareRendererOnly();
 
 private:
     ZeSharedGLContext() = delete;

@@ -185,6 +185,20 @@ void ensureTable(QSqlDatabase &db, const char *operation)
         UILogImpl("UI", 0, "%s create table error: %s", operation, qUtf8Printable(create.lastError().text()));
 }
 
+// Whether the newest row is `account` with `password` already, in the current stored form.
+bool newestRowHolds(QSqlDatabase &db, const QString &account, const QString &password)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("select username, password from login_info order by rowid desc limit 1"))
+        || !query.next() || query.value(0).toString() != account)
+        return false;
+    const QString stored = query.value(1).toString();
+    if (password.isEmpty())
+        return stored.isEmpty();
+    // A password in an older form is written anew in the current one.
+    return stored.startsWith(kProtectedMark) && LoginAccountStore::unprotect(stored) == password;
+}
+
 } // namespace
 
 QString LoginAccountStore::_toXOREncryptUncrypt(const QString &text, QChar key)
@@ -263,11 +277,19 @@ bool LoginAccountStore::save(const QString &account, const QString &password)
         UILogImpl("UI", 0, "%s name is empty", "updateLoginAccountToDB");
         return false;
     }
-    const QString stored = protect(password);
     QSqlDatabase db;
     if (!openDatabase(db, "updateLoginAccountToDB", 0))
         return false;
     ensureTable(db, "updateLoginAccountToDB");
+    // Every sign-in saves its account, most often the one the newest row holds: writing it again
+    // would change nothing but commit, which waits for the disk, on the way to the home window.
+    if (newestRowHolds(db, account, password)) {
+        UILogImpl("UI", 2, "%s login_info (username: %s) holds it already.", "updateLoginAccountToDB",
+                  qUtf8Printable(account));
+        db.close();
+        return true;
+    }
+    const QString stored = protect(password);
     // Delete and insert together: a failed insert must not lose the row that was there.
     db.transaction();
     bool ok = false;
