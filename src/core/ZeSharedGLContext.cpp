@@ -7,6 +7,8 @@
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
 #include <QX11Info>
 
 #include <X11/Xlib.h>
@@ -70,6 +72,22 @@ bool ZeSharedGLContext::ensureMade()
     UILogImpl("UI", made ? 2 : 1, "%s, shared OpenGL context %s", "ZeSharedGLContext",
               made ? "made" : "cannot be made: web pages and video draw without it");
     return made;
+}
+
+void ZeSharedGLContext::readyForGLChildren(QWidget *window)
+{
+    QWidget *top = window ? window->window() : nullptr;
+    if (!top || !ensureMade())
+        return;
+    QWindow *handle = top->windowHandle();
+    if (!handle || handle->surfaceType() != QSurface::RasterSurface)
+        return;
+    const bool shown = top->isVisible();
+    handle->destroy();
+    handle->setSurfaceType(QSurface::RasterGLSurface);
+    if (shown)
+        handle->setVisible(true); // made again, with the toolkit's set-up of its native window
+    UILogImpl("UI", 2, "%s, %s made again for GL children", "ZeSharedGLContext", top->metaObject()->className());
 }
 
 bool ZeSharedGLContext::softwareRendererOnly()

@@ -79,6 +79,12 @@ bool YUVDisplayLabel::showFrame(const OrvaSDK::ZeVideoFrame &frame)
     const bool turned = frame.rotation == 1 || frame.rotation == 3;
     _frameWidth = turned ? frame.height : frame.width;
     _frameHeight = turned ? frame.width : frame.height;
+    // A picture that covers the whole label hides what lies under it: the window then repaints
+    // the label alone for each frame, not the video area and the cell beneath it first. (Where
+    // it leaves side bars, or its pixels are not opaque, those show through as before.)
+    setAttribute(Qt::WA_OpaquePaintEvent, drawingRect() == rect() && isOpaque(QImage(_frameData, _frameWidth,
+                                                                                    _frameHeight, _frameWidth * 4,
+                                                                                    QImage::Format_ARGB32)));
     update();
     return true;
 }
