@@ -15,12 +15,10 @@
 #include "ZeTools.h"
 #include "ZeWidgetShot.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QEvent>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -63,7 +61,6 @@ class tst_MeetingStateWidgetWaitingRoom : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void informationMapFillsThePage_data();
@@ -86,14 +83,6 @@ private:
     std::unique_ptr<QWidget> _window;
     MeetingStateWidget *_panel = nullptr;
 };
-
-// The chat window the permission changes loaded: its page must go while the application object
-// exists (as the program's shutdown lets it go), not with the web engine's own end after it.
-void tst_MeetingStateWidgetWaitingRoom::cleanupTestCase()
-{
-    IMManager::instance()->exitMeeting();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void tst_MeetingStateWidgetWaitingRoom::initTestCase()
 {

@@ -13,8 +13,6 @@
 #include "ZeToolBarControllerDelegate.h"
 #include "ZeWidgetShot.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QResource>
 #include <QSignalSpy>
@@ -50,7 +48,6 @@ class tst_ZeToolBarController : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void buttonSet();
@@ -82,14 +79,6 @@ private:
     ZeToolBarController *_controller = nullptr;
     QStringList _log;
 };
-
-// The chat window the permission changes loaded: its page must go while the application object
-// exists (as the program's shutdown lets it go), not with the web engine's own end after it.
-void tst_ZeToolBarController::cleanupTestCase()
-{
-    IMManager::instance()->exitMeeting();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void tst_ZeToolBarController::initTestCase()
 {
