@@ -16,12 +16,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPoint>
 #include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <vector>
 
@@ -64,6 +66,13 @@ public Q_SLOTS:
 
 // A long conversation: texts of every length up to a screenful, face codes, line breaks, private
 // messages, pictures and files, each message with its own id.
+// Bytes the program holds on the allocator's heaps.
+size_t heapInUse()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
 std::vector<QString> benchChatConversation(int count)
 {
     const QStringList texts{
@@ -90,12 +99,19 @@ std::vector<QString> benchChatConversation(int count)
     return messages;
 }
 
-void BM_MessageBurst(benchmark::State &state)
+// The signed-in user's meeting window, made once for all the benchmarks.
+BenchChatMeetingWindow &benchChatMeetingWindow()
 {
     benchChatApplication();
     ZeCache::instance()->initWithUserId(5001);
     ZeCache::instance()->set(true, ZeCacheKey::alwaysShowToolbar());
-    BenchChatMeetingWindow meetingWindow;
+    static BenchChatMeetingWindow *window = new BenchChatMeetingWindow; // never destroyed, as the application
+    return *window;
+}
+
+// The chat of a meeting, loaded and hidden, as the meeting window configures it.
+IMWindow *startBenchChat()
+{
     IMManager *chat = IMManager::instance();
     chat->exitMeeting();
     chat->configMeeting({{"url", "data:text/html,<title>chat</title>"},
@@ -113,7 +129,14 @@ void BM_MessageBurst(benchmark::State &state)
     permission.waiterChatToHost = "on";
     chat->onUpdatePermission(permission);
     chat->loadIM();
-    IMWindow *window = chat->imWindow();
+    return chat->imWindow();
+}
+
+void BM_MessageBurst(benchmark::State &state)
+{
+    BenchChatMeetingWindow &meetingWindow = benchChatMeetingWindow();
+    IMManager *chat = IMManager::instance();
+    IMWindow *window = startBenchChat();
     if (!window) {
         state.SkipWithError("the chat window was not made");
         return;
@@ -136,6 +159,50 @@ void BM_MessageBurst(benchmark::State &state)
     state.counters["unread"] = double(chat->getUnreadCount());
     chat->exitMeeting();
     QCoreApplication::processEvents();
+}
+
+// What the client keeps per chat message of a long meeting: the heap in use (the allocator's own
+// count, mallinfo2) after 7,000 page messages, each with an id of its own, went through the relay
+// into the manager while the chat window stays closed (every one of them then unread), less the
+// heap in use before, per message (goal: at most 0.5 KB). The bubble shows and hides as in the
+// meeting; the conversation's texts are made before the count starts.
+void BM_MemoryPerKeptMessage(benchmark::State &state)
+{
+    benchChatMeetingWindow();
+    IMManager *chat = IMManager::instance();
+    IMWindow *window = startBenchChat();
+    if (!window) {
+        state.SkipWithError("the chat window was not made");
+        return;
+    }
+    constexpr int kMessages = 7000;
+    const std::vector<QString> conversation = benchChatConversation(kMessages);
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (int i = 0; i < 100; ++i) // the bubble, its timer and the caches of a first message
+        window->onMessageFromH5(conversation[size_t(i)]);
+    settle();
+    chat->exitMeeting();
+    settle();
+    if (!(window = startBenchChat())) {
+        state.SkipWithError("the chat window was not made again");
+        return;
+    }
+    settle();
+    double perMessage = 0;
+    for (auto _ : state) {
+        const size_t before = heapInUse();
+        for (const QString &message : conversation)
+            window->onMessageFromH5(message);
+        settle();
+        perMessage = (double(heapInUse()) - double(before)) / kMessages;
+    }
+    state.counters["bytes_per_message"] = perMessage;
+    state.counters["unread"] = double(chat->getUnreadCount());
+    chat->exitMeeting();
+    settle();
 }
 
 void BM_FaceCodeReplacement(benchmark::State &state)
@@ -167,6 +234,7 @@ void BM_FaceCodeReplacement(benchmark::State &state)
 
 // Per message with a paint after each, and in bursts of 100.
 BENCHMARK(BM_MessageBurst)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemoryPerKeptMessage)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceCodeReplacement)->Unit(benchmark::kMicrosecond);
 
 #include "bench_ChatMessages.moc"

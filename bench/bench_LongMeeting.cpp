@@ -11,14 +11,16 @@
 // threads, the widgets, the top-level windows and the video cells. Then it joins again for the
 // long meeting, takes the same figures with the resident memory after the first five minutes and
 // at the end (each time once the roster is full again, so both see the same cells), hangs up and
-// counts once more at home. The goals: resident memory at the end within 10% of its value after
-// five minutes, and nothing left over at home. Run under a display (the library folder as a full
+// counts once more at home. The goals: resident memory at the end within 5% of its value after
+// five minutes, and nothing left over at home; beside them it prints the growth of the web
+// engine's processes and of the heap per chat message. Run under a display (the library folder as a full
 // path: the program changes its working folder), in the Release build:
 //   LD_LIBRARY_PATH=$PWD/build-rel/lib QT_XCB_GL_INTEGRATION=none dbus-run-session -- xvfb-run -a
 //       -s "-screen 0 1920x1080x24" build-rel/bin/bench_LongMeeting [--factor=12] [--minutes=60]
 
 // The road's steps wait in an event loop, as the program runs.
 #include "BenchEventLoop.h"
+#include "BenchProcessFigures.h"
 #define ZE_ROAD_WAIT_FOR BenchEventLoop::waitFor
 #define ZE_ROAD_WAIT_FOR_EXPOSED BenchEventLoop::waitForExposed
 
@@ -61,7 +63,7 @@ namespace {
 constexpr char kLongMeetingNumber[] = "8000060";
 constexpr int kParticipants = 12;
 constexpr double kFirstMinutes = 5;
-constexpr double kMemoryGrowthGoal = 0.10;
+constexpr double kMemoryGrowthGoal = 0.05;
 constexpr int kRosterPeriodMs = 30000; // the scenario's repeatEveryMs: the roster is full once in it
 
 double gFactor = 12;
@@ -89,52 +91,9 @@ struct Figures
     QStringList fdTargets; // what each descriptor is open on, to name what is left over
 };
 
-long statusKiB(const QString &path)
-{
-    QFile status(path);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0; // a zombie has no memory line
-}
-
 int entriesIn(const QString &path)
 {
     return int(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
-}
-
-qint64 parentOf(const QString &pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    // After the command name, which is in parentheses and may hold blanks: state, then the parent.
-    return text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
-}
-
-// The resident memory of every process descended from this one.
-long descendantsKiB()
-{
-    QList<qint64> family{qint64(getpid())};
-    long total = 0;
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    // Children start after their parents, so one pass in pid order finds nearly all; a second pass
-    // catches those whose pid wrapped around.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const QString &pid : pids) {
-            bool number = false;
-            const qint64 id = pid.toLongLong(&number);
-            if (!number || family.contains(id) || !family.contains(parentOf(pid)))
-                continue;
-            family << id;
-            total += qMax(0L, statusKiB(QStringLiteral("/proc/%1/status").arg(pid)));
-        }
-    }
-    return total;
 }
 
 Figures takeFigures()
@@ -142,8 +101,8 @@ Figures takeFigures()
     // Windows closed a moment ago are deleted later: let that happen before counting.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Figures f;
-    f.residentKiB = statusKiB(QStringLiteral("/proc/self/status"));
-    f.webResidentKiB = descendantsKiB();
+    f.residentKiB = BenchProcessFigures::statusKiB(qint64(getpid()));
+    f.webResidentKiB = BenchProcessFigures::descendantsKiB(qint64(getpid()));
     const struct mallinfo2 heap = ::mallinfo2();
     f.heapInUseMiB = double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
     f.heapFreeMiB = double(heap.fordblks) / (1024.0 * 1024.0);
@@ -354,9 +313,20 @@ void run()
     const double growth = double(late.residentKiB - early.residentKiB) / double(qMax(1L, early.residentKiB));
     std::printf("  resident memory from the fifth minute to the end: %+.1f MB (%+.1f%%)\n",
                 double(late.residentKiB - early.residentKiB) / 1024.0, growth * 100.0);
+    const double webGrowth =
+        double(late.webResidentKiB - early.webResidentKiB) / double(qMax(1L, early.webResidentKiB));
+    std::printf("  the web engine's processes meanwhile: %+.1f MB (%+.1f%%)\n",
+                double(late.webResidentKiB - early.webResidentKiB) / 1024.0, webGrowth * 100.0);
+    const unsigned int messages = late.unreadChat - early.unreadChat;
+    const double heapPerMessage =
+        (late.heapInUseMiB - early.heapInUseMiB) * 1024.0 * 1024.0 / double(qMax(1u, messages));
+    // All of the process's heap: the web engine's browser side and the stand-in's service live in it
+    // too (what the client itself keeps per message is bench_ChatMessages' BM_MemoryPerKeptMessage).
+    std::printf("  heap in use from the fifth minute to the end: %+.1f MB, %.0f bytes per chat message\n",
+                late.heapInUseMiB - early.heapInUseMiB, heapPerMessage);
     printNewDescriptors("at the end of the meeting", early, late);
     printNewDescriptors("at home after it", before, after);
-    verdict("resident memory at the end within 10% of the fifth minute's", growth <= kMemoryGrowthGoal);
+    verdict("resident memory at the end within 5% of the fifth minute's", growth <= kMemoryGrowthGoal);
     verdict("in the meeting: no widget, window or cell more at the end",
             late.widgets <= early.widgets && late.windows <= early.windows && late.cells <= early.cells);
     verdict("in the meeting: no file descriptor or thread more at the end",

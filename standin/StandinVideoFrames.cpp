@@ -83,14 +83,18 @@ bool StandinVideoFrames::pull(const std::string &source, ZeVideoFormat format, Z
     uint8_t *bytes = nullptr;
     uint64_t size = 0;
     if (format == ZeVideoFormat_ARGB) {
-        int w = 0;
-        int h = 0;
-        _turnUpright(picture, &w, &h);
+        int w = picture.width;
+        int h = picture.height;
+        // An upright picture is converted as it is; only a turned one is turned first.
+        const uint8_t *t = picture.i420.data();
+        if (picture.rotation != 0) {
+            _turnUpright(picture, &w, &h);
+            t = _turned.data();
+        }
         size = uint64_t(w) * uint64_t(h) * 4;
         bytes = static_cast<uint8_t *>(std::malloc(size)); // the client frees it
         if (!bytes)
             return false;
-        const uint8_t *t = _turned.data();
         libyuv::J420ToARGB(t, w, t + w * h, w / 2, t + w * h * 5 / 4, w / 2, bytes, w * 4, w, h);
     } else {
         size = picture.i420.size();

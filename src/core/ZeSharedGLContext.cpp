@@ -7,6 +7,11 @@
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <QX11Info>
+
+#include <X11/Xlib.h>
 
 // The toolkit's own set-up of the shared context; the web engine uses the same pair. A context
 // present before the application object is built keeps both the toolkit and the web engine from
@@ -67,6 +72,47 @@ bool ZeSharedGLContext::ensureMade()
     UILogImpl("UI", made ? 2 : 1, "%s, shared OpenGL context %s", "ZeSharedGLContext",
               made ? "made" : "cannot be made: web pages and video draw without it");
     return made;
+}
+
+void ZeSharedGLContext::readyForGLChildren(QWidget *window)
+{
+    QWidget *top = window ? window->window() : nullptr;
+    if (!top || !ensureMade())
+        return;
+    QWindow *handle = top->windowHandle();
+    if (!handle || handle->surfaceType() != QSurface::RasterSurface)
+        return;
+    const bool shown = top->isVisible();
+    handle->destroy();
+    handle->setSurfaceType(QSurface::RasterGLSurface);
+    if (shown)
+        handle->setVisible(true); // made again, with the toolkit's set-up of its native window
+    UILogImpl("UI", 2, "%s, %s made again for GL children", "ZeSharedGLContext", top->metaObject()->className());
+}
+
+bool ZeSharedGLContext::softwareRendererOnly()
+{
+    static const bool software = [] {
+        const QByteArray forced = qgetenv("LIBGL_ALWAYS_SOFTWARE");
+        if (!forced.isEmpty() && forced != "0" && forced.toLower() != "false")
+            return true;
+        if (!QX11Info::isPlatformX11() || !QX11Info::display())
+            return false;
+        Display *display = QX11Info::display();
+        const auto offers = [display](const char *name) {
+            int opcode = 0;
+            int event = 0;
+            int error = 0;
+            return XQueryExtension(display, name, &opcode, &event, &error) != 0;
+        };
+        // Mesa renders in hardware only through DRI3 or DRI2; a vendor's own GLX (NVIDIA's) names
+        // itself among the extensions.
+        const bool hardware = offers("DRI3") || offers("DRI2") || offers("NV-GLX");
+        UILogImpl("UI", 2, "%s, OpenGL of this display: %s", "ZeSharedGLContext",
+                  hardware ? "direct rendering offered" : "a software renderer only");
+        return !hardware;
+    }();
+    return software;
 }
 
 bool ZeSharedGLContext::isMade()

@@ -8,6 +8,8 @@
 // object, with plain windows until then, and makes it for the first window part that draws GL:
 // from then on new windows can hold GL children again. The windows made before (the privacy
 // notice and the login window) never hold any. Static members only.
+class QWidget;
+
 class ZeSharedGLContext
 {
 public:
@@ -23,6 +25,16 @@ public:
     static bool ensureMade();
     /// Whether the shared context has been made (the graphics driver is then loaded).
     static bool isMade();
+    /// Makes the context (ensureMade) and readies `window`'s top level for GL children: a window
+    /// made plain before the context was made gets its native window again, GL-ready. For windows
+    /// made before the first GL part that hold one later (the home window's settings preview).
+    static void readyForGLChildren(QWidget *window);
+    /// Whether every OpenGL context of this display would be drawn by a software renderer: on X,
+    /// when the server offers no direct rendering (neither DRI3 nor DRI2, as Xvfb or a remote
+    /// display) and no GLX of a vendor's own, or when LIBGL_ALWAYS_SOFTWARE asks for it. Read
+    /// from the X server's extension list, without loading a driver; answered once, on the GUI
+    /// thread once the application object exists. False off X (nothing is known there).
+    static bool softwareRendererOnly();
 
 private:
     ZeSharedGLContext() = delete;

@@ -202,7 +202,7 @@ HomeWidget::HomeWidget(QWidget *parent)
 
     QTimer::singleShot(1000, this, &HomeWidget::_meetingResume);
     connect(ZeOutLookService::getInstance(), &ZeOutLookService::startMeeting, this, &HomeWidget::onStartMeetingChange);
-    ZeOutLookService::getInstance()->loadWeb();
+    // The service's hidden page loads once the window has painted (_loadHiddenPages).
 
     UILogImpl("UI", 2, "AppVersion:%s AppRealVersion:%s", ZeApp::appVersion().toUtf8().constData(),
               ZeApp::appRealVersion().toUtf8().constData());
@@ -319,6 +319,11 @@ void HomeWidget::hideEvent(QHideEvent *event)
         _nearExpiredDialog->hide();
     _joinPage->SetAvdsDialogVsible(false);
     BaseFramelessWidget::hideEvent(event);
+    // Hidden before it ever painted (a meeting started at once): the pages load all the same.
+    if (_hiddenPagesPending) {
+        _hiddenPagesPending = false;
+        QTimer::singleShot(0, this, &HomeWidget::_loadHiddenPages);
+    }
 }
 
 void HomeWidget::closeEvent(QCloseEvent *event)
@@ -350,6 +355,11 @@ void HomeWidget::paintEvent(QPaintEvent *event)
         // Without the translucent rounded frame the module bar's blue must reach the window edges.
         QPainter painter(this);
         painter.fillRect(QRect(0, 0, _ui->moduleBar->width(), height()), QColor(0x2C, 0x73, 0xDC));
+    }
+    // After this picture is on the screen: the next turn of the event loop.
+    if (_hiddenPagesPending) {
+        _hiddenPagesPending = false;
+        QTimer::singleShot(0, this, &HomeWidget::_loadHiddenPages);
     }
 }
 

@@ -248,6 +248,10 @@ private:
 
     // Notices (HomeWidgetNotices.cpp)
     void _makeNoticeWindows();
+    /// The two pages the window loads hidden (the announcement, the calendar add-in's), once it has
+    /// painted: the first of them starts the web engine, which the window's first picture does not
+    /// wait for.
+    void _loadHiddenPages();
     void _showNotice(const QString &text, int width, bool photo);
     void _receiveNoticeDetail(const QString &json);
     void _showNoticeCenterIndicator(bool unread);
@@ -353,6 +357,7 @@ private:
     bool _internalUpgradeEnabled = false;
     bool _meetingControlFromLive = false;
     bool _leaving = false;
+    bool _hiddenPagesPending = true; // until the first paint (or a hide before it)
 
     int _rightClickCount = 0;
     QElapsedTimer _rightClickTimer;

@@ -14,6 +14,7 @@
 #include "ZeCloudConfigPresenter.h"
 #include "ZeDialog.h"
 #include "ZeFramelessHelper.h"
+#include "ZeOutLookService.h"
 
 #include <QStackedWidget>
 #include <QTimer>
@@ -112,8 +113,7 @@ void HomeWidget::_makeNoticeWindows()
     _announcement = new NoticeCenterWeb(nullptr);
     _announcement->setObjectName(QStringLiteral("announcement"));
     _announcement->resize(kAnnouncementWidth, 0);
-    _announcement->loadNotice(tr("公告"), NoticeUrlType_Announcement);
-    _announcement->hide();
+    _announcement->hide(); // its page loads once the home window has painted (_loadHiddenPages)
     _spareNoticeWindow = new NoticeCenterWeb(nullptr);
     _spareNoticeWindow->hide();
     for (NoticeCenterWeb *window : {_noticeCenter, _announcement})
@@ -129,6 +129,12 @@ void HomeWidget::_makeNoticeWindows()
             &HomeWidget::onUnreadNotificationMsgsCountResponse);
     bridge->getUnreadNotificationMsgsCount();
     connect(_ui->ckbt_notice, &QPushButton::clicked, this, &HomeWidget::onNoticeChange);
+}
+
+void HomeWidget::_loadHiddenPages()
+{
+    _announcement->loadNotice(tr("公告"), NoticeUrlType_Announcement);
+    ZeOutLookService::getInstance()->loadWeb();
 }
 
 void HomeWidget::_showNoticeCenterIndicator(bool unread)

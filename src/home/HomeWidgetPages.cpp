@@ -30,7 +30,9 @@
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeConfig.h"
+#include "ZeSharedGLContext.h"
 #include "ZeStatisticsManager.h"
+#include "ZeSystemInfo.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -398,6 +400,10 @@ void HomeWidget::onSetMediaManualChange(ZeMediaManualType type)
 void HomeWidget::onSetAiVideoChange()
 {
     if (!_aiVideoPage) {
+        // Its preview is a GL cell where video draws with GL: the window may have been made before
+        // anything drew GL.
+        if (ZeSystemInfo::isSupportDirectRendering())
+            ZeSharedGLContext::readyForGLChildren(this);
         _aiVideoPage = ZeAIVideoSetting::create(true, false, false, nullptr);
         _ui->setStackedWidget->addWidget(_aiVideoPage);
     }

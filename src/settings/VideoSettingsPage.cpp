@@ -9,6 +9,8 @@
 #include "ZeContainerWidget.h"
 #include "ZeMeetingDefines.h"
 #include "ZeRenderManager.h"
+#include "ZeSharedGLContext.h"
+#include "ZeSystemInfo.h"
 #include "ZeVideoCapture.h"
 #include "ZeVideoCell.h"
 
@@ -70,6 +72,10 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent)
     connect(_attachTimer, &QTimer::timeout, this, [this] {
         if (!_cell)
             return;
+        // A GL cell where video draws with GL: the home window may have been made before anything
+        // drew GL.
+        if (ZeSystemInfo::isSupportDirectRendering())
+            ZeSharedGLContext::readyForGLChildren(this);
         _previewLayout->addWidget(_cell);
         _cell->show();
     });

@@ -23,9 +23,12 @@ AddressBookPage::AddressBookPage(const QString &address, QWidget *parent)
     _gridLayout->setObjectName(QStringLiteral("gridLayout"));
     _gridLayout->setSpacing(0);
     _gridLayout->setContentsMargins(0, 0, 0, 0);
-
-    _webView = new ZeWebView(this, this);
     _url = prepareAddress(address);
+}
+
+void AddressBookPage::_makeWebView()
+{
+    _webView = new ZeWebView(this, this);
     _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
     auto *page = new MyLiveWebEnginePage(_webView);
     _webView->setPage(page);
@@ -48,10 +51,17 @@ QString AddressBookPage::prepareAddress(const QString &address)
     return url + ZeHomePageAddress::customizedKeyItem(QStringLiteral("vemora"), QStringLiteral("vemoraprv"));
 }
 
+ZeWebView *AddressBookPage::webView()
+{
+    if (!_webView)
+        _makeWebView();
+    return _webView;
+}
+
 void AddressBookPage::refreshWeb()
 {
     _url = prepareAddress(QString::fromUtf8(OrvaSdkAdaptor::getInstance()->serverConfig().text4.c_str()));
-    _webView->load(QUrl(_url));
+    webView()->load(QUrl(_url));
 }
 
 int AddressBookPage::moduleType() const

@@ -28,7 +28,9 @@ public:
     QString extraQuery() const override;
 
     QString address() const { return _url; }
-    ZeWebView *webView() const { return _webView; }
+    /// The page's view, made on first use (the first load): until the module is opened the home
+    /// window holds no page of the web engine for it.
+    ZeWebView *webView();
     bool linkHandled() const { return _linkHandled; }
 
     /// A contacts address with the interface language and the customer keys.
@@ -48,6 +50,7 @@ protected:
 
 private:
     void _onLoadFinished(bool ok);
+    void _makeWebView();
 
     QGridLayout *_gridLayout = nullptr;
     ZeWebView *_webView = nullptr; // child, deleted by the destructor

@@ -27,18 +27,33 @@ FolderPage::FolderPage(const QString &address, QWidget *parent)
     _gridLayout->setSpacing(0);
     _gridLayout->setContentsMargins(0, 0, 0, 0);
     ZeCloudConfigPresenter::shareInstance()->subscript(this, {QStringLiteral("showContact")});
+    _url = OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(ZeHomePageAddress::withLanguage(address, false), true)
+        + ZeHomePageAddress::customizedKeyItem(QStringLiteral("vemora"), QStringLiteral("vemoraprv"));
+    connect(H5Manager::getInstance(), &H5Manager::sigNoticeParentCallback, this, &FolderPage::onNoticeParentCallback);
+}
 
+void FolderPage::_makeWebView()
+{
     _webView = new ZeWebView(this, this);
     _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
     _webView->setPage(new ZeWebEnginePage(_webView));
-    _url = OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(ZeHomePageAddress::withLanguage(address, false), true)
-        + ZeHomePageAddress::customizedKeyItem(QStringLiteral("vemora"), QStringLiteral("vemoraprv"));
     _gridLayout->addWidget(_webView);
-    _downloadView = new ZeWebView(nullptr);
-
     connect(_webView, &ZeWebView::sigLoadFinished, this, &FolderPage::_onLoadFinished);
     connect(_webView, &ZeWebView::sigLoadFailedRefresh, this, [this] { _webView->load(QUrl(_url)); });
-    connect(H5Manager::getInstance(), &H5Manager::sigNoticeParentCallback, this, &FolderPage::onNoticeParentCallback);
+}
+
+ZeWebView *FolderPage::webView()
+{
+    if (!_webView)
+        _makeWebView();
+    return _webView;
+}
+
+ZeWebView *FolderPage::downloadView()
+{
+    if (!_downloadView)
+        _downloadView = new ZeWebView(nullptr);
+    return _downloadView;
 }
 
 FolderPage::~FolderPage()
@@ -62,12 +77,12 @@ void FolderPage::updatePage(bool sort)
         url += QStringLiteral("&sort=cleanTime");
     _url = url;
     UILogImpl("UI", 2, "%s url = %s", "FolderPage::updatePage", ZePageAddressLog::text(_url).constData());
-    _webView->load(QUrl(_url));
+    webView()->load(QUrl(_url));
 }
 
 void FolderPage::onDownloadUrlEmit(const QString &url)
 {
-    _downloadView->load(QUrl(url));
+    downloadView()->load(QUrl(url));
     _downloadView->show();
 }
 
@@ -89,7 +104,7 @@ QString FolderPage::extraQuery() const
 void FolderPage::onCloudConfigChanged(QMap<QString, QString> changed)
 {
     for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
-        if (it.key() == QLatin1String("showContact") && _webView)
+        if (it.key() == QLatin1String("showContact") && _webView) // a page not opened yet loads as it is then
             updatePage(false);
     }
 }
@@ -117,7 +132,8 @@ void FolderPage::onNoticeParentCallback(QString url, QString callback, QString f
                   callback.simplified().left(80).toUtf8().constData());
         return;
     }
-    _webView->page()->runJavaScript(script);
+    if (_webView) // without a view no folder page asked for it
+        _webView->page()->runJavaScript(script);
 }
 
 void FolderPage::_onLoadFinished(bool ok)

@@ -39,8 +39,10 @@ public:
     static QString callbackScript(const QString &callback);
 
     QString address() const { return _url; }
-    ZeWebView *webView() const { return _webView; }
-    ZeWebView *downloadView() const { return _downloadView; }
+    /// The page's view and the download window, each made on first use (the first load): until the
+    /// folder is opened the home window holds no page of the web engine for it.
+    ZeWebView *webView();
+    ZeWebView *downloadView();
 
 public Q_SLOTS:
     void onNoticeParentCallback(QString url, QString callback, QString fromPage) const;
@@ -50,6 +52,7 @@ Q_SIGNALS:
 
 private:
     void _onLoadFinished(bool ok);
+    void _makeWebView();
 
     QGridLayout *_gridLayout = nullptr;
     QString _url;

@@ -25,7 +25,10 @@ constexpr int kCornerTop = 12;
 } // namespace
 
 H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled, const PageMaker &pageMaker)
-    : BaseFramelessDialog(parent), _ui(std::make_unique<Ui::H5LoadWidget>()), _closeWhenScheduled(closeWhenScheduled)
+    : BaseFramelessDialog(parent)
+    , _ui(std::make_unique<Ui::H5LoadWidget>())
+    , _closeWhenScheduled(closeWhenScheduled)
+    , _pageMaker(pageMaker)
 {
     _ui->setupUi(this);
     setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_h5load.qss"));
@@ -65,18 +68,21 @@ H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled, const PageM
     connect(_ui->bt_close, &QPushButton::clicked, this, &H5LoadWidget::closeClick);
     connect(_ui->bt_maximize, &QPushButton::clicked, this, &H5LoadWidget::onBTMAXClicked);
     connect(_ui->bt_minimize, &QPushButton::clicked, this, [this] { showMinimized(); });
+    // A window list shows what the page calls itself, as a browser's would; until a page gives a
+    // title, the one its opener set, else the program's name alone.
+    setWindowTitle(QString());
+}
 
+void H5LoadWidget::_makeWebView()
+{
     _webView = new ZeWebView(nullptr); // the layout below takes it into the form
     _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
     connect(_webView, &ZeWebView::sigScheduleMeetingFinished, this, &H5LoadWidget::onScheduleMeetingFinished);
-    ZeWebEnginePage *page = pageMaker ? pageMaker(_webView) : nullptr;
+    ZeWebEnginePage *page = _pageMaker ? _pageMaker(_webView) : nullptr;
     if (!page)
         page = new ZeWebEnginePage(_webView);
     _webView->setPage(page);
     _ui->gridLayout_2->addWidget(_webView);
-    // A window list shows what the page calls itself, as a browser's would; until a page gives a
-    // title, the one its opener set, else the program's name alone.
-    setWindowTitle(QString());
     // A page without a title of its own reports its address, which may carry keys: that is kept.
     connect(_webView, &QWebEngineView::titleChanged, this, [this](const QString &title) {
         const QString shown = title.trimmed();
@@ -89,16 +95,24 @@ H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled, const PageM
 
 H5LoadWidget::~H5LoadWidget() = default;
 
+ZeWebView *H5LoadWidget::webView()
+{
+    if (!_webView)
+        _makeWebView();
+    return _webView;
+}
+
 void H5LoadWidget::loadUrl(const QUrl &url)
 {
     _url = url;
     UILogImpl("UI", 2, "%s url = %s", "H5LoadWidget::loadUrl", ZePageAddressLog::text(url.toString()).constData());
-    _webView->load(url);
+    webView()->load(url);
 }
 
 void H5LoadWidget::showEvent(QShowEvent *event)
 {
     _closeReported = false;
+    webView();
     BaseFramelessDialog::showEvent(event);
 }
 

@@ -40,7 +40,9 @@ public:
     // What owners and tests look at
     QUrl url() const { return _url; }
     bool closesWhenScheduleFinishes() const { return _closeWhenScheduled; }
-    ZeWebView *webView() const { return _webView; }
+    /// The window's view, made on first use (the first load, or the first show): the page
+    /// manager's window, which nothing shows, holds no page of the web engine.
+    ZeWebView *webView();
     QPushButton *cornerCloseButton() const { return _cornerClose; }
 
 Q_SIGNALS:
@@ -55,10 +57,13 @@ private Q_SLOTS:
     void onBTMAXClicked();
 
 private:
+    void _makeWebView();
+
     std::unique_ptr<Ui::H5LoadWidget> _ui;
     bool _isMax = false;
     bool _closeWhenScheduled = false;
-    ZeWebView *_webView = nullptr;         // in the form's layout
+    PageMaker _pageMaker;
+    ZeWebView *_webView = nullptr;         // in the form's layout, made by webView()
     QPushButton *_cornerClose = nullptr;   // schedule-detail form only
     bool _closeReported = false;           // since the last show
     QUrl _url;

@@ -6,7 +6,6 @@
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeSchemeHandler.h"
-#include "ZeSharedGLContext.h"
 #include "ZeWebView.h"
 #include "livePlayerWideget.h"
 
@@ -98,8 +97,8 @@ void H5Manager::_installSchemes()
     if (_schemesInstalled || !_schemeHandler)
         return;
     _schemesInstalled = true;
-    // The profile starts the web engine, which takes the shared OpenGL context as it is then.
-    ZeSharedGLContext::ensureMade();
+    // The profile starts the web engine, which takes its way of drawing as it is then.
+    ZeWebView::prepareEngineGraphics();
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     for (const QString &scheme : MySchemeHandler::schemes())
         profile->installUrlSchemeHandler(scheme.toLatin1(), _schemeHandler);
@@ -109,7 +108,8 @@ void H5Manager::_makeLoadWidget()
 {
     if (_h5LoadWidget || _closed || !_schemeHandler)
         return;
-    _installSchemes(); // when a view was made before init
+    // Its view, made when it is first loaded or shown, puts the schemes on the profile as the next
+    // view of the process does: the hidden window alone does not start the web engine.
     _h5LoadWidget = new H5LoadWidget(nullptr, false); // owned by the manager, deleted by close
     _h5LoadWidget->hide();
 }

@@ -48,7 +48,13 @@ MyLivePage::MyLivePage(const QString &address, QWidget *parent)
     _gridLayout->setContentsMargins(0, 0, 0, 0);
     setWindowTitle(tr("Form"));
     ZeCloudConfigPresenter::shareInstance()->subscript(this, liveWatchedKeys());
+    connect(H5Manager::getInstance(), &H5Manager::sigLivePlayback, this, &MyLivePage::onMyLivePlayback);
+    qRegisterMetaType<OrvaSDK::ZeDownloadStatusInfo>("ZeDownloadStatusInfo");
+    connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigDownloadResult, this, &MyLivePage::onDownloadResult);
+}
 
+void MyLivePage::_makeWebView()
+{
     _webView = new ZeWebView(this, this);
     _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(_webView));
     auto *page = new MyLiveWebEnginePage(_webView);
@@ -56,14 +62,18 @@ MyLivePage::MyLivePage(const QString &address, QWidget *parent)
     _gridLayout->addWidget(_webView);
     connect(page, &MyLiveWebEnginePage::sigOpenMyLiveH5Window, this, &MyLivePage::onOpenMyLiveH5Window);
     connect(page, &MyLiveWebEnginePage::sigDownloadInvitationCodes, this, &MyLivePage::onDownloadInvitationCodes);
-    connect(H5Manager::getInstance(), &H5Manager::sigLivePlayback, this, &MyLivePage::onMyLivePlayback);
     connect(_webView, &ZeWebView::sigLoadFinished, this, &MyLivePage::_onLoadFinished);
-    qRegisterMetaType<OrvaSDK::ZeDownloadStatusInfo>("ZeDownloadStatusInfo");
     connect(_webView, &ZeWebView::sigLoadFailedRefresh, this, [this] {
         _url = getMyLivePageUrl();
         _webView->load(QUrl(_url));
     });
-    connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigDownloadResult, this, &MyLivePage::onDownloadResult);
+}
+
+ZeWebView *MyLivePage::webView()
+{
+    if (!_webView)
+        _makeWebView();
+    return _webView;
 }
 
 MyLivePage::~MyLivePage()
@@ -81,7 +91,11 @@ void MyLivePage::reloadPage()
 {
     _url = getMyLivePageUrl();
     UILogImpl("UI", 2, "%s url = %s", "MyLivePage::reloadPage", ZePageAddressLog::text(_url).constData());
-    _webView->load(QUrl(_url));
+    // The meetings module reloads this page whichever of its entries it shows: a page never
+    // opened waits for its own entry, which reloads it as it shows it.
+    if (!_webView && !isVisible())
+        return;
+    webView()->load(QUrl(_url));
 }
 
 void MyLivePage::closeH5Window()
@@ -266,7 +280,8 @@ void MyLivePage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Form"));
         retranslateTr();
-        reloadPage();
+        if (_webView) // a page not opened yet loads in the new language when it is
+            reloadPage();
     }
     BasePagerWidget::changeEvent(event);
 }

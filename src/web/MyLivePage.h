@@ -46,7 +46,9 @@ public:
 
     // What the home window's tests look at
     QString address() const { return _url; }
-    ZeWebView *webView() const { return _webView; }
+    /// The page's view, made on first use (the first load): until the page is opened the home
+    /// window holds no page of the web engine for it.
+    ZeWebView *webView();
     MyLiveH5Window *liveWindow() const { return _liveWindow; }
     livePlayerWideget *playerWindow() const { return _player; }
     QString liveManagerAddress() const { return _liveManagerUrl; }
@@ -78,6 +80,7 @@ private:
     QString getMyLivePageUrl() const;
     MyLiveH5Window *_getMyLiveH5Window();
     void _onLoadFinished(bool ok);
+    void _makeWebView();
 
     QGridLayout *_gridLayout = nullptr;
     QPointer<MyLiveH5Window> _liveWindow; // owned, none until first needed

@@ -39,14 +39,16 @@ MyMeetingsPage::MyMeetingsPage(const QString &address, QWidget *parent)
     _gridLayout->setContentsMargins(0, 0, 0, 0);
     setWindowTitle(tr("Form"));
     ZeCloudConfigPresenter::shareInstance()->subscript(this, meetingsWatchedKeys());
+    _url = getMeetingUrl();
+}
 
+void MyMeetingsPage::_makeWebView()
+{
     _webView = new ZeWebView(this, this);
     _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(_webView));
     auto *page = new MyLiveWebEnginePage(_webView);
     _webView->setPage(page);
     _gridLayout->addWidget(_webView);
-    _url = getMeetingUrl();
-
     connect(page, &MyLiveWebEnginePage::sigOpenMyLiveH5Window, this, &MyMeetingsPage::onOpenMyLiveH5Window);
     connect(_webView, &ZeWebView::sigLoadFinished, this, &MyMeetingsPage::_onLoadFinished);
     connect(_webView, &ZeWebView::sigLoadFailedRefresh, this, [this] { _webView->load(QUrl(_url)); });
@@ -57,11 +59,18 @@ MyMeetingsPage::~MyMeetingsPage()
     ZeCloudConfigPresenter::shareInstance()->unSubscript(this);
 }
 
+ZeWebView *MyMeetingsPage::webView()
+{
+    if (!_webView)
+        _makeWebView();
+    return _webView;
+}
+
 void MyMeetingsPage::reloadPage()
 {
     _url = getMeetingUrl();
     UILogImpl("UI", 2, "%s url = %s", "MyMeetingsPage::reloadPage", ZePageAddressLog::text(_url).constData());
-    _webView->load(QUrl(_url));
+    webView()->load(QUrl(_url));
 }
 
 int MyMeetingsPage::moduleType() const
@@ -101,7 +110,8 @@ void MyMeetingsPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Form"));
-        reloadPage();
+        if (_webView) // a page not opened yet loads in the new language when it is
+            reloadPage();
     }
     BasePagerWidget::changeEvent(event);
 }

@@ -34,7 +34,9 @@ public:
     void onCloudConfigChanged(QMap<QString, QString> changed) override;
 
     QString address() const { return _url; }
-    ZeWebView *webView() const { return _webView; }
+    /// The page's view, made on first use (the first load): until the page is opened the home
+    /// window holds no page of the web engine for it.
+    ZeWebView *webView();
     bool linkHandled() const { return _linkHandled; }
 
 public Q_SLOTS:
@@ -51,6 +53,7 @@ protected:
 private:
     QString getMeetingUrl() const;
     void _onLoadFinished(bool ok);
+    void _makeWebView();
 
     QGridLayout *_gridLayout = nullptr;
     QString _url;

@@ -80,7 +80,7 @@ NoticeCenterWeb::NoticeCenterWeb(QWidget *parent)
         "background-position: center;        border:none;    }"));
     titleLayout->addWidget(_closeButton);
     layout->addWidget(titleBar);
-    auto *container = new QWidget(this);
+    auto *container = _container = new QWidget(this);
     container->setObjectName(QStringLiteral("w_container"));
     container->setContentsMargins(0, 0, 0, 0);
     auto *containerLayout = new QHBoxLayout(container);
@@ -92,24 +92,42 @@ NoticeCenterWeb::NoticeCenterWeb(QWidget *parent)
     setTitleBar(titleBar, true);
     connect(_closeButton, &QPushButton::clicked, this, &NoticeCenterWeb::closeClick);
 
-    _webView = new ZeWebView(nullptr, this);
-    _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
-    _webView->setPage(_webView->page());
-    connect(_webView, &ZeWebView::sigOnMessage, this, &NoticeCenterWeb::noticeCenter);
-    containerLayout->addWidget(_webView);
     setContentContainer(container);
     QTimer::singleShot(kNoticeCentreDelayMs, this, [this] { moveToScreenCenter(nullptr); });
-    connect(_webView, &ZeWebView::sigLoadFailedRefresh, this, [this] { _webView->load(QUrl(_url)); });
     // The owner may delete the window only after the event loop, when the web engine's profile is
     // already gone; the page goes with the loop.
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            _quitting = true;
             delete _webView;
             _webView = nullptr;
         });
 }
 
 NoticeCenterWeb::~NoticeCenterWeb() = default;
+
+void NoticeCenterWeb::_makeWebView()
+{
+    _webView = new ZeWebView(nullptr, this);
+    _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(this));
+    _webView->setPage(_webView->page());
+    connect(_webView, &ZeWebView::sigOnMessage, this, &NoticeCenterWeb::noticeCenter);
+    _container->layout()->addWidget(_webView);
+    connect(_webView, &ZeWebView::sigLoadFailedRefresh, this, [this] { _webView->load(QUrl(_url)); });
+}
+
+ZeWebView *NoticeCenterWeb::webView()
+{
+    if (!_webView && !_quitting)
+        _makeWebView();
+    return _webView;
+}
+
+void NoticeCenterWeb::showEvent(QShowEvent *event)
+{
+    webView();
+    BaseFramelessWidget::showEvent(event);
+}
 
 QString NoticeCenterWeb::noticeUrl(int type, int random)
 {
@@ -128,9 +146,9 @@ void NoticeCenterWeb::loadNotice(const QString &title, NoticeUrlType type)
     _type = type;
     _url = noticeUrl(type, int(QRandomGenerator::global()->bounded(1000000)) + 1000);
     UILogImpl("UI", 3, "loadNotice: %s", ZePageAddressLog::text(_url).constData());
-    if (_webView) {
-        _webView->setLocale(QLocale(ZeHomePageAddress::language(true)));
-        _webView->load(QUrl(_url));
+    if (ZeWebView *view = webView()) {
+        view->setLocale(QLocale(ZeHomePageAddress::language(true)));
+        view->load(QUrl(_url));
     }
     setWindowTitle(title);
     _titleLabel->setText(ZeTools::truncateString(title, kNoticeTitleWidth, _titleLabel->font()));

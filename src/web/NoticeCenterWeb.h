@@ -67,7 +67,9 @@ public:
     int unreadNum() const { return _unreadNum; }
     QString titleText() const;
     QString pageUrl() const { return _url; }
-    ZeWebView *webView() const { return _webView; }
+    /// The window's view, made on first use (the first load or show): a notice window nobody
+    /// opened holds no page of the web engine. Null once the application is quitting.
+    ZeWebView *webView();
 
 public Q_SLOTS:
     /// A message of the page: it asks to show one notice in full.
@@ -77,13 +79,20 @@ Q_SIGNALS:
     void onReceiveH5Msg(QString msg);
     void sigCloseAction();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private Q_SLOTS:
     void closeClick();
 
 private:
+    void _makeWebView();
+
     QLabel *_titleLabel = nullptr;
     ImageButton *_closeButton = nullptr;
-    ZeWebView *_webView = nullptr; // child of the container
+    QWidget *_container = nullptr;
+    ZeWebView *_webView = nullptr; // child of the container, made by webView()
+    bool _quitting = false;        // the application is quitting: no view is made any more
     QString _url;
     int _type = -1; // no page asked for yet
     int _unreadNum = 0;

@@ -21,7 +21,8 @@
 
 // The program's own start-up, run in this process as `main` runs it: its first windows come up
 // without the graphics driver (a software renderer's is over 40 MB), and the first web view made
-// afterwards still draws its page, through the shared OpenGL context that it makes.
+// afterwards still draws its page: through the shared OpenGL context that it makes, or, where the
+// only OpenGL is a software renderer, without OpenGL and still without the driver.
 class tst_StartupGraphics : public QObject
 {
     Q_OBJECT
@@ -72,14 +73,19 @@ void tst_StartupGraphics::firstWindowsLoadNoDriverAndPagesStillDraw()
     ZeWidgetShot::save(first, QStringLiteral("startup_graphics_first_window_") + zeApp->language());
     QVERIFY(!driverLoaded());
 
-    // A page in a window of its own: drawn through the shared context, which it makes.
+    // A page in a window of its own. Where the only OpenGL is a software renderer (Xvfb) the web
+    // engine draws without OpenGL and the driver stays out; elsewhere the page is drawn through the
+    // shared context, which the view makes.
     auto view = std::make_unique<ZeWebView>(nullptr);
-    QVERIFY(ZeSharedGLContext::isMade());
+    const bool software = ZeSharedGLContext::softwareRendererOnly();
+    QCOMPARE(ZeSharedGLContext::isMade(), !software);
     view->setHtml(QStringLiteral("<html><body style=\"background:#e02020\"></body></html>"));
     view->resize(320, 240);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     QTRY_VERIFY_WITH_TIMEOUT(qRed(centrePixel(view.get())) > 200 && qGreen(centrePixel(view.get())) < 60, 30000);
+    if (software)
+        QVERIFY2(!driverLoaded(), "the web engine loaded the graphics driver for its page");
     view.reset();
     quitAsked = true;
     QCoreApplication::quit();

@@ -1,8 +1,13 @@
 #include "ZeTestRun.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTest>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -58,6 +63,26 @@ void failOnBadLines(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
+// The web engine's pages still held by windows go while the application object exists, as the
+// program's shutdown lets them go: left to the engine's own end after it, they are torn down
+// without it (under the software scene graph the process crashes on its way out).
+static void deleteLeftWebPages()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    QList<QPointer<QObject>> pages;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        const QList<QObject *> children = window->findChildren<QObject *>();
+        for (QObject *child : children) {
+            if (child->inherits("QWebEnginePage"))
+                pages << child;
+        }
+    }
+    for (const QPointer<QObject> &page : qAsConst(pages))
+        delete page.data();
+}
+
 void ZeTestRun::setPageErrorsExpected(bool expected)
 {
     g_pageErrorsExpected = expected;
@@ -70,6 +95,7 @@ int ZeTestRun::exec(QObject *testObject, int argc, char **argv)
     g_testLogHandler = qInstallMessageHandler(failOnBadLines);
     g_lastFailedRow.clear();
     const int failed = QTest::qRun();
+    deleteLeftWebPages();
     qInstallMessageHandler(g_testLogHandler);
     g_testLogHandler = nullptr;
     QTest::qCleanup();

@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <functional>
+
 // Whether a process has a window mapped on the X server, seen from outside the process: a viewable
 // window carrying the process's _NET_WM_PID on the root window or one level below it (where a
 // window manager puts its frames). For tests and benchmarks that start the built program.
@@ -31,7 +33,9 @@ inline long windowPid(Display *display, Window window, Atom pidAtom)
     return pid;
 }
 
-inline bool hasMappedWindowBelow(Display *display, Window parent, long pid, Atom pidAtom, int depth)
+// `accept`, when given, picks among the process's windows (by size, say).
+inline bool hasMappedWindowBelow(Display *display, Window parent, long pid, Atom pidAtom, int depth,
+                                 const std::function<bool(const XWindowAttributes &)> &accept = nullptr)
 {
     Window root = 0;
     Window parentOut = 0;
@@ -44,10 +48,10 @@ inline bool hasMappedWindowBelow(Display *display, Window parent, long pid, Atom
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
             continue;
-        if (windowPid(display, children[i], pidAtom) == pid)
+        if (windowPid(display, children[i], pidAtom) == pid && (!accept || accept(attributes)))
             found = true;
         else if (depth > 0)
-            found = hasMappedWindowBelow(display, children[i], pid, pidAtom, depth - 1);
+            found = hasMappedWindowBelow(display, children[i], pid, pidAtom, depth - 1, accept);
     }
     if (children)
         XFree(children);

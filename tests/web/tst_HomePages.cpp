@@ -143,19 +143,33 @@ void tst_HomePages::meetingsAddress()
 void tst_HomePages::watchedKeysReloadOncePerKey()
 {
     MyMeetingsPage meetings;
-    MyLivePage live;
+    auto *live = new MyLivePage;
+    HomePageHost host(live);
     FolderPage folder;
     const auto reloads = [](const char *what) { return logged(QString::fromLatin1(what)).size(); };
+    // Pages nobody opened hold no web view and follow no change: they load as they are then.
+    setHomeCloudValues(QJsonObject{{"showContact", "false"}});
+    QCOMPARE(reloads("MyMeetingsPage::reloadPage"), 0);
+    QCOMPARE(reloads("FolderPage::updatePage"), 0);
+    QVERIFY(!meetings.findChild<ZeWebView *>());
+    QVERIFY(!live->findChild<ZeWebView *>());
+    QVERIFY(!folder.findChild<ZeWebView *>());
+
+    // Opened once, each follows its watched keys, once per key changed.
+    meetings.reloadPage();
+    live->reloadPage();
+    folder.updatePage(false);
+    QVERIFY(meetings.findChild<ZeWebView *>() && live->findChild<ZeWebView *>() && folder.findChild<ZeWebView *>());
     clearLog();
-    setHomeCloudValues(QJsonObject{{"showContact", "false"}, {"enableMeetingShare", "false"}, {"showLiveRecord", "true"}});
+    setHomeCloudValues(QJsonObject{{"showContact", "true"}, {"enableMeetingShare", "false"}, {"showLiveRecord", "true"}});
     QCOMPARE(reloads("MyMeetingsPage::reloadPage"), 2);
     QCOMPARE(reloads("MyLivePage::reloadPage"), 0); // "showContact" waits for the next visit
     QCOMPARE(reloads("FolderPage::updatePage"), 1);
-    QVERIFY(folder.address().endsWith(QLatin1String("&hideContact=true")));
-    QVERIFY(meetings.address().contains(QLatin1String("&hideMeetingShare=true&hideContact=true&abilities=")));
+    QVERIFY(!folder.address().contains(QLatin1String("&hideContact=true")));
+    QVERIFY(meetings.address().contains(QLatin1String("&hideMeetingShare=true&abilities=")));
     setHomeCloudValues(QJsonObject{{"showLiveRecord", "false"}});
     QCOMPARE(reloads("MyLivePage::reloadPage"), 1);
-    QVERIFY(live.address().contains(QLatin1String("&hideLiveRecord=true")));
+    QVERIFY(live->address().contains(QLatin1String("&hideLiveRecord=true")));
     QCOMPARE(reloads("MyMeetingsPage::reloadPage"), 2);
 }
 

@@ -76,7 +76,8 @@ void ZeOutLookService::setHost(IZeOutLookHost *host)
 
 ZeOutLookService::ZeOutLookService(int port)
 {
-    initWeb();
+    // The hidden page is made by the first loadWeb: made here, with the service, it would start the
+    // web engine while the home window is being built, before the window is on the screen.
     _tcpHelper = new ZeTcpHelper(this);
     connect(_tcpHelper, &ZeTcpHelper::recvMsg, this, &ZeOutLookService::recvMsg);
     connect(_tcpHelper, &ZeTcpHelper::stateChanged, this, &ZeOutLookService::stateChanged);
@@ -106,6 +107,7 @@ void ZeOutLookService::initWeb()
 
 void ZeOutLookService::_releaseWeb()
 {
+    _webReleased = true;
     _page = nullptr;
     _view.reset();
 }
@@ -258,6 +260,8 @@ void ZeOutLookService::loadWeb()
         Q_EMIT startMeeting();
         _tcpHelper->sendMsg(_pendingStart.text);
     }
+    if (!_page && !_webReleased)
+        initWeb();
     if (!_page)
         return;
     QUrl url(getMeetingScheduleUrl(), QUrl::TolerantMode);

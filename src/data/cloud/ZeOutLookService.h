@@ -78,5 +78,6 @@ private:
     bool _startPending = false;
     int _pageLoad = 0;                     // counts page loads; a reload loses what the page was doing
     std::unique_ptr<QWebEngineView> _view; // hidden, never shown
-    QWebEnginePage *_page = nullptr;       // child of the view
+    QWebEnginePage *_page = nullptr;       // child of the view, made by the first loadWeb
+    bool _webReleased = false;             // the application is quitting: no page is made any more
 };

@@ -269,6 +269,20 @@ bool ensureTable(QSqlDatabase &db, const char *operation, QSqlError *failure)
     return false;
 }
 
+// Whether the newest row is `account` with `password` already, in the current stored form.
+bool newestRowHolds(QSqlDatabase &db, const QString &account, const QString &password)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("select username, password from login_info order by rowid desc limit 1"))
+        || !query.next() || query.value(0).toString() != account)
+        return false;
+    const QString stored = query.value(1).toString();
+    if (password.isEmpty())
+        return stored.isEmpty();
+    // A password in an older form is written anew in the current one.
+    return stored.startsWith(kProtectedMark) && LoginAccountStore::unprotect(stored) == password;
+}
+
 } // namespace
 
 QString LoginAccountStore::_toXOREncryptUncrypt(const QString &text, QChar key)
@@ -353,9 +367,17 @@ bool LoginAccountStore::save(const QString &account, const QString &password)
         return false;
     }
     const QString stored = protect(password);
-    return runOnDatabase(operation, 0, [&account, &stored, operation](QSqlDatabase &db, QSqlError *failure) {
+    return runOnDatabase(operation, 0, [&account, &password, &stored, operation](QSqlDatabase &db, QSqlError *failure) {
         if (!ensureTable(db, operation, failure))
             return false;
+        // Every sign-in saves its account, most often the one the newest row holds: writing it
+        // again would change nothing but commit, which waits for the disk, on the way to the
+        // home window.
+        if (newestRowHolds(db, account, password)) {
+            UILogImpl("UI", 2, "%s login_info (username: %s) holds it already.", operation,
+                      qUtf8Printable(account));
+            return true;
+        }
         // Delete and insert together: a failed insert must not lose the row that was there.
         db.transaction();
         bool ok = false;

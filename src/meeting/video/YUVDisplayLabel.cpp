@@ -10,6 +10,18 @@
 
 namespace {
 constexpr int kPollIntervalMs = 40;
+
+// Whether the corner pixels of a 32-bit ARGB picture are opaque.
+bool isOpaque(const QImage &image)
+{
+    const int last = image.width() - 1;
+    for (const int y : {0, image.height() - 1}) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (qAlpha(row[0]) != 0xFF || qAlpha(row[last]) != 0xFF)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 YUVDisplayLabel::YUVDisplayLabel(QWidget *parent)
@@ -67,6 +79,12 @@ bool YUVDisplayLabel::showFrame(const OrvaSDK::ZeVideoFrame &frame)
     const bool turned = frame.rotation == 1 || frame.rotation == 3;
     _frameWidth = turned ? frame.height : frame.width;
     _frameHeight = turned ? frame.width : frame.height;
+    // A picture that covers the whole label hides what lies under it: the window then repaints
+    // the label alone for each frame, not the video area and the cell beneath it first. (Where
+    // it leaves side bars, or its pixels are not opaque, those show through as before.)
+    setAttribute(Qt::WA_OpaquePaintEvent, drawingRect() == rect() && isOpaque(QImage(_frameData, _frameWidth,
+                                                                                    _frameHeight, _frameWidth * 4,
+                                                                                    QImage::Format_ARGB32)));
     update();
     return true;
 }
@@ -97,7 +115,14 @@ void YUVDisplayLabel::paintEvent(QPaintEvent *event)
     if (image.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(target, image);
+    // A video picture is opaque. Scaled, a picture with an alpha channel of its own goes through
+    // the painter's general path, which converts and blends every pixel it samples; the same bytes
+    // read without the alpha channel are copied row by row, to the same pixels while every alpha
+    // byte is 0xFF (looked at in the corners: a frame is one picture).
+    if (isOpaque(image))
+        painter.drawImage(target, QImage(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_RGB32));
+    else
+        painter.drawImage(target, image);
 }
 
 void YUVDisplayLabel::showEvent(QShowEvent *event)

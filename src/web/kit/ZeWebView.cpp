@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QMetaMethod>
 #include <QNetworkProxyFactory>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QScreen>
 #include <QTimer>
 #include <QWebChannel>
@@ -83,11 +85,36 @@ void ZeWebView::setBeforeFirstView(std::function<void()> hook)
     viewBeforeFirstHook() = std::move(hook);
 }
 
+void ZeWebView::prepareEngineGraphics()
+{
+    // Under a software renderer the engine's OpenGL path draws nothing faster than the processor
+    // does without it, and loads the renderer (its compiler alone is over 40 MB): the pages are
+    // then composed by the scene graph's software backend, which the engine reads as it starts and
+    // answers by leaving its GPU path off. A backend chosen from outside (QT_QUICK_BACKEND) stays.
+    // The video cells keep their own OpenGL path: they make the shared context when they need it.
+    static const bool software = [] {
+        if (!ZeSharedGLContext::softwareRendererOnly() || !QQuickWindow::sceneGraphBackend().isEmpty()
+            || !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            return false;
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        // The engine still asks the toolkit whether OpenGL may be used from several threads, and
+        // the toolkit answers by making a test context, which loads the renderer: no OpenGL of
+        // the engine's is made here to be asked about.
+        if (qEnvironmentVariableIsEmpty("QT_OPENGL_NO_SANITY_CHECK"))
+            qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
+        UILogImpl("UI", 2, "%s, web pages are drawn without OpenGL", "ZeWebView");
+        return true;
+    }();
+    // Otherwise the pictures go through the shared context, which the engine reads as its first
+    // profile is made: made here, not at start-up.
+    if (!software)
+        ZeSharedGLContext::ensureMade();
+}
+
 ZeWebView::ZeWebView(QWidget *parent, ZeWebViewDynUpsModule *module) : QWebEngineView(parent), _module(module)
 {
-    // The page's pictures are drawn through the shared OpenGL context, which the web engine reads
-    // as its first profile is made (the hook below makes it): made here, not at start-up.
-    ZeSharedGLContext::ensureMade();
+    // Before the hook below, which makes the first profile.
+    prepareEngineGraphics();
     // Taken out before it runs: the hook may make views of its own.
     if (std::function<void()> hook = std::exchange(viewBeforeFirstHook(), nullptr))
         hook();

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void oddOrDamagedDatabaseIsSetAside();
     void busyDatabaseIsNotSetAside();
     void newestSavedComesFirst();
+    void newestSavedAgainIsNotWritten();
     void protectedColumnNeverHoldsTheClearText();
     void legacyRowIsReadAndConverted();
     void failedInsertKeepsTheRow();
@@ -323,6 +324,26 @@ void tst_LoginAccountStore::newestSavedComesFirst()
     const auto entries = LoginAccountStore::load();
     QCOMPARE(accounts(), (QStringList{"first@vemora.test", "third@vemora.test", "second@vemora.test"}));
     QCOMPARE(entries.first().second, QStringLiteral("Other@123"));
+}
+
+void tst_LoginAccountStore::newestSavedAgainIsNotWritten()
+{
+    QVERIFY(LoginAccountStore::save(QStringLiteral("demo@vemora.test"), QStringLiteral("Demo@2024")));
+    const QString stored = storedColumn(QStringLiteral("demo@vemora.test"));
+    // Each write seals the password with a fresh nonce: an unchanged column was not written.
+    QVERIFY(LoginAccountStore::save(QStringLiteral("demo@vemora.test"), QStringLiteral("Demo@2024")));
+    QCOMPARE(storedColumn(QStringLiteral("demo@vemora.test")), stored);
+    // Another password, or the same one once another account is newer, is written.
+    QVERIFY(LoginAccountStore::save(QStringLiteral("demo@vemora.test"), QStringLiteral("Other@2024")));
+    QVERIFY(storedColumn(QStringLiteral("demo@vemora.test")) != stored);
+    QVERIFY(LoginAccountStore::save(QStringLiteral("alice@vemora.test"), QStringLiteral("Alice@2024")));
+    QVERIFY(LoginAccountStore::save(QStringLiteral("demo@vemora.test"), QStringLiteral("Other@2024")));
+    QCOMPARE(accounts(), (QStringList{"demo@vemora.test", "alice@vemora.test"}));
+    // Remembered without its password: the empty column is the current form.
+    QVERIFY(LoginAccountStore::save(QStringLiteral("demo@vemora.test"), QString()));
+    QCOMPARE(storedColumn(QStringLiteral("demo@vemora.test")), QString());
+    QVERIFY(LoginAccountStore::save(QStringLiteral("demo@vemora.test"), QString()));
+    QCOMPARE(LoginAccountStore::load().first(), LoginAccountStore::Entry(QStringLiteral("demo@vemora.test"), QString()));
 }
 
 void tst_LoginAccountStore::protectedColumnNeverHoldsTheClearText()

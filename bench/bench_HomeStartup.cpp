@@ -1,0 +1,241 @@
+// Start-up to the home window after an automatic sign-in, as a returning user has it: the built
+// client starts in a private home that remembers the demo account with automatic sign-in on (and
+// the privacy notice agreed to, the stand-in's web certificate authority trusted), shows its login
+// window, signs in by itself and hands over to the home window. Each repetition starts the program
+// afresh in that home and measures, from the start of the process, the time to its first window
+// being mapped on the X server (the login window) and to the home window being mapped; then the
+// resident memory of the process and of the web engine's processes it started, and its processor
+// time, and the resident memory again 5 s later, when the home window has loaded the pages it
+// loads hidden; then it ends the program as the desktop does (SIGTERM). One start before the repetitions,
+// not measured, makes what a user's earlier starts left (the web engine's profile folders). At the
+// end it prints what the last repetition's resident memory was made of 5 s after the home window
+// was mapped, by mapping. Run under a display, in the Release build:
+//   xvfb-run -a build-rel/bench/bench_HomeStartup --benchmark_repetitions=9
+//
+// The login window's automatic sign-in waits 500 ms after the window is made, as the program
+// always does; the stand-in engine answers the sign-in and the server configuration at once.
+
+#include "BenchProcessFigures.h"
+#include "LoginAccountStore.h"
+#include "ZeCache.h"
+#include "ZeCacheKey.h"
+#include "ZeTestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+// Last: the X headers define names (Bool, None, Status) that the Qt headers use.
+#include "ZeX11Windows.h"
+
+namespace {
+
+const char kAccount[] = "demo@vemora.test";
+const char kPassword[] = "Demo@2024";
+// The home window's fixed size before the display scale; the login window and the dialogs have
+// other shapes.
+constexpr int kHomeWidth = 1006;
+constexpr int kHomeHeight = 572;
+constexpr int kWaitMs = 30000;
+constexpr int kSettledMs = 5000;
+
+char *gSelf = nullptr;
+std::map<QByteArray, long> gLastMappings;
+
+// Run in a process of its own with the client's home: the account, automatic sign-in and the
+// privacy notice, written by the program's own stores.
+int seedHome(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The stores' folders are named after the program.
+    QCoreApplication::setApplicationName(QFileInfo(QStringLiteral(ZE_CLIENT_PATH)).fileName());
+    ZeCache *cache = ZeCache::instance();
+    cache->set(true, ZeCacheKey::privacyDisplayed());
+    cache->set(QStringLiteral("TRUE"), ZeCacheKey::autoLoginStatus());
+    if (!LoginAccountStore::save(QString::fromLatin1(kAccount), QString::fromLatin1(kPassword)))
+        return 1;
+    return cache->getString(ZeCacheKey::autoLoginStatus()) == QLatin1String("TRUE") ? 0 : 1;
+}
+
+// Whether a window of `width` x `height` is one of `baseWidth` x `baseHeight` at some display scale.
+bool scaledSize(int width, int height, int baseWidth, int baseHeight)
+{
+    return width >= baseWidth && std::abs(width * baseHeight - height * baseWidth) <= baseWidth * 2;
+}
+
+struct Start
+{
+    double firstWindowMs = -1;
+    double homeWindowMs = -1;
+    long residentKiB = -1;
+    long webResidentKiB = -1;
+    double cpuMs = -1;
+    // Once the home window has loaded the pages it loads hidden (the announcement, the calendar
+    // add-in's), kSettledMs after it was mapped.
+    long settledKiB = -1;
+    long settledWebKiB = -1;
+    QString error;
+};
+
+Start startOnce(Display *display, Atom pidAtom)
+{
+    Start start;
+    QProcess client;
+    client.setWorkingDirectory(ZeTestEnv::home());
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    client.start(QStringLiteral(ZE_CLIENT_PATH), QStringList());
+    if (!client.waitForStarted(10000)) {
+        start.error = QStringLiteral("the client did not start");
+        return start;
+    }
+    const long pid = long(client.processId());
+    const auto home = [](const XWindowAttributes &window) {
+        return scaledSize(window.width, window.height, kHomeWidth, kHomeHeight);
+    };
+    const auto look = [&] {
+        const Window root = DefaultRootWindow(display);
+        if (start.firstWindowMs < 0 && ZeX11Windows::hasMappedWindowBelow(display, root, pid, pidAtom, 1))
+            start.firstWindowMs = double(clock.nsecsElapsed()) / 1e6;
+        if (start.firstWindowMs >= 0 && ZeX11Windows::hasMappedWindowBelow(display, root, pid, pidAtom, 1, home))
+            start.homeWindowMs = double(clock.nsecsElapsed()) / 1e6;
+    };
+    look();
+    // Looked for again each time the X server reports a window mapped or changed; in between the
+    // benchmark sleeps in poll() on its connection, off the cores the client starts on.
+    while (start.homeWindowMs < 0 && clock.elapsed() < kWaitMs && client.state() == QProcess::Running) {
+        if (XPending(display) == 0) {
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            (void)::poll(&connection, 1, 100);
+        }
+        bool reported = false;
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            reported = true;
+            if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display))
+                XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
+        }
+        if (reported)
+            look();
+    }
+    start.residentKiB = BenchProcessFigures::statusKiB(pid);
+    start.webResidentKiB = BenchProcessFigures::descendantsKiB(pid);
+    start.cpuMs = BenchProcessFigures::cpuMilliseconds(pid);
+    if (start.homeWindowMs >= 0) {
+        ::usleep(kSettledMs * 1000);
+        start.settledKiB = BenchProcessFigures::statusKiB(pid);
+        start.settledWebKiB = BenchProcessFigures::descendantsKiB(pid);
+    }
+    gLastMappings = BenchProcessFigures::residentByMapping(pid);
+    ::kill(pid_t(pid), SIGTERM);
+    if (!client.waitForFinished(20000))
+        client.kill();
+    if (start.homeWindowMs < 0)
+        start.error = start.firstWindowMs < 0 ? QStringLiteral("no window was mapped")
+                                              : QStringLiteral("the home window was not mapped");
+    return start;
+}
+
+void BM_StartupToHomeAfterAutomaticSignIn(benchmark::State &state)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    XSetErrorHandler(ZeX11Windows::ignoreErrors);
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    for (auto _ : state) {
+        const Start start = startOnce(display, pidAtom);
+        if (!start.error.isEmpty()) {
+            state.SkipWithError(qPrintable(start.error));
+            break;
+        }
+        state.SetIterationTime(start.homeWindowMs / 1000.0);
+        state.counters["login_window_ms"] = start.firstWindowMs;
+        state.counters["rss_MiB"] = double(start.residentKiB) / 1024.0;
+        state.counters["rss_with_web_MiB"] = double(start.residentKiB + start.webResidentKiB) / 1024.0;
+        state.counters["client_cpu_ms"] = start.cpuMs;
+        state.counters["settled_rss_MiB"] = double(start.settledKiB) / 1024.0;
+        state.counters["settled_rss_with_web_MiB"] = double(start.settledKiB + start.settledWebKiB) / 1024.0;
+    }
+    XCloseDisplay(display);
+}
+
+bool prepareHome()
+{
+    ZeTestEnv::setUp(); // a private home for the bench and the client it starts, removed at exit
+    qputenv("LD_LIBRARY_PATH", QByteArray(ZE_LIB_DIR));
+    qputenv("ZE_TEST_BUILD_DIR", QByteArray(ZE_BUILD_DIR));
+    // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QString error;
+    if (!ZeTestEnv::trustStandinWeb(&error))
+        std::fprintf(stderr, "bench_HomeStartup: the stand-in's web pages will not load: %s\n", qPrintable(error));
+    QFile cloud(QDir(ZeTestEnv::home()).filePath(QStringLiteral("all_config.json")));
+    if (!cloud.open(QIODevice::WriteOnly))
+        return false;
+    cloud.write(QJsonDocument(QJsonObject{{QStringLiteral("showLicenseInfo"), QStringLiteral("false")}}).toJson());
+    cloud.close();
+    if (QProcess::execute(QString::fromLocal8Bit(gSelf), {QStringLiteral("--seed")}) != 0)
+        return false;
+    // The start a user made before: not measured.
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XSetErrorHandler(ZeX11Windows::ignoreErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    const Start warm = startOnce(display, XInternAtom(display, "_NET_WM_PID", False));
+    XCloseDisplay(display);
+    if (!warm.error.isEmpty())
+        std::fprintf(stderr, "bench_HomeStartup: the first start: %s\n", qPrintable(warm.error));
+    return warm.error.isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    gSelf = argv[0];
+    if (argc > 1 && std::strcmp(argv[1], "--seed") == 0)
+        return seedHome(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!prepareHome()) {
+        std::fprintf(stderr, "bench_HomeStartup: the home with automatic sign-in cannot be prepared\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    if (!gLastMappings.empty())
+        BenchProcessFigures::printLargestMappings("Resident memory 5 s after the home window was mapped, by mapping (last repetition)",
+                                                  gLastMappings, 24);
+    return 0;
+}
+
+BENCHMARK(BM_StartupToHomeAfterAutomaticSignIn)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
