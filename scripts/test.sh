@@ -14,7 +14,8 @@ cd "$build"
 jobs=$(nproc)
 # The include check needs the finished build and nothing else; the tests spend much of their time
 # waiting for windows, pages and timers, so at the lowest priority it takes the processor time they
-# leave and adds little to the run. ZE_CHECK_INCLUDES=0 skips it.
+# leave. Where they leave none (a busy runner) it runs on after them: it reuses what the build's own
+# compiles proved, so that is some 7 processor minutes at the most. ZE_CHECK_INCLUDES=0 skips it.
 check_pid=
 if [ "${ZE_CHECK_INCLUDES:-1}" != 0 ]; then
     nice -n 19 python3 "$root/scripts/check_includes.py" "$build" >"$build/check_includes.log" 2>&1 &
