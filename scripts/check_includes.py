@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Every project header, and every source, compiles on its own.
 
-  check_includes.py BUILD [--jobs N] [--sources all|none] [--only REGEX]
+  check_includes.py BUILD [--jobs N] [--sources all|none] [--only REGEX] [--low-priority-until FILE]
 
 The build compiles its sources in unity batches, so a file that uses a name without including its
 header still compiles whenever an earlier file of its batch includes it, and breaks the day the
@@ -439,6 +439,9 @@ def main():
                              'their batch (default), every one, or none')
     parser.add_argument('--only', help='check only files whose path matches this expression')
     parser.add_argument('--why', action='store_true', help='print why each source is compiled alone')
+    parser.add_argument('--low-priority-until', metavar='FILE',
+                        help='compile at the lowest priority until FILE exists, then at the normal one (the '
+                             'test command makes it when the tests are over)')
     args = parser.parse_args()
     start = time.time()
 
@@ -488,12 +491,19 @@ def main():
         return [*options, *shared, *defines, *[f'-iquote{d}' for d in command.quote],
                 *[f'-I{d}' for d in command.angle], *[f'-isystem{d}' for d in system]]
 
+    def compiling(argv):
+        # Beside the tests, the compiles take only what they leave; after them nothing else waits,
+        # and a busy machine must not hold the check off for good.
+        if args.low_priority_until and not os.path.exists(args.low_priority_until):
+            return ['nice', '-n', '19', *argv]
+        return argv
+
     def precompile(job):
         stem, lines, command, own = job
         with open(stem, 'w', encoding='utf-8') as f:
             f.write(''.join(f'#include {line}\n' for line in lines))
-        made = subprocess.run([compiler, *flags(command, own), '-x', 'c++-header', stem, '-o',
-                               stem + ('.pch' if 'clang' in compiler else '.gch')],
+        made = subprocess.run(compiling([compiler, *flags(command, own), '-x', 'c++-header', stem, '-o',
+                                         stem + ('.pch' if 'clang' in compiler else '.gch')]),
                               cwd=command.directory, capture_output=True, text=True)
         if made.returncode != 0:
             print(f'note: no precompiled {" ".join(lines)}: {made.stderr.strip()[:300]}')
@@ -506,11 +516,11 @@ def main():
             argv += ['-include-pch', stem + '.pch'] if 'clang' in compiler else ['-include', stem]
         if is_header:
             argv += ['-x', 'c++', '-']
-            done = subprocess.run(argv, cwd=command.directory, input=f'#include "{path}"\n', capture_output=True,
-                                  text=True)
+            done = subprocess.run(compiling(argv), cwd=command.directory, input=f'#include "{path}"\n',
+                                  capture_output=True, text=True)
         else:
             argv.append(path)
-            done = subprocess.run(argv, cwd=command.directory, capture_output=True, text=True)
+            done = subprocess.run(compiling(argv), cwd=command.directory, capture_output=True, text=True)
         return path, is_header, done.returncode, done.stderr
 
     failed = []
