@@ -6,6 +6,7 @@
 #   bash scripts/test-under-load.sh                 # the whole test command under load
 #   bash scripts/test-under-load.sh --ctest [ARGS]  # only CTest, against the finished build in
 #                                                   # ${ZE_BUILD_DIR:-build}; ARGS go to ctest
+#   bash scripts/test-under-load.sh -- COMMAND...   # another command, e.g. -- bash .ci/run
 #
 # The load takes the cores the script is allowed on (`nproc`), so `taskset -c 0-3 bash
 # scripts/test-under-load.sh` loads and tests on cores 0 to 3 only. ZE_LOAD_WORKERS sets another
@@ -15,9 +16,13 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZE_BUILD_DIR:-$root/build}"
 ctest_only=0
+command=(bash "$root/scripts/test.sh")
 if [ "${1:-}" = --ctest ]; then
     ctest_only=1
     shift
+elif [ "${1:-}" = -- ]; then
+    shift
+    command=("$@")
 fi
 bash "$root/scripts/deps.sh"
 if [ "$ctest_only" = 1 ] && [ ! -f "$build/CTestTestfile.cmake" ]; then
@@ -44,7 +49,7 @@ if [ "$ctest_only" = 1 ]; then
     (cd "$build" && dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" \
         ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@") 2>&1 | tee "$log" || status=$?
 else
-    bash "$root/scripts/test.sh" 2>&1 | tee "$log" || status=$?
+    "${command[@]}" 2>&1 | tee "$log" || status=$?
 fi
 seconds=$(($(date +%s) - start))
 held=yes
@@ -55,5 +60,5 @@ trap - EXIT
 
 echo "Under load: $workers stress-ng workers on $(nproc) cores ($(taskset -pc $$ | sed 's/.*: //')), load held: $held, load average at the end $load1"
 grep -E '^[0-9]+% tests passed|compiled on their own in' "$log" | sed 's/^/Under load: /' || true
-echo "Under load: $( [ "$ctest_only" = 1 ] && echo ctest || echo scripts/test.sh ) exited $status after $seconds s"
+echo "Under load: $( [ "$ctest_only" = 1 ] && echo ctest || echo "${command[*]}" ) exited $status after $seconds s"
 exit "$status"
