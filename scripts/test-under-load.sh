@@ -23,6 +23,10 @@ if [ "${1:-}" = --ctest ]; then
 elif [ "${1:-}" = -- ]; then
     shift
     command=("$@")
+    if [ "${#command[@]}" = 0 ]; then
+        echo "usage: $0 [--ctest [ctest arguments] | -- command...]" >&2
+        exit 2
+    fi
 fi
 bash "$root/scripts/deps.sh"
 if [ "$ctest_only" = 1 ] && [ ! -f "$build/CTestTestfile.cmake" ]; then
