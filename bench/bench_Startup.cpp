@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -104,10 +105,21 @@ double cpuMilliseconds(qint64 pid)
     return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
+// One connection for the whole run, never closed between repetitions: an X server left without
+// clients resets (Xvfb does unless started with -noreset), and a connection made while it resets
+// fails, which ended a repetition before it started the client. A repetition that ends in an error
+// reports no iteration, which the library's statistics over the repetitions do not survive: they
+// abort, or crash when it was the first.
+Display *xDisplay()
+{
+    static Display *const display = XOpenDisplay(nullptr);
+    return display;
+}
+
 void BM_StartupToFirstWindow(benchmark::State &state)
 {
     application();
-    Display *display = XOpenDisplay(nullptr);
+    Display *display = xDisplay();
     if (!display) {
         state.SkipWithError("no X display");
         return;
@@ -123,6 +135,13 @@ void BM_StartupToFirstWindow(benchmark::State &state)
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+        // The program's single-instance lock and socket live in the runtime folder: without one of
+        // its own, a client that anyone else started for the same user (another run, a test, the
+        // program itself) is found running, and this start hands over to it and ends windowless.
+        const QString runtime = home.path() + QStringLiteral("/runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(ZE_LIB_DIR));
         // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
         if (::geteuid() == 0)
@@ -179,7 +198,6 @@ void BM_StartupToFirstWindow(benchmark::State &state)
         state.counters["rss_MiB"] = double(rss) / 1024.0;
         state.counters["client_cpu_ms"] = cpu;
     }
-    XCloseDisplay(display);
 }
 
 } // namespace

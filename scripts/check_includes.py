@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Every project header, and every source, compiles on its own.
 
-  check_includes.py BUILD [--jobs N] [--sources all|none] [--only REGEX]
+  check_includes.py BUILD [--jobs N] [--sources all|none] [--only REGEX] [--low-priority-until FILE]
 
 The build compiles its sources in unity batches, so a file that uses a name without including its
 header still compiles whenever an earlier file of its batch includes it, and breaks the day the
@@ -14,7 +14,16 @@ Qt's base headers take most of each compile, so a file that includes QtWidgets/q
 QtCore/qobject.h) of its own accord gets it as a precompiled header: what it would have read
 anyway, only read once. Whether a file includes it comes from its include lines, followed through
 project and Qt headers, counting only those outside any #if: a file that is not sure to include it
-is compiled without, so the precompiled header never supplies what the file does not include.
+is compiled without, so the precompiled header never supplies what the file does not include. A
+file whose command has the compiler read headers before it (-include, as the tests' waits) gets
+those, precompiled, in place of the Qt header: what its own compile reads first.
+
+What a compile has proved already is not compiled again. A source that the build compiled with
+nothing before it (the first of its unity batch, or one outside the batches) and that ninja finds
+up to date compiled on its own there. A header that is the first line of a source compiled on its
+own compiled on its own with it: in the build, or here, where the source's check reads before it
+what the header's own check with that command would. Where such a source fails here, its header
+is compiled alone after all.
 """
 
 import argparse
@@ -38,6 +47,8 @@ ALWAYS = re.compile(r'(?:ifdef __cplusplus|if defined\s*\(?\s*__cplusplus\s*\)?|
 DIRECTIVE = re.compile(r'^\s*#\s*(\w+)\s*(.*)$')
 INCLUDE = re.compile(r'^(?:"([^"]+)"|<([^>]+)>)')
 UNITY_MEMBER = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+COMMENTS = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
+FIRST_INCLUDE = re.compile(r'\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
 def project_file(path):
@@ -55,13 +66,15 @@ class Command:
         self.compiler = args[0]
         self.directory = entry['directory']
         self.target = None
+        self.output = None
         self.quote, self.angle, self.system = [], [], []
         self.defines, self.options, self.warnings = [], [], []
         self.forced = []  # -include FILE: the file's own compile reads it first, so its check does too
         it = iter(args[1:])
         for arg in it:
             if arg == '-o':
-                target = re.search(r'CMakeFiles/([^/]+)\.dir/', next(it, ''))
+                self.output = os.path.normpath(os.path.join(self.directory, next(it, '')))
+                target = re.search(r'CMakeFiles/([^/]+)\.dir/', self.output)
                 self.target = target.group(1) if target else None
             elif arg in ('-MT', '-MF', '-MQ'):
                 next(it, None)
@@ -125,6 +138,16 @@ class Includes:
                         found.append((m.group(1), m.group(2)))
             self._lines[path] = found
         return self._lines[path]
+
+    def first(self, path, command):
+        """The file that `path` includes before anything else (only comments ahead of it), or None."""
+        try:
+            with open(path, encoding='utf-8', errors='replace') as f:
+                text = COMMENTS.sub(' ', f.read(20000))
+        except OSError:
+            return None
+        m = FIRST_INCLUDE.match(text)
+        return self.resolve(path, m.group(1), m.group(2), command) if m else None
 
     def resolve(self, includer, quoted, angled, command):
         name = quoted or angled
@@ -252,22 +275,47 @@ class Names:
 
 
 def load_sources(build):
-    """The project's sources, each with its compile command (unity batches opened)."""
+    """The project's sources, each with its compile command (unity batches opened), and those the
+    build compiles with nothing before them, each with the file its compile wrote: the sources
+    outside the batches and the first of each batch (a batch holds only its members' include lines)."""
     with open(os.path.join(build, 'compile_commands.json'), encoding='utf-8') as f:
         entries = json.load(f)
-    sources = {}
+    sources, alone = {}, {}
     for entry in entries:
         path = os.path.realpath(os.path.join(entry['directory'], entry['file']))
         if project_file(path):
-            sources.setdefault(path, Command(entry))
+            command = sources.setdefault(path, Command(entry))
+            alone.setdefault(path, command.output)
         elif re.search(r'/Unity/unity_\d+_cxx\.cxx$', path):
             command = Command(entry)
             with open(path, encoding='utf-8') as f:
-                for member in UNITY_MEMBER.findall(f.read()):
-                    member = os.path.realpath(os.path.join(os.path.dirname(path), member))
-                    if project_file(member):
-                        sources.setdefault(member, command)
-    return sources
+                text = f.read()
+            members = [os.path.realpath(os.path.join(os.path.dirname(path), m)) for m in UNITY_MEMBER.findall(text)]
+            for member in members:
+                if project_file(member):
+                    sources.setdefault(member, command)
+            first = FIRST_INCLUDE.match(COMMENTS.sub(' ', text))
+            if members and first and project_file(members[0]):
+                alone.setdefault(members[0], command.output)
+    return sources, alone
+
+
+def built_alone(build, alone):
+    """The sources of `alone` whose compile the build finished and would not run again: ninja's own
+    record of what each compile read (generated headers too) decides."""
+    outputs = {source: os.path.relpath(output, build) for source, output in alone.items()
+               if output and os.path.isfile(output)}
+    if not outputs or not os.path.isfile(os.path.join(build, 'build.ninja')):
+        return set()
+    try:
+        dry = subprocess.run(['ninja', '-C', build, '-n', '--', *sorted(set(outputs.values()))], capture_output=True,
+                             text=True)
+    except OSError:
+        return set()
+    if dry.returncode != 0:
+        return set()
+    stale = set(dry.stdout.split())
+    return {source for source, output in outputs.items() if output not in stale}
 
 
 def assign_headers(sources, includes):
@@ -327,6 +375,61 @@ def shared_flags(commands):
     return options, shared, system, {k for k, v in values.items() if len(v) > 1}
 
 
+def pick_sources(args, sources, headers, includes, system):
+    """The sources worth a compile of their own (see Names), or all of them, or none."""
+    if args.sources != 'suspect':
+        return dict(sources) if args.sources == 'all' else {}
+    picked = {}
+    names = Names(set(headers) | set(sources) | qt_headers(system), system)
+    opened = {}
+    for source, command in sources.items():
+        opened.setdefault(command.target, set()).update(Names.USING.findall(names.text(source)))
+    for source, command in sorted(sources.items()):
+        own = [h for h in (includes.resolve(source, *line, command) for line in includes.direct(source))
+               if h and os.path.dirname(h) == os.path.dirname(source)]
+        why = names.suspect(source, includes.closure(source, command), own, opened.get(command.target, set()))
+        if why:
+            picked[source] = command
+            if args.why:
+                print(f'{os.path.relpath(source, ROOT)}: {why}')
+    return picked
+
+
+class Prefixes:
+    """What each check reads before its file, as one precompiled header: the forced includes of its
+    command where it has some (exactly what its compile reads first), else the largest Qt header the
+    file is sure to include. Each is a file of include lines, `stem`, beside its precompiled form,
+    `stem.gch`: where the compiler cannot take that form, it reads the lines, which say the same.
+    (Precompiled project headers cost more to load than their users save.)"""
+
+    def __init__(self, work, includes, anyone):
+        self._includes = includes
+        self.jobs = []  # (stem, include lines, command, whether its own folders and definitions count)
+        self._forced = {}
+        self._qt = []  # (real path, stem), largest first
+        for header in PRECOMPILED:
+            real = includes.resolve('', None, header, anyone)
+            if real:
+                stem = os.path.join(work, header.replace('/', '_'))
+                self.jobs.append((stem, [f'<{header}>'], anyone, False))
+                self._qt.append((real, stem))
+
+    def force(self, commands, work):
+        for command in commands:
+            forced = tuple(command.forced)
+            if forced and forced not in self._forced:
+                stem = os.path.join(work, f'forced_{len(self._forced)}')
+                self._forced[forced] = stem
+                self.jobs.append((stem, [f'"{path}"' for path in forced], command, True))
+
+    def of(self, path, command):
+        """The stem to read first, or None."""
+        if command.forced:
+            return self._forced[tuple(command.forced)]
+        closure = self._includes.closure(path, command)
+        return next((stem for real, stem in self._qt if real in closure), None)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('build')
@@ -336,10 +439,13 @@ def main():
                              'their batch (default), every one, or none')
     parser.add_argument('--only', help='check only files whose path matches this expression')
     parser.add_argument('--why', action='store_true', help='print why each source is compiled alone')
+    parser.add_argument('--low-priority-until', metavar='FILE',
+                        help='compile at the lowest priority until FILE exists, then at the normal one (the '
+                             'test command makes it when the tests are over)')
     args = parser.parse_args()
     start = time.time()
 
-    sources = load_sources(args.build)
+    sources, alone = load_sources(args.build)
     if not sources:
         print(f'no project sources in {args.build}/compile_commands.json', file=sys.stderr)
         return 1
@@ -347,82 +453,109 @@ def main():
     headers, orphans = assign_headers(sources, includes)
     options, shared, system, own_names = shared_flags(set(sources.values()))
     compiler = next(iter(sources.values())).compiler
+    anyone = next(iter(sources.values()))
+
+    picked = pick_sources(args, sources, headers, includes, system)
+    wanted = dict(headers)
+    if args.only:
+        wanted = {h: c for h, c in wanted.items() if re.search(args.only, h)}
+        picked = {s: c for s, c in picked.items() if re.search(args.only, s)}
+    by_build = built_alone(args.build, alone)
+    todo_sources = {s: c for s, c in picked.items() if s not in by_build}
+    candidates = [(h, c, True) for h, c in wanted.items()] + [(s, c, False) for s, c in todo_sources.items()]
 
     work = tempfile.mkdtemp(prefix='include-check-', dir=os.path.abspath(args.build))
-    def precompile(header):
-        real = includes.resolve('', None, header, next(iter(sources.values())))
-        if not real:
-            return None
-        stem = os.path.join(work, header.replace('/', '_'))
-        with open(stem, 'w', encoding='utf-8') as f:
-            f.write(f'#include <{header}>\n')
-        made = subprocess.run([compiler, *options, *shared, *[f'-isystem{d}' for d in system], '-x', 'c++-header',
-                               stem, '-o', stem + ('.pch' if 'clang' in compiler else '.gch')],
-                              capture_output=True, text=True)
-        if made.returncode != 0:
-            print(f'note: no precompiled {header}: {made.stderr.strip()[:300]}')
-            return None
-        return real, stem
+    prefixes = Prefixes(work, includes, anyone)
+    prefixes.force([c for _, c, _ in candidates], work)
 
-    # Made side by side: each takes a few seconds, and the checks wait for all of them.
-    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        precompiled = [made for made in pool.map(precompile, PRECOMPILED) if made]
+    # The header a source includes first is proved by that source's compile on its own: the build's,
+    # or one here that reads before it what the header's own check with that command would.
+    proved_by = {}
+    for source in sorted(by_build):
+        header = includes.first(source, sources[source])
+        if header in wanted:
+            proved_by.setdefault(header, None)
+    for source, command in sorted(todo_sources.items()):
+        header = includes.first(source, command)
+        if header in wanted and header not in proved_by \
+                and prefixes.of(header, command) == prefixes.of(source, command):
+            proved_by[header] = source
+    todo = [(h, c, True) for h, c in sorted(wanted.items()) if h not in proved_by]
+    todo += [(s, c, False) for s, c in sorted(todo_sources.items())]
+
+    def flags(command, own=True):
+        """The flags every check shares, with the command's own folders and definitions."""
+        if not own:
+            return [*options, *shared, *[f'-isystem{d}' for d in system]]
+        defines = [d for d in command.defines if d.split('=', 1)[0] in own_names]
+        return [*options, *shared, *defines, *[f'-iquote{d}' for d in command.quote],
+                *[f'-I{d}' for d in command.angle], *[f'-isystem{d}' for d in system]]
+
+    def compiling(argv):
+        # Beside the tests, the compiles take only what they leave; after them nothing else waits,
+        # and a busy machine must not hold the check off for good.
+        if args.low_priority_until and not os.path.exists(args.low_priority_until):
+            return ['nice', '-n', '19', *argv]
+        return argv
+
+    def precompile(job):
+        stem, lines, command, own = job
+        with open(stem, 'w', encoding='utf-8') as f:
+            f.write(''.join(f'#include {line}\n' for line in lines))
+        made = subprocess.run(compiling([compiler, *flags(command, own), '-x', 'c++-header', stem, '-o',
+                                         stem + ('.pch' if 'clang' in compiler else '.gch')]),
+                              cwd=command.directory, capture_output=True, text=True)
+        if made.returncode != 0:
+            print(f'note: no precompiled {" ".join(lines)}: {made.stderr.strip()[:300]}')
+        return made.returncode == 0
 
     def job(path, command, is_header):
-        own = [d for d in command.defines if d.split('=', 1)[0] in own_names]
-        argv = [compiler, *options, *command.warnings, *shared, *own, *[f'-iquote{d}' for d in command.quote],
-                *[f'-I{d}' for d in command.angle], *[f'-isystem{d}' for d in system], '-fsyntax-only']
-        closure = includes.closure(path, command)
-        for real, stem in precompiled:
-            if real in closure:
-                argv += ['-include-pch', stem + '.pch'] if 'clang' in compiler else ['-include', stem]
-                break
-        # After the precompiled header, which only counts as the first include.
-        for forced in command.forced:
-            argv += ['-include', forced]
+        argv = [compiler, *flags(command), *command.warnings, '-fsyntax-only']
+        stem = prefixes.of(path, command)
+        if stem:
+            argv += ['-include-pch', stem + '.pch'] if 'clang' in compiler else ['-include', stem]
         if is_header:
             argv += ['-x', 'c++', '-']
-            done = subprocess.run(argv, cwd=command.directory, input=f'#include "{path}"\n', capture_output=True,
-                                  text=True)
+            done = subprocess.run(compiling(argv), cwd=command.directory, input=f'#include "{path}"\n',
+                                  capture_output=True, text=True)
         else:
             argv.append(path)
-            done = subprocess.run(argv, cwd=command.directory, capture_output=True, text=True)
+            done = subprocess.run(compiling(argv), cwd=command.directory, capture_output=True, text=True)
         return path, is_header, done.returncode, done.stderr
 
-    todo = [(h, c, True) for h, c in sorted(headers.items())]
-    if args.sources == 'all':
-        todo += [(s, c, False) for s, c in sorted(sources.items())]
-    elif args.sources == 'suspect':
-        names = Names(set(headers) | set(sources) | qt_headers(system), system)
-        opened = {}
-        for source, command in sources.items():
-            opened.setdefault(command.target, set()).update(Names.USING.findall(names.text(source)))
-        for source, command in sorted(sources.items()):
-            own = [h for h in (includes.resolve(source, *line, command) for line in includes.direct(source))
-                   if h and os.path.dirname(h) == os.path.dirname(source)]
-            why = names.suspect(source, includes.closure(source, command), own, opened.get(command.target, set()))
-            if why:
-                todo.append((source, command, False))
-                if args.why:
-                    print(f'{os.path.relpath(source, ROOT)}: {why}')
-    if args.only:
-        todo = [t for t in todo if re.search(args.only, t[0])]
     failed = []
-    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        for path, is_header, code, errors in pool.map(lambda t: job(*t), todo):
+    def report(results):
+        for path, is_header, code, errors in results:
             if code != 0:
                 failed.append(path)
                 kind = 'header' if is_header else 'source'
                 print(f'FAIL {kind} {os.path.relpath(path, ROOT)} does not compile on its own:')
                 print('\n'.join(errors.splitlines()[:40]))
+    stems = []
+    def check(pool, jobs):
+        # The precompiled headers these checks read, those not made yet, side by side: each takes a few
+        # seconds, and the checks wait for all of them.
+        used = {prefixes.of(path, command) for path, command, _ in jobs}
+        making = [plan for plan in prefixes.jobs if plan[0] in used and plan[0] not in {s for s, _ in stems}]
+        stems.extend(zip((plan[0] for plan in making), pool.map(precompile, making)))
+        report(pool.map(lambda t: job(*t), jobs))
+    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        check(pool, todo)
+        # A source that failed proved nothing of its header: that one is compiled alone after all.
+        again = [(h, wanted[h], True) for h, s in sorted(proved_by.items(), key=lambda i: i[0]) if s in failed]
+        check(pool, again)
     for path in orphans:
         print(f'note: no compile command reaches {os.path.relpath(path, ROOT)}; not checked')
     for stem in os.listdir(work):
         os.remove(os.path.join(work, stem))
     os.rmdir(work)
-    counted = sum(1 for t in todo if t[2]), sum(1 for t in todo if not t[2])
+    counted = sum(1 for t in todo + again if t[2]), sum(1 for t in todo if not t[2])
+    from_build = sum(1 for s in proved_by.values() if s is None), len(set(picked) & by_build)
+    from_here = sum(1 for s in proved_by.values() if s is not None and s not in failed)
     print(f'{counted[0]} headers and {counted[1]} sources compiled on their own in {time.time() - start:.0f} s '
-          f'({args.jobs} at a time, {len(precompiled)} precompiled Qt headers); {len(failed)} failed')
+          f'({args.jobs} at a time, {sum(made for _, made in stems)} of {len(stems)} precompiled headers made); '
+          f'proved by the build\'s own compiles: {from_build[0]} headers and {from_build[1]} sources; by the '
+          f'sources compiled here: {from_here} headers; {len(failed)} failed')
     return 1 if failed else 0
 
 

@@ -12,17 +12,23 @@ bash "$root/scripts/deps.sh"
 bash "$root/scripts/build.sh" -DZE_WERROR=ON ${ZE_DEBUG_INFO:+-DZE_DEBUG_INFO=$ZE_DEBUG_INFO}
 cd "$build"
 jobs=$(nproc)
-# The include check needs the finished build and nothing else; the tests spend much of their time
-# waiting for windows, pages and timers, so at the lowest priority it takes the processor time they
-# leave and adds little to the run. ZE_CHECK_INCLUDES=0 skips it.
+# The include check needs the finished build and nothing else. The tests spend much of their time
+# waiting for windows, pages and timers, so while they run its compiles take, at the lowest
+# priority, the processor time they leave; once the tests are over it goes on at the normal one, so
+# that a busy runner cannot hold it off. It reuses what the build's own compiles proved: some 7
+# processor minutes at the most. ZE_CHECK_INCLUDES=0 skips it.
 check_pid=
+tests_done="$build/.include-check-tests-done"
+rm -f "$tests_done"
 if [ "${ZE_CHECK_INCLUDES:-1}" != 0 ]; then
-    nice -n 19 python3 "$root/scripts/check_includes.py" "$build" >"$build/check_includes.log" 2>&1 &
+    python3 "$root/scripts/check_includes.py" "$build" --low-priority-until "$tests_done" \
+        >"$build/check_includes.log" 2>&1 &
     check_pid=$!
 fi
 status=0
 dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" \
     ctest --output-on-failure --no-tests=error -j "$jobs" || status=$?
+touch "$tests_done"
 if [ -n "$check_pid" ]; then
     check_status=0
     wait "$check_pid" || check_status=$?
@@ -30,4 +36,5 @@ if [ -n "$check_pid" ]; then
     tail -n 20 "$build/check_includes.log"
     [ "$check_status" = 0 ] || status=1
 fi
+rm -f "$tests_done"
 exit "$status"

@@ -87,8 +87,13 @@ void H5Manager::_init()
     connect(h, &MySchemeHandler::sigLivePlayback, this, &H5Manager::onLivePlayback);
     connect(h, &MySchemeHandler::sigNoticeParentCallback, this, &H5Manager::onNoticeParentCallback);
 
-    // Made once and never shown: the single-page window is ready before the first sign-on.
-    QTimer::singleShot(kLoadWidgetDelayMs, this, &H5Manager::_makeLoadWidget);
+    // Made once and never shown: the single-page window is ready before the first sign-on. The
+    // timer is a child of the manager, so that a test holds it while it looks at the first window.
+    auto *later = new QTimer(this);
+    later->setObjectName(QStringLiteral("loadWidgetTimer"));
+    later->setSingleShot(true);
+    connect(later, &QTimer::timeout, this, &H5Manager::_makeLoadWidget);
+    later->start(kLoadWidgetDelayMs);
     UILogImpl("UI", 2, "%s schemes = %d", "H5Manager::init", int(MySchemeHandler::schemes().size()));
 }
 

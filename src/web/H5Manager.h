@@ -28,7 +28,8 @@ public:
     static H5Manager *getInstance();
     /// Start-up: makes the scheme handler and connects it; installs it for every scheme on the
     /// default web profile as the first web view is made, and makes the hidden single-page window
-    /// a moment after the first window is up (or when asked for). Starting the web engine is
+    /// a moment after the first window is up (or when asked for), when its timer, the manager's
+    /// child "loadWidgetTimer", ends. Starting the web engine is
     /// left out of the way to the first window. A second call does nothing.
     static void init();
     /// Shutdown, after the event loop: deletes the hidden single-page window (deferred) and closes

@@ -1,3 +1,4 @@
+#include "H5Manager.h"
 #include "LoginWindow.h"
 #include "ZeApplication.h"
 #include "ZeClientMain.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -60,7 +62,11 @@ void tst_StartupGraphics::firstWindowsLoadNoDriverAndPagesStillDraw()
 {
     // The first turn of the program's loop: the login window (with the privacy notice over it
     // when the service asks for one) is shown, and the page manager's own page (half a second
-    // later) is not made yet.
+    // later) is not made yet. Its half second is held while the first window is looked at: on a
+    // busy machine the window takes longer than that to be exposed.
+    QTimer *halfSecond = H5Manager::getInstance()->findChild<QTimer *>(QStringLiteral("loadWidgetTimer"));
+    QVERIFY(halfSecond && halfSecond->isActive());
+    halfSecond->stop();
     LoginWindow *login = ZeRoadFaultSteps::visibleWindow<LoginWindow>();
     QVERIFY(login);
     QWidget *first = ZeRoadFaultSteps::visibleWindow<privacyNotice>();

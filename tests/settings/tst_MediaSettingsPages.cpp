@@ -145,6 +145,11 @@ void tst_MediaSettingsPages::init()
         ZeCache::instance()->remove(key);
     ZeCache::instance()->remove(ZeCacheKey::enhanceVoice());
     _home = new HomeWidget(nullptr);
+    // The video page's first second (its frames gate) is held from the moment the page is made,
+    // before any event is handled: a test ends it through its timer when it wants frames drawn.
+    QTimer *firstSecond = _home->findChild<QTimer *>(QStringLiteral("videoFramesTimer"));
+    QVERIFY(firstSecond && firstSecond->isActive());
+    firstSecond->stop();
     _home->show();
     QVERIFY(QTest::qWaitForWindowExposed(_home));
     _session.settle();

@@ -595,13 +595,21 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == this) {
         switch (type) {
-        case QEvent::WindowActivate:
+        case QEvent::WindowActivate: {
             if (!_activated) {
                 _activated = true;
                 _raiseAnnotation = true;
             }
-            updateMeetingState(MS_MainActivated, ZeMeetingNotifyScope_Floating);
+            // Asked to minimise for the floating window, this window may still be handed the focus
+            // before the window manager minimises it (as the share picker closes, late on a busy
+            // machine): that is no return to it, and the floating window stays. A real return shows
+            // this window again, which tells the floating window to go.
+            const bool minimising = _meetingController && _meetingController->testMeetingPendState(MPS_MainMinimized)
+                                    && !isMinimized();
+            if (!minimising)
+                updateMeetingState(MS_MainActivated, ZeMeetingNotifyScope_Floating);
             break;
+        }
         case QEvent::WindowDeactivate:
             if (_activated && !_raiseInProgress) {
                 _activated = false;

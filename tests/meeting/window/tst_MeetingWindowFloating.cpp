@@ -101,6 +101,7 @@ private Q_SLOTS:
     void mainWindowWithinTheDelay();
     void mainWindowStatesHide_data();
     void mainWindowStatesHide();
+    void activationWhileMinimisingKeepsIt();
     void windowIds_data();
     void windowIds();
     void cellPlacement();
@@ -275,6 +276,21 @@ void tst_MeetingWindowFloating::mainWindowStatesHide()
     // The cell goes back to the pool with every hide.
     QVERIFY(!floating()->currentCell());
     QVERIFY(cell->isRecycled());
+}
+
+// The window manager hands the focus back to the main window as the share picker closes, and on a
+// busy machine it does so after the floating window came up and before it minimised the main window
+// as asked: that activation is not the user's return to the main window.
+void tst_MeetingWindowFloating::activationWhileMinimisingKeepsIt()
+{
+    QVERIFY(_fixture.join());
+    MeetingWindow *window = _fixture.window();
+    QVERIFY(standIn());
+    QVERIFY(!window->isMinimized());
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+    QVERIFY(floating()->isVisible());
+    QVERIFY(_fixture.session.controller()->testMeetingPendState(MPS_MainMinimized));
 }
 
 void tst_MeetingWindowFloating::windowIds_data()

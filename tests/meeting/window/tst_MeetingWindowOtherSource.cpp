@@ -60,7 +60,8 @@ private Q_SLOTS:
 
 private:
     ShareOtherSourceSelect *openOtherSourcePicker();
-    bool choose(ShareOtherSourceSelect *picker, const QString &address);
+    bool choose(ShareOtherSourceSelect *picker, const QString &address,
+                QPointer<ShareOtherSourceVideo> *preview = nullptr);
 
     MeetingShareFixture _fixture;
 };
@@ -91,7 +92,10 @@ ShareOtherSourceSelect *tst_MeetingWindowOtherSource::openOtherSourcePicker()
     return QTest::qWaitForWindowExposed(picker) ? picker : nullptr;
 }
 
-bool tst_MeetingWindowOtherSource::choose(ShareOtherSourceSelect *picker, const QString &address)
+// `preview`: the preview window the choice made, taken as the click returns, before any event is
+// handled (the engine may end the share right after, while the picker is still going).
+bool tst_MeetingWindowOtherSource::choose(ShareOtherSourceSelect *picker, const QString &address,
+                                          QPointer<ShareOtherSourceVideo> *preview)
 {
     if (!address.isNull()) {
         picker->networkButton()->click();
@@ -99,6 +103,8 @@ bool tst_MeetingWindowOtherSource::choose(ShareOtherSourceSelect *picker, const 
     }
     QPointer<ShareOtherSourceSelect> guard(picker);
     QTest::mouseClick(picker->okButton(), Qt::LeftButton);
+    if (preview)
+        *preview = _fixture.window()->otherSourceVideo();
     return QTest::qWaitFor([&guard] { return guard.isNull(); }, 5000);
 }
 
@@ -239,9 +245,9 @@ void tst_MeetingWindowOtherSource::refusedAddressEndsTheShare()
     QVERIFY(_fixture.join());
     ShareOtherSourceSelect *picker = openOtherSourcePicker();
     QVERIFY(picker);
-    QVERIFY(choose(picker, QStringLiteral("file:///etc/passwd")));
-    QTRY_VERIFY(_fixture.window()->otherSourceVideo());
-    QPointer<ShareOtherSourceVideo> preview = _fixture.window()->otherSourceVideo();
+    QPointer<ShareOtherSourceVideo> preview;
+    QVERIFY(choose(picker, QStringLiteral("file:///etc/passwd"), &preview));
+    QVERIFY(preview);
     // The engine cannot open it and reports the content stopped: the share and its preview end.
     QTRY_VERIFY(preview.isNull());
     QTRY_COMPARE(_fixture.kind(), 0);
