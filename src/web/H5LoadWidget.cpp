@@ -75,8 +75,8 @@ H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled, const PageM
     _webView->setPage(page);
     _ui->gridLayout_2->addWidget(_webView);
     // A window list shows what the page calls itself, as a browser's would; until a page gives a
-    // title, the one its opener set, else the program's name alone.
-    setWindowTitle(QString());
+    // title, the one its opener set, else a web page's.
+    setWindowTitle(tr("网页"));
     // A page without a title of its own reports its address, which may carry keys: that is kept.
     connect(_webView, &QWebEngineView::titleChanged, this, [this](const QString &title) {
         const QString shown = title.trimmed();
