@@ -95,15 +95,20 @@ bool shortenedFrom(const QString &shown, const QString &whole)
     return true;
 }
 
-// How far a line's ink stays inside its advance at each end: the first glyph's left bearing and
-// the last one's right bearing are blank columns, which may pass the room's edge unseen.
+// How far a line's ink stays inside its line box: at each end, the first glyph's left bearing and
+// the last one's right bearing; above and below, what the font keeps for taller and deeper glyphs
+// than this text's. Blank, they may pass the room's edge unseen.
 QMargins inkInsets(const QFontMetrics &metrics, const QString &line)
 {
     if (line.isEmpty() || line.contains(QLatin1Char('\n')))
         return QMargins();
     const QRect ink = metrics.tightBoundingRect(line);
+    if (ink.isEmpty())
+        return QMargins();
     const int advance = metrics.horizontalAdvance(line);
-    return QMargins(qMax(0, ink.left()), 0, qMax(0, advance - ink.right() - 1), 0);
+    // The line box's top is the ascent above the baseline, its bottom the descent below.
+    return QMargins(qMax(0, ink.left()), qMax(0, metrics.ascent() + ink.top()), qMax(0, advance - ink.right() - 1),
+                    qMax(0, metrics.height() - metrics.ascent() - ink.bottom() - 1));
 }
 
 // `size` placed in `room` as `alignment` places it.
@@ -112,25 +117,29 @@ QRect placed(const QRect &room, const QSize &size, Qt::Alignment alignment)
     return QStyle::alignedRect(Qt::LeftToRight, alignment, size, room);
 }
 
-// `drawn` is where the text is laid out, `ink` how far its ends are blank.
+// `drawn` is where the text's line boxes are laid out, `ink` (of a single line) how far its ink
+// stays inside its box.
 void finish(ZeTextFit::Measure &measure, const QWidget *widget, const QRect &room, const QRect &drawn,
             const QMargins &ink = QMargins())
 {
     const QRect inked = drawn.marginsRemoved(ink);
     measure.room = room.size();
     measure.needed = inked.size();
-    const QFontMetrics metrics = widget->fontMetrics();
-    const int tolerance = heightTolerance(metrics);
     const QRect area = visibleArea(widget);
     // A text wholly out of its parents' view (a folded panel's, a row scrolled away) is not shown,
     // not cut; a widget of no size at all is a text lost.
     if (!widget->rect().isEmpty() && !area.intersects(inked))
         return;
     measure.measured = true;
-    const int halfHeight = tolerance / 2;
-    measure.clipped = !area.adjusted(-kWidthTolerance, -halfHeight, kWidthTolerance, halfHeight).contains(inked);
-    measure.overflows = inked.left() < room.left() - kWidthTolerance || inked.right() > room.right() + kWidthTolerance
-                        || measure.needed.height() > measure.room.height() + tolerance;
+    // A line box's height is more than its glyphs need: without the ink of a single line, a part
+    // of it may pass the edges before a glyph is cut.
+    const int vertical = ink.isNull() ? heightTolerance(widget->fontMetrics()) / 2 : kWidthTolerance;
+    const auto beyond = [&inked, vertical](const QRect &edges) {
+        return inked.left() < edges.left() - kWidthTolerance || inked.right() > edges.right() + kWidthTolerance
+               || inked.top() < edges.top() - vertical || inked.bottom() > edges.bottom() + vertical;
+    };
+    measure.clipped = beyond(area);
+    measure.overflows = beyond(room);
     const QString tooltip = plainOf(widget->toolTip());
     measure.shortened = shortenedFrom(measure.text, tooltip);
     if (measure.shortened)

@@ -88,6 +88,18 @@ const QHash<QString, Make> &cases()
              shown->resize(shown->width(), shown->fontMetrics().height() / 2);
              return shown;
          }},
+        {QStringLiteral("line box taller than the label, glyphs inside"),
+         [](QWidget *p) {
+             // As a keypad's big digit: the font's line box is taller than the label, the digit is not.
+             auto *shown = new QLabel(QStringLiteral("5"), p);
+             QFont big = shown->font();
+             big.setPixelSize(40);
+             shown->setFont(big);
+             shown->setAlignment(Qt::AlignCenter);
+             const QRect ink = shown->fontMetrics().tightBoundingRect(shown->text());
+             shown->setGeometry(10, 10, 60, ink.height() + 6);
+             return shown;
+         }},
         {QStringLiteral("wrapped in two lines, room for three"), [](QWidget *p) { return wrapped(p, kLong, 60, 3); }},
         {QStringLiteral("wrapped in three lines, room for one"), [](QWidget *p) { return wrapped(p, kLong, 40, 1); }},
         {QStringLiteral("wrapped word wider than the label"),
@@ -166,6 +178,7 @@ void tst_ZeTextFit::measuresTheTextInItsRoom_data()
     QTest::newRow("cut") << QStringLiteral("label cut") << true << false;
     QTest::newRow("padding") << QStringLiteral("label cut by its padding") << true << false;
     QTest::newRow("too low") << QStringLiteral("label too low") << true << false;
+    QTest::newRow("tall line box") << QStringLiteral("line box taller than the label, glyphs inside") << false << false;
     QTest::newRow("wrapped, fits") << QStringLiteral("wrapped in two lines, room for three") << false << false;
     QTest::newRow("wrapped, cut") << QStringLiteral("wrapped in three lines, room for one") << true << false;
     QTest::newRow("wrapped, long word") << QStringLiteral("wrapped word wider than the label") << true << false;

@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QHostInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegExpValidator>
@@ -39,6 +40,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +91,11 @@ LoginWindow::LoginWindow(CreatType type, QWidget *parent)
     addExcludeItem(m_ui->bt_more);
     // The kit may have grown the window by its border; it stays fixed at whatever size that is.
     setFixedSize(size());
+    _formHeight = height();
+    // A sign-in message of more lines than the form leaves room for makes the window taller while
+    // it shows; it gives the height back as the message goes, however it is hidden.
+    m_ui->label_login_error->installEventFilter(this);
+    m_ui->le_register3_code->installEventFilter(this);
 
     qRegisterMetaType<OrvaSDK::ZeAccountInfo>("ZeAccountInfo");
     qRegisterMetaType<OrvaSDK::ZeLoginState>("ZeLoginState");
@@ -537,6 +545,21 @@ void LoginWindow::setLoginErrorTips(const QString &text)
     QString wrapped = text;
     m_ui->label_login_error->setText(ZeTools::textWrapContent(m_ui->label_login_error, wrapped));
     m_ui->label_login_error->show();
+    _fitErrorHeight();
+}
+
+void LoginWindow::_fitErrorHeight()
+{
+    QLabel *label = m_ui->label_login_error;
+    int target = _formHeight;
+    if (label->isVisibleTo(this)) {
+        layout()->activate();
+        // What the message lacks of its lines' height, or has to spare beyond it.
+        const int shortfall = label->sizeHint().height() - label->height();
+        target = shortfall > 0 ? height() + shortfall : std::max(_formHeight, height() + shortfall);
+    }
+    if (target != height())
+        setFixedHeight(target);
 }
 
 void LoginWindow::hideLoginError()
@@ -620,6 +643,10 @@ void LoginWindow::onDefaultServerConfigRecvdata(QString response)
 
 bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ui->label_login_error && event->type() == QEvent::HideToParent)
+        _fitErrorHeight();
+    if (watched == m_ui->le_register3_code && event->type() == QEvent::Resize && m_ui->le_register3_code->isVisible())
+        fitPasswordRule();
     const int type = static_cast<int>(event->type());
     if (type > 1000) {
         UILogImpl("UI", 2, "scheme: %s type: %d awake:%d", __FUNCTION__, type, ZeAwakeEvent::EventType);

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTextDocument>
 
 namespace {
 
@@ -90,6 +91,10 @@ ZeDialog::ZeDialog(DialogContentType contentType, DialogBottomType bottomType, Q
 
     if (ZeSystemInfo::systemOS() == kUnionTechOs)
         _ui->lb_subTitle_p1->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 520;color: #393946"));
+    // The question's subject keeps the form's one line where it fits it, as in Chinese, and wraps
+    // onto more where a language's needs more than the dialog's width.
+    _ui->lb_subTitle_p1->setWordWrap(true);
+    _ui->lb_subTitle_p1->setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
 ZeDialog::~ZeDialog() = default;
@@ -292,11 +297,14 @@ void ZeDialog::_applyMessage(const QString &message)
         QLabel *label = _ui->lb_msg_p1;
         const QScreen *screen = ZeUiCompat::screen(this);
         const int physicalWidth = screen ? int(screen->size().width() * screen->devicePixelRatio()) : 0;
-        label->setWordWrap(ZeSystemInfo::is990Cpu() || ZeSystemInfo::is9006CCpu()
+        // Rich text (a countdown's coloured time) is wrapped by the label: measured breaks are line
+        // feeds, which rich text shows as spaces.
+        const bool rich = Qt::mightBeRichText(message);
+        label->setWordWrap(rich || ZeSystemInfo::is990Cpu() || ZeSystemInfo::is9006CCpu()
                            || physicalWidth >= kWideScreenPhysicalWidth);
         label->setVisible(!message.isEmpty());
         QString text = message;
-        label->setText(ZeTools::textWrapContent(label, text));
+        label->setText(rich ? message : ZeTools::textWrapContent(label, text));
         break;
     }
     case ContentConflict:

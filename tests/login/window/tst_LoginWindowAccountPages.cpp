@@ -747,6 +747,10 @@ void tst_LoginWindowAccountPages::agreementLinks()
         for (const QString &piece : pieces)
             QVERIFY2(shown.contains(unspacedLoginWindowAccountPages(piece)), qPrintable(piece + QLatin1String(" in ") + shown));
         QCOMPARE(shown, unspacedLoginWindowAccountPages(pieces.join(QString())));
+        // The label wraps the sentence; a sentence of words is never broken inside one.
+        QVERIFY(label->wordWrap());
+        if (language == QLatin1String("en_US"))
+            QVERIFY2(!label->text().contains(QLatin1String("<br/>")), qPrintable(label->text()));
         // A link reads on one line: a break of the label's lines may come before or after its
         // text, never within it.
         const QString text = label->text();
