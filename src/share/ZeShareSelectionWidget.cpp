@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPickerWidth = 916;
@@ -85,7 +87,8 @@ void setQuestionTexts(ZeDialog *question, const QString &subTitle, const QString
 }
 
 // Keeps the question at its fixed height: the gaps below and above the message give way, in this
-// order, to a message that needs the room, so that the message stays whole above the buttons.
+// order, to a message that needs the room, so that the message stays whole above the buttons; a
+// message that needs more still makes the question taller.
 void fitQuestion(ZeDialog *question, int height)
 {
     question->setFixedHeight(height);
@@ -105,9 +108,16 @@ void fitQuestion(ZeDialog *question, int height)
     if (excess > 0)
         column->setSpacing(qMax(kQuestionLeastSpacing, column->spacing() - excess));
     column->invalidate();
-    if (question->layout()->minimumSize().height() > height)
-        UILogImpl("UI", 1, "%s the question's text needs %d px beyond its %d", "fitQuestion",
-                  question->layout()->minimumSize().height() - height, height);
+    // Still more than the height holds (a longer language): the question grows to keep its texts
+    // whole rather than cut them.
+    int needed = question->layout()->minimumSize().height();
+    // A subject that wraps counts with all its lines, not the one line a layout's minimum gives it.
+    if (const auto *subject = question->findChild<QLabel *>(QStringLiteral("lb_subTitle_p1"))) {
+        if (subject->isVisibleTo(question) && subject->wordWrap())
+            needed += std::max(0, subject->heightForWidth(subject->maximumWidth()) - subject->minimumSizeHint().height());
+    }
+    if (needed > height)
+        question->setFixedHeight(needed);
 }
 
 } // namespace

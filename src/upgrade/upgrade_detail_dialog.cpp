@@ -6,8 +6,11 @@
 #include "ZeCloudConfigPresenter.h"
 #include "ui_upgrade_detail_dialog.h"
 
+#include <QLabel>
 #include <QSizePolicy>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 upgrade_detail_dialog::upgrade_detail_dialog(QWidget *parent)
     : BaseFramelessDialog(parent)
@@ -15,6 +18,13 @@ upgrade_detail_dialog::upgrade_detail_dialog(QWidget *parent)
 {
     _ui->setupUi(this);
     setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_detail_upgrade.qss"));
+    // The title and the version keep the form's heights where their font's line fits them; a
+    // larger line (the descenders of a Latin title) gets its height.
+    for (QLabel *label : {_ui->lb_title, _ui->lb_version}) {
+        label->ensurePolished();
+        label->setMaximumHeight(std::max(label->maximumHeight(), label->fontMetrics().height()));
+        label->setMinimumHeight(std::min(label->maximumHeight(), std::max(label->minimumHeight(), label->fontMetrics().height())));
+    }
     setTitleBar(_ui->titleWidget);
     _ui->bt_close->setIconSize(QSize(12, 12));
     _ui->bt_close->setIcon(QStringLiteral(":/res/dialog/ic_close.png"));

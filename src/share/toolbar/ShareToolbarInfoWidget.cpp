@@ -150,6 +150,10 @@ void ShareToolbarInfoWidget::_fitInfoText()
     // width (as in English), and gives the room back to a shorter text.
     if (_baseWidth <= 0)
         _baseWidth = width();
+    // From the text outwards, each layout at once, not at the next event loop pass: the strip's
+    // width is decided from the sizes they give.
+    _meetingInfoWidget->layout()->activate();
+    _meetingInfoContainerLayout->activate();
     _shareToolbarInfoWidget->layout()->activate();
     const int needed = _shareToolbarInfoWidget->sizeHint().width();
     const int fitted = std::max(_baseWidth, needed);
