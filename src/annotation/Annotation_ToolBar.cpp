@@ -367,9 +367,9 @@ void Annotation_ToolBar::_fitColumns()
     // apart, each centred over its icon, and the bar grows with them.
     for (const ToolColumn &column : _columns) {
         column.label->ensurePolished();
-        const int width = std::max(kToolBarColumnWidth,
-                                   column.label->fontMetrics().horizontalAdvance(column.label->text())
-                                       + 2 * kToolBarTitleGap);
+        const int width =
+            std::max(kToolBarColumnWidth,
+                     column.label->fontMetrics().horizontalAdvance(column.label->text()) + 2 * kToolBarTitleGap);
         column.label->setFixedWidth(width);
         column.button->setFixedWidth(width);
     }

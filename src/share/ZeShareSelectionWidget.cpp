@@ -114,7 +114,8 @@ void fitQuestion(ZeDialog *question, int height)
     // A subject that wraps counts with all its lines, not the one line a layout's minimum gives it.
     if (const auto *subject = question->findChild<QLabel *>(QStringLiteral("lb_subTitle_p1"))) {
         if (subject->isVisibleTo(question) && subject->wordWrap())
-            needed += std::max(0, subject->heightForWidth(subject->maximumWidth()) - subject->minimumSizeHint().height());
+            needed +=
+                std::max(0, subject->heightForWidth(subject->maximumWidth()) - subject->minimumSizeHint().height());
     }
     if (needed > height)
         question->setFixedHeight(needed);

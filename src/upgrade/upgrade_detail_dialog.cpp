@@ -23,7 +23,8 @@ upgrade_detail_dialog::upgrade_detail_dialog(QWidget *parent)
     for (QLabel *label : {_ui->lb_title, _ui->lb_version}) {
         label->ensurePolished();
         label->setMaximumHeight(std::max(label->maximumHeight(), label->fontMetrics().height()));
-        label->setMinimumHeight(std::min(label->maximumHeight(), std::max(label->minimumHeight(), label->fontMetrics().height())));
+        label->setMinimumHeight(
+            std::min(label->maximumHeight(), std::max(label->minimumHeight(), label->fontMetrics().height())));
     }
     setTitleBar(_ui->titleWidget);
     _ui->bt_close->setIconSize(QSize(12, 12));

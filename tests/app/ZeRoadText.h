@@ -189,7 +189,8 @@ inline bool isProgramText(const QString &text)
             QStringList pieces = known.split(argument);
             for (QString &piece : pieces)
                 piece = QRegularExpression::escape(piece);
-            texts.filled << QRegularExpression(QStringLiteral("^") + pieces.join(QStringLiteral(".*")) + QStringLiteral("$"),
+            texts.filled << QRegularExpression(QStringLiteral("^") + pieces.join(QStringLiteral(".*"))
+                                                   + QStringLiteral("$"),
                                                QRegularExpression::DotMatchesEverythingOption);
         }
     }

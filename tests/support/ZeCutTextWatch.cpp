@@ -88,7 +88,8 @@ void ZeCutTextWatch::checkTitle(const QWidget *window)
 {
     // Qt's own windows (menus, tooltips, a combo box's list) are named by what opened them.
     const QString name = ZeShownWindowRecorder::classOf(window);
-    if (qobject_cast<const QMenu *>(window) || (name.size() > 1 && name.at(0) == QLatin1Char('Q') && name.at(1).isUpper()))
+    if (qobject_cast<const QMenu *>(window)
+        || (name.size() > 1 && name.at(0) == QLatin1Char('Q') && name.at(1).isUpper()))
         return;
     const QString title = window->windowTitle();
     static const QStringList placeholders{QStringLiteral("Form"), QStringLiteral("Dialog"), QStringLiteral("Widget"),

@@ -77,6 +77,6 @@ private:
     QHash<const QWidget *, Suspect> _suspects;
     QStringList _cuts;
     QSet<QString> _cutKeys; // the widgets and texts of the cuts
-    QSet<QString> _notes; // the lines written to the notes file
+    QSet<QString> _notes;   // the lines written to the notes file
     QTimer *_recheck;
 };

@@ -190,7 +190,8 @@ ZeTextFit::Measure measureLabel(const QLabel *label)
         measure.text = label->text();
     }
     measure.wraps = label->wordWrap();
-    finish(measure, label, room, drawn, rich || label->wordWrap() ? QMargins() : inkInsets(label->fontMetrics(), label->text()));
+    finish(measure, label, room, drawn,
+           rich || label->wordWrap() ? QMargins() : inkInsets(label->fontMetrics(), label->text()));
     return measure;
 }
 

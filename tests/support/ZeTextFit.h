@@ -18,10 +18,10 @@ class ZeTextFit
 public:
     struct Measure
     {
-        bool measured = false; // the widget shows a text of a kind measured here
-        QString text;          // the text as the widget shows it (mnemonic marks taken out)
-        QSize needed;          // what the text needs, laid out as the widget lays it out
-        QSize room;            // what the widget gives it
+        bool measured = false;  // the widget shows a text of a kind measured here
+        QString text;           // the text as the widget shows it (mnemonic marks taken out)
+        QSize needed;           // what the text needs, laid out as the widget lays it out
+        QSize room;             // what the widget gives it
         bool wraps = false;     // a label that breaks its text into lines as its width asks
         bool overflows = false; // the text needs more than its room
         bool clipped = false;   // the text reaches past what the widget's parents leave visible

@@ -141,7 +141,8 @@ const QHash<QString, Make> &cases()
         {QStringLiteral("button cut"), [](QWidget *p) { return button(p, kLong, -10); }},
         {QStringLiteral("button cut by its padding"),
          [](QWidget *p) { return button(p, kShort, 12, QStringLiteral("QPushButton{padding:0 20px;}")); }},
-        {QStringLiteral("button with a mnemonic fits"), [](QWidget *p) { return button(p, QStringLiteral("&View"), 16); }},
+        {QStringLiteral("button with a mnemonic fits"),
+         [](QWidget *p) { return button(p, QStringLiteral("&View"), 16); }},
         {QStringLiteral("check box cut"),
          [](QWidget *p) {
              auto *box = new QCheckBox(kLong, p);

@@ -234,8 +234,10 @@ void LoginWindow::fitPasswordRule()
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = field->contentsRect();
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-    const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field)
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QRect room = field->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, field)
                            .marginsRemoved(field->textMargins());
     // QLineEdit keeps two pixels on either side of its text.
     const bool fits = field->fontMetrics().horizontalAdvance(rule) <= room.width() - 4;

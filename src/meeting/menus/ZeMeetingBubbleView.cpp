@@ -113,8 +113,8 @@ void ZeMeetingBubbleView::refreshTextView()
     const int width = std::max(kBubbleWidth, buttonsWidth);
     const QHBoxLayout *tipsRow = _ui->horizontalLayout;
     const QMargins tipsMargins = tipsRow->contentsMargins();
-    const int tipsWidth = width - tipsMargins.left() - tipsRow->spacing() - _ui->wrb_btn_close->maximumWidth()
-                          - tipsMargins.right();
+    const int tipsWidth =
+        width - tipsMargins.left() - tipsRow->spacing() - _ui->wrb_btn_close->maximumWidth() - tipsMargins.right();
     const QString count = QStringLiteral("<font color=#3876FF>%1</font>").arg(_count);
     QString wrapped = _tips;
     ZeTools::textWrapContent(wrapped, _ui->lb_tips->fontMetrics(), tipsWidth);
@@ -122,9 +122,9 @@ void ZeMeetingBubbleView::refreshTextView()
     _ui->lb_tips->setText(wrapped.arg(count));
     const QMargins outer = layout()->contentsMargins();
     const QMargins inner = _ui->widget_container->layout()->contentsMargins();
-    const int height = std::max(kBubbleHeight, outer.top() + inner.top() + _ui->lb_tips->sizeHint().height()
-                                                   + std::max(never.height(), view.height()) + inner.bottom()
-                                                   + outer.bottom());
+    const int height =
+        std::max(kBubbleHeight, outer.top() + inner.top() + _ui->lb_tips->sizeHint().height()
+                                    + std::max(never.height(), view.height()) + inner.bottom() + outer.bottom());
     if (size() != QSize(width, height))
         resize(width, height);
 }

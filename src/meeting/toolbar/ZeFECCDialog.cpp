@@ -119,8 +119,8 @@ ZeFECCDialog::ZeFECCDialog(QWidget *parent)
     note->ensurePolished();
     const QMargins noteMargins = noteLayout->contentsMargins();
     const int noteHeight = note->heightForWidth(kDialogWidth - noteMargins.left() - noteMargins.right());
-    resize(kDialogWidth, std::max(kDialogHeight, topBar->height() + operation->height() + noteHeight
-                                                     + noteMargins.top() + noteMargins.bottom()));
+    resize(kDialogWidth, std::max(kDialogHeight, topBar->height() + operation->height() + noteHeight + noteMargins.top()
+                                                     + noteMargins.bottom()));
 
     _zoomIn->setButtonType(ZeFECCButton::ZoomIn);
     _zoomOut->setButtonType(ZeFECCButton::ZoomOut);

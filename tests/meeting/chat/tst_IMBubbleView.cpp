@@ -220,11 +220,13 @@ void tst_IMBubbleView::theRowHoldsTheWholeToWhomText_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("json");
     QTest::addColumn<bool>("nameWhole"); // the row holds the sender's whole name beside the to-whom text
-    QTest::newRow("to everyone") << "zh_CN" << R"({"fromName":"Alice Wang","content":"大家好"})" << true;
+    QTest::newRow("to everyone") << "zh_CN"
+                                 << R"({"fromName":"Alice Wang","content":"大家好"})" << true;
     QTest::newRow("English: to you") << "en_US" << R"({"fromName":"Alice Wang","content":"hi","chatType":1})"
                                      << true;
     QTest::newRow("English: to everyone, long name")
-        << "en_US" << R"({"fromName":"Maximilian Alexander-Wang","content":"Hello all"})" << false;
+        << "en_US"
+        << R"({"fromName":"Maximilian Alexander-Wang","content":"Hello all"})" << false;
     QTest::newRow("English: withdrawal, long name")
         << "en_US" << R"({"fromName":"Maximilian Alexander-Wang","withdraw":1})" << false;
 }

@@ -302,8 +302,8 @@ void tst_MenuViews::meetingBubbleHoldsItsTexts()
     QFETCH(QString, language);
     QFETCH(bool, formWidth);
     ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
-    const auto restore = qScopeGuard(
-        [] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    const auto restore =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     QWidget window;
     window.resize(700, 400);
     // As the meeting window fills its content-on-hold bubble.
@@ -323,7 +323,8 @@ void tst_MenuViews::meetingBubbleHoldsItsTexts()
         auto *shown = bubble->findChild<QWidget *>(QLatin1String(name));
         QVERIFY2(shown && bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())), name);
         const ZeTextFit::Measure measure = ZeTextFit::measure(shown);
-        QVERIFY2(measure.measured && !measure.cut(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + measure.text));
+        QVERIFY2(measure.measured && !measure.cut(),
+                 qPrintable(QLatin1String(name) + QStringLiteral(": ") + measure.text));
     }
     ZeWidgetShot::save(bubble, QStringLiteral("ZeMeetingBubbleView_") + QLatin1String(QTest::currentDataTag()));
 }

@@ -194,8 +194,8 @@ void tst_ShareToolbarInfoWidget::pausedNoticeShowsWhole()
 {
     QFETCH(QString, language);
     ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
-    const auto restore = qScopeGuard(
-        [] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    const auto restore =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     ShareToolbarInfoWidget strip;
     strip.updatePauseBtnOperationType(OperationType_Pause);
     strip.updateStopBtnOperationType(OperationType_Stop);
@@ -207,7 +207,8 @@ void tst_ShareToolbarInfoWidget::pausedNoticeShowsWhole()
     // The notice under the stop button shows whole: the strip grows about its centre to hold it,
     // and gives the room back when the share resumes.
     strip.updateShareStateChanged(true);
-    QCOMPARE(strip.meetingNumberLabel()->text(), QCoreApplication::translate("ShareToolbarInfoWidget", "您的屏幕共享已暂停"));
+    QCOMPARE(strip.meetingNumberLabel()->text(),
+             QCoreApplication::translate("ShareToolbarInfoWidget", "您的屏幕共享已暂停"));
     QTRY_VERIFY(strip.meetingNumberLabel()->isVisible());
     const ZeTextFit::Measure paused = ZeTextFit::measure(strip.meetingNumberLabel());
     QVERIFY2(paused.measured && !paused.cut(), qPrintable(QStringLiteral("%1x%2 in %3x%4")
