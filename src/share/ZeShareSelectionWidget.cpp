@@ -108,17 +108,21 @@ void fitQuestion(ZeDialog *question, int height)
     if (excess > 0)
         column->setSpacing(qMax(kQuestionLeastSpacing, column->spacing() - excess));
     column->invalidate();
-    // Still more than the height holds (a longer language): the question grows to keep its texts
-    // whole rather than cut them.
-    int needed = question->layout()->minimumSize().height();
-    // A subject that wraps counts with all its lines, not the one line a layout's minimum gives it.
-    if (const auto *subject = question->findChild<QLabel *>(QStringLiteral("lb_subTitle_p1"))) {
-        if (subject->isVisibleTo(question) && subject->wordWrap())
-            needed +=
-                std::max(0, subject->heightForWidth(subject->maximumWidth()) - subject->minimumSizeHint().height());
+    // Still more than the height holds (a longer language): the question grows by what its subject
+    // and its message lack of their lines' height, rather than cut them.
+    question->layout()->activate();
+    int shortfall = 0;
+    for (const char *name : {"lb_subTitle_p1", "lb_msg_p1"}) {
+        const auto *label = question->findChild<QLabel *>(QLatin1String(name));
+        if (!label || !label->isVisibleTo(question))
+            continue;
+        const int wanted = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        // A line's box is taller than its glyphs: a few pixels of it may go.
+        if (wanted - label->height() > label->fontMetrics().height() / 4)
+            shortfall += wanted - label->height();
     }
-    if (needed > height)
-        question->setFixedHeight(needed);
+    if (shortfall > 0)
+        question->setFixedHeight(height + shortfall);
 }
 
 } // namespace

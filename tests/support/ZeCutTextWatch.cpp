@@ -120,9 +120,13 @@ void ZeCutTextWatch::inspect(QWidget *shown)
         const QString found = fault(widget, &text);
         if (found.isEmpty())
             continue;
-        _suspects.remove(widget);
+        // Seen cut in the picture: noted unless the same text gets its room at once (a layout the
+        // picture came before), however soon the widget then changes or goes.
         _fine.remove(widget);
-        confirm(found);
+        Suspect seen{widget, stateOf(widget), text, found, QElapsedTimer(), true};
+        seen.since.start();
+        _suspects.insert(widget, seen);
+        _recheck->start();
     }
 }
 
@@ -193,7 +197,7 @@ void ZeCutTextWatch::review(QWidget *widget)
             return;
         }
         _fine.remove(widget);
-        Suspect added{widget, state, text, found, QElapsedTimer()};
+        Suspect added{widget, state, text, found, QElapsedTimer(), false};
         added.since.start();
         _suspects.insert(widget, added);
         _recheck->start();
@@ -209,7 +213,10 @@ void ZeCutTextWatch::review(QWidget *widget)
     QString text;
     const QString found = fault(widget, &text);
     if (!widget->isVisible()) {
-        // Hidden (a panel folding away, a window closing) before the cut had lasted: not noted.
+        // Hidden (a panel folding away, a window closing) before the cut had lasted: not noted,
+        // unless a picture showed it.
+        if (suspect->photographed)
+            confirm(suspect->fault);
         _suspects.erase(suspect);
         return;
     }
@@ -239,6 +246,8 @@ void ZeCutTextWatch::recheck()
         if (suspect == _suspects.constEnd())
             continue;
         if (!suspect->widget) {
+            if (suspect->photographed)
+                confirm(suspect->fault);
             _suspects.remove(key);
             continue;
         }

@@ -17,7 +17,8 @@ class QWidget;
 // its whole text (ZeTextFit): each is looked at as it draws, and noted once it has stayed so a
 // moment or showed another text after it, so that a panel caught in the middle of its animation or
 // of a layout pass is not; and every text of a widget a test photographs (ZeWidgetShot), as the
-// picture is taken. A text
+// picture is taken, which is noted however soon the widget changes or goes, unless the same text
+// gets its room at once. A text
 // shortened with an ellipsis counts as whole when its tooltip has it, unless that whole text is one
 // of the program's own (`ProgramText`), which are never shortened: only the service's data (names,
 // subjects, addresses) may be. With ZE_TEXT_FIT_NOTES naming a file, every cut and every text with
@@ -43,7 +44,8 @@ protected:
 private:
     // A widget found cutting its text, not yet noted: a cut is noted once it has lasted, or once
     // the widget shows another text (the cut one was seen); it is dropped when the same text gets
-    // its room (a moment of a layout or an animation) or the widget hides first.
+    // its room (a moment of a layout or an animation) or the widget hides first, unless a picture
+    // was taken of it cut.
     struct Suspect
     {
         QPointer<QWidget> widget;
@@ -51,6 +53,7 @@ private:
         QString text;
         QString fault;
         QElapsedTimer since;
+        bool photographed; // a picture was taken of it cut
     };
 
     ZeCutTextWatch(ProgramText isProgramText, InChinese inChinese);

@@ -551,13 +551,15 @@ void LoginWindow::setLoginErrorTips(const QString &text)
 void LoginWindow::_fitErrorHeight()
 {
     QLabel *label = m_ui->label_login_error;
-    int target = _formHeight;
-    if (label->isVisibleTo(this)) {
-        layout()->activate();
-        // What the message lacks of its lines' height, or has to spare beyond it.
-        const int shortfall = label->sizeHint().height() - label->height();
-        target = shortfall > 0 ? height() + shortfall : std::max(_formHeight, height() + shortfall);
-    }
+    const bool shown = label->isVisibleTo(this);
+    // While it shows, the message's lines are its least height (the form lets the layout squeeze
+    // it to nothing); the window grows where the form's height cannot give it them.
+    label->setMinimumHeight(shown ? label->sizeHint().height() : 0);
+    // The frame's own least height is the form's: what its contents need is its layout's.
+    QLayout *frame = m_ui->trueWidget->layout();
+    frame->invalidate();
+    const int margins = height() - m_ui->trueWidget->height();
+    const int target = shown ? std::max(_formHeight, frame->minimumSize().height() + margins) : _formHeight;
     if (target != height())
         setFixedHeight(target);
 }

@@ -10,6 +10,7 @@
 #include "ZeConfig.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestMain.h"
+#include "ZeTextFit.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeWidgetShot.h"
@@ -826,6 +827,20 @@ void tst_LoginWindowAccountPages::pagesInEnglish()
     QCOMPARE(childLoginWindowAccountPages<QPushButton>(window, "bt_send_verify_code")->text(),
              QStringLiteral("60s Resend"));
     _shot(window, QStringLiteral("LoginWindow-sms-en_US"));
+    // A sign-in message of more lines than the form leaves room for: the window grows to show it
+    // whole, and gives the height back as it goes.
+    childLoginWindowAccountPages<QPushButton>(window, "bt_account_login")->click();
+    const int formHeight = window.height();
+    const QString message = QStringLiteral("The username or password is incorrect. If you forget the password, "
+                                           "please find password in the login window.");
+    window.setLoginErrorTips(message + QLatin1Char(' ') + message);
+    auto *error = childLoginWindowAccountPages<QLabel>(window, "label_login_error");
+    QTRY_VERIFY(error->isVisible());
+    QTRY_VERIFY2(!ZeTextFit::measure(error).cut(), qPrintable(error->text()));
+    QVERIFY(window.height() > formHeight);
+    _shot(window, QStringLiteral("LoginWindow-error-en_US"));
+    error->hide();
+    QCOMPARE(window.height(), formHeight);
 }
 
 ZE_TEST_MAIN(tst_LoginWindowAccountPages)
