@@ -4,13 +4,12 @@
 #include "HttpsLinkOpener.h"
 #include "UILogImpl.h"
 #include "ZeCloudConfigPresenter.h"
+#include "ZeLabelLine.h"
 #include "ui_upgrade_detail_dialog.h"
 
-#include <QLabel>
 #include <QSizePolicy>
 #include <QSpacerItem>
 
-#include <algorithm>
 
 upgrade_detail_dialog::upgrade_detail_dialog(QWidget *parent)
     : BaseFramelessDialog(parent)
@@ -20,12 +19,8 @@ upgrade_detail_dialog::upgrade_detail_dialog(QWidget *parent)
     setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_detail_upgrade.qss"));
     // The title and the version keep the form's heights where their font's line fits them; a
     // larger line (the descenders of a Latin title) gets its height.
-    for (QLabel *label : {_ui->lb_title, _ui->lb_version}) {
-        label->ensurePolished();
-        label->setMaximumHeight(std::max(label->maximumHeight(), label->fontMetrics().height()));
-        label->setMinimumHeight(
-            std::min(label->maximumHeight(), std::max(label->minimumHeight(), label->fontMetrics().height())));
-    }
+    ZeLabelLine::holdLine(_ui->lb_title);
+    ZeLabelLine::holdLine(_ui->lb_version);
     setTitleBar(_ui->titleWidget);
     _ui->bt_close->setIconSize(QSize(12, 12));
     _ui->bt_close->setIcon(QStringLiteral(":/res/dialog/ic_close.png"));

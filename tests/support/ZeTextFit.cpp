@@ -106,9 +106,11 @@ QMargins inkInsets(const QFontMetrics &metrics, const QString &line)
     if (ink.isEmpty())
         return QMargins();
     const int advance = metrics.horizontalAdvance(line);
-    // The line box's top is the ascent above the baseline, its bottom the descent below.
-    return QMargins(qMax(0, ink.left()), qMax(0, metrics.ascent() + ink.top()), qMax(0, advance - ink.right() - 1),
-                    qMax(0, metrics.height() - metrics.ascent() - ink.bottom() - 1));
+    // The line box's top is the ascent above the baseline, its bottom the descent below; a glyph
+    // that reaches above or below them (a fallback font's, taller than the label's) gives a margin
+    // below 0. A pixel of a glyph's overhang past the advance at either end is not counted.
+    return QMargins(qMax(0, ink.left()), metrics.ascent() + ink.top(), qMax(0, advance - ink.right() - 1),
+                    metrics.height() - metrics.ascent() - ink.bottom() - 1);
 }
 
 // `size` placed in `room` as `alignment` places it.
@@ -185,8 +187,15 @@ ZeTextFit::Measure measureLabel(const QLabel *label)
         drawn = placed(room, needed, (alignment & Qt::AlignVertical_Mask) | (alignment & Qt::AlignHorizontal_Mask));
         measure.text = document.toPlainText();
     } else {
-        const int flags = int(alignment) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        drawn = label->fontMetrics().boundingRect(room, flags, label->text());
+        const QFontMetrics metrics = label->fontMetrics();
+        if (!label->wordWrap() && !label->text().contains(QLatin1Char('\n'))) {
+            // One line: its line box, in which the ink is measured (a fallback font's glyphs may
+            // reach past the box of the label's font, which the text's bounding box then counts).
+            drawn = placed(room, QSize(metrics.horizontalAdvance(label->text()), metrics.height()), alignment);
+        } else {
+            const int flags = int(alignment) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            drawn = metrics.boundingRect(room, flags, label->text());
+        }
         measure.text = label->text();
     }
     measure.wraps = label->wordWrap();
@@ -202,7 +211,10 @@ ZeTextFit::Measure measureButton(const QAbstractButton *button)
     if (shown.isEmpty())
         return measure;
     const QFontMetrics metrics = button->fontMetrics();
-    const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
+    // A single line's box is the font's line, whatever its glyphs' bounding box.
+    QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
+    if (!shown.contains(QLatin1Char('\n')))
+        text.setHeight(metrics.height());
     const bool hasIcon = !button->icon().isNull();
     const QSize icon = hasIcon ? button->iconSize() : QSize();
     QSize needed(text.width() + (hasIcon ? icon.width() + kIconTextGap : 0), qMax(text.height(), icon.height()));

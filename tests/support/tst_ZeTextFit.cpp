@@ -85,7 +85,7 @@ const QHash<QString, Make> &cases()
         {QStringLiteral("label too low"),
          [](QWidget *p) {
              QLabel *shown = label(p, kShort, 10);
-             shown->resize(shown->width(), shown->fontMetrics().height() / 2);
+             shown->resize(shown->width(), shown->fontMetrics().height() / 3);
              return shown;
          }},
         {QStringLiteral("line box taller than the label, glyphs inside"),

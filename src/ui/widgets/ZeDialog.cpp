@@ -3,6 +3,7 @@
 #include "QuickApplication.h"
 #include "UILogImpl.h"
 #include "ZEQUICKEVENT.h"
+#include "ZeLabelLine.h"
 #include "ZeSystemInfo.h"
 #include "ZeTools.h"
 #include "ZeUiCompat.h"
@@ -266,6 +267,8 @@ void ZeDialog::_applyTitle(const QString &title)
 {
     _ui->titleLabel->setVisible(!title.isEmpty());
     _ui->titleLabel->setText(title);
+    // The title bar keeps the form's height where the title's line fits it.
+    ZeLabelLine::holdLineIn(_ui->titleBar, _ui->titleLabel);
     _ui->lineWidget->show();
     _ui->line->setVisible(!_hideTitleLine);
 }

@@ -41,6 +41,8 @@ private:
     /// may be, else 380.
     int _textLimit() const;
     QFont _measureFont() const;
+    /// The label's width beside its text's: its frame and margins.
+    int _labelChrome() const;
     void _watchAndShow();
 
     QLabel *_textLabel = nullptr;
