@@ -10,7 +10,6 @@
 #include <QSizePolicy>
 #include <QSpacerItem>
 
-
 upgrade_detail_dialog::upgrade_detail_dialog(QWidget *parent)
     : BaseFramelessDialog(parent)
     , _ui(new Ui::upgrade_detail_dialog)

@@ -53,8 +53,8 @@ void ZeToolBarButton::setText(const QString &text)
 {
     // As wide as the title in the font its label draws it in (which its style may make wider than
     // the button's own), with a pixel on either side for the glyphs' edges.
-    const int title = qMax(QFontMetrics(makeFont(11, 50)).horizontalAdvance(text),
-                           QFontMetrics(textFont()).horizontalAdvance(text));
+    const int title =
+        qMax(QFontMetrics(makeFont(11, 50)).horizontalAdvance(text), QFontMetrics(textFont()).horizontalAdvance(text));
     const int width = qMax(kMinWidth, title + 2 * kTitleEdge);
     setMinimumWidth(width);
     setMaximumWidth(width);
