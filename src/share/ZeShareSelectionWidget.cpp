@@ -117,9 +117,7 @@ void fitQuestion(ZeDialog *question, int height)
         if (!label || !label->isVisibleTo(question))
             continue;
         const int wanted = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-        // A line's box is taller than its glyphs: a few pixels of it may go.
-        if (wanted - label->height() > label->fontMetrics().height() / 4)
-            shortfall += wanted - label->height();
+        shortfall += std::max(0, wanted - label->height());
     }
     if (shortfall > 0)
         question->setFixedHeight(height + shortfall);
