@@ -382,9 +382,11 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
     QVERIFY(*speakerAnswered);
     QVERIFY(*conflictAnswered);
     // At least the form's height; a few pixels more where the font's lines need them.
-    QVERIFY2(speaker->height >= speakerHeight && speaker->height <= speakerHeight + 8, qPrintable(QString::number(speaker->height)));
+    QVERIFY2(speaker->height >= speakerHeight && speaker->height <= speakerHeight + 8,
+             qPrintable(QString::number(speaker->height)));
     QVERIFY2(speaker->fit.isEmpty(), qPrintable(speaker->fit));
-    QVERIFY2(conflict->height >= conflictHeight && conflict->height <= conflictHeight + 8, qPrintable(QString::number(conflict->height)));
+    QVERIFY2(conflict->height >= conflictHeight && conflict->height <= conflictHeight + 8,
+             qPrintable(QString::number(conflict->height)));
     QVERIFY2(conflict->fit.isEmpty(), qPrintable(conflict->fit));
 }
 
