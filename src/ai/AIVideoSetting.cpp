@@ -46,6 +46,7 @@ AIVideoSetting::AIVideoSetting(bool openedFromHomeSettings, bool effectsUsable, 
     UILogImpl("UI", 2, "%s home:%d usable:%d forbidden:%d", "AIVideoSetting", openedFromHomeSettings ? 1 : 0,
               effectsUsable ? 1 : 0, meetingForbidsBackground ? 1 : 0);
     _ui->setupUi(this);
+    setWindowTitle(tr("虚拟背景"));
     ZeAIVideoManager *manager = ZeAIVideoManager::instance();
     connect(_ui->closeBtn, &QPushButton::clicked, this, &AIVideoSetting::onCloseWindow);
     connect(manager, &ZeAIVideoManager::onAddItemFail, this, &AIVideoSetting::onAddItemFail);

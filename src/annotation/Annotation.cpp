@@ -95,7 +95,7 @@ Annotation::Annotation(Annotation_ToolBar *toolBar, bool sharerMode, QWidget *pa
 {
     setObjectName(QStringLiteral("Annotation"));
     resize(400, 300);
-    setWindowTitle(QCoreApplication::translate("Annotation", "Form"));
+    setWindowTitle(tr("标注"));
     setAttribute(Qt::WA_TranslucentBackground);
     qRegisterMetaType<AnnotationAction>("AnnotationAction");
     qRegisterMetaType<AnnotationColor>("AnnotationColor");

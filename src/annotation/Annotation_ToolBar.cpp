@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kToolBarClickLockMs = 1000;   // a second click within this is ignored
@@ -22,6 +24,9 @@ constexpr int kToolBarPopupSeconds = 3;     // ticks the colour popup outlives t
 constexpr int kToolBarColumnClean = 4;
 constexpr int kToolBarColumnColor = 5;
 constexpr int kToolBarColumnSave = 6;
+// A tool column's least width, and the room a title keeps on either side.
+constexpr int kToolBarColumnWidth = 52;
+constexpr int kToolBarTitleGap = 6;
 
 const char *const kToolBarImages[] = {"mouse", "pencil", "highlighter", "eraser", "clean", nullptr, "save"};
 
@@ -147,7 +152,7 @@ Annotation_ToolBar::ToolColumn Annotation_ToolBar::_addColumn(const char *label,
     result.button = new QToolButton(this);
     result.button->setObjectName(QLatin1String(button));
     result.button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    result.button->setMinimumWidth(52);
+    result.button->setMinimumWidth(kToolBarColumnWidth);
     result.button->setCursor(Qt::PointingHandCursor);
     column->addWidget(result.label, 1);
     column->addWidget(result.button, 2);
@@ -344,7 +349,7 @@ void Annotation_ToolBar::changeEvent(QEvent *event)
 
 void Annotation_ToolBar::_retranslate()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(tr("标注工具栏"));
     _columns[0].label->setText(tr("鼠标"));
     _columns[1].label->setText(tr("铅笔"));
     _columns[2].label->setText(tr("荧光笔"));
@@ -352,6 +357,22 @@ void Annotation_ToolBar::_retranslate()
     _columns[4].label->setText(tr("清除"));
     _columns[5].label->setText(tr("颜色"));
     _columns[6].label->setText(tr("保存"));
+    _fitColumns();
+}
+
+void Annotation_ToolBar::_fitColumns()
+{
+    // Each tool's column is as wide as its title with a gap on either side, at least the form's
+    // width, and its icon and title share that width: the titles of a longer language stand
+    // apart, each centred over its icon, and the bar grows with them.
+    for (const ToolColumn &column : _columns) {
+        column.label->ensurePolished();
+        const int width =
+            std::max(kToolBarColumnWidth,
+                     column.label->fontMetrics().horizontalAdvance(column.label->text()) + 2 * kToolBarTitleGap);
+        column.label->setFixedWidth(width);
+        column.button->setFixedWidth(width);
+    }
 }
 
 #include "moc_Annotation_ToolBar.cpp"

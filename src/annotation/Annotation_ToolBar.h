@@ -72,6 +72,8 @@ private:
     void _dropNoticeLater();
     void _setToolLook(int action, bool selected);
     void _retranslate();
+    /// The tool columns as wide as their titles need.
+    void _fitColumns();
     void _showColorPopup();
 
     ToolColumn _columns[7];

@@ -175,7 +175,7 @@ void annotation_toolbar_save::changeEvent(QEvent *event)
 
 void annotation_toolbar_save::_retranslate()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(tr("浏览文件夹"));
     _titleLabel->setText(tr("浏览文件夹"));
     _label->setText(tr("请选择您需要的目的文件夹："));
     _label2->setText(tr("若要查看子文件夹，请单击文件夹旁边的符号。"));

@@ -10,6 +10,7 @@ paint_toolbar_color::paint_toolbar_color(QWidget *parent)
     : BaseWidget(parent, false, false)
 {
     setObjectName(QStringLiteral("paint_toolbar_color"));
+    setWindowTitle(tr("颜色"));
     setFixedSize(204, 42);
     auto *row = new QHBoxLayout(this);
     row->setSpacing(0);

@@ -41,6 +41,7 @@ whiteboard_tool::whiteboard_tool(QWidget *parent)
     : BaseFramelessWidget(parent)
 {
     setObjectName(QStringLiteral("whiteboard_tool"));
+    setWindowTitle(tr("白板工具栏"));
     resize(320, 76);
     auto *row = new QHBoxLayout(this);
     // Longer translations of the titles widen the bar (its layout's minimum) instead of running

@@ -115,14 +115,27 @@ int ZeTools::textWrapContent(QString &text, const QFontMetrics &metrics, int max
     const auto tooWide = [&metrics, maxWidth](const QString &probe) {
         return metrics.horizontalAdvance(probe) > maxWidth;
     };
+    // A line that wraps ends without the space it broke at, and the next one starts with its first
+    // word: a space at either end would indent it or push it off its centre.
+    const auto endLine = [&result, &count](QString ended) {
+        while (ended.endsWith(QLatin1Char(' ')))
+            ended.chop(1);
+        result += ended + QLatin1Char('\n');
+        ++count;
+    };
+    const auto withoutLeadingSpaces = [](QString text) {
+        while (text.startsWith(QLatin1Char(' ')))
+            text.remove(0, 1);
+        return text;
+    };
     // Ends the current line before the pending word when the word does not fit on it. An empty
     // line is never ended: that would only add a blank line before a word that is too wide anyway.
     const auto wrapBeforeWord = [&]() {
         if (line.isEmpty() || word.isEmpty() || !tooWide(line + word))
             return;
-        result += line + QStringLiteral("\n ");
+        endLine(line);
         line.clear();
-        ++count;
+        word = withoutLeadingSpaces(word);
     };
 
     for (const QChar c : qAsConst(copy)) {
@@ -135,17 +148,16 @@ int ZeTools::textWrapContent(QString &text, const QFontMetrics &metrics, int max
         } else if (isBreakCharacter(c)) {
             const QString probe = word.isEmpty() ? line + c : line + word;
             if (!line.isEmpty() && tooWide(probe)) {
-                result += line + QStringLiteral("\n ");
-                line = word;
-                word = c;
-                ++count;
+                endLine(line);
+                line = withoutLeadingSpaces(word);
+                // A space with no word before it would start the new line.
+                word = c == QLatin1Char(' ') && line.isEmpty() ? QString() : QString(c);
             } else if (c != QLatin1Char(' ') && !word.isEmpty() && tooWide(line + word + c)) {
                 // The pending word (a full-width comma, say) still fits but the ideograph after it
                 // does not: the line ends after the word, so no line starts with punctuation.
-                result += line + word + QStringLiteral("\n ");
+                endLine(line + word);
                 line.clear();
                 word = c;
-                ++count;
             } else {
                 line += word + c;
                 word.clear();

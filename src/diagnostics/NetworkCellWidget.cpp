@@ -25,6 +25,8 @@ NetworkCellWidget::NetworkCellWidget(QWidget *parent, borderType type, bool cent
     // which a palette set here would not.
     _label->setStyleSheet(QString::fromLatin1(kCellLabelStyle));
     _label->setTextFormat(Qt::PlainText);
+    // A heading longer than its column (as in English) takes a second line of the cell.
+    _label->setWordWrap(true);
     if (centred)
         _label->setAlignment(Qt::AlignCenter);
 }

@@ -4,7 +4,6 @@
 #include "BasePullWidget.h"
 #include "ImageButton.h"
 #include "OrvaSdkAdaptor.h"
-#include "UIConfig.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
 #include "ZeCache.h"
@@ -102,7 +101,6 @@ ProxyDialog::ProxyDialog(QWidget *parent)
     _ui->label_warning->setText(ZeTools::textWrapContent(_ui->label_warning, warning));
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_Proxy.qss")));
     setTitleBar(_ui->title);
-    setWindowTitle(UIConfig::getInstance()->getAppName());
 
     _ui->le_host->setPlaceholderText(QStringLiteral("proxy.example.com"));
     _ui->le_port->setPlaceholderText(QStringLiteral("5000"));

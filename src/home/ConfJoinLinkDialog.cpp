@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 
 ConfJoinLinkDialog::ConfJoinLinkDialog(QWidget *parent)
     : BaseFramelessDialog(parent)
@@ -26,12 +28,27 @@ ConfJoinLinkDialog::~ConfJoinLinkDialog() = default;
 
 void ConfJoinLinkDialog::setLink(const QString &link)
 {
-    _ui->lb_link->setText(link);
+    _link = link;
+    _showLink();
+}
+
+void ConfJoinLinkDialog::_showLink()
+{
+    // The link's box has the dialog's fixed width: a longer link is shortened in its middle, whole
+    // in the tooltip, and copied whole.
+    QLabel *label = _ui->lb_link;
+    label->ensurePolished();
+    const QMargins outer = _ui->verticalLayout->contentsMargins();
+    const QMargins inner = _ui->horizontalLayout_2->contentsMargins();
+    const int room = minimumWidth() - outer.left() - outer.right() - inner.left() - inner.right();
+    const QString shown = label->fontMetrics().elidedText(_link, Qt::ElideMiddle, room);
+    label->setText(shown);
+    label->setToolTip(shown == _link ? QString() : _link);
 }
 
 void ConfJoinLinkDialog::onCopyClicked()
 {
-    QApplication::clipboard()->setText(_ui->lb_link->text(), QClipboard::Clipboard);
+    QApplication::clipboard()->setText(_link, QClipboard::Clipboard);
     close();
     Q_EMIT sigCloseDialog();
 }
@@ -40,9 +57,8 @@ void ConfJoinLinkDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         // The link label holds data, not a form text, so it survives the form's translation.
-        const QString link = _ui->lb_link->text();
         _ui->retranslateUi(this);
-        _ui->lb_link->setText(link);
+        _showLink();
         setWindowTitle(tr("入会链接邀请"));
     }
     BaseFramelessDialog::changeEvent(event);

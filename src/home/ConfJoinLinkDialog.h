@@ -2,6 +2,8 @@
 
 #include "BaseFramelessDialog.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace Ui {
@@ -32,5 +34,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void _showLink();
+
     std::unique_ptr<Ui::ConfJoinLinkDialog> _ui;
+    QString _link; // the join link as given, whole
 };

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
 
 namespace {
 
@@ -100,7 +101,9 @@ void ConfJoinTextDialog::setLinkText(const QString &name, const QString &link, c
 void ConfJoinTextDialog::_setInviterLine()
 {
     const QString line = _inviter + QLatin1Char(' ') + tr("邀请您参加视频会议");
-    _ui->lb_title2->setText(QFontMetrics(_ui->lb_title2->font()).elidedText(line, Qt::ElideRight, kInviterLineWidth));
+    const QString shown = QFontMetrics(_ui->lb_title2->font()).elidedText(line, Qt::ElideRight, kInviterLineWidth);
+    _ui->lb_title2->setText(shown);
+    _ui->lb_title2->setToolTip(shown == line ? QString() : line);
 }
 
 QString ConfJoinTextDialog::_invitationText() const
@@ -135,6 +138,20 @@ void ConfJoinTextDialog::showEvent(QShowEvent *event)
     BaseFramelessDialog::showEvent(event);
     _setInviterLine();
     _ui->lb_11->setText(QFontMetrics(_ui->lb_11->font()).elidedText(_link, Qt::ElideRight, kLinkLineWidth));
+    _ui->lb_11->setToolTip(_ui->lb_11->text() == _link ? QString() : _link);
+    _growToTheLines();
+}
+
+void ConfJoinTextDialog::_growToTheLines()
+{
+    // The value lines wrap within the fixed width; the dialog grows downwards to hold them.
+    QLayout *outer = layout();
+    if (!outer || !outer->hasHeightForWidth())
+        return;
+    outer->activate();
+    const int needed = outer->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void ConfJoinTextDialog::changeEvent(QEvent *event)

@@ -38,6 +38,8 @@ protected:
 
 private:
     void _setInviterLine();
+    /// The height the wrapped value lines need at the dialog's fixed width.
+    void _growToTheLines();
     void _applyGroups();
     /// The text the copy button puts on the clipboard.
     QString _invitationText() const;

@@ -80,6 +80,7 @@ EditUserHeadWidget::EditUserHeadWidget(QWidget *parent)
 {
     _ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::SubWindow);
+    setWindowTitle(tr("头像编辑"));
 
     _styleText = BaseWidget::readStyleSheet(QStringLiteral(":/stylesheet/style_edituserinfo.qss"));
     setTitleBar(_ui->truewidget);

@@ -14,11 +14,14 @@
 #include "ui_JoinMeetingPage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QEvent>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,8 @@ const QString kService188Key = QStringLiteral("showService188");
 // Schedule changes come in bursts (a meeting edited on the web sends several); the next-meeting
 // request waits this long after the first one so that a burst asks once.
 constexpr int kLatestMeetingDelayMs = 3000;
+// The form's width of each joining option.
+constexpr int kOptionWidth = 139;
 
 ZeCallRecord recordAt(const QModelIndex &index)
 {
@@ -42,6 +47,7 @@ JoinMeetingPage::JoinMeetingPage(QWidget *parent)
     _ui->setupUi(this);
     ZeCloudConfigPresenter::shareInstance()->subscript(this, {kService188Key});
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_conf_joinmeeting.qss")));
+    _fitOptions();
     initHistoryList();
 
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
@@ -129,10 +135,20 @@ void JoinMeetingPage::onCloudConfigChanged(QMap<QString, QString> changed)
     }
 }
 
+void JoinMeetingPage::_fitOptions()
+{
+    // The joining options keep the form's width where their texts fit it, as in Chinese, and grow
+    // to their texts where a language needs more; the stretch beside them gives the room.
+    ensurePolished();
+    for (QCheckBox *option : {_ui->cb_camera, _ui->cb_mic})
+        option->setFixedWidth(std::max(kOptionWidth, option->sizeHint().width()));
+}
+
 void JoinMeetingPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         _ui->retranslateUi(this);
+        _fitOptions();
         // The form's field is empty and unmasked; applying the form again resets it so.
         _ui->et_meeting_number->setText(QString());
         _ui->et_meeting_number->setInputMask(QString());

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void onScheduleEvent(OrvaSDK::ZeScheduleEvent event, bool live);
 
 private:
+    /// The joining options as wide as their texts, at least the form's width.
+    void _fitOptions();
     void initHistoryList();
     void clearCDRModel();
     void addToCDRModel(AddToViewTreeTye place, const ZeCallRecord &record);

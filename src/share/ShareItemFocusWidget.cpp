@@ -36,7 +36,7 @@ ShareItemFocusWidget::ShareItemFocusWidget(QWidget *parent, bool adjustable, boo
     setObjectName(QStringLiteral("ShareItemFocusWidget"));
     resize(kFocusDefaultWidth, kFocusDefaultHeight);
     setMouseTracking(true);
-    setWindowTitle(tr("Form"));
+    setWindowTitle(tr("共享区域"));
     _annotationDelegate = new annotationdelegate(this, kSideBar, kTopBar, appShare);
     if (!adjustable)
         setAttribute(Qt::WA_TransparentForMouseEvents);

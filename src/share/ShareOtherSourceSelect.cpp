@@ -56,7 +56,7 @@ ShareOtherSourceSelect::ShareOtherSourceSelect(bool offerSelectedCamera, QWidget
     ZeResourceManager::registerResource(QString::fromLatin1(kSelectPlayerBundle));
 
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(tr("视频输入"));
     moveToScreenCenter(nullptr);
     setTitleBar(_title, false);
     addExcludeItem(_closeButton);

@@ -101,6 +101,7 @@ void ShareScreen_SuspendedWindow::_buildForm()
 void ShareScreen_SuspendedWindow::_initWindow()
 {
     setWindowFlags(Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(tr("悬浮窗"));
     setBackgroundColor(QColor(0, 0, 0, 255));
     setFramelessAttribute(ZEFL::Effect, false);
     setFramelessAttribute(ZEFL::DisplayScreenChanged, true);

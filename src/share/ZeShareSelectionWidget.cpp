@@ -11,8 +11,9 @@
 #include "ui_ZeShareSelectionWidget.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayoutItem>
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,8 +87,46 @@ void setQuestionTexts(ZeDialog *question, const QString &subTitle, const QString
     question->setMessage(wrapped);
 }
 
+// Grows the question by what its subject and its message lack of their lines' height (a longer
+// language, a screen of larger fonts), rather than cut them; never shrinks it.
+void growQuestion(ZeDialog *question)
+{
+    if (!question->layout())
+        return;
+    question->layout()->activate();
+    int shortfall = 0;
+    for (const char *name : {"lb_subTitle_p1", "lb_msg_p1"}) {
+        const auto *label = question->findChild<QLabel *>(QLatin1String(name));
+        if (!label || !label->isVisibleTo(question))
+            continue;
+        const int wanted = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        shortfall += std::max(0, wanted - label->height());
+    }
+    if (shortfall > 0)
+        question->setFixedHeight(question->height() + shortfall);
+}
+
+// Grows its question again whenever it shows or is laid out anew.
+class QuestionGrowth : public QObject
+{
+public:
+    explicit QuestionGrowth(ZeDialog *question)
+        : QObject(question)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest
+            || event->type() == QEvent::FontChange)
+            growQuestion(static_cast<ZeDialog *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Keeps the question at its fixed height: the gaps below and above the message give way, in this
-// order, to a message that needs the room, so that the message stays whole above the buttons.
+// order, to a message that needs the room, so that the message stays whole above the buttons; a
+// message that needs more still makes the question taller.
 void fitQuestion(ZeDialog *question, int height)
 {
     question->setFixedHeight(height);
@@ -105,9 +146,9 @@ void fitQuestion(ZeDialog *question, int height)
     if (excess > 0)
         column->setSpacing(qMax(kQuestionLeastSpacing, column->spacing() - excess));
     column->invalidate();
-    if (question->layout()->minimumSize().height() > height)
-        UILogImpl("UI", 1, "%s the question's text needs %d px beyond its %d", "fitQuestion",
-                  question->layout()->minimumSize().height() - height, height);
+    growQuestion(question);
+    // Again as it shows and as it is laid out anew: a screen of other fonts may need more.
+    question->installEventFilter(new QuestionGrowth(question));
 }
 
 } // namespace
@@ -147,8 +188,8 @@ ZeShareSelectionWidget::ZeShareSelectionWidget(QWidget *parent, ZeShareSelection
     refreshShareOptions();
     _ui->previousBtn->hide();
     _ui->nextBtn->hide();
-    _ui->btClose->setStyleSheet(QStringLiteral(
-        "#btClose{border:none;}  #btClose:hover{background-color:#CCFF6666;} #btClose:pressed{background-color:#FF6666;}"));
+    _ui->btClose->setStyleSheet(QStringLiteral("#btClose{border:none;}  #btClose:hover{background-color:#CCFF6666;} "
+                                               "#btClose:pressed{background-color:#FF6666;}"));
     _ui->btClose->setIcon(QStringLiteral(":/res/meeting/meeting_close.png"));
     connect(_ui->btClose, &QPushButton::clicked, this, &ZeShareSelectionWidget::onCloseClicked);
 
@@ -315,8 +356,8 @@ void ZeShareSelectionWidget::_refreshCurrentPage()
         }
         cell->setTopLevelRenderWidget(this);
         cell->setSource(_sources.at(i));
-        cell->setConnection(connect(cell, &ZeShareSelectionCell::selectedSource, this,
-                                    &ZeShareSelectionWidget::_onSourceSelected));
+        cell->setConnection(
+            connect(cell, &ZeShareSelectionCell::selectedSource, this, &ZeShareSelectionWidget::_onSourceSelected));
         cell->show();
         if (_selected.type != ShareSourceType_Empty)
             cell->compare(_selected);

@@ -5,6 +5,7 @@
 #include "UILogImpl.h"
 #include "ZeApp.h"
 #include "ZeCloudConfigPresenter.h"
+#include "ZeLabelLine.h"
 #include "ZeTools.h"
 #include "login_upgrade_manager.h"
 #include "ui_UpgradeDialog.h"
@@ -17,6 +18,8 @@ UpgradeDialog::UpgradeDialog(QWidget *parent)
 {
     _ui->setupUi(this);
     setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_upgrade.qss"));
+    // The title keeps the form's height where its font's line fits it.
+    ZeLabelLine::holdLine(_ui->lb_title);
     setTitleBar(_ui->title);
     _ui->bt_close->setIconSize(QSize(12, 12));
     _ui->bt_close->setIcon(QStringLiteral(":/res/dialog/ic_close.png"));

@@ -4,6 +4,7 @@
 #include "HttpsLinkOpener.h"
 #include "UILogImpl.h"
 #include "ZeCloudConfigPresenter.h"
+#include "ZeLabelLine.h"
 #include "ZeTools.h"
 #include "ui_upgrade_detail_dialog.h"
 
@@ -16,6 +17,10 @@ upgrade_detail_dialog::upgrade_detail_dialog(QWidget *parent)
 {
     _ui->setupUi(this);
     setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_detail_upgrade.qss"));
+    // The title and the version keep the form's heights where their font's line fits them; a
+    // larger line (the descenders of a Latin title) gets its height.
+    ZeLabelLine::holdLine(_ui->lb_title);
+    ZeLabelLine::holdLine(_ui->lb_version);
     setTitleBar(_ui->titleWidget);
     _ui->bt_close->setIconSize(QSize(12, 12));
     _ui->bt_close->setIcon(QStringLiteral(":/res/dialog/ic_close.png"));

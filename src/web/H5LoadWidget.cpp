@@ -69,8 +69,8 @@ H5LoadWidget::H5LoadWidget(QWidget *parent, bool closeWhenScheduled, const PageM
     connect(_ui->bt_maximize, &QPushButton::clicked, this, &H5LoadWidget::onBTMAXClicked);
     connect(_ui->bt_minimize, &QPushButton::clicked, this, [this] { showMinimized(); });
     // A window list shows what the page calls itself, as a browser's would; until a page gives a
-    // title, the one its opener set, else the program's name alone.
-    setWindowTitle(QString());
+    // title, the one its opener set, else a web page's.
+    setWindowTitle(tr("网页"));
 }
 
 void H5LoadWidget::_makeWebView()

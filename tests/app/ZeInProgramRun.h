@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZeCutTextWatch.h"
+#include "ZeRoadText.h"
 #include "ZeRoadWindowReadiness.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestRun.h"
@@ -29,15 +31,19 @@ template <typename Test> int &testStatus()
 // A pre-routine (`qAddPreRoutine`): runs the test object in the program's loop. A test that did
 // not end the program itself (it failed before its last step) ends the loop, so the run ends.
 // Every window the run shows is noted (see ZeShownWindowRecorder), from the program's first one,
-// and photographed when its content is there (ZeRoadWindowReadiness).
+// and photographed when its content is there (ZeRoadWindowReadiness); a text that a window does not
+// show whole fails the run as a failed step does (ZeCutTextWatch).
 template <typename Test> void join()
 {
     ZeShownWindowRecorder::install(ZeRoadWindowReadiness::rule);
+    ZeCutTextWatch::install(ZeRoadText::isProgramText, ZeRoadText::chineseRun);
     QTimer::singleShot(0, [] {
         Test test;
         static char name[] = "in-program";
         char *argv[] = {name, nullptr};
         testStatus<Test>() = ZeTestRun::exec(&test, 1, argv);
+        if (!ZeCutTextWatch::passed())
+            testStatus<Test>() = 1;
         if (!Test::endedTheProgram())
             QCoreApplication::exit(1);
     });

@@ -78,12 +78,28 @@ inline void shot(QWidget *window, const QString &name)
 
 // The text a user reads: labels wrap long texts with line breaks, which are not part of the text
 // (a translation may carry its own, beside the spaces between its words: what is left of the
-// spaces around a break is one space).
+// spaces around a break is one space, and a break between two words is one).
 inline QString plainText(QString text)
 {
-    text.remove(QLatin1Char('\n')).remove(QStringLiteral("<br/>"));
+    text.replace(QStringLiteral("<br/>"), QStringLiteral("\n"));
+    // A break between ideographs joins them; one between words stands for the space it broke at.
+    const auto ideograph = [](QChar c) {
+        return (c.unicode() >= 0x2e80 && c.unicode() <= 0x9fff) || (c.unicode() >= 0xff00 && c.unicode() <= 0xffef);
+    };
+    QString joined;
+    joined.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('\n')) {
+            joined += text.at(i);
+            continue;
+        }
+        const QChar before = joined.isEmpty() ? QChar() : joined.back();
+        const QChar after = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (!before.isNull() && !after.isNull() && !ideograph(before) && !ideograph(after))
+            joined += QLatin1Char(' ');
+    }
     static const QRegularExpression spaces(QStringLiteral(" {2,}"));
-    return text.replace(spaces, QStringLiteral(" "));
+    return joined.replace(spaces, QStringLiteral(" "));
 }
 
 inline QString readText(const QLabel *label)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ZeClientMain.h"
+#include "ZeCutTextWatch.h"
 #include "ZeInProgramRun.h"
+#include "ZeRoadText.h"
 #include "ZeRoadWindowReadiness.h"
 #include "ZeScenarioWithoutRing.h"
 #include "ZeShownWindowRecorder.h"
@@ -50,8 +52,10 @@ inline QStringList &runSteps()
 // A pre-routine (`qAddPreRoutine`): runs the listed steps in the program's loop, in their order.
 template <typename Run> void joinTheProgram()
 {
-    // Every window the run shows is noted, from the program's first one.
+    // Every window the run shows is noted, from the program's first one, and every text it does not
+    // show whole.
     ZeShownWindowRecorder::install(ZeRoadWindowReadiness::rule);
+    ZeCutTextWatch::install(ZeRoadText::isProgramText, ZeRoadText::chineseRun);
     QTimer::singleShot(0, [] {
         Run test;
         QList<QByteArray> arguments{QByteArrayLiteral("in-program")};
@@ -61,6 +65,8 @@ template <typename Run> void joinTheProgram()
         for (QByteArray &argument : arguments)
             argv.push_back(argument.data());
         ZeInProgramRun::testStatus<Run>() = ZeTestRun::exec(&test, int(argv.size()), argv.data());
+        if (!ZeCutTextWatch::passed())
+            ZeInProgramRun::testStatus<Run>() = 1;
         if (!Run::endedTheProgram())
             QCoreApplication::exit(1);
     });

@@ -9,12 +9,14 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 
 // The roads find buttons, menu entries, labels and toasts by the texts the user reads. The program's
@@ -155,6 +157,48 @@ inline QString roadText(const QString &chinese, const char *context = nullptr)
 inline QString roadText(const QString &chinese, const QObject *window)
 {
     return roadText(chinese, window ? window->metaObject()->className() : nullptr);
+}
+
+// Whether `text` is one of the program's own texts as the running program shows it, whole, with
+// its arguments ("%1") filled in or not: the texts the check for cut texts never lets be shortened
+// (a shortened text of the service's data, a name or a subject, is whole in its tooltip).
+inline bool isProgramText(const QString &text)
+{
+    struct Texts
+    {
+        QString language;
+        QSet<QString> whole;
+        QList<QRegularExpression> filled;
+    };
+    static Texts texts;
+    const QString current = language();
+    if (texts.language != current || texts.whole.isEmpty()) {
+        texts = Texts{current, {}, {}};
+        // In the source language the program shows the sources, which the English table lists.
+        const bool source = current == QLatin1String("zh_CN");
+        const Table table = readTable(source ? QStringLiteral("en_US") : current);
+        for (auto context = table.byContext.constBegin(); context != table.byContext.constEnd(); ++context) {
+            for (auto it = context->constBegin(); it != context->constEnd(); ++it)
+                texts.whole.insert((source ? it.key() : it.value()).trimmed());
+        }
+        static const QRegularExpression argument(QStringLiteral("%L?\\d+"));
+        for (const QString &known : qAsConst(texts.whole)) {
+            // A text of little besides its arguments ("%1 (%2)") would match any data at all.
+            if (!known.contains(argument) || QString(known).remove(argument).trimmed().size() < 4)
+                continue;
+            QStringList pieces = known.split(argument);
+            for (QString &piece : pieces)
+                piece = QRegularExpression::escape(piece);
+            texts.filled << QRegularExpression(QStringLiteral("^") + pieces.join(QStringLiteral(".*"))
+                                                   + QStringLiteral("$"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+        }
+    }
+    const QString trimmed = text.trimmed();
+    if (texts.whole.contains(trimmed))
+        return true;
+    return std::any_of(texts.filled.constBegin(), texts.filled.constEnd(),
+                       [&trimmed](const QRegularExpression &filled) { return filled.match(trimmed).hasMatch(); });
 }
 
 // Whether the program shows its texts in their Chinese source: checks of what only the Chinese

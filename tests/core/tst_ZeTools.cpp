@@ -168,27 +168,27 @@ void tst_ZeTools::textWrapContent_data()
     QTest::newRow("long word is never split") << QStringLiteral("abcdefghijklmnop") << QStringLiteral("abc") << 1.0
                                               << QStringLiteral("abcdefghijklmnop") << 1;
     QTest::newRow("break at a space") << QStringLiteral("aaa bbb aaa bbb") << QStringLiteral("aaa bbb") << 1.0
-                                      << QStringLiteral("aaa bbb \n aaa bbb") << 2;
+                                      << QStringLiteral("aaa bbb\naaa bbb") << 2;
     QTest::newRow("last word wraps too") << QStringLiteral("aaa bbb ccc") << QStringLiteral("aaa bbb") << 1.0
-                                         << QStringLiteral("aaa bbb \n ccc") << 2;
+                                         << QStringLiteral("aaa bbb\nccc") << 2;
     QTest::newRow("three lines") << QStringLiteral("aa bb aa bb aa bb") << QStringLiteral("aa bb") << 1.0
-                                 << QStringLiteral("aa bb \n aa bb \n aa bb") << 3;
+                                 << QStringLiteral("aa bb\naa bb\naa bb") << 3;
     QTest::newRow("CJK breaks between ideographs")
-        << QStringLiteral("中文中文中文") << QStringLiteral("中") << 3.5 << QStringLiteral("中文中\n 文中文") << 2;
+        << QStringLiteral("中文中文中文") << QStringLiteral("中") << 3.5 << QStringLiteral("中文中\n文中文") << 2;
     QTest::newRow("CJK, three lines") << QStringLiteral("会议会议会议会议") << QStringLiteral("会") << 3.5
-                                      << QStringLiteral("会议会\n 议会议\n 会议") << 3;
+                                      << QStringLiteral("会议会\n议会议\n会议") << 3;
     QTest::newRow("br ends its line") << QStringLiteral("aaa bbb<br/>ccc") << QStringLiteral("aaa bbb") << 1.0
                                       << QStringLiteral("aaa bbb\nccc") << 2;
     QTest::newRow("br after a wrap") << QStringLiteral("aaa bbb aaa<br/>ccc") << QStringLiteral("aaa bbb") << 1.0
-                                     << QStringLiteral("aaa bbb \n aaa\nccc") << 3;
+                                     << QStringLiteral("aaa bbb\naaa\nccc") << 3;
     QTest::newRow("trailing br keeps its line feed") << QStringLiteral("aaa bbb ccc<br/>") << QStringLiteral("aaa bbb")
-                                                     << 1.0 << QStringLiteral("aaa bbb \n ccc\n") << 3;
+                                                     << 1.0 << QStringLiteral("aaa bbb\nccc\n") << 3;
     QTest::newRow("BR is not a tag") << QStringLiteral("aaa<BR/>bbb ccc") << QStringLiteral("aaa<BR/>bbb") << 1.0
-                                     << QStringLiteral("aaa<BR/>bbb \n ccc") << 2;
+                                     << QStringLiteral("aaa<BR/>bbb\nccc") << 2;
     QTest::newRow("over-wide first word gives no blank line")
-        << QStringLiteral("abcdefgh ab") << QStringLiteral("abc") << 1.0 << QStringLiteral("abcdefgh \n ab") << 2;
+        << QStringLiteral("abcdefgh ab") << QStringLiteral("abc") << 1.0 << QStringLiteral("abcdefgh\nab") << 2;
     QTest::newRow("mixed scripts") << QStringLiteral("进入会议 room now") << QStringLiteral("进入会议 room") << 1.0
-                                   << QStringLiteral("进入会议 room \n now") << 2;
+                                   << QStringLiteral("进入会议 room\nnow") << 2;
 }
 
 void tst_ZeTools::textWrapContent()
@@ -212,8 +212,8 @@ void tst_ZeTools::textWrapContentWithLabel()
     const int width = label.fontMetrics().horizontalAdvance(QStringLiteral("aaa bbb"));
     label.setFixedWidth(width);
     QString text = QStringLiteral("aaa bbb aaa bbb");
-    QCOMPARE(ZeTools::textWrapContent(&label, text), QStringLiteral("aaa bbb \n aaa bbb"));
-    QCOMPARE(text, QStringLiteral("aaa bbb \n aaa bbb"));
+    QCOMPARE(ZeTools::textWrapContent(&label, text), QStringLiteral("aaa bbb\naaa bbb"));
+    QCOMPARE(text, QStringLiteral("aaa bbb\naaa bbb"));
 }
 
 // A label and its value read as the label's language writes them; the Chinese labels keep the

@@ -554,7 +554,9 @@ void tst_HomeWindow::startPageInvitesWithTheServicesRoomRecord()
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("bt_copy_join")), Qt::LeftButton);
     auto *link = _home->findChild<ConfJoinLinkDialog *>();
     QVERIFY(link);
-    QCOMPARE(link->findChild<QLabel *>(QStringLiteral("lb_link"))->text(),
+    // The link is shown whole, or shortened in its middle with the whole in its tooltip.
+    const QLabel *shownLink = link->findChild<QLabel *>(QStringLiteral("lb_link"));
+    QCOMPARE(shownLink->toolTip().isEmpty() ? shownLink->text() : shownLink->toolTip(),
              serviceAddress(QStringLiteral("/j/6000001")));
     link->close();
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("bt_copy_text")), Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "ZeWidgetShot.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,7 +112,7 @@ void tst_ShareOtherSourceSelect::listing()
     QVERIFY(startWithCameras(cameras));
     auto *picker = new ShareOtherSourceSelect(offerSelected, nullptr);
     QPointer<ShareOtherSourceSelect> guard(picker);
-    QCOMPARE(picker->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(picker->windowTitle(), QCoreApplication::translate("ShareOtherSourceSelect", "视频输入"));
     QCOMPARE(listedNames(*picker), names);
     QCOMPARE(picker->deviceList()->currentIndex(), names.isEmpty() ? -1 : 0);
     QVERIFY(picker->videoInputButton()->isChecked());

@@ -1,7 +1,7 @@
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
-#include "ZeApplicationObserver.h"
 #include "ZeApplication.h"
+#include "ZeApplicationObserver.h"
 #include "ZeDialog.h"
 #include "ZeDialogButton.h"
 #include "ZeMeetingKitConfigs.h"
@@ -11,19 +11,20 @@
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 #include "ZeTestModal.h"
+#include "ZeTextFit.h"
 #include "ZeWidgetShot.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,8 +73,8 @@ QByteArray windowsJson(int count)
     for (int i = 0; i < count; ++i) {
         if (i)
             json += ',';
-        json += QByteArray(R"({"id":)") + QByteArray::number(100 + i) + R"(,"title":"Window )"
-                + QByteArray::number(i) + R"(","handle":)" + QByteArray::number(9000 + i) + "}";
+        json += QByteArray(R"({"id":)") + QByteArray::number(100 + i) + R"(,"title":"Window )" + QByteArray::number(i)
+                + R"(","handle":)" + QByteArray::number(9000 + i) + "}";
     }
     return json + "]";
 }
@@ -92,21 +93,22 @@ int visibleTiles(ZeShareSelectionWidget *picker)
 }
 
 // Answers the next question with the button of that sign (0 the first button, 1 the second).
-void answerNextDialog(QObject *context, std::function<ZeDialog *()> dialog, int sign,
-                      std::shared_ptr<bool> answered, const QString &shot = QString())
+void answerNextDialog(QObject *context, std::function<ZeDialog *()> dialog, int sign, std::shared_ptr<bool> answered,
+                      const QString &shot = QString())
 {
-    ZeTestModal::whenVisible(context, [dialog] { return dialog(); },
-                [sign, answered, shot](QWidget *widget) {
-                    if (!shot.isEmpty())
-                        ZeWidgetShot::save(widget, shot);
-                    *answered = true;
-                    for (ZeDialogButton *button : widget->findChildren<ZeDialogButton *>()) {
-                        if (button->sign() == sign) {
-                            button->click();
-                            return;
-                        }
-                    }
-                });
+    ZeTestModal::whenVisible(
+        context, [dialog] { return dialog(); },
+        [sign, answered, shot](QWidget *widget) {
+            if (!shot.isEmpty())
+                ZeWidgetShot::save(widget, shot);
+            *answered = true;
+            for (ZeDialogButton *button : widget->findChildren<ZeDialogButton *>()) {
+                if (button->sign() == sign) {
+                    button->click();
+                    return;
+                }
+            }
+        });
 }
 
 void clickShare(ZeShareSelectionWidget *picker)
@@ -244,9 +246,10 @@ void tst_ZeShareSelectionWidget::screenTitles_data()
                                    << QStringList{QStringLiteral("当前屏幕"), QStringLiteral("共享屏幕1")};
     QTest::newRow("primary second") << QStringList{QStringLiteral("HDMI-2"), primary}
                                     << QStringList{QStringLiteral("共享屏幕1"), QStringLiteral("当前屏幕")};
-    QTest::newRow("primary absent")
-        << QStringList{QStringLiteral("HDMI-2"), QStringLiteral("DP-1"), QStringLiteral("DP-2")}
-        << QStringList{QStringLiteral("共享屏幕1"), QStringLiteral("共享屏幕1"), QStringLiteral("共享屏幕2")};
+    QTest::newRow("primary absent") << QStringList{QStringLiteral("HDMI-2"), QStringLiteral("DP-1"),
+                                                   QStringLiteral("DP-2")}
+                                    << QStringList{QStringLiteral("共享屏幕1"), QStringLiteral("共享屏幕1"),
+                                                   QStringLiteral("共享屏幕2")};
 }
 
 void tst_ZeShareSelectionWidget::screenTitles()
@@ -325,7 +328,8 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
     QFETCH(int, speakerHeight);
     QFETCH(int, conflictHeight);
     ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
-    const auto restore = qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    const auto restore =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     ZeShareSelectionWidget::setPlaybackChannelSource([] { return 1; });
     _source.options = 1;
     _source.conflicted = true;
@@ -350,6 +354,18 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
             return QStringLiteral("%1 lines in %2 px").arg(lines.size()).arg(message->height());
         if (message->mapTo(question, QPoint(0, message->height())).y() > buttons->mapTo(question, QPoint(0, 0)).y())
             return QStringLiteral("the message runs into the buttons");
+        // Nothing of the message, nor of the subject, is cut by its label or the dialog around it.
+        for (const char *name : {"lb_msg_p1", "lb_subTitle_p1"}) {
+            const ZeTextFit::Measure measure = ZeTextFit::measure(question->findChild<QLabel *>(QLatin1String(name)));
+            if (measure.cut())
+                return QStringLiteral("%1 needs %2x%3 in %4x%5%6")
+                    .arg(QLatin1String(name))
+                    .arg(measure.needed.width())
+                    .arg(measure.needed.height())
+                    .arg(measure.room.width())
+                    .arg(measure.room.height())
+                    .arg(measure.clipped ? QStringLiteral(", cut by the dialog") : QString());
+        }
         return QString();
     };
     struct Seen
@@ -381,9 +397,12 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
     clickShare(p);
     QVERIFY(*speakerAnswered);
     QVERIFY(*conflictAnswered);
-    QCOMPARE(speaker->height, speakerHeight);
+    // At least the form's height; a few pixels more where the font's lines need them.
+    QVERIFY2(speaker->height >= speakerHeight && speaker->height <= speakerHeight + 8,
+             qPrintable(QString::number(speaker->height)));
     QVERIFY2(speaker->fit.isEmpty(), qPrintable(speaker->fit));
-    QCOMPARE(conflict->height, conflictHeight);
+    QVERIFY2(conflict->height >= conflictHeight && conflict->height <= conflictHeight + 8,
+             qPrintable(QString::number(conflict->height)));
     QVERIFY2(conflict->fit.isEmpty(), qPrintable(conflict->fit));
 }
 
@@ -414,8 +433,8 @@ void tst_ZeShareSelectionWidget::speakerQuestionForOneChannel()
     QSignalSpy chosen(picker.get(), &ZeShareSelectionWidget::onShareClick);
     auto answered = std::make_shared<bool>(false);
     ZeShareSelectionWidget *p = picker.get();
-    answerNextDialog(p, [p] { return p->speakerDialog(); }, answer, answered,
-                     QStringLiteral("share_picker_speaker_question"));
+    answerNextDialog(
+        p, [p] { return p->speakerDialog(); }, answer, answered, QStringLiteral("share_picker_speaker_question"));
     clickShare(p);
     QCOMPARE(*answered, asked);
     QCOMPARE(chosen.count(), shared ? 1 : 0);
@@ -434,8 +453,8 @@ void tst_ZeShareSelectionWidget::conflictQuestionAndItsRecheck()
     const auto dialog = [p]() -> QWidget * { return p->conflictDialog(); };
 
     auto answered = std::make_shared<bool>(false);
-    answerNextDialog(p, [p] { return p->conflictDialog(); }, 1, answered,
-                     QStringLiteral("share_picker_conflict_question"));
+    answerNextDialog(
+        p, [p] { return p->conflictDialog(); }, 1, answered, QStringLiteral("share_picker_conflict_question"));
     clickShare(p);
     QVERIFY(*answered);
     QCOMPARE(chosen.count(), 1);
@@ -523,12 +542,13 @@ void tst_ZeShareSelectionWidget::destructionDuringAQuestion()
     QPointer<ZeShareSelectionWidget> guard(picker);
     QSignalSpy chosen(picker, &ZeShareSelectionWidget::onShareClick);
     // The meeting ends while the question is up: the window detaches itself and deletes the picker.
-    ZeTestModal::whenVisible(this, [guard]() -> QWidget * { return guard ? guard->conflictDialog() : nullptr; },
-                [guard](QWidget *) {
-                    guard->detachDataSource();
-                    guard->close();
-                    guard->deleteLater();
-                });
+    ZeTestModal::whenVisible(
+        this, [guard]() -> QWidget * { return guard ? guard->conflictDialog() : nullptr; },
+        [guard](QWidget *) {
+            guard->detachDataSource();
+            guard->close();
+            guard->deleteLater();
+        });
     clickShare(picker);
     QTRY_VERIFY(!guard);
     QCOMPARE(chosen.count(), 0);

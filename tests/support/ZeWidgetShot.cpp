@@ -26,6 +26,18 @@ QString shotPath(const QString &name)
     return QDir(dir).filePath(safe + QStringLiteral(".png"));
 }
 
+ZeWidgetShot::Inspector &inspector()
+{
+    static ZeWidgetShot::Inspector inspector;
+    return inspector;
+}
+
+void inspect(QWidget *shown)
+{
+    if (inspector())
+        inspector()(shown);
+}
+
 QString write(const QPixmap &picture, const QString &name)
 {
     const QString path = shotPath(name);
@@ -47,10 +59,16 @@ QString ZeWidgetShot::folder()
     return dir;
 }
 
+void ZeWidgetShot::setInspector(Inspector inspector)
+{
+    ::inspector() = std::move(inspector);
+}
+
 QString ZeWidgetShot::save(QWidget *widget, const QString &name)
 {
     if (!widget || widget->size().isEmpty())
         return QString();
+    inspect(widget);
     return write(widget->grab(), name);
 }
 
@@ -72,6 +90,7 @@ QString ZeWidgetShot::saveFromScreen(QWidget *widget, const QString &name)
         return QString();
     // Read from where the X server has the window, frame included (a window just shown or moved
     // may not be where the program asked yet).
+    inspect(window);
     const QRect frame = window->frameGeometry().translated(-window->geometry().topLeft());
     const QPixmap picture = screen->grabWindow(window->winId(), frame.x(), frame.y(), frame.width(), frame.height());
     if (picture.isNull())

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Saves what a widget or window looks like as "<build folder>/shots/<name>.png", so that people can
@@ -19,4 +21,8 @@ public:
     static QString saveFromScreen(QWidget *widget, const QString &name);
     // "<ZE_TEST_BUILD_DIR>/shots", made on demand; empty without a build folder.
     static QString folder();
+    // Called with the widget (or window) each picture shows, just before it is taken: a check of
+    // what the picture is of, at the moment a test thought it worth showing (ZeCutTextWatch).
+    using Inspector = std::function<void(QWidget *shown)>;
+    static void setInspector(Inspector inspector);
 };

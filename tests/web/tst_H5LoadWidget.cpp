@@ -6,6 +6,7 @@
 #include "ZeWebView.h"
 #include "ZeWidgetShot.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -198,8 +199,8 @@ void tst_H5LoadWidget::scheduleDetailsJoinClosesTheWindow()
 void tst_H5LoadWidget::plainFormOnAServicePage()
 {
     H5LoadWidget window(nullptr, false);
-    // Until its page gives a title, the window has none of the form's ("Form").
-    QCOMPARE(window.windowTitle(), QString());
+    // Until its page gives a title, the window is named as a web page, not by the form ("Form").
+    QCOMPARE(window.windowTitle(), QCoreApplication::translate("H5LoadWidget", "网页"));
     window.loadUrl(QUrl(serviceAddress(_controls, QStringLiteral("meeting.vemora.localhost"), QStringLiteral("/"))));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -11,6 +11,7 @@
 #include "ZeApplication.h"
 #include "ZeCapability.h"
 #include "ZeCloudConfigPresenter.h"
+#include "ZeLabelLine.h"
 #include "ZeTools.h"
 #include "ZeUiCompat.h"
 #include "ui_RegisterWithPhone.h"
@@ -66,6 +67,8 @@ RegisterWithPhone::RegisterWithPhone(QWidget *parent, QPoint pos, QString name)
                kRegisterShowLicenseKey});
 
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_registerWithPhone.qss")));
+    // The title keeps the form's height where its font's line fits it.
+    ZeLabelLine::holdLine(_ui->title_label);
     setAttribute(Qt::WA_TranslucentBackground);
     auto *shadow = new QGraphicsDropShadowEffect(_ui->content_frame);
     shadow->setOffset(0, 0);

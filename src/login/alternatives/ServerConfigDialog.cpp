@@ -32,7 +32,7 @@ ServerConfigDialog::ServerConfigDialog(QWidget *parent)
     _ui->error_label->setText(tr(" "));
     setAttribute(Qt::WA_TranslucentBackground);
     setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_serverconfig.qss"));
-    setWindowTitle(QStringLiteral("设置服务器"));
+    setWindowTitle(tr("设置服务器"));
     setTitleBar(_ui->title);
     connect(_ui->bt_close, &QPushButton::clicked, this, &ServerConfigDialog::close);
     initServer();

@@ -14,6 +14,7 @@
 #include "UILogImpl.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
+#include "ZeRowFit.h"
 #include "ZeSchemeHandler.h"
 #include "ZeWebView.h"
 #include "ui_ThirdLoginWindow.h"
@@ -73,6 +74,9 @@ ThirdLoginWindow::ThirdLoginWindow(QWidget *parent, QPoint pos)
     _ui->continue_btn->setEnabled(false);
     _ui->arrow_btn->setIcon(QStringLiteral(":/res/home/ic_arrow_down.png"));
     _ui->arrow_btn->setHoverIcon(QStringLiteral(":/res/home/ic_arrow_down_hover.png"));
+    // The tick box and the search link share a row where both fit, as in Chinese; where the
+    // language's texts need more than the window's fixed width, the link goes under the box.
+    ZeRowFit::install(_ui->domainOptionsLayout, _ui->page_2);
 
     connect(_ui->close_btn, &QPushButton::clicked, this, &ThirdLoginWindow::windowClose);
     connect(_ui->back_btn, &QPushButton::clicked, this, &ThirdLoginWindow::windowClose);

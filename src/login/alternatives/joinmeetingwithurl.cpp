@@ -18,6 +18,7 @@
 #include "ZeCloudConfigPresenter.h"
 #include "ZeDialog.h"
 #include "ZeEventBus.h"
+#include "ZeRowFit.h"
 #include "ZeSchemeHandler.h"
 #include "ZeTools.h"
 #include "ZeUiCompat.h"
@@ -67,6 +68,9 @@ joinmeetingwithurl::joinmeetingwithurl(QWidget *parent, bool autoJoin, bool sign
     , _signedIn(signedIn)
 {
     _ui->setupUi(this);
+    // The two joining options share a row where both fit, as in Chinese, and stand one under the
+    // other where the language's texts need more than the window's fixed width.
+    ZeRowFit::install(_ui->horizontalLayout_2, _ui->horizontalLayout_2->parentWidget());
     _placeInAvailableArea();
     ZeCloudConfigPresenter::shareInstance()->subscript(this, {QStringLiteral("allowRegisterAccount")});
 

@@ -13,6 +13,8 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <csignal>
@@ -66,6 +68,9 @@ privacyNotice::privacyNotice(QWidget *parent)
     _ui->label_2->setWordWrap(true);
 
     _ui->textBrowser->setFocusPolicy(Qt::NoFocus);
+    // The second paragraph starts where the first does: the label above it draws its text from its
+    // left edge, and a document's own margin would push this one to the right of it.
+    _ui->textBrowser->document()->setDocumentMargin(0);
     connect(_ui->textBrowser, &QTextBrowser::copyAvailable, this, &privacyNotice::_onCopyAvailable);
     onLanguageChanged();
 }

@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QHostInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegExpValidator>
@@ -39,6 +40,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +91,11 @@ LoginWindow::LoginWindow(CreatType type, QWidget *parent)
     addExcludeItem(m_ui->bt_more);
     // The kit may have grown the window by its border; it stays fixed at whatever size that is.
     setFixedSize(size());
+    _formHeight = height();
+    // A sign-in message of more lines than the form leaves room for makes the window taller while
+    // it shows; it gives the height back as the message goes, however it is hidden.
+    m_ui->label_login_error->installEventFilter(this);
+    m_ui->le_register3_code->installEventFilter(this);
 
     qRegisterMetaType<OrvaSDK::ZeAccountInfo>("ZeAccountInfo");
     qRegisterMetaType<OrvaSDK::ZeLoginState>("ZeLoginState");
@@ -537,6 +545,23 @@ void LoginWindow::setLoginErrorTips(const QString &text)
     QString wrapped = text;
     m_ui->label_login_error->setText(ZeTools::textWrapContent(m_ui->label_login_error, wrapped));
     m_ui->label_login_error->show();
+    _fitErrorHeight();
+}
+
+void LoginWindow::_fitErrorHeight()
+{
+    QLabel *label = m_ui->label_login_error;
+    const bool shown = label->isVisibleTo(this);
+    // While it shows, the message's lines are its least height (the form lets the layout squeeze
+    // it to nothing); the window grows where the form's height cannot give it them.
+    label->setMinimumHeight(shown ? label->sizeHint().height() : 0);
+    // The frame's own least height is the form's: what its contents need is its layout's.
+    QLayout *frame = m_ui->trueWidget->layout();
+    frame->invalidate();
+    const int margins = height() - m_ui->trueWidget->height();
+    const int target = shown ? std::max(_formHeight, frame->minimumSize().height() + margins) : _formHeight;
+    if (target != height())
+        setFixedHeight(target);
 }
 
 void LoginWindow::hideLoginError()
@@ -620,6 +645,10 @@ void LoginWindow::onDefaultServerConfigRecvdata(QString response)
 
 bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ui->label_login_error && event->type() == QEvent::HideToParent)
+        _fitErrorHeight();
+    if (watched == m_ui->le_register3_code && event->type() == QEvent::Resize && m_ui->le_register3_code->isVisible())
+        fitPasswordRule();
     const int type = static_cast<int>(event->type());
     if (type > 1000) {
         UILogImpl("UI", 2, "scheme: %s type: %d awake:%d", __FUNCTION__, type, ZeAwakeEvent::EventType);

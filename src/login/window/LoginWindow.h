@@ -87,6 +87,9 @@ public:
     void setLoginVerifyErrorTips(const QString &text) const;
     /// `text` wrapped to a message line's width; a line never shown yet spans its page's column.
     static QString wrapToLine(const QLabel *label, const QString &text);
+    /// The registration's password rule as the field's placeholder, or under the fields where the
+    /// field would cut it; again as the field is laid out.
+    void fitPasswordRule();
     // Two-step verification.
     void setTwoStepPwdLoginErrorTips(const QString &text) const;
     void setTwoStepVerifyLoginErrorTips(const QString &text) const;
@@ -224,6 +227,8 @@ protected:
     void onLogicalDotsPerInchChanged() override;
 
 private:
+    /// The window's height: the form's, or taller while the sign-in message needs it.
+    void _fitErrorHeight();
     /// The stack page of the registration's SMS code, which password recovery also leaves.
     static constexpr int kRegisterCodePage = 6;
     void initWindow();
@@ -299,6 +304,7 @@ private:
     int m_loginState = OrvaSDK::ZeLoginState_LoggedOut;
     QString m_lastFailedAccount;
     int m_failCount = 0;
+    int _formHeight = 0; // the window's fixed height as built
     QString m_account;
     QString m_password;
     QString m_verifyCode;

@@ -15,9 +15,13 @@
 #include "ui_LoginWindow.h"
 
 #include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPair>
 #include <QRegExpValidator>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QUrl>
 #include <QVector>
@@ -27,6 +31,7 @@ namespace {
 constexpr int kPhonePage = 5;
 constexpr int kProfilePage = 7;
 const char *const kRegisterRedLine = "color: rgb(239, 41, 41); font-size: 12px;";
+const char *const kRegisterHintLine = "color: rgba(57, 57, 70, 0.6); font-size: 12px;";
 const char *const kAgreementStyle = " font: 12px;spacing:5px;color: rgba(57, 57, 70, 0.8); ";
 
 bool licenceShown()
@@ -215,6 +220,36 @@ void LoginWindow::onCheckVerifyCodeResult(int code)
     m_ui->le_register3_email->clear();
     m_ui->bt_register3_warning->clear();
     m_ui->stackedWidget->setCurrentIndex(kProfilePage);
+    fitPasswordRule();
+}
+
+void LoginWindow::fitPasswordRule()
+{
+    // The password rule is the field's placeholder where it fits the field, as in Chinese; where
+    // it would be cut (a longer language), the field asks for the password and the rule stands
+    // whole under the fields, where a failed check shows it in red.
+    QLineEdit *field = m_ui->le_register3_code;
+    QLabel *hint = m_ui->bt_register3_warning;
+    const QString rule = tr("密码由8-16位数字、大小写字母组成");
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QRect room = field->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                           .marginsRemoved(field->textMargins());
+    // QLineEdit keeps two pixels on either side of its text.
+    const bool fits = field->fontMetrics().horizontalAdvance(rule) <= room.width() - 4;
+    field->setPlaceholderText(fits ? rule : tr("密码"));
+    const bool hinting = hint->styleSheet() == QLatin1String(kRegisterHintLine);
+    if (!fits && (hint->text().isEmpty() || hinting)) {
+        hint->setStyleSheet(QLatin1String(kRegisterHintLine));
+        hint->setText(wrapToLine(hint, rule));
+        hint->show();
+    } else if (fits && hinting) {
+        hint->clear();
+    }
 }
 
 void LoginWindow::on_bt_register3_back_clicked()
@@ -317,8 +352,12 @@ QString LoginWindow::agreementText(const QFontMetrics &metrics, int width) const
 {
     const QString plain =
         QStringLiteral("%1#%2#%3#%4").arg(tr("我已阅读并同意"), tr("《服务协议》"), tr("和"), tr("《隐私政策》"));
+    // A sentence of words the label wraps between them, as it wraps any text: breaking it every so
+    // many characters, as a sentence of ideographs may be, would break its words in two.
+    const bool words = plain.contains(QLatin1Char(' '));
     const QStringList pieces =
-        breakAgreementPieces(plain, ZeTools::horizontalAdvance(metrics, plain), width).split(QLatin1Char('#'));
+        (words ? plain : breakAgreementPieces(plain, ZeTools::horizontalAdvance(metrics, plain), width))
+            .split(QLatin1Char('#'));
     const bool english = ZeApplication::currentLanguage() == QLatin1String("en_US");
     ZeCloudConfigPresenter *cloud = ZeCloudConfigPresenter::shareInstance();
     const QString service =
@@ -336,6 +375,7 @@ void LoginWindow::_setAgreementText(const QList<QLabel *> &targets, QLabel *layo
 {
     const QString text = agreementText(layoutLabel->fontMetrics(), layoutLabel->width());
     for (QLabel *label : targets) {
+        label->setWordWrap(true);
         label->setText(text);
         label->setStyleSheet(QLatin1String(kAgreementStyle));
     }

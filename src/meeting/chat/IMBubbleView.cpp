@@ -77,7 +77,7 @@ IMBubbleView::~IMBubbleView() = default;
 
 void IMBubbleView::setNameString(const QString &name)
 {
-    _name->setText(_name->fontMetrics().elidedText(name, Qt::ElideRight, kBubbleNameWidth));
+    _fullName = name;
     _fitTopRow();
 }
 
@@ -89,12 +89,16 @@ void IMBubbleView::setTargetNameString(const QString &target)
 
 void IMBubbleView::_fitTopRow()
 {
-    // The bubble's 200 pixels hold a sender and "对所有人说："; a longer to-whom text, as in
-    // English, widens the bubble to the right rather than being cut at its edge.
-    const int needed = 2 * kTopRowMargin + _name->sizeHint().width() + kTopRowSpacing + _desc->sizeHint().width();
-    const int width = std::max(kBubbleWidth, needed);
-    if (width != this->width())
-        resize(width, height());
+    // The bubble keeps its 200 pixels. The to-whom text, a short text of the program, shows
+    // whole; the sender's name takes what the row leaves, at most 100 pixels, and ends in an
+    // ellipsis when it needs more, with the whole line in the tooltip.
+    const int room = kBubbleWidth - 2 * kTopRowMargin - kTopRowSpacing - _desc->sizeHint().width();
+    const int nameWidth = std::max(0, std::min(kBubbleNameWidth, room));
+    const QString shown = _name->fontMetrics().elidedText(_fullName, Qt::ElideRight, nameWidth);
+    _name->setText(shown);
+    const QString whole = shown == _fullName ? QString() : _fullName + _desc->text();
+    _name->setToolTip(whole);
+    setToolTip(whole);
     // The row's widths are decided at once, not at the next event loop pass: the excerpt is
     // elided to the content label's width right after.
     layout()->activate();

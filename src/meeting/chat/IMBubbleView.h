@@ -18,9 +18,10 @@ public:
     explicit IMBubbleView(QWidget *parent);
     ~IMBubbleView() override;
 
-    /// The sender, elided at the right to 100 pixels.
+    /// The sender, elided at the right to 100 pixels, or to less where the to-whom text needs the
+    /// room; the whole line is then the tooltip.
     void setNameString(const QString &name);
-    /// To whom the message went, unchanged; the bubble widens when the row would not hold it.
+    /// To whom the message went, unchanged and whole; the bubble keeps its width.
     void setTargetNameString(const QString &target);
     /// The excerpt, elided at the right to the content label's current width.
     void setMessageString(const QString &message);
@@ -41,9 +42,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    /// At least the form's width, and as wide as the sender and the to-whom text need.
+    /// The sender in what the row leaves beside the to-whom text.
     void _fitTopRow();
 
+    QString _fullName;
     QWidget *_container = nullptr; // widget_container: the white body above the arrow
     QLabel *_name = nullptr;       // lb_name
     QLabel *_desc = nullptr;       // lb_desc

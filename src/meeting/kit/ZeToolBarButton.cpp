@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kMinWidth = 50;
+constexpr int kTitleEdge = 1;
 constexpr int kHeight = 41;
 
 QFont makeFont(int pixelSize, int weight, const QString &family = QString())
@@ -50,7 +51,11 @@ ZeToolBarButton::~ZeToolBarButton()
 
 void ZeToolBarButton::setText(const QString &text)
 {
-    const int width = qMax(kMinWidth, QFontMetrics(makeFont(11, 50)).horizontalAdvance(text));
+    // As wide as the title in the font its label draws it in (which its style may make wider than
+    // the button's own), with a pixel on either side for the glyphs' edges.
+    const int title =
+        qMax(QFontMetrics(makeFont(11, 50)).horizontalAdvance(text), QFontMetrics(textFont()).horizontalAdvance(text));
+    const int width = qMax(kMinWidth, title + 2 * kTitleEdge);
     setMinimumWidth(width);
     setMaximumWidth(width);
     setMinimumHeight(kHeight);

@@ -11,15 +11,16 @@
 
 namespace {
 
-// The bubble's fixed size: it points at the participants button beside other bubbles and
-// buttons, so it does not grow with its texts.
+// The bubble's size where its texts fit it, as they do in Chinese: it points at the participants
+// button beside other bubbles and buttons. A language whose texts need more grows it to the right
+// (its pointer stays at the left), never shortens a text.
 constexpr int kWaitingBubbleWidth = 160;
 constexpr int kWaitingBubbleHeight = 76;
 // What a button needs beside its text: the view button is a filled box, the never-prompt button
 // a plain text.
 constexpr int kViewButtonTextMargin = 8;
 constexpr int kNeverButtonTextMargin = 4;
-// How far a row may give up its margins and its gaps before a text is shortened.
+// How far a row may give up its margins and its gaps to keep the bubble's size.
 constexpr int kRowMinimumMargin = 8;
 constexpr int kRowMinimumSpacing = 2;
 
@@ -28,19 +29,19 @@ int textWidth(const QWidget *widget, const QString &text)
     return widget->fontMetrics().horizontalAdvance(text);
 }
 
-// The room the bubble's width leaves to a row's items beside its margins and its `gaps` gaps.
-int rowRoom(const QHBoxLayout *row, int gaps)
+// The width a row needs for items `items` wide between its margins and its `gaps` gaps.
+int rowWidth(const QHBoxLayout *row, int gaps, int items)
 {
     const QMargins margins = row->contentsMargins();
-    return kWaitingBubbleWidth - margins.left() - margins.right() - gaps * row->spacing();
+    return margins.left() + items + gaps * row->spacing() + margins.right();
 }
 
 // Shrinks the row's left margin, its right margin and its gaps, in this order and no further than
-// their least values, until items `needed` wide fit; answers the room left for them.
-int squeezeRow(QHBoxLayout *row, int gaps, int needed)
+// their least values, until items `items` wide fit the bubble's width; false when they do not.
+bool squeezeRow(QHBoxLayout *row, int gaps, int items)
 {
     QMargins margins = row->contentsMargins();
-    int excess = needed - rowRoom(row, gaps);
+    int excess = rowWidth(row, gaps, items) - kWaitingBubbleWidth;
     if (excess > 0) {
         const int left = qMin(excess, qMax(0, margins.left() - kRowMinimumMargin));
         margins.setLeft(margins.left() - left);
@@ -50,20 +51,12 @@ int squeezeRow(QHBoxLayout *row, int gaps, int needed)
         excess -= right;
         row->setContentsMargins(margins);
     }
-    if (excess > 0 && gaps > 0)
-        row->setSpacing(qMax(kRowMinimumSpacing, row->spacing() - (excess + gaps - 1) / gaps));
-    return rowRoom(row, gaps);
-}
-
-// Shows `text` on `button` within `width`, shortened with an ellipsis (and whole in the tooltip)
-// when it does not fit.
-void fitButtonText(QPushButton *button, const QString &text, int width, int margin)
-{
-    const int room = width - margin;
-    const bool fits = textWidth(button, text) <= room;
-    button->setText(fits ? text : button->fontMetrics().elidedText(text, Qt::ElideRight, room));
-    button->setToolTip(fits ? QString() : text);
-    button->setFixedWidth(width);
+    if (excess > 0 && gaps > 0) {
+        const int spacing = qMax(kRowMinimumSpacing, row->spacing() - (excess + gaps - 1) / gaps);
+        excess -= (row->spacing() - spacing) * gaps;
+        row->setSpacing(spacing);
+    }
+    return excess <= 0;
 }
 
 } // namespace
@@ -77,40 +70,50 @@ WaitingRoomBubbleView::WaitingRoomBubbleView(QWidget *parent)
     if (sheet.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(sheet.readAll()));
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(kWaitingBubbleWidth, kWaitingBubbleHeight);
     // Measured with the style sheet's fonts, which apply at polishing.
     ensurePolished();
     _tips = _ui->lb_tips->text();
     _tipsRowMargins = _ui->horizontalLayout->contentsMargins();
     _tipsRowSpacing = _ui->horizontalLayout->spacing();
-    _fitButtons();
+    _buttonsRowMargins = _ui->horizontalLayout_2->contentsMargins();
+    _buttonsRowSpacing = _ui->horizontalLayout_2->spacing();
+    _fitTexts();
 }
 
-void WaitingRoomBubbleView::_fitButtons()
+void WaitingRoomBubbleView::_fitTexts()
 {
+    QHBoxLayout *tipsRow = _ui->horizontalLayout;
+    QHBoxLayout *buttonsRow = _ui->horizontalLayout_2;
     QPushButton *never = _ui->btn_never_prompt;
     QPushButton *view = _ui->btn_view;
-    const QString neverText = never->text();
-    const QString viewText = view->text();
-    int neverWidth = textWidth(never, neverText) + kNeverButtonTextMargin;
-    int viewWidth = textWidth(view, viewText) + kViewButtonTextMargin;
-    const int room = squeezeRow(_ui->horizontalLayout_2, 1, neverWidth + viewWidth);
-    // Still too wide: the longer text gives way, or both share the row when each needs more than
-    // half of it.
-    if (neverWidth + viewWidth > room) {
-        const int half = room / 2;
-        if (neverWidth > half && viewWidth > half) {
-            neverWidth = half;
-            viewWidth = room - half;
-        } else if (neverWidth > viewWidth) {
-            neverWidth = room - viewWidth;
-        } else {
-            viewWidth = room - neverWidth;
-        }
-    }
+    // Every text whole, each button as wide as its text needs.
+    const int neverWidth = textWidth(never, never->text()) + kNeverButtonTextMargin;
+    const int viewWidth = textWidth(view, view->text()) + kViewButtonTextMargin;
+    never->setFixedWidth(neverWidth);
     view->setMaximumWidth(viewWidth);
-    fitButtonText(never, neverText, neverWidth, kNeverButtonTextMargin);
-    fitButtonText(view, viewText, viewWidth, kViewButtonTextMargin);
+    view->setMinimumWidth(viewWidth);
+    _ui->lb_tips->setText(_tips);
+    const int tipsItems = textWidth(_ui->lb_num, _ui->lb_num->text()) + textWidth(_ui->lb_tips, _tips)
+                          + _ui->wrb_btn_close->maximumWidth();
+    const int buttonItems = neverWidth + viewWidth;
+    // From the form's margins on, so that short texts after long ones are laid out as the form has them.
+    const auto restore = [&] {
+        tipsRow->setContentsMargins(_tipsRowMargins);
+        tipsRow->setSpacing(_tipsRowSpacing);
+        buttonsRow->setContentsMargins(_buttonsRowMargins);
+        buttonsRow->setSpacing(_buttonsRowSpacing);
+    };
+    restore();
+    int width = kWaitingBubbleWidth;
+    // The rows give up some of their margins and gaps to keep the bubble's size; texts that need
+    // more than that grow the bubble with the form's margins.
+    const bool tipsFit = squeezeRow(tipsRow, 2, tipsItems);
+    const bool buttonsFit = squeezeRow(buttonsRow, 1, buttonItems);
+    if (!tipsFit || !buttonsFit) {
+        restore();
+        width = qMax(rowWidth(tipsRow, 2, tipsItems), rowWidth(buttonsRow, 1, buttonItems));
+    }
+    setFixedSize(width, kWaitingBubbleHeight);
 }
 
 WaitingRoomBubbleView::~WaitingRoomBubbleView()
@@ -121,17 +124,8 @@ WaitingRoomBubbleView::~WaitingRoomBubbleView()
 void WaitingRoomBubbleView::setupUI(int count, const QString &tips)
 {
     _tips = tips;
-    const QString number = QString::number(count);
-    _ui->lb_num->setText(number);
-    // The tip's room: what the row leaves beside the number and the close button, from the form's
-    // margins on, so that a short tip after a long one is laid out as the form has it.
-    _ui->horizontalLayout->setContentsMargins(_tipsRowMargins);
-    _ui->horizontalLayout->setSpacing(_tipsRowSpacing);
-    const int others = textWidth(_ui->lb_num, number) + _ui->wrb_btn_close->maximumWidth();
-    const int room = squeezeRow(_ui->horizontalLayout, 2, others + textWidth(_ui->lb_tips, tips)) - others;
-    const bool fits = textWidth(_ui->lb_tips, tips) <= room;
-    _ui->lb_tips->setText(fits ? tips : _ui->lb_tips->fontMetrics().elidedText(tips, Qt::ElideRight, room));
-    _ui->lb_tips->setToolTip(fits ? QString() : tips);
+    _ui->lb_num->setText(QString::number(count));
+    _fitTexts();
 }
 
 float WaitingRoomBubbleView::translateX(float x) const

@@ -11,8 +11,9 @@ class WaitingRoomBubbleView;
 /// The host's bubble over the participants button: how many people wait in the waiting room, with
 /// do not remind again, view the waiting room and close. It only shows and reports: every button
 /// hides it and emits its signal; the meeting window decides the rest. Its pointer, painted below
-/// the card, has its tip 22 px from the left edge. A child of the meeting window's top-level
-/// widget, made once and kept. GUI thread only.
+/// the card, has its tip 22 px from the left edge. 160 x 76 where its texts fit (in Chinese);
+/// texts that need more (in English) widen it to the right, never shortened. A child of the
+/// meeting window's top-level widget, made once and kept. GUI thread only.
 class WaitingRoomBubbleView : public QWidget
 {
     Q_OBJECT
@@ -21,15 +22,14 @@ public:
     explicit WaitingRoomBubbleView(QWidget *parent = nullptr);
     ~WaitingRoomBubbleView() override;
 
-    /// Shows the count and the tip; a tip too long for the bubble's width ends in an ellipsis and
-    /// shows whole in its tooltip.
+    /// Shows the count and the tip, whole: a tip too long for the bubble's width widens it.
     void setupUI(int count, const QString &tips);
     /// The left edge at which the pointer's tip lands on `x`.
     float translateX(float x) const;
     /// `translateX` of the widget's horizontal centre, in the widget's parent coordinates.
     float getXDependingOnArrow(const QWidget *widget) const;
     QString countText() const;
-    /// The tip as given, also when the bubble shows it shortened.
+    /// The tip as given.
     QString tipsText() const;
 
 public Q_SLOTS:
@@ -46,12 +46,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    /// Fits the two buttons into the fixed width: the row's indent and gap shrink first, then the
-    /// longer text is shortened, with its whole text in the tooltip.
-    void _fitButtons();
+    /// Fits the texts into the bubble's width, the rows' margins and gaps shrinking first; texts
+    /// that need more widen the bubble.
+    void _fitTexts();
 
     Ui::WaitingRoomBubbleView *_ui = nullptr; // deleted by the destructor
     QString _tips;
-    QMargins _tipsRowMargins; // the form's, restored before each tip is fitted
+    QMargins _tipsRowMargins; // the form's, restored before the texts are fitted again
     int _tipsRowSpacing = 0;
+    QMargins _buttonsRowMargins;
+    int _buttonsRowSpacing = 0;
 };

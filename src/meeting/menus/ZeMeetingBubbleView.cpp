@@ -6,8 +6,20 @@
 
 #include "ui_ZeMeetingBubbleView.h"
 
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
+namespace {
+
+// The form's size, which holds the texts in Chinese; longer texts grow the bubble.
+constexpr int kBubbleWidth = 200;
+constexpr int kBubbleHeight = 80;
+
+} // namespace
 
 ZeMeetingBubbleView::ZeMeetingBubbleView(QWidget *parent)
     : QWidget(parent)
@@ -16,7 +28,7 @@ ZeMeetingBubbleView::ZeMeetingBubbleView(QWidget *parent)
 {
     _ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    resize(200, 80);
+    resize(kBubbleWidth, kBubbleHeight);
     setStyleSheet(AutoResizeHandler::readStyleSheet(QStringLiteral(":/stylesheet/style_zemeetingbubbleview.qss")));
     setAttribute(Qt::WA_TranslucentBackground);
     _timer->setSingleShot(true);
@@ -84,12 +96,37 @@ QString ZeMeetingBubbleView::buttonText() const
 
 void ZeMeetingBubbleView::refreshTextView()
 {
+    // Measured with the style sheet's fonts and boxes, which apply at polishing.
+    ensurePolished();
+    _ui->btn_view->setText(_buttonText);
+    // At least the form's 200 x 80 (which hold the texts in Chinese), and as wide as the buttons'
+    // row and as high as the wrapped tip and the buttons need: no text of a longer language is
+    // cut. Measured from the parts, so that the size holds from before the first show on, where
+    // the owner places the bubble by its height.
+    const QSize never = _ui->btn_never_prompt->sizeHint().expandedTo(_ui->btn_never_prompt->minimumSize());
+    const QSize view = _ui->btn_view->sizeHint().expandedTo(_ui->btn_view->minimumSize());
+    const QHBoxLayout *buttons = _ui->horizontalLayout_2;
+    const QMargins buttonMargins = buttons->contentsMargins();
+    // The stretch before the buttons, then the two buttons, each after a gap.
+    const int buttonsWidth =
+        buttonMargins.left() + 2 * buttons->spacing() + never.width() + view.width() + buttonMargins.right();
+    const int width = std::max(kBubbleWidth, buttonsWidth);
+    const QHBoxLayout *tipsRow = _ui->horizontalLayout;
+    const QMargins tipsMargins = tipsRow->contentsMargins();
+    const int tipsWidth =
+        width - tipsMargins.left() - tipsRow->spacing() - _ui->wrb_btn_close->maximumWidth() - tipsMargins.right();
     const QString count = QStringLiteral("<font color=#3876FF>%1</font>").arg(_count);
-    QString tips = _tips;
-    QString wrapped = ZeTools::textWrapContent(_ui->lb_tips, tips);
+    QString wrapped = _tips;
+    ZeTools::textWrapContent(wrapped, _ui->lb_tips->fontMetrics(), tipsWidth);
     wrapped.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
     _ui->lb_tips->setText(wrapped.arg(count));
-    _ui->btn_view->setText(_buttonText);
+    const QMargins outer = layout()->contentsMargins();
+    const QMargins inner = _ui->widget_container->layout()->contentsMargins();
+    const int height =
+        std::max(kBubbleHeight, outer.top() + inner.top() + _ui->lb_tips->sizeHint().height()
+                                    + std::max(never.height(), view.height()) + inner.bottom() + outer.bottom());
+    if (size() != QSize(width, height))
+        resize(width, height);
 }
 
 void ZeMeetingBubbleView::on_btn_never_prompt_clicked()

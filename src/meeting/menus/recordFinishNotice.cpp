@@ -19,7 +19,7 @@ recordFinishNotice::recordFinishNotice(QWidget *parent)
 {
     setObjectName(QStringLiteral("recordFinishNotice"));
     resize(522, 66);
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("录制完成"));
     auto *row = new QHBoxLayout(this);
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(0);

@@ -1,7 +1,6 @@
 #include "ApplyRequesetDetailDialog.h"
 
 #include "ApplyRequestDetailItem.h"
-#include "ZeCloudConfigPresenter.h"
 #include "ZeResourceManager.h"
 #include "ui_ApplyRequesetDetailDialog.h"
 
@@ -28,7 +27,6 @@ ApplyRequesetDetailDialog::ApplyRequesetDetailDialog(QWidget *parent)
     ZeResourceManager::registerResource(kMeetingKit);
     _ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::SubWindow);
-    setWindowTitle(ZeCloudConfigPresenter::shareInstance()->getValue(QStringLiteral("appNameCn")));
     setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_applyRequestDetail.qss"));
     setTitleBar(_ui->widget);
     connect(_ui->bt_close, &QPushButton::clicked, this, &QDialog::close);

@@ -58,9 +58,16 @@ void CloseMeetingAlert::btnClickAction(int index)
         _callback(answerFor(_type, index));
 }
 
+void CloseMeetingAlert::_setSubject(const QString &subject)
+{
+    setSubTitle(subject);
+    // A window list names the question by what it asks about, not by the program alone.
+    setWindowTitle(subject);
+}
+
 void CloseMeetingAlert::_setLeaveUI()
 {
-    setSubTitle(tr("退出会议"));
+    _setSubject(tr("退出会议"));
     setMessage(tr("关闭窗口退出会议，是否确认"));
     addButton(tr("取消"), ZeDialogButton::Secondary);
     addButton(tr("确定"), ZeDialogButton::Primary);
@@ -68,7 +75,7 @@ void CloseMeetingAlert::_setLeaveUI()
 
 void CloseMeetingAlert::_setEndUI()
 {
-    setSubTitle(tr("离开会议"));
+    _setSubject(tr("离开会议"));
     setMessage(tr("离开会议前，您可以在会控中设置联席主持人继续主持会议"));
     addButton(tr("取消"), ZeDialogButton::Secondary);
     addButton(tr("结束全体会议"), ZeDialogButton::Secondary);
@@ -77,7 +84,7 @@ void CloseMeetingAlert::_setEndUI()
 
 void CloseMeetingAlert::_setPWHostLeaveUI()
 {
-    setSubTitle(tr("离开会议"));
+    _setSubject(tr("离开会议"));
     setMessage(tr("离开会议前，您可以在会控中设置联席主持人继续主持会议"));
     addButton(tr("取消"), ZeDialogButton::Secondary);
     addButton(tr("离开会议"), ZeDialogButton::Danger);
@@ -85,7 +92,7 @@ void CloseMeetingAlert::_setPWHostLeaveUI()
 
 void CloseMeetingAlert::_setJoinNewMeetingUI()
 {
-    setSubTitle(tr("加入会议"));
+    _setSubject(tr("加入会议"));
     setMessage(tr("您已经在会议中，是否离开当前会议，加入新会议"));
     addButton(tr("取消"), ZeDialogButton::Secondary);
     addButton(tr("离开会议"), ZeDialogButton::Primary);

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void btnClickAction(int index);
 
 private:
+    /// The question's subject, in its heading and its window title.
+    void _setSubject(const QString &subject);
     void _setLeaveUI();
     void _setEndUI();
     void _setPWHostLeaveUI();

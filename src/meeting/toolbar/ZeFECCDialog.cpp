@@ -13,12 +13,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kBundle = QStringLiteral("ZeFECC.rcc");
 // The engine's speed of a far-end camera command; the client always asks for the same.
 constexpr int kCommandValue = 10;
 constexpr int kCanZoom = 16;
+constexpr int kDialogWidth = 280;
+constexpr int kDialogHeight = 240;
+constexpr int kNoteBottomMargin = 10;
 
 } // namespace
 
@@ -108,7 +113,14 @@ ZeFECCDialog::ZeFECCDialog(QWidget *parent)
     _pad->resize(114, 114);
     padLayout->addWidget(_pad);
     connect(_pad, &ZeFECCOperationWidget::sigFECCOperationOccurred, this, &ZeFECCDialog::_send);
-    resize(280, 240);
+    // The note wraps at the dialog's width and keeps a margin above the bottom edge; the dialog
+    // grows downwards from its 280 x 240 where the note's lines need more (a longer language).
+    noteLayout->setContentsMargins(10, 0, 10, kNoteBottomMargin);
+    note->ensurePolished();
+    const QMargins noteMargins = noteLayout->contentsMargins();
+    const int noteHeight = note->heightForWidth(kDialogWidth - noteMargins.left() - noteMargins.right());
+    resize(kDialogWidth, std::max(kDialogHeight, topBar->height() + operation->height() + noteHeight + noteMargins.top()
+                                                     + noteMargins.bottom()));
 
     _zoomIn->setButtonType(ZeFECCButton::ZoomIn);
     _zoomOut->setButtonType(ZeFECCButton::ZoomOut);

@@ -68,6 +68,8 @@ ZeContainerWidget::ZeContainerWidget(QWidget *widget, QWidget *reference)
     setWindowFlags(windowFlags() | kToolWindowFlags);
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("ZeContainerWidget"));
+    // A window of its own over the video: a window list names it.
+    setWindowTitle(tr("视频浮层"));
     setAttribute(Qt::WA_TranslucentBackground);
     if (_widget) {
         _widget->setProperty(ZeContainerWidget::kProxyProperty, QVariant::fromValue<QObject *>(this));

@@ -305,8 +305,8 @@
         <translation>The link has been copied to the clipboard</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -316,8 +316,8 @@
         <translation>During meetings, the shared content is displayed in an independent pop-up window</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>提示</source>
+        <translation>Tip</translation>
     </message>
 </context>
 <context>
@@ -1678,10 +1678,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Tip</translation>
     </message>
@@ -1692,6 +1688,10 @@
     <message>
         <source>立即入会</source>
         <translation>Join now</translation>
+    </message>
+    <message>
+        <source>重新入会</source>
+        <translation>Rejoin the Meeting</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1860,10 @@
         <source>升级中，请稍后</source>
         <translation>Upgrading, please wait</translation>
     </message>
+    <message>
+        <source>正在升级</source>
+        <translation>Upgrading</translation>
+    </message>
 </context>
 <context>
     <name>QuitHintDialog</name>
@@ -1963,6 +1967,10 @@
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
         <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>头像编辑</source>
+        <translation>Edit Avatar</translation>
     </message>
 </context>
 <context>
@@ -2527,10 +2535,6 @@
         <source>密码必须由8~16位数字、大小写字母组成</source>
         <translation>Password must consist of 8-16 digits, uppercase and lowercase letters.</translation>
     </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
 </context>
 <context>
     <name>CloseMeetingAlert</name>
@@ -3073,10 +3077,6 @@
 <context>
     <name>MeetingMuteRequestDialog</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>主持人希望您解除静音</source>
         <translation>The host asks you to unmute</translation>
     </message>
@@ -3088,13 +3088,13 @@
         <source>解除静音</source>
         <translation>Unmute</translation>
     </message>
+    <message>
+        <source>请求解除静音</source>
+        <translation>Unmute Request</translation>
+    </message>
 </context>
 <context>
     <name>AudioModeDialog</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>提示</source>
         <translation>Tip</translation>
@@ -3114,6 +3114,10 @@
     <message>
         <source>知道了</source>
         <translation>Got it</translation>
+    </message>
+    <message>
+        <source>语音模式</source>
+        <translation>Voice Mode</translation>
     </message>
 </context>
 <context>
@@ -3511,10 +3515,6 @@
 <context>
     <name>ShareConfidentialityTipsWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>安全提醒</source>
         <translation>Safety alert</translation>
     </message>
@@ -3538,8 +3538,8 @@
 <context>
     <name>ShareItemFocusWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>共享区域</source>
+        <translation>Shared Area</translation>
     </message>
 </context>
 <context>
@@ -4001,10 +4001,6 @@
 <context>
     <name>ZeModifyNameDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>改名</source>
         <translation>Rename</translation>
     </message>
@@ -4395,6 +4391,10 @@
     <message>
         <source>编解码器</source>
         <translation>Codec</translation>
+    </message>
+    <message>
+        <source>通话统计</source>
+        <translation>Call Statistics</translation>
     </message>
 </context>
 <context>
@@ -4805,16 +4805,12 @@
 <context>
     <name>Annotation</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>标注</source>
+        <translation>Annotation</translation>
     </message>
 </context>
 <context>
     <name>Annotation_ToolBar</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Mouse</translation>
@@ -4842,6 +4838,10 @@
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>标注工具栏</source>
+        <translation>Annotation Toolbar</translation>
     </message>
 </context>
 <context>
@@ -4990,10 +4990,6 @@
 <context>
     <name>HandupDialog</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Tip</translation>
     </message>
@@ -5004,6 +5000,10 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>Raise Hand</translation>
     </message>
 </context>
 <context>
@@ -5318,6 +5318,10 @@
     <message>
         <source>···</source>
         <translation>···</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -5656,10 +5660,6 @@
         <translation>Failed to save the picture</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>浏览文件夹</source>
         <translation>Browse for Folder</translation>
     </message>
@@ -5740,6 +5740,10 @@
         <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
         <translation>Recording completed, recorded video has been saved to the folder of the meeting room administrator</translation>
     </message>
+    <message>
+        <source>录制完成</source>
+        <translation>Recording Complete</translation>
+    </message>
 </context>
 <context>
     <name>waterMark</name>
@@ -5789,6 +5793,10 @@
         <source>保存</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>白板工具栏</source>
+        <translation>Whiteboard Toolbar</translation>
+    </message>
 </context>
 <context>
     <name>ShareToolbar</name>
@@ -5809,6 +5817,34 @@
     <message>
         <source>无法打开链接，链接地址已复制，可粘贴到浏览器中打开</source>
         <translation>The link could not be opened. Its address has been copied: paste it into a browser.</translation>
+    </message>
+</context>
+<context>
+    <name>H5LoadWidget</name>
+    <message>
+        <source>网页</source>
+        <translation>Web Page</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreen_SuspendedWindow</name>
+    <message>
+        <source>悬浮窗</source>
+        <translation>Floating Window</translation>
+    </message>
+</context>
+<context>
+    <name>ZeContainerWidget</name>
+    <message>
+        <source>视频浮层</source>
+        <translation>Video Overlay</translation>
+    </message>
+</context>
+<context>
+    <name>paint_toolbar_color</name>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
     </message>
 </context>
 </TS>

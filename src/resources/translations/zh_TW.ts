@@ -282,8 +282,8 @@
         <translation>鏈接已複製到剪切板中</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>提示</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -293,8 +293,8 @@
         <translation>會議中共享內容以獨立視窗彈出</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>提示</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -1618,10 +1618,6 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>提示</translation>
     </message>
@@ -1632,6 +1628,10 @@
     <message>
         <source>立即入会</source>
         <translation>立即入會</translation>
+    </message>
+    <message>
+        <source>重新入会</source>
+        <translation>重新入會</translation>
     </message>
 </context>
 <context>
@@ -1800,6 +1800,10 @@
         <source>升级中，请稍后</source>
         <translation>升級中，請稍後</translation>
     </message>
+    <message>
+        <source>正在升级</source>
+        <translation>正在升級</translation>
+    </message>
 </context>
 <context>
     <name>QuitHintDialog</name>
@@ -1903,6 +1907,10 @@
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
         <translation>圖片 (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>头像编辑</source>
+        <translation>頭像編輯</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2084,10 @@
     <message>
         <source>编解码器</source>
         <translation>編解碼器</translation>
+    </message>
+    <message>
+        <source>通话统计</source>
+        <translation>通話統計</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ ShareMoreWidget::ShareMoreWidget(QWidget *parent)
 {
     qRegisterMetaType<ShareMoreOption>("ShareMoreOption");
     setObjectName(QStringLiteral("ShareMoreWidget"));
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("更多"));
     setFixedSize(108, 120);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("#contentWidget {\n\tborder-radius: 3px;\n\tbackground-color:#141414;\n}\n\n"

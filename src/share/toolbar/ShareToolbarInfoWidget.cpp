@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kInfoSharingStyle = QStringLiteral("background-color: #2394DC;");
@@ -134,7 +136,32 @@ void ShareToolbarInfoWidget::hidePauseBtn(bool hide)
     layout()->activate();
     const int buttonWidth = _pauseShareBtn->width();
     _pauseShareBtn->setVisible(!hide);
-    setFixedWidth(hide ? width() - buttonWidth : width() + buttonWidth);
+    const int base = _baseWidth > 0 ? _baseWidth : width();
+    _baseWidth = hide ? base - buttonWidth : base + buttonWidth;
+    setFixedWidth(_baseWidth);
+    _fitInfoText();
+}
+
+void ShareToolbarInfoWidget::_fitInfoText()
+{
+    _meetingInfoWidget->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    _meetingNumberLabel->adjustSize();
+    // The strip grows about its centre where the number or the paused notice needs more than its
+    // width (as in English), and gives the room back to a shorter text.
+    if (_baseWidth <= 0)
+        _baseWidth = width();
+    // From the text outwards, each layout at once, not at the next event loop pass: the strip's
+    // width is decided from the sizes they give.
+    _meetingInfoWidget->layout()->activate();
+    _meetingInfoContainerLayout->activate();
+    _shareToolbarInfoWidget->layout()->activate();
+    const int needed = _shareToolbarInfoWidget->sizeHint().width();
+    const int fitted = std::max(_baseWidth, needed);
+    if (fitted == width())
+        return;
+    const int centre = x() + width() / 2;
+    setFixedWidth(fitted);
+    move(centre - fitted / 2, y());
 }
 
 void ShareToolbarInfoWidget::updateShareStateChanged(bool paused)
@@ -146,8 +173,7 @@ void ShareToolbarInfoWidget::updateShareStateChanged(bool paused)
         _meetingNumberLabel->setText(_meetingNumber);
         _meetingInfoContainer->setStyleSheet(kInfoSharingStyle);
     }
-    _meetingInfoWidget->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    _meetingNumberLabel->adjustSize();
+    _fitInfoText();
 }
 
 void ShareToolbarInfoWidget::updateMeetingNumber(const QString &number)
@@ -156,8 +182,7 @@ void ShareToolbarInfoWidget::updateMeetingNumber(const QString &number)
         return;
     _meetingNumber = number;
     _meetingNumberLabel->setText(number);
-    _meetingInfoWidget->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    _meetingNumberLabel->adjustSize();
+    _fitInfoText();
 }
 
 void ShareToolbarInfoWidget::updateNetworkLevel(const QString &path)

@@ -51,6 +51,9 @@ Q_SIGNALS:
     void stopBtnClicked(OperationType type);
 
 private:
+    /// The number or the paused notice whole: the strip grows to hold it.
+    void _fitInfoText();
+
     QWidget *_shareToolbarInfoWidget = nullptr;
     ShareOperationButton *_pauseShareBtn = nullptr;
     QWidget *_meetingInfoContainer = nullptr;     // "shareToolbarMeetingInfoContainer"
@@ -61,5 +64,6 @@ private:
     QLabel *_meetingNumberLabel = nullptr;
     ShareOperationButton *_stopShareBtn = nullptr;
     QString _meetingNumber;
+    int _baseWidth = 0; // the strip's width without a text's growth; 0 until first known
     QString _networkIcon;
 };

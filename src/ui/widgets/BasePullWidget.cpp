@@ -12,8 +12,10 @@ BasePullWidget::BasePullWidget(QWidget *parent, const QList<QString> *items)
     _ui->setupUi(this);
     _list = new QListWidget(_ui->frame);
     _list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows are choices, in the dialogs' text colour: a faded grey reads as entries that cannot
+    // be chosen.
     _list->setStyleSheet(QStringLiteral(
-        "QListView{font:23 12px;color:rgba(57,57,70,0.6);border-radius:3px;border: 1px solid #D8D8D8;} "
+        "QListView{font:23 12px;color:#393946;border-radius:3px;border: 1px solid #D8D8D8;} "
         "QListWidget::Item {height: 32px;} QListWidget::item:hover,QListWidget::item:selected{background:#ECEFF5}"));
     _ui->verticalLayout_2->addWidget(_list);
     if (items) {

@@ -3,6 +3,7 @@
 #include "QuickApplication.h"
 #include "UILogImpl.h"
 #include "ZEQUICKEVENT.h"
+#include "ZeLabelLine.h"
 #include "ZeSystemInfo.h"
 #include "ZeTools.h"
 #include "ZeUiCompat.h"
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTextDocument>
 
 namespace {
 
@@ -90,6 +92,10 @@ ZeDialog::ZeDialog(DialogContentType contentType, DialogBottomType bottomType, Q
 
     if (ZeSystemInfo::systemOS() == kUnionTechOs)
         _ui->lb_subTitle_p1->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 520;color: #393946"));
+    // The question's subject keeps the form's one line where it fits it, as in Chinese, and wraps
+    // onto more where a language's needs more than the dialog's width.
+    _ui->lb_subTitle_p1->setWordWrap(true);
+    _ui->lb_subTitle_p1->setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
 ZeDialog::~ZeDialog() = default;
@@ -261,6 +267,8 @@ void ZeDialog::_applyTitle(const QString &title)
 {
     _ui->titleLabel->setVisible(!title.isEmpty());
     _ui->titleLabel->setText(title);
+    // The title bar keeps the form's height where the title's line fits it.
+    ZeLabelLine::holdLineIn(_ui->titleBar, _ui->titleLabel);
     _ui->lineWidget->show();
     _ui->line->setVisible(!_hideTitleLine);
 }
@@ -292,11 +300,14 @@ void ZeDialog::_applyMessage(const QString &message)
         QLabel *label = _ui->lb_msg_p1;
         const QScreen *screen = ZeUiCompat::screen(this);
         const int physicalWidth = screen ? int(screen->size().width() * screen->devicePixelRatio()) : 0;
-        label->setWordWrap(ZeSystemInfo::is990Cpu() || ZeSystemInfo::is9006CCpu()
+        // Rich text (a countdown's coloured time) is wrapped by the label: measured breaks are line
+        // feeds, which rich text shows as spaces.
+        const bool rich = Qt::mightBeRichText(message);
+        label->setWordWrap(rich || ZeSystemInfo::is990Cpu() || ZeSystemInfo::is9006CCpu()
                            || physicalWidth >= kWideScreenPhysicalWidth);
         label->setVisible(!message.isEmpty());
         QString text = message;
-        label->setText(ZeTools::textWrapContent(label, text));
+        label->setText(rich ? message : ZeTools::textWrapContent(label, text));
         break;
     }
     case ContentConflict:

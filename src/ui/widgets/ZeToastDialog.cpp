@@ -134,6 +134,14 @@ ZeToastDialog::~ZeToastDialog()
         _watched->removeEventFilter(this);
 }
 
+int ZeToastDialog::_labelChrome() const
+{
+    // What the label's frame and margins take beside its text: the toast's own sheet puts a border
+    // on every widget in it.
+    _textLabel->ensurePolished();
+    return _textLabel->width() - _textLabel->contentsRect().width();
+}
+
 void ZeToastDialog::show(ZeToast::ZeLevel level, const QString &text)
 {
     _position = ZeToast::Center;
@@ -153,7 +161,7 @@ void ZeToastDialog::show(ZeToast::ZeLevel level, const QString &text)
     } else {
         setFixedWidth(textWidth + 40);
         setFixedHeight(lineHeightOf(font, text) + metrics.leading() + 18);
-        _textLabel->setFixedWidth(textWidth);
+        _textLabel->setFixedWidth(textWidth + _labelChrome());
         _textLabel->setText(text);
     }
     _updatePos();
@@ -194,7 +202,7 @@ void ZeToastDialog::showCustomToast(const QString &text, ZeToast::ZeToastPositio
     } else {
         setFixedWidth(textWidth + 40 + extraWidth);
         setFixedHeight(kCustomHeight + extraHeight);
-        _textLabel->setFixedWidth(textWidth);
+        _textLabel->setFixedWidth(textWidth + _labelChrome());
         _textLabel->setText(text);
     }
     if (position == ZeToast::Top || position == ZeToast::Center || position == ZeToast::Bottom) {

@@ -43,6 +43,8 @@ private:
     /// may be, else 380.
     int _textLimit() const;
     QFont _measureFont() const;
+    /// The label's width beside its text's: its frame and margins.
+    int _labelChrome() const;
     void _watchAndShow();
     /// An opaque toast window takes the shape of its box.
     void _cutToTheBox();

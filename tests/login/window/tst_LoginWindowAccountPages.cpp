@@ -10,6 +10,7 @@
 #include "ZeConfig.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestMain.h"
+#include "ZeTextFit.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeWidgetShot.h"
@@ -747,6 +748,10 @@ void tst_LoginWindowAccountPages::agreementLinks()
         for (const QString &piece : pieces)
             QVERIFY2(shown.contains(unspacedLoginWindowAccountPages(piece)), qPrintable(piece + QLatin1String(" in ") + shown));
         QCOMPARE(shown, unspacedLoginWindowAccountPages(pieces.join(QString())));
+        // The label wraps the sentence; a sentence of words is never broken inside one.
+        QVERIFY(label->wordWrap());
+        if (language == QLatin1String("en_US"))
+            QVERIFY2(!label->text().contains(QLatin1String("<br/>")), qPrintable(label->text()));
         // A link reads on one line: a break of the label's lines may come before or after its
         // text, never within it.
         const QString text = label->text();
@@ -832,6 +837,22 @@ void tst_LoginWindowAccountPages::pagesInEnglish()
     QCOMPARE(childLoginWindowAccountPages<QLabel>(window, "lb_register2_notice")->text(),
              QStringLiteral("Sent SMS code to +86-13900000077 "));
     _shot(window, QStringLiteral("LoginWindow-page6-sent-en_US"));
+
+    // A sign-in message of more lines than the form leaves room for: the window grows to show it
+    // whole, and gives the height back as it goes.
+    pages->setCurrentIndex(0);
+    childLoginWindowAccountPages<QPushButton>(window, "bt_account_login")->click();
+    const int formHeight = window.height();
+    const QString message = QStringLiteral("The username or password is incorrect. If you forget the password, "
+                                           "please find password in the login window.");
+    window.setLoginErrorTips(message + QLatin1Char(' ') + message);
+    auto *error = childLoginWindowAccountPages<QLabel>(window, "label_login_error");
+    QTRY_VERIFY(error->isVisible());
+    QTRY_VERIFY2(!ZeTextFit::measure(error).cut(), qPrintable(error->text()));
+    QVERIFY(window.height() > formHeight);
+    _shot(window, QStringLiteral("LoginWindow-error-en_US"));
+    error->hide();
+    QCOMPARE(window.height(), formHeight);
 }
 
 ZE_TEST_MAIN(tst_LoginWindowAccountPages)

@@ -2,6 +2,7 @@
 #include "IMManager.h"
 #include "ZeApplicationObserver.h"
 #include "ZeTestMain.h"
+#include "ZeTextFit.h"
 #include "ZeWidgetShot.h"
 
 #include <QLabel>
@@ -218,12 +219,14 @@ void tst_IMBubbleView::theRowHoldsTheWholeToWhomText_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("json");
-    QTest::addColumn<bool>("formWidth"); // the form's 200 pixels hold the row
-    QTest::newRow("to everyone") << "zh_CN" << R"({"fromName":"Alice Wang","content":"大家好"})" << true;
-    QTest::newRow("English: to everyone") << "en_US" << R"({"fromName":"Alice Wang","content":"Hello all"})"
-                                          << false;
+    QTest::addColumn<bool>("nameWhole"); // the row holds the sender's whole name beside the to-whom text
+    QTest::newRow("to everyone") << "zh_CN"
+                                 << R"({"fromName":"Alice Wang","content":"大家好"})" << true;
     QTest::newRow("English: to you") << "en_US" << R"({"fromName":"Alice Wang","content":"hi","chatType":1})"
                                      << true;
+    QTest::newRow("English: to everyone, long name")
+        << "en_US"
+        << R"({"fromName":"Maximilian Alexander-Wang","content":"Hello all"})" << false;
     QTest::newRow("English: withdrawal, long name")
         << "en_US" << R"({"fromName":"Maximilian Alexander-Wang","withdraw":1})" << false;
 }
@@ -232,7 +235,7 @@ void tst_IMBubbleView::theRowHoldsTheWholeToWhomText()
 {
     QFETCH(QString, language);
     QFETCH(QString, json);
-    QFETCH(bool, formWidth);
+    QFETCH(bool, nameWhole);
     ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
     QWidget host;
     host.resize(400, 200);
@@ -241,21 +244,26 @@ void tst_IMBubbleView::theRowHoldsTheWholeToWhomText()
     bubble->move(40, 60);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    const QStringList texts = IMManager::bubbleTexts(IMManager::_parseChatMessage(json), bubble->getFaceList());
+    const ZeChatMessage message = IMManager::_parseChatMessage(json);
+    const QStringList texts = IMManager::bubbleTexts(message, bubble->getFaceList());
     bubble->setNameString(texts.at(0));
     bubble->setTargetNameString(texts.at(1));
     bubble->setMessageString(texts.at(2));
-    // Neither the sender nor the to-whom text is cut at the bubble's right edge.
+    // The bubble keeps its size in every language, the to-whom text shows whole and nothing is
+    // cut at its right edge; a name that leaves no room for it ends in an ellipsis, and the whole
+    // line is the tooltip.
+    QCOMPARE(bubble->size(), QSize(200, 66));
     QLabel *target = bubble->targetLabel();
-    QVERIFY(target->fontMetrics().horizontalAdvance(target->text()) <= target->contentsRect().width());
+    QCOMPARE(target->text(), texts.at(1));
     QVERIFY(target->geometry().right() < bubble->container()->width());
+    for (QLabel *label : {bubble->nameLabel(), target, bubble->contentLabel()}) {
+        const ZeTextFit::Measure measure = ZeTextFit::measure(label);
+        QVERIFY2(!measure.cut(), qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+    }
     QLabel *name = bubble->nameLabel();
-    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->contentsRect().width());
-    QCOMPARE(bubble->height(), 66);
-    if (formWidth)
-        QCOMPARE(bubble->width(), 200);
-    else
-        QVERIFY(bubble->width() > 200);
+    QCOMPARE(name->text() == texts.at(0), nameWhole);
+    QCOMPARE(name->toolTip(), nameWhole ? QString() : texts.at(0) + texts.at(1));
+    QCOMPARE(bubble->toolTip(), name->toolTip());
     ZeWidgetShot::save(&host, QStringLiteral("IMBubbleView_row_%1").arg(QString::fromLatin1(QTest::currentDataTag())
                                                                             .replace(QLatin1Char(' '), QLatin1Char('_'))
                                                                             .remove(QLatin1Char(':'))

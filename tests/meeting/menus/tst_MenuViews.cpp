@@ -7,9 +7,11 @@
 #include "recordFinishNotice.h"
 
 #include "ZeTestMain.h"
+#include "ZeTextFit.h"
 #include "ZeWidgetShot.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +43,8 @@ private Q_SLOTS:
     void waitingRoomBubbleFitsItsTip_data();
     void waitingRoomBubbleFitsItsTip();
     void meetingBubbleHighlightsTheCount();
+    void meetingBubbleHoldsItsTexts_data();
+    void meetingBubbleHoldsItsTexts();
     void meetingBubbleHidesItself();
     void meetingBubbleRemembersDoNotRemind();
     void recordNoticeHidesAfterItsTime();
@@ -217,7 +221,7 @@ void tst_MenuViews::waitingRoomBubbleFitsItsTip_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("tips");
-    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("formSize"); // the form's 160 x 76 hold the texts
     QTest::newRow("zh") << QStringLiteral("zh_CN") << QStringLiteral("人正在等候室") << true;
     QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral(" entered the waiting room") << false;
 }
@@ -226,7 +230,7 @@ void tst_MenuViews::waitingRoomBubbleFitsItsTip()
 {
     QFETCH(QString, language);
     QFETCH(QString, tips);
-    QFETCH(bool, whole);
+    QFETCH(bool, formSize);
     ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
     const auto restore = qScopeGuard(
         [] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
@@ -237,27 +241,34 @@ void tst_MenuViews::waitingRoomBubbleFitsItsTip()
     bubble->move(40, 60);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(bubble->size(), QSize(160, 76));
     QCOMPARE(bubble->tipsText(), tips);
-    // The tip fits between the count and the close button; a longer one is shortened and shown
-    // whole in its tooltip.
+    // Every text shows whole, never shortened: the bubble keeps the form's size where they fit it
+    // and grows to the right (its pointer stays where it points) where they need more.
+    QCOMPARE(bubble->height(), 76);
+    if (formSize)
+        QCOMPARE(bubble->width(), 160);
+    else
+        QVERIFY(bubble->width() > 160);
     auto *label = bubble->findChild<QLabel *>(QStringLiteral("lb_tips"));
     auto *close = bubble->findChild<QWidget *>(QStringLiteral("wrb_btn_close"));
     QVERIFY(label && close);
-    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QCOMPARE(label->text(), tips);
     QVERIFY(label->geometry().right() < close->geometry().left());
     QVERIFY(bubble->rect().contains(close->mapTo(bubble, close->rect().bottomRight())));
-    QCOMPARE(label->text() == tips, whole);
-    QCOMPARE(label->toolTip(), whole ? QString() : tips);
-    // The buttons in the language too: each lies inside the bubble and shows its whole text, or a
-    // shortened one with the whole text in its tooltip.
-    for (const char *name : {"btn_never_prompt", "btn_view"}) {
-        auto *shown = bubble->findChild<QPushButton *>(QLatin1String(name));
-        QVERIFY2(bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())), name);
-        QVERIFY2(shown->width() >= shown->fontMetrics().horizontalAdvance(shown->text()), name);
-        QVERIFY2(shown->toolTip().isEmpty() || shown->text() != shown->toolTip(), name);
+    const QList<QWidget *> texts{bubble->findChild<QLabel *>(QStringLiteral("lb_num")), label,
+                                 bubble->findChild<QPushButton *>(QStringLiteral("btn_never_prompt")),
+                                 bubble->findChild<QPushButton *>(QStringLiteral("btn_view"))};
+    for (QWidget *shown : texts) {
+        QVERIFY(shown);
+        QVERIFY2(bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())),
+                 qPrintable(shown->objectName()));
+        const ZeTextFit::Measure measure = ZeTextFit::measure(shown);
+        QVERIFY2(measure.measured && !measure.cut() && !measure.text.contains(QChar(0x2026)),
+                 qPrintable(shown->objectName() + QStringLiteral(": ") + measure.text));
+        QVERIFY2(shown->toolTip().isEmpty(), qPrintable(shown->objectName()));
         if (language == QLatin1String("en_US"))
-            QVERIFY2(!shown->text().contains(QChar(0x67e5)) && !shown->text().contains(QChar(0x4e0d)), name);
+            QVERIFY2(!measure.text.contains(QChar(0x67e5)) && !measure.text.contains(QChar(0x4e0d)),
+                     qPrintable(shown->objectName()));
     }
     ZeWidgetShot::save(bubble, QStringLiteral("WaitingRoomBubbleView_tip_") + QLatin1String(QTest::currentDataTag()));
 }
@@ -276,6 +287,46 @@ void tst_MenuViews::meetingBubbleHighlightsTheCount()
     QVERIFY(!bubble->tipsText().contains(QStringLiteral("%1")));
     QCOMPARE(bubble->buttonText(), QStringLiteral("查看"));
     ZeWidgetShot::save(bubble, QStringLiteral("ZeMeetingBubbleView"));
+}
+
+void tst_MenuViews::meetingBubbleHoldsItsTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("formWidth"); // the form's 200 pixels hold the buttons' row
+    QTest::newRow("zh") << QStringLiteral("zh_CN") << true;
+    QTest::newRow("en") << QStringLiteral("en_US") << false;
+}
+
+void tst_MenuViews::meetingBubbleHoldsItsTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, formWidth);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto restore =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    QWidget window;
+    window.resize(700, 400);
+    // As the meeting window fills its content-on-hold bubble.
+    auto *bubble = new ZeMeetingBubbleView(&window);
+    bubble->setupUi(12, QCoreApplication::translate("MeetingWindow", "有%1人发起了内容共享"),
+                    QCoreApplication::translate("MeetingWindow", "查看"));
+    const QSize placed = bubble->size();
+    bubble->move(40, 120);
+    window.show();
+    bubble->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Its size is decided before it shows, where its owner places it by its height, and holds.
+    QCOMPARE(bubble->size(), placed);
+    QVERIFY(bubble->width() >= 200 && bubble->height() >= 80);
+    QCOMPARE(bubble->width() == 200, formWidth);
+    for (const char *name : {"lb_tips", "btn_never_prompt", "btn_view"}) {
+        auto *shown = bubble->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(shown && bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())), name);
+        const ZeTextFit::Measure measure = ZeTextFit::measure(shown);
+        QVERIFY2(measure.measured && !measure.cut(),
+                 qPrintable(QLatin1String(name) + QStringLiteral(": ") + measure.text));
+    }
+    ZeWidgetShot::save(bubble, QStringLiteral("ZeMeetingBubbleView_") + QLatin1String(QTest::currentDataTag()));
 }
 
 void tst_MenuViews::meetingBubbleHidesItself()

@@ -2,6 +2,7 @@
 // the indicator form, single refreshes, and auto-hide with the real cursor under a window manager.
 #include "ZeTestMain.h"
 #include "ZeTestWindowManager.h"
+#include "ZeTextFit.h"
 #include "ZeToolBar.h"
 #include "ZeTools.h"
 #include "ZeWidgetShot.h"
@@ -162,7 +163,12 @@ void tst_ZeToolBar::longTitleWidensItsButton()
     font.setPixelSize(11);
     const int expected = qMax(50, ZeTools::horizontalAdvance(QFontMetrics(font), title));
     QVERIFY(expected > 50);
-    QCOMPARE(_button(ZeToolBarButton::TypeRecord)->width(), expected);
+    // As wide as the title and the glyphs' edges; the title shows whole.
+    ZeToolBarButton *button = _button(ZeToolBarButton::TypeRecord);
+    QVERIFY(button->width() >= expected && button->width() <= expected + 4);
+    const auto *label = button->findChild<QLabel *>(QStringLiteral("textLabel"));
+    QVERIFY(label);
+    QTRY_VERIFY2(!ZeTextFit::measure(label).cut(), qPrintable(label->text()));
 }
 
 void tst_ZeToolBar::badges_data()

@@ -1,13 +1,17 @@
 #include "ShareOperationButton.h"
 #include "ShareOperationButtonClickResponseDelegate.h"
 #include "ShareToolbarInfoWidget.h"
+#include "ZeApplicationObserver.h"
 #include "ZeHDPIScaling.h"
 #include "ZeResourceManager.h"
 #include "ZeTestMain.h"
+#include "ZeTextFit.h"
 #include "ZeTools.h"
 #include "ZeWidgetShot.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +52,8 @@ private Q_SLOTS:
     void refusingDelegateSwallowsThePress();
     void sharingAndPausedLooks();
     void meetingNumber();
+    void pausedNoticeShowsWhole_data();
+    void pausedNoticeShowsWhole();
     void hidePauseButton();
     void showAnchor();
 };
@@ -175,6 +181,45 @@ void tst_ShareToolbarInfoWidget::meetingNumber()
     strip.updateMeetingNumber(QStringLiteral("<b>8000002</b>"));
     QCOMPARE(strip.meetingNumberLabel()->text(), QStringLiteral("<b>8000002</b>"));
     QCOMPARE(strip.meetingNumberLabel()->textFormat(), Qt::PlainText);
+}
+
+void tst_ShareToolbarInfoWidget::pausedNoticeShowsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh") << QStringLiteral("zh_CN");
+    QTest::newRow("en") << QStringLiteral("en_US");
+}
+
+void tst_ShareToolbarInfoWidget::pausedNoticeShowsWhole()
+{
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto restore =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    ShareToolbarInfoWidget strip;
+    strip.updatePauseBtnOperationType(OperationType_Pause);
+    strip.updateStopBtnOperationType(OperationType_Stop);
+    strip.updateMeetingNumber(QStringLiteral("8000001"));
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    const int sharing = strip.width();
+    const int centre = strip.geometry().center().x();
+    // The notice under the stop button shows whole: the strip grows about its centre to hold it,
+    // and gives the room back when the share resumes.
+    strip.updateShareStateChanged(true);
+    QCOMPARE(strip.meetingNumberLabel()->text(),
+             QCoreApplication::translate("ShareToolbarInfoWidget", "您的屏幕共享已暂停"));
+    QTRY_VERIFY(strip.meetingNumberLabel()->isVisible());
+    const ZeTextFit::Measure paused = ZeTextFit::measure(strip.meetingNumberLabel());
+    QVERIFY2(paused.measured && !paused.cut(), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                              .arg(paused.needed.width())
+                                                              .arg(paused.needed.height())
+                                                              .arg(paused.room.width())
+                                                              .arg(paused.room.height())));
+    QVERIFY(qAbs(strip.geometry().center().x() - centre) <= 1);
+    ZeWidgetShot::save(&strip, QStringLiteral("ShareToolbarInfoWidget_paused_") + language);
+    strip.updateShareStateChanged(false);
+    QCOMPARE(strip.width(), sharing);
 }
 
 void tst_ShareToolbarInfoWidget::hidePauseButton()

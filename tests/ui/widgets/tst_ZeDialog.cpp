@@ -60,13 +60,19 @@ bool isWrappedFor(const QLabel *label, const QString &original, QString *why)
     QString joined;
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
-        // The blank that starts a continued line and the one left before a break show nothing.
-        const int width = label->fontMetrics().horizontalAdvance(line.trimmed());
+        const int width = label->fontMetrics().horizontalAdvance(line);
         if (width > label->width()) {
             *why = QStringLiteral("line %1 is %2 px wide in %3 px: %4").arg(i).arg(width).arg(label->width()).arg(line);
             return false;
         }
-        joined += i > 0 && line.startsWith(QLatin1Char(' ')) ? line.mid(1) : line;
+        // A line neither starts nor ends with the space it was broken at.
+        if (line.startsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char(' '))) {
+            *why = QStringLiteral("line %1 has a space at an end: \"%2\"").arg(i).arg(line);
+            return false;
+        }
+        if (i > 0 && original.mid(joined.size()).startsWith(QLatin1Char(' ')))
+            joined += QLatin1Char(' ');
+        joined += line;
     }
     if (joined != original) {
         *why = QStringLiteral("text changed: %1").arg(joined);

@@ -1,0 +1,90 @@
+#include "ZeLabelLine.h"
+#include "ZeRowFit.h"
+#include "ZeTestMain.h"
+#include "ZeTextFit.h"
+#include "ZeWidgetShot.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+// The helpers that give a longer language's texts their room in a window of fixed size: a row of
+// tick boxes that stands them one under the other where they would not fit side by side, and a
+// title that keeps its font's line where its form fixes a lower height.
+class tst_TextRoom : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void rowStacksWhereItsTextsDoNotFit_data();
+    void rowStacksWhereItsTextsDoNotFit();
+    void titleHoldsItsLine();
+};
+
+void tst_TextRoom::rowStacksWhereItsTextsDoNotFit_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("short texts side by side") << QStringLiteral("入会时关闭摄像头") << QStringLiteral("入会时静音") << false;
+    QTest::newRow("long texts one under the other")
+        << QStringLiteral("Remember the company domain") << QStringLiteral("Find my company domain") << true;
+}
+
+void tst_TextRoom::rowStacksWhereItsTextsDoNotFit()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, stacked);
+    // As the sign-on page: a window of fixed width, the row between fields.
+    QWidget window;
+    window.setFixedSize(272, 160);
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    auto *one = new QCheckBox(first, &window);
+    auto *two = new QCheckBox(second, &window);
+    row->addWidget(one);
+    row->addStretch(1);
+    row->addWidget(two);
+    column->addLayout(row);
+    column->addStretch(1);
+    ZeRowFit *fit = ZeRowFit::install(row, &window);
+    QVERIFY(fit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(fit->stacked(), stacked);
+    QTRY_VERIFY2(!ZeTextFit::measure(one).cut() && !ZeTextFit::measure(two).cut(), qPrintable(first + second));
+    ZeWidgetShot::save(&window, QStringLiteral("ZeRowFit_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    // A shorter text later: side by side again.
+    two->setText(QStringLiteral("Go"));
+    one->setText(QStringLiteral("Remember"));
+    QTRY_VERIFY(!fit->stacked());
+}
+
+void tst_TextRoom::titleHoldsItsLine()
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto *title = new QLabel(QStringLiteral("Download completed"), &window);
+    title->setStyleSheet(QStringLiteral("font-size: 24px;"));
+    title->setFixedHeight(16);
+    auto *bar = new QWidget(&window);
+    bar->setFixedHeight(12);
+    auto *inBar = new QLabel(QStringLiteral("验证邮箱"), bar);
+    inBar->setStyleSheet(QStringLiteral("font-size: 20px;"));
+    ZeLabelLine::holdLine(title);
+    ZeLabelLine::holdLineIn(bar, inBar);
+    QCOMPARE(title->height(), title->fontMetrics().height());
+    QCOMPARE(bar->height(), inBar->fontMetrics().height());
+    // A line that fits the form's height keeps it.
+    auto *small = new QLabel(QStringLiteral("Version"), &window);
+    small->setFixedHeight(40);
+    ZeLabelLine::holdLine(small);
+    QCOMPARE(small->height(), 40);
+}
+
+ZE_TEST_MAIN(tst_TextRoom)
+
+#include "tst_TextRoom.moc"
