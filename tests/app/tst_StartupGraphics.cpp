@@ -86,6 +86,7 @@ void tst_StartupGraphics::firstWindowsLoadNoDriverAndPagesStillDraw()
     const bool software = ZeSharedGLContext::softwareRendererOnly();
     QCOMPARE(ZeSharedGLContext::isMade(), !software);
     view->setHtml(QStringLiteral("<html><body style=\"background:#e02020\"></body></html>"));
+    view->setWindowTitle(QStringLiteral("A page of its own")); // the roads refuse untitled windows
     view->resize(320, 240);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));

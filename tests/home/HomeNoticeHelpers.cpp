@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 
 void HomeNoticeHelpers::setCloud(const QMap<QString, QString> &values)
@@ -51,6 +52,17 @@ ZeDialogButton *HomeNoticeHelpers::button(ZeDialog *dialog, int sign)
 QString HomeNoticeHelpers::labelText(QObject *dialog, const char *name)
 {
     auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
-    // The dialog wraps long messages with a line feed and a blank; the test reads the words.
-    return label ? label->text().remove(QStringLiteral("\n ")) : QString();
+    // The dialog wraps long messages with a line feed in place of the space it broke at (none
+    // between ideographs); the test reads the words as they were set.
+    if (!label)
+        return QString();
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    QString text = lines.value(0);
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString &next = lines.at(i);
+        const bool latin = !text.isEmpty() && !next.isEmpty() && text.back().unicode() < 0x2e80
+                           && next.front().unicode() < 0x2e80;
+        text += (latin ? QStringLiteral(" ") : QString()) + next;
+    }
+    return text;
 }

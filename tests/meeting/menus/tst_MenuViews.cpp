@@ -294,7 +294,7 @@ void tst_MenuViews::meetingBubbleHoldsItsTexts_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("formWidth"); // the form's 200 pixels hold the buttons' row
     QTest::newRow("zh") << QStringLiteral("zh_CN") << true;
-    QTest::newRow("en") << QStringLiteral("en_US") << false;
+    QTest::newRow("en") << QStringLiteral("en_US") << true; // "Never prompt" and "View" fit it too
 }
 
 void tst_MenuViews::meetingBubbleHoldsItsTexts()

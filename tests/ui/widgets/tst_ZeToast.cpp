@@ -174,7 +174,8 @@ void tst_ZeToast::aWindowOfItsOwnWithoutCompositing()
     QTRY_VERIFY2((shown = onScreen().pixelColor(inside), qAbs(shown.value() - expected.value()) < 24),
                  qPrintable(shown.name()));
     // Its corner: what lies beneath.
-    QCOMPARE(onScreen().pixelColor(0, 0), QColor(0xff, 0x00, 0xff));
+    // (The window beneath may still be drawing on a busy machine: exposed is not yet painted.)
+    QTRY_COMPARE(onScreen().pixelColor(0, 0), QColor(0xff, 0x00, 0xff));
     const QRect around = box.adjusted(-20, -20, 20, 20);
     QGuiApplication::primaryScreen()
         ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
