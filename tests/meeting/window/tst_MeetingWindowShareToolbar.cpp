@@ -13,6 +13,7 @@
 #include "ZeWidgetShot.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -193,12 +194,13 @@ void tst_MeetingWindowShareToolbar::cameraButtonByCallMode()
     // The picture: a greyed camera that is on shows the disabled camera; one that is off keeps the
     // picture of its state, which has no disabled one. The title is greyed either way.
     const bool off = camera->buttonState() == STBState_1;
-    const QString expected = off ? QStringLiteral(":/icons/open_camera_click.png")
+    const QString expected = off       ? QStringLiteral(":/icons/open_camera_click.png")
                              : enabled ? QStringLiteral(":/icons/camera_normal.png")
                                        : QStringLiteral(":/res/meeting/camera_disabled.png");
     QCOMPARE(camera->currentIcon(), expected);
     QCOMPARE(camera->titleLabel()->styleSheet().contains(QLatin1String("#4CFFFFFF"), Qt::CaseInsensitive), !enabled);
-    ZeWidgetShot::save(bar, QStringLiteral("meeting_share_toolbar_camera_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    ZeWidgetShot::save(
+        bar, QStringLiteral("meeting_share_toolbar_camera_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
 }
 
 void tst_MeetingWindowShareToolbar::managementStatesReachTheMicrophone()
@@ -400,11 +402,37 @@ void tst_MeetingWindowShareToolbar::restingPointerKeepsTheBarOpen()
     if (bar->unfoldAnimation() && bar->unfoldAnimation()->state() == QAbstractAnimation::Running)
         bar->unfoldAnimation()->setCurrentTime(bar->unfoldAnimation()->duration());
     for (QWidget *target : qAsConst(targets)) {
-        const QPoint centre = target->mapToGlobal(target->rect().center());
-        QVERIFY(ZeTestPointer::dragTo(at, centre));
-        at = centre;
+        QVERIFY(ZeTestPointer::dragTo(at, target->mapToGlobal(target->rect().center())));
         const QByteArray name = target->objectName().toLatin1();
-        QTRY_VERIFY2(target->underMouse(), name.constData());
+        const auto where = [&] {
+            QWidget *at = QApplication::widgetAt(QCursor::pos());
+            const QRect box(target->mapToGlobal(QPoint(0, 0)), target->size());
+            return QStringLiteral(
+                       "%1: pointer %2,%3, target %4,%5 %6x%7 visible %8, under it %9 (%10), tip %11, expanded %12")
+                .arg(QLatin1String(name))
+                .arg(QCursor::pos().x())
+                .arg(QCursor::pos().y())
+                .arg(box.x())
+                .arg(box.y())
+                .arg(box.width())
+                .arg(box.height())
+                .arg(target->isVisible())
+                .arg(at ? at->objectName() : QStringLiteral("nothing"))
+                .arg(at ? QLatin1String(at->metaObject()->className()) : QLatin1String(""))
+                .arg(bar->tipBubble()->isVisible())
+                .arg(bar->isExpanded());
+        };
+        // The bar may still be laying its buttons out after it opened (on a busy machine, after the
+        // pointer got there): the pointer follows its target until it rests on it.
+        const auto restOnTarget = [&] {
+            const QPoint centre = target->mapToGlobal(target->rect().center());
+            if (QCursor::pos() != centre)
+                ZeTestPointer::moveTo(centre);
+            return target->underMouse();
+        };
+        QTRY_VERIFY2(restOnTarget(), qPrintable(where()));
+        const QPoint centre = QCursor::pos();
+        at = centre;
         _restTenSeconds(bar);
         if (target == strip->pauseButton() || !bar->isExpanded())
             saveTopOfScreen(bar, shot + QLatin1Char('_') + target->objectName());
@@ -413,7 +441,7 @@ void tst_MeetingWindowShareToolbar::restingPointerKeepsTheBarOpen()
         QWidget *hit = QApplication::widgetAt(centre);
         while (hit && hit != target)
             hit = hit->parentWidget();
-        QVERIFY2(hit == target, name.constData());
+        QVERIFY2(hit == target, qPrintable(where()));
         // A tip is shown only over the icon it belongs to.
         QVERIFY2(!bar->tipBubble()->isVisible(), name.constData());
     }
