@@ -5,7 +5,8 @@
 
 Reads README.md, docs/*.md and every folder's README.md that git tracks, and reports:
 
-- a link or picture (`[text](target)`, `![text](target)`) whose target is not in the tree;
+- a link or picture (`[text](target)`, `![text](target)`) whose target is not in the tree, or whose
+  `#anchor` is no heading of the Markdown file it points to;
 - a name in backticks that looks like a file or folder of the tree (it starts with one of the
   tree's top folders, a folder of src/ or of the document's own folder, or it is a file name with a
   source or script extension) and is not there. A name is looked for from the top of the tree, from
@@ -99,6 +100,18 @@ class Tree:
         return name in self.targets or any(t.startswith(name + '_') for t in self.targets)
 
 
+def anchors(path):
+    """The anchors of a Markdown file's headings, as the rendered page names them."""
+    found = set()
+    with open(path, encoding='utf-8') as source:
+        for line in source:
+            heading = re.match(r'^#{1,6}\s+(.*?)\s*$', line)
+            if heading:
+                slug = re.sub(r'[^\w\- ]', '', heading.group(1).lower()).replace(' ', '-')
+                found.add(slug)
+    return found
+
+
 def normalised(path):
     parts = []
     for part in path.split('/'):
@@ -162,6 +175,9 @@ def check_document(tree, doc, findings):
             path = normalised(os.path.join(doc_dir, target.split('#')[0]))
             if path is None or not tree.has(path):
                 findings.append('%s: link to %s: not in the tree' % (where, target))
+            elif '#' in target and path.endswith('.md'):
+                if target.split('#', 1)[1] not in anchors(os.path.join(tree.root, path)):
+                    findings.append('%s: link to %s: no such heading there' % (where, target))
         spans = [line] if in_fence else CODE.findall(line)
         for span in spans:
             for token in span.split():
