@@ -1,6 +1,7 @@
 #include "TranslationDialog.h"
 
 #include "TransLateAdapator.h"
+#include "TranslateDialogFrame.h"
 #include "UILogImpl.h"
 
 #include <QFont>
@@ -96,29 +97,11 @@ void TranslationDialog::_buildForm()
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(9, 9, 9, 9);
     main->setSpacing(0);
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    main->addWidget(frame);
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto *titleBar = new QWidget(frame);
-    titleBar->setObjectName(QStringLiteral("widget"));
-    titleBar->setFixedHeight(22);
-    auto *titleLayout = new QVBoxLayout(titleBar);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->setSpacing(0);
-    auto *title = new QLabel(tr("同声传译"), titleBar);
-    title->setObjectName(QStringLiteral("title"));
-    title->setAlignment(Qt::AlignCenter);
-    titleLayout->addWidget(title, 1);
-    auto *rule = new QLabel(titleBar);
-    rule->setObjectName(QStringLiteral("line"));
-    rule->setFixedHeight(1);
-    titleLayout->addWidget(rule);
-    column->addWidget(titleBar);
-    setTitleBar(titleBar);
+    const TranslateDialogFrame::Parts parts =
+        TranslateDialogFrame::build(main, this, tr("同声传译"), {"widget", "title", "line"});
+    QFrame *frame = parts.frame;
+    QVBoxLayout *column = parts.column;
+    setTitleBar(parts.titleBar);
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(20, 12, 20, 0);

@@ -1,5 +1,6 @@
 #include "TranslatorDialog.h"
 
+#include "TranslateDialogFrame.h"
 #include "UILogImpl.h"
 
 #include <QFont>
@@ -49,28 +50,10 @@ TranslatorDialog::TranslatorDialog(QWidget *parent)
     setFixedSize(438, 228);
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    main->addWidget(frame);
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto *titleBar = new QWidget(frame);
-    titleBar->setObjectName(QStringLiteral("widget_2"));
-    titleBar->setFixedHeight(22);
-    auto *titleLayout = new QVBoxLayout(titleBar);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->setSpacing(0);
-    auto *title = new QLabel(tr("同声传译"), titleBar);
-    title->setObjectName(QStringLiteral("title_label"));
-    title->setAlignment(Qt::AlignCenter);
-    titleLayout->addWidget(title, 1);
-    auto *rule = new QLabel(titleBar);
-    rule->setObjectName(QStringLiteral("line_label"));
-    rule->setFixedHeight(1);
-    titleLayout->addWidget(rule);
-    column->addWidget(titleBar);
+    const TranslateDialogFrame::Parts parts =
+        TranslateDialogFrame::build(main, this, tr("同声传译"), {"widget_2", "title_label", "line_label"});
+    QFrame *frame = parts.frame;
+    QVBoxLayout *column = parts.column;
 
     auto *body = new QWidget(frame);
     body->setObjectName(QStringLiteral("widget"));
@@ -119,7 +102,7 @@ TranslatorDialog::TranslatorDialog(QWidget *parent)
     setWindowTitle(tr("同声传译"));
     // A sub-window that the window manager leaves alone and that stays on top (0x40412).
     setWindowFlags(windowFlags() | Qt::SubWindow | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
-    setTitleBar(titleBar);
+    setTitleBar(parts.titleBar);
     setFramelessAttribute(ZEFL::Moveable, false);
 }
 

@@ -203,9 +203,7 @@ void ConferenceSettingsPage::loadConSetting(const OrvaSDK::ZeCloudMeetingRoomRes
     if (result.code == 0)
         OrvaSdkAdaptor::getInstance()->setMeetingRoomConfig(result);
     // Changes still waiting for their batch stay the user's: the copy and the controls keep them.
-    const QVariantMap pending = MeetingRoomConfigUpdate::instance()->pending(this);
-    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
-        (void)ZeMeetingRoomSettings::apply(&_copy, it.key(), it.value());
+    MeetingRoomConfigUpdate::instance()->applyPending(this, &_copy);
     reloadUI();
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     const QString number = roomUtf8(_copy.roomNumber);
@@ -216,9 +214,7 @@ void ConferenceSettingsPage::loadConSetting(const OrvaSDK::ZeCloudMeetingRoomRes
 OrvaSDK::ZeCloudMeetingRoomResult ConferenceSettingsPage::_shownRecord() const
 {
     OrvaSDK::ZeCloudMeetingRoomResult room = OrvaSdkAdaptor::getInstance()->meetingRoomConfig();
-    const QVariantMap pending = MeetingRoomConfigUpdate::instance()->pending(this);
-    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
-        (void)ZeMeetingRoomSettings::apply(&room, it.key(), it.value());
+    MeetingRoomConfigUpdate::instance()->applyPending(this, &room);
     return room;
 }
 

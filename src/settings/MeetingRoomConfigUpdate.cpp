@@ -3,6 +3,7 @@
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 #include "ZeJson.h"
+#include "ZeMeetingRoomSettings.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -46,6 +47,13 @@ MeetingRoomConfigUpdate::PageState &MeetingRoomConfigUpdate::_state(QObject *pag
 QVariantMap MeetingRoomConfigUpdate::pending(const QObject *page) const
 {
     return _pages.value(page).pending;
+}
+
+void MeetingRoomConfigUpdate::applyPending(const QObject *page, OrvaSDK::ZeCloudMeetingRoomResult *room) const
+{
+    const QVariantMap changes = pending(page);
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        (void)ZeMeetingRoomSettings::apply(room, it.key(), it.value());
 }
 
 void MeetingRoomConfigUpdate::record(QObject *page, const QString &key, const QVariant &value)

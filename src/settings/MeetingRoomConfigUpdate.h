@@ -12,6 +12,10 @@
 
 class QTimer;
 
+namespace OrvaSDK {
+struct ZeCloudMeetingRoomResult;
+}
+
 /// The changes of the user's cloud meeting room that the room page and the recording page make,
 /// and their way to the service. Each page records its changes here under their JSON keys; a batch
 /// leaves 3000 ms after its first change (a later change does not put it off) or at once when the
@@ -40,6 +44,9 @@ public:
 
     /// The page's pending changes, ordered by key.
     QVariantMap pending(const QObject *page) const;
+    /// Writes the page's pending changes over `room`, so that what waits for its batch stays shown
+    /// as the user left it.
+    void applyPending(const QObject *page, OrvaSDK::ZeCloudMeetingRoomResult *room) const;
     void record(QObject *page, const QString &key, const QVariant &value);
     void remove(QObject *page, const QString &key);
     /// Drops every pending change of the page without sending it.

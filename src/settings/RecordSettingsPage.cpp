@@ -123,9 +123,7 @@ void RecordSettingsPage::loadConSetting(const OrvaSDK::ZeCloudMeetingRoomResult 
     _copy = result;
     OrvaSdkAdaptor::getInstance()->setMeetingRoomConfig(result);
     // Changes still waiting for their batch stay the user's: they are shown over the answer.
-    const QVariantMap pending = MeetingRoomConfigUpdate::instance()->pending(this);
-    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
-        (void)ZeMeetingRoomSettings::apply(&_copy, it.key(), it.value());
+    MeetingRoomConfigUpdate::instance()->applyPending(this, &_copy);
     reloadUI();
 }
 
@@ -133,9 +131,7 @@ void RecordSettingsPage::reloadUI()
 {
     _loaded = false;
     OrvaSDK::ZeCloudMeetingRoomResult room = OrvaSdkAdaptor::getInstance()->meetingRoomConfig();
-    const QVariantMap pending = MeetingRoomConfigUpdate::instance()->pending(this);
-    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
-        (void)ZeMeetingRoomSettings::apply(&room, it.key(), it.value());
+    MeetingRoomConfigUpdate::instance()->applyPending(this, &room);
     _ui->box_multipleRecord->setVisible(room.showMultipleRecord);
     _ui->box_separateRecordAudio->setVisible(room.showSeparateRecordAudio);
     _ui->box_allowSeparateRecord->setVisible(room.showAllowSeparateRecord);

@@ -10,14 +10,13 @@
 #include "ZeCacheKey.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeHomePageAddress.h"
+#include "ZeHomePageView.h"
 #include "ZeNetworkDetector.h"
 #include "ZePageAddressLog.h"
 #include "ZeWebView.h"
-#include "ZeWebViewDataHandlerImpl.h"
 #include "livePlayerWideget.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <QUrlQuery>
@@ -42,10 +41,7 @@ MyLivePage::MyLivePage(const QString &address, QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("MyLivePage"));
     resize(400, 300);
-    _gridLayout = new QGridLayout(this);
-    _gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    _gridLayout->setSpacing(0);
-    _gridLayout->setContentsMargins(0, 0, 0, 0);
+    _gridLayout = ZeHomePageView::makeGrid(this);
     setWindowTitle(tr("Form"));
     ZeCloudConfigPresenter::shareInstance()->subscript(this, liveWatchedKeys());
     connect(H5Manager::getInstance(), &H5Manager::sigLivePlayback, this, &MyLivePage::onMyLivePlayback);
@@ -55,11 +51,9 @@ MyLivePage::MyLivePage(const QString &address, QWidget *parent)
 
 void MyLivePage::_makeWebView()
 {
-    _webView = new ZeWebView(this, this);
-    _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(_webView));
-    auto *page = new MyLiveWebEnginePage(_webView);
-    _webView->setPage(page);
-    _gridLayout->addWidget(_webView);
+    const ZeHomePageView::Made made = ZeHomePageView::makeView(this, this, _gridLayout);
+    _webView = made.view;
+    MyLiveWebEnginePage *page = made.page;
     connect(page, &MyLiveWebEnginePage::sigOpenMyLiveH5Window, this, &MyLivePage::onOpenMyLiveH5Window);
     connect(page, &MyLiveWebEnginePage::sigDownloadInvitationCodes, this, &MyLivePage::onDownloadInvitationCodes);
     connect(_webView, &ZeWebView::sigLoadFinished, this, &MyLivePage::_onLoadFinished);

@@ -6,13 +6,12 @@
 #include "ZeCloudConfigPresenter.h"
 #include "ZeHomePageAddress.h"
 #include "ZeHomePageLink.h"
+#include "ZeHomePageView.h"
 #include "ZeNetworkDetector.h"
 #include "ZePageAddressLog.h"
 #include "ZeWebView.h"
-#include "ZeWebViewDataHandlerImpl.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QUrl>
 
 namespace {
@@ -33,10 +32,7 @@ MyMeetingsPage::MyMeetingsPage(const QString &address, QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("MyMeetingsPage"));
     resize(400, 300);
-    _gridLayout = new QGridLayout(this);
-    _gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    _gridLayout->setSpacing(0);
-    _gridLayout->setContentsMargins(0, 0, 0, 0);
+    _gridLayout = ZeHomePageView::makeGrid(this);
     setWindowTitle(tr("Form"));
     ZeCloudConfigPresenter::shareInstance()->subscript(this, meetingsWatchedKeys());
     _url = getMeetingUrl();
@@ -44,11 +40,9 @@ MyMeetingsPage::MyMeetingsPage(const QString &address, QWidget *parent)
 
 void MyMeetingsPage::_makeWebView()
 {
-    _webView = new ZeWebView(this, this);
-    _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(_webView));
-    auto *page = new MyLiveWebEnginePage(_webView);
-    _webView->setPage(page);
-    _gridLayout->addWidget(_webView);
+    const ZeHomePageView::Made made = ZeHomePageView::makeView(this, this, _gridLayout);
+    _webView = made.view;
+    MyLiveWebEnginePage *page = made.page;
     connect(page, &MyLiveWebEnginePage::sigOpenMyLiveH5Window, this, &MyMeetingsPage::onOpenMyLiveH5Window);
     connect(_webView, &ZeWebView::sigLoadFinished, this, &MyMeetingsPage::_onLoadFinished);
     connect(_webView, &ZeWebView::sigLoadFailedRefresh, this, [this] { _webView->load(QUrl(_url)); });

@@ -6,6 +6,9 @@
 #include "ShareToolbar.h"
 #include "StandinFaultControl.h"
 #include "ZeRoadText.h"
+#include "ZeShareSelectionCell.h"
+#include "ZeShareSelectionWidget.h"
+#include "ZeToolBarButton.h"
 #include "ZeWidgetShot.h"
 #include "ZeTestWaits.h"
 
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -188,6 +192,26 @@ inline HomeWidget *waitForHome(int timeoutMs = 30000)
     return ZE_ROAD_WAIT_FOR_EXPOSED(home) ? home : nullptr;
 }
 
+// The demo account's sign-in from the program's first window, as far as the home window: the
+// privacy notice accepted, the form filled and sent. Null, with the step that went wrong written
+// out, when the program did not get there; `login` (when given) keeps the login window, whose
+// going the caller may wait for.
+inline HomeWidget *signInAsDemo(QPointer<LoginWindow> *login = nullptr)
+{
+    LoginWindow *window = loginWindowAfterPrivacy();
+    if (login)
+        *login = window;
+    const char *failed = !window                                                 ? "the login window did not show"
+                         : !typeAndSignIn(window, demoAccount(), demoPassword()) ? "the login form could not be sent"
+                                                                                 : nullptr;
+    HomeWidget *home = failed ? nullptr : waitForHome();
+    if (!failed && !home)
+        failed = "the home window did not show after the sign-in";
+    if (failed)
+        std::fprintf(stderr, "the demo sign-in failed: %s\n", failed);
+    return home;
+}
+
 // Joins a number from the home window's join page with the camera on, as far as the connected
 // meeting: its title names the meeting and its toolbar shows.
 inline MeetingWindow *joinFromHome(const QString &meetingNumber)
@@ -343,6 +367,39 @@ inline bool pointAtTheShareBar(ShareToolbar *bar)
         kZeTestWaitMs);
 }
 
+// Opens the share picker from the meeting's toolbar: shown, with its list of sources fetched. Null
+// when the program did not get there.
+inline ZeShareSelectionWidget *openSharePicker(MeetingWindow *meeting)
+{
+    ZeToolBarButton *share = nullptr;
+    for (ZeToolBarButton *button : meeting->findChildren<ZeToolBarButton *>()) {
+        if (button->type() == ZeToolBarButton::TypeShare && button->isVisibleTo(meeting))
+            share = button;
+    }
+    if (!share)
+        return nullptr;
+    QTest::mouseClick(share, Qt::LeftButton);
+    ZeShareSelectionWidget *picker = meeting->sharePicker();
+    if (!picker || !ZE_ROAD_WAIT_FOR_EXPOSED(picker))
+        return nullptr;
+    if (!ZE_ROAD_WAIT_FOR([picker] { return !picker->isFetchingApps(); }, 20000))
+        return nullptr;
+    return picker;
+}
+
+// Opens the share picker and chooses its first source, which must be a screen; the picker's shot
+// `shotName` is taken once it is chosen. The picker's share button, not pressed yet, or null when
+// the program did not get there.
+inline QPushButton *chooseTheScreen(MeetingWindow *meeting, const QString &shotName)
+{
+    ZeShareSelectionWidget *picker = openSharePicker(meeting);
+    if (!picker || picker->sources().isEmpty() || picker->sources().first().type != ShareSourceType_Screen)
+        return nullptr;
+    QTest::mouseClick(picker->tile(0), Qt::LeftButton);
+    ZeWidgetShot::saveFromScreen(picker, shotName);
+    return picker->findChild<QPushButton *>(QStringLiteral("shareButton"));
+}
+
 // The tray menu's Exit entry, which ends the program as a user ends it.
 inline QAction *trayExit()
 {
@@ -357,6 +414,18 @@ inline QAction *trayExit()
         }
     }
     return nullptr;
+}
+
+// Ends the program from the tray menu's Exit entry, as a user ends it; `chosen` is set before the
+// entry is triggered, since the program may end inside the trigger. False when the menu has no Exit.
+inline bool quitFromTray(bool &chosen)
+{
+    QAction *exit = trayExit();
+    if (!exit)
+        return false;
+    chosen = true;
+    exit->trigger();
+    return true;
 }
 
 } // namespace ZeRoadFaultSteps

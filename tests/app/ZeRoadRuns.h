@@ -11,6 +11,7 @@
 #include "ZeTestEnv.h"
 #include "ZeTestRun.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -167,6 +168,22 @@ inline bool runsPass(const QString &home, const QList<QStringList> &runs, const 
             return false;
     }
     return true;
+}
+
+// A road table's `main`: a run of the program (`Run`) when the parent gave it its home, its
+// scenario and its steps, else the table `Table` itself. With `passed`, only that closing line is
+// a pass: a table ended early by a watchdog could still exit with 0.
+template <typename Run, typename Table> int tableMain(int argc, char *argv[], const char *passed = nullptr)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--steps") == 0)
+        runTheProgram<Run>(argv[0], argv[2]);
+    ZeTestEnv::setUp();
+    QApplication app(argc, argv);
+    Table test;
+    const int status = ZeTestRun::exec(&test, argc, argv);
+    if (passed && status == 0)
+        std::fprintf(stderr, "%s\n", passed);
+    return status;
 }
 
 } // namespace ZeRoadRuns

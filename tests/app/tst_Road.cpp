@@ -78,10 +78,6 @@ private:
     static void enterPassword(MeetingWindow *meeting, const QString &password);
     // Hangs up through the toolbar (a participant is not asked); back at the home window.
     static void leave(MeetingWindow *meeting);
-    // How many requests of this name the engine's journal holds so far.
-    static int journalCount(const QString &name);
-    // The arguments of the last request of this name in the engine's journal.
-    static QJsonObject lastJournalArgs(const QString &name);
     // The home window's recent calls as the join page lists them, unfiltered by the number field.
     static QList<ZeCallRecord> historyRows();
     // The window's picture as the X server shows it (the video is drawn by OpenGL, which a
@@ -141,33 +137,6 @@ void tst_Road::shot(QWidget *window, const char *name)
 {
     if (window)
         ZeWidgetShot::saveFromScreen(window, QString::fromLatin1(name));
-}
-
-int tst_Road::journalCount(const QString &name)
-{
-    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    int count = 0;
-    while (!file.atEnd()) {
-        if (QJsonDocument::fromJson(file.readLine()).object().value(QStringLiteral("name")).toString() == name)
-            ++count;
-    }
-    return count;
-}
-
-QJsonObject tst_Road::lastJournalArgs(const QString &name)
-{
-    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
-    QJsonObject last;
-    if (!file.open(QIODevice::ReadOnly))
-        return last;
-    while (!file.atEnd()) {
-        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
-        if (entry.value(QStringLiteral("name")).toString() == name)
-            last = entry.value(QStringLiteral("args")).toObject();
-    }
-    return last;
 }
 
 QList<ZeCallRecord> tst_Road::historyRows()
@@ -324,10 +293,10 @@ void tst_Road::passwordMeetingJoinsAfterAWrongTry()
     MeetingWindow *meeting = joinFromHome(QStringLiteral("8000002"));
     QVERIFY(meeting);
     QPointer<MeetingWindow> guard(meeting);
-    const int calls = journalCount(QStringLiteral("makeCall"));
+    const int calls = ZeInProgramRun::journalCount(QStringLiteral("makeCall"));
     // Without its password the meeting asks for it; a wrong one asks again; "2468" joins.
     enterPassword(meeting, QStringLiteral("1111"));
-    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("makeCall")) > calls, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ZeInProgramRun::journalCount(QStringLiteral("makeCall")) > calls, 10000);
     QVERIFY(guard);
     // The second prompt empties the field when the refusal arrives: typing before it would be lost.
     auto *field = findIn<QLineEdit>(meeting, "et_password");
@@ -353,11 +322,12 @@ void tst_Road::acceptedLinkLeavesForItsMeeting()
     QTRY_COMPARE_WITH_TIMEOUT(title->text(), QStringLiteral("Weekly product review(8000001)"), 30000);
     // The user leaves the running meeting for the link's: the same window calls the link's
     // meeting with the link's password.
-    const int drops = journalCount(QStringLiteral("dropCall"));
+    const int drops = ZeInProgramRun::journalCount(QStringLiteral("dropCall"));
     answerNextDialog(roadText(QStringLiteral("离开会议")), "road_08_link_leave");
     Q_EMIT ZeApplication::instance()->messageReceived(QStringLiteral("vemora://joinmeeting?number=8000002&pwd=2468"));
-    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("dropCall")) > drops, 30000);
-    QTRY_COMPARE(lastJournalArgs(QStringLiteral("makeCall")).value("number").toString(), QStringLiteral("8000002"));
+    QTRY_VERIFY_WITH_TIMEOUT(ZeInProgramRun::journalCount(QStringLiteral("dropCall")) > drops, 30000);
+    QTRY_COMPARE(ZeInProgramRun::lastJournalArgs(QStringLiteral("makeCall")).value("number").toString(),
+                 QStringLiteral("8000002"));
     QTRY_COMPARE_WITH_TIMEOUT(title->text(), QStringLiteral("Board meeting(8000002)"), 30000);
     QVERIFY(guard && guard->isVisible());
     // The new meeting's video shows in the same window.
@@ -373,13 +343,13 @@ void tst_Road::toolbarMutesSwitchesLayoutAndGoesFullScreen()
     auto *microphone = findIn<QWidget>(meeting, "toolbarButton_8");
     QVERIFY(microphone);
     // Each click reaches the engine (the journal grows by the mute and the unmute request).
-    const int before = journalCount(QStringLiteral("setMicMute"));
+    const int before = ZeInProgramRun::journalCount(QStringLiteral("setMicMute"));
     QTest::mouseClick(microphone, Qt::LeftButton);
-    QTRY_VERIFY(journalCount(QStringLiteral("setMicMute")) > before);
+    QTRY_VERIFY(ZeInProgramRun::journalCount(QStringLiteral("setMicMute")) > before);
     shot(meeting, "road_06_muted");
-    const int muted = journalCount(QStringLiteral("setMicMute"));
+    const int muted = ZeInProgramRun::journalCount(QStringLiteral("setMicMute"));
     QTest::mouseClick(microphone, Qt::LeftButton);
-    QTRY_VERIFY(journalCount(QStringLiteral("setMicMute")) > muted);
+    QTRY_VERIFY(ZeInProgramRun::journalCount(QStringLiteral("setMicMute")) > muted);
 
     // The layout button steps between the speaker view and the gallery; each step asks the
     // engine for the new layout.
@@ -388,14 +358,15 @@ void tst_Road::toolbarMutesSwitchesLayoutAndGoesFullScreen()
     QVERIFY(layoutButton && video);
     QTRY_COMPARE(video->layoutMode(), 0);
     const auto requestedMode = [] {
-        const QJsonArray requests = lastJournalArgs(QStringLiteral("changeLayout")).value("requests").toArray();
+        const QJsonArray requests =
+            ZeInProgramRun::lastJournalArgs(QStringLiteral("changeLayout")).value("requests").toArray();
         return requests.isEmpty() ? -1 : requests.first().toObject().value("layoutMode").toInt(-1);
     };
     for (const int mode : {1, 0}) {
-        const int requests = journalCount(QStringLiteral("changeLayout"));
+        const int requests = ZeInProgramRun::journalCount(QStringLiteral("changeLayout"));
         QTest::mouseClick(layoutButton, Qt::LeftButton);
         QTRY_COMPARE(video->layoutMode(), mode);
-        QTRY_VERIFY(journalCount(QStringLiteral("changeLayout")) > requests);
+        QTRY_VERIFY(ZeInProgramRun::journalCount(QStringLiteral("changeLayout")) > requests);
         QCOMPARE(requestedMode(), mode);
         if (mode == 1)
             shot(meeting, "road_06_gallery");
@@ -416,8 +387,8 @@ void tst_Road::linkDuringTheMeetingAsksThroughTheLeaveChooser()
     QVERIFY(meeting);
     auto *title = findIn<QLabel>(meeting, "tv_meeting_number");
     QVERIFY(title);
-    const int calls = journalCount(QStringLiteral("makeCall"));
-    const int drops = journalCount(QStringLiteral("dropCall"));
+    const int calls = ZeInProgramRun::journalCount(QStringLiteral("makeCall"));
+    const int drops = ZeInProgramRun::journalCount(QStringLiteral("dropCall"));
     // A later start hands a join link to the running program; the user keeps the meeting.
     QStringList texts;
     answerNextDialog(roadText(QStringLiteral("取消")), "road_06_link_chooser", &texts);
@@ -426,8 +397,8 @@ void tst_Road::linkDuringTheMeetingAsksThroughTheLeaveChooser()
     QVERIFY2(texts.contains(roadText(QStringLiteral("您已经在会议中，是否离开当前会议，加入新会议"))),
              qPrintable(texts.join('|')));
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(journalCount(QStringLiteral("dropCall")), drops);
-    QCOMPARE(journalCount(QStringLiteral("makeCall")), calls);
+    QCOMPARE(ZeInProgramRun::journalCount(QStringLiteral("dropCall")), drops);
+    QCOMPARE(ZeInProgramRun::journalCount(QStringLiteral("makeCall")), calls);
     QCOMPARE(title->text(), QStringLiteral("Weekly product review(8000001)"));
     QVERIFY(meeting->isVisible());
 }
@@ -499,8 +470,7 @@ int main(int argc, char *argv[])
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
     const QString home = QDir::homePath();
-    const QString journal = home + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     // The default scenario without its ring a minute after sign-in, which on a slow machine would
     // come over whichever window the road is on then.
     if (ZeScenarioWithoutRing::use().isEmpty())
@@ -513,23 +483,7 @@ int main(int argc, char *argv[])
         return ZeInProgramRun::fail("cannot write the cloud file"), 1;
     cloud.write(QJsonDocument(QJsonObject{{QStringLiteral("showLicenseInfo"), QStringLiteral("true")}}).toJson());
     cloud.close();
-    qAddPreRoutine(ZeInProgramRun::join<tst_Road>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_Road>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_Road::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    const QStringList names = ZeInProgramRun::journalNames(journal);
-    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
-    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    // The exit handlers that follow tear down the program's singletons as the program's own exit
-    // does; a crash there fails the run.
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_Road>(argv[0], ZeInProgramRun::Shutdown::Checked);
 }
 
 #include "tst_Road.moc"

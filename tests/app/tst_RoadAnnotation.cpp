@@ -58,7 +58,6 @@ private Q_SLOTS:
 
 private:
     bool _shareScreen();
-    static int journalCount(const QString &name);
 
     std::unique_ptr<ZeTestWindowManager> _wm;
     QPointer<MeetingWindow> _meeting;
@@ -66,19 +65,6 @@ private:
 };
 
 bool tst_RoadAnnotation::quitChosen = false;
-
-int tst_RoadAnnotation::journalCount(const QString &name)
-{
-    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
-    int count = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return count;
-    while (!file.atEnd()) {
-        if (QJsonDocument::fromJson(file.readLine()).object().value(QStringLiteral("name")).toString() == name)
-            ++count;
-    }
-    return count;
-}
 
 void tst_RoadAnnotation::initTestCase()
 {
@@ -89,10 +75,7 @@ void tst_RoadAnnotation::initTestCase()
 
 void tst_RoadAnnotation::signInAndJoinTheWhiteboardMeeting()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
     _meeting = joinFromHome(QStringLiteral("8000043"));
     QVERIFY(_meeting);
     auto *title = findIn<QLabel>(_meeting, "tv_meeting_number");
@@ -116,12 +99,12 @@ void tst_RoadAnnotation::drawPickAColourAndClear()
     // A stroke of the user's own with the mouse, across the middle of the canvas.
     const QPoint origin = _board->canvasOrigin();
     const QPoint from = origin + QPoint(200, 300);
-    const int sent = journalCount(QStringLiteral("sendWhiteboardLine"));
+    const int sent = ZeInProgramRun::journalCount(QStringLiteral("sendWhiteboardLine"));
     QTest::mousePress(_board, Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 5; ++step)
         QTest::mouseMove(_board, from + QPoint(step * 60, step * 10));
     QTest::mouseRelease(_board, Qt::LeftButton, Qt::NoModifier, from + QPoint(360, 60));
-    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("sendWhiteboardLine")) > sent, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ZeInProgramRun::journalCount(QStringLiteral("sendWhiteboardLine")) > sent, 10000);
     ZeWidgetShot::saveFromScreen(_board, QStringLiteral("road_annotation_02_own_stroke"));
 
     // The colour button's popup comes when the mouse goes over it; red is picked from it.
@@ -141,7 +124,7 @@ void tst_RoadAnnotation::drawPickAColourAndClear()
     // Clear asks first; OK clears the board for everybody.
     auto *clear = tool->findChild<QToolButton *>(QStringLiteral("bt_clear"));
     QVERIFY(clear);
-    const int cleans = journalCount(QStringLiteral("cleanWhiteboard"));
+    const int cleans = ZeInProgramRun::journalCount(QStringLiteral("cleanWhiteboard"));
     QTest::mouseClick(clear, Qt::LeftButton);
     QTRY_VERIFY(tool->clearNotice() && tool->clearNotice()->isVisible());
     paint_toolbar_notice *notice = tool->clearNotice();
@@ -150,31 +133,14 @@ void tst_RoadAnnotation::drawPickAColourAndClear()
     ZeWidgetShot::saveFromScreen(notice, QStringLiteral("road_annotation_04_clear_question"));
     QTest::mouseClick(notice->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
     QTRY_VERIFY(!notice->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("cleanWhiteboard")) > cleans, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ZeInProgramRun::journalCount(QStringLiteral("cleanWhiteboard")) > cleans, 10000);
 }
 
 bool tst_RoadAnnotation::_shareScreen()
 {
-    ZeToolBarButton *share = nullptr;
-    for (ZeToolBarButton *button : _meeting->findChildren<ZeToolBarButton *>()) {
-        if (button->type() == ZeToolBarButton::TypeShare && button->isVisibleTo(_meeting))
-            share = button;
-    }
-    if (!share)
-        return false;
     if (_meeting->isMinimized())
         _meeting->showNormal();
-    QTest::mouseClick(share, Qt::LeftButton);
-    ZeShareSelectionWidget *picker = _meeting->sharePicker();
-    if (!picker || !QTest::qWaitForWindowExposed(picker))
-        return false;
-    if (!QTest::qWaitFor([picker] { return !picker->isFetchingApps(); }, 20000))
-        return false;
-    if (picker->sources().isEmpty() || picker->sources().first().type != ShareSourceType_Screen)
-        return false;
-    QTest::mouseClick(picker->tile(0), Qt::LeftButton);
-    ZeWidgetShot::saveFromScreen(picker, QStringLiteral("road_annotation_05_picker"));
-    auto *shareButton = picker->findChild<QPushButton *>(QStringLiteral("shareButton"));
+    QPushButton *shareButton = chooseTheScreen(_meeting, QStringLiteral("road_annotation_05_picker"));
     if (!shareButton)
         return false;
     // Evan's board is still shared: the picker asks before replacing it, and the user goes on.
@@ -199,10 +165,10 @@ void tst_RoadAnnotation::annotateTheSharedScreen()
     QVERIFY(annotate);
     QTRY_VERIFY_WITH_TIMEOUT(annotate->isVisible(), 10000);
     ZeWidgetShot::saveFromScreen(bar, QStringLiteral("road_annotation_06_share_bar"));
-    const int starts = journalCount(QStringLiteral("startAnnotation"));
+    const int starts = ZeInProgramRun::journalCount(QStringLiteral("startAnnotation"));
     QTest::mouseClick(annotate, Qt::LeftButton);
     QTRY_VERIFY(_meeting->isAnnotationActive());
-    QTRY_VERIFY(journalCount(QStringLiteral("startAnnotation")) > starts);
+    QTRY_VERIFY(ZeInProgramRun::journalCount(QStringLiteral("startAnnotation")) > starts);
     Annotation_ToolBar *tools = AnnotationHandler::getInstance()->getAnnotattationToolbarPtr();
     QVERIFY(tools);
     QTRY_VERIFY(tools->isVisible());
@@ -216,37 +182,22 @@ void tst_RoadAnnotation::stopTheShareLeaveAndQuit()
 {
     QVERIFY(_meeting && _meeting->shareToolbar());
     QPointer<ShareToolbar> bar = _meeting->shareToolbar();
-    const int stops = journalCount(QStringLiteral("stopContentCapture"));
+    const int stops = ZeInProgramRun::journalCount(QStringLiteral("stopContentCapture"));
     QTest::mousePress(bar->infoWidget()->stopButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("stopContentCapture")) > stops, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ZeInProgramRun::journalCount(QStringLiteral("stopContentCapture")) > stops, 10000);
     QTRY_VERIFY(!_meeting->isAnnotationActive());
     QTRY_VERIFY(!_meeting->isMinimized());
     QTRY_VERIFY(_meeting->isVisible());
     QVERIFY(hangUp(_meeting));
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadAnnotation>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadAnnotation>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadAnnotation::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    ZeInProgramRun::useJournal();
+    return ZeInProgramRun::runRoad<tst_RoadAnnotation>(argv[0], ZeInProgramRun::Shutdown::Unchecked);
 }
 
 #include "tst_RoadAnnotation.moc"

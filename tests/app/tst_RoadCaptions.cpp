@@ -96,10 +96,7 @@ void tst_RoadCaptions::initTestCase()
 
 void tst_RoadCaptions::signInAndJoinTheBriefing()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
     _meeting = joinFromHome(QStringLiteral("8000051"));
     QVERIFY(_meeting);
     QTRY_VERIFY(findIn<QLabel>(_meeting, "tv_meeting_number")->text().contains(QStringLiteral("Interpreted briefing")));
@@ -245,32 +242,17 @@ void tst_RoadCaptions::leavingResetsTheChannels()
 
 void tst_RoadCaptions::quitFromTheTrayMenu()
 {
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     QDir::setCurrent(QDir::homePath());
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadCaptions>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadCaptions>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadCaptions::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
-    if (ok)
-        std::fprintf(stderr, "CAPTIONS ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_RoadCaptions>(argv[0], ZeInProgramRun::Shutdown::Unchecked,
+                                                     "CAPTIONS ROAD PASSED");
 }
 
 #include "tst_RoadCaptions.moc"

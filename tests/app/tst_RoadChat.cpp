@@ -120,10 +120,7 @@ void tst_RoadChat::initTestCase()
 
 void tst_RoadChat::signInAndJoin()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
     _meeting = joinFromHome(QStringLiteral("8000001"));
     QVERIFY(_meeting);
     // Loaded hidden.
@@ -229,10 +226,7 @@ void tst_RoadChat::leaveAndQuit()
     QVERIFY(hangUp(_meeting));
     // The meeting's end takes chat along.
     QTRY_VERIFY(!IMManager::instance()->imWindow());
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
@@ -240,25 +234,10 @@ int main(int argc, char *argv[])
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
     // The chat page comes from the stand-in's web server.
-    QString error;
-    if (!ZeTestEnv::trustStandinWeb(&error)) {
-        std::fprintf(stderr, "FAIL! the stand-in's web server is not trusted: %s\n", qPrintable(error));
+    if (!ZeInProgramRun::trustStandinWeb())
         return 1;
-    }
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadChat>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadChat>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadChat::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    ZeInProgramRun::useJournal();
+    return ZeInProgramRun::runRoad<tst_RoadChat>(argv[0], ZeInProgramRun::Shutdown::Unchecked);
 }
 
 #include "tst_RoadChat.moc"

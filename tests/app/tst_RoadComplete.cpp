@@ -71,10 +71,8 @@ bool RoadCompleteRun::quitChosen = false;
 
 void RoadCompleteRun::signIn()
 {
-    QPointer<LoginWindow> login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QPointer<LoginWindow> login;
+    QVERIFY(signInAsDemo(&login));
     QVERIFY(gone(login));
 }
 
@@ -336,10 +334,7 @@ void RoadCompleteRun::joinSoundStaysOff()
 
 void RoadCompleteRun::quitFromTheTrayMenu()
 {
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 } // namespace
@@ -393,13 +388,7 @@ void tst_RoadComplete::road()
 
 int main(int argc, char *argv[])
 {
-    // A run of the program: the parent gave it its home, its scenario and its steps.
-    if (argc == 3 && qstrcmp(argv[1], "--steps") == 0)
-        ZeRoadRuns::runTheProgram<RoadCompleteRun>(argv[0], argv[2]);
-    ZeTestEnv::setUp();
-    QApplication app(argc, argv);
-    tst_RoadComplete test;
-    return ZeTestRun::exec(&test, argc, argv);
+    return ZeRoadRuns::tableMain<RoadCompleteRun, tst_RoadComplete>(argc, argv);
 }
 
 #include "tst_RoadComplete.moc"

@@ -135,10 +135,7 @@ void tst_RoadDisplays::initTestCase()
 
 void tst_RoadDisplays::signInAndJoin()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
     _meeting = joinFromHome(QLatin1String(kDisplaysMeeting));
     QVERIFY(_meeting);
     auto *title = findIn<QLabel>(_meeting, "tv_meeting_number");
@@ -268,36 +265,21 @@ void tst_RoadDisplays::leaveAndQuit()
 {
     QVERIFY(_meeting);
     QVERIFY(hangUp(_meeting));
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     const QString scenario = QDir::homePath() + QStringLiteral("/displays-scenario.json");
     if (!displaysWriteScenario(scenario)) {
         std::fprintf(stderr, "FAIL! the road's scenario could not be written\n");
         return 1;
     }
     qputenv("RTCSDK_STANDIN_SCENARIO", QFile::encodeName(scenario));
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadDisplays>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadDisplays>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadDisplays::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_RoadDisplays>(argv[0], ZeInProgramRun::Shutdown::Unchecked);
 }
 
 #include "tst_RoadDisplays.moc"

@@ -82,20 +82,6 @@ double roadDetail(const QImage &image)
     return pairs ? double(sum) / pairs : 0.0;
 }
 
-QJsonObject roadLastJournalArgs(const QString &name)
-{
-    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
-    QJsonObject last;
-    if (!file.open(QIODevice::ReadOnly))
-        return last;
-    while (!file.atEnd()) {
-        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
-        if (entry.value(QStringLiteral("name")).toString() == name)
-            last = entry.value(QStringLiteral("args")).toObject();
-    }
-    return last;
-}
-
 // Whether the program logged a line containing the text (the stand-in journals the client's log).
 bool roadLogged(const QString &text)
 {
@@ -195,10 +181,7 @@ void tst_RoadEffects::initTestCase()
 
 void tst_RoadEffects::signIn()
 {
-    LoginWindow *login = ZeRoadFaultSteps::loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(ZeRoadFaultSteps::typeAndSignIn(login, ZeRoadFaultSteps::demoAccount(), ZeRoadFaultSteps::demoPassword()));
-    QVERIFY(ZeRoadFaultSteps::waitForHome());
+    QVERIFY(ZeRoadFaultSteps::signInAsDemo());
 }
 
 void tst_RoadEffects::homeSettingsShowThePreview()
@@ -242,8 +225,9 @@ void tst_RoadEffects::homeSettingsShowThePreview()
 void tst_RoadEffects::blurBlursThePreview()
 {
     QVERIFY(clickTile(QStringLiteral("blur")));
-    QTRY_COMPARE_WITH_TIMEOUT(roadLastJournalArgs(QStringLiteral("setVirtualBgMode")).value(QStringLiteral("mode")).toInt(),
-                              1, kRoadWaitMsRoadEffects);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        ZeInProgramRun::lastJournalArgs(QStringLiteral("setVirtualBgMode")).value(QStringLiteral("mode")).toInt(), 1,
+        kRoadWaitMsRoadEffects);
     auto *video = panel()->findChild<QWidget *>(QStringLiteral("videoContainer"));
     QVERIFY(video);
     QTRY_VERIFY_WITH_TIMEOUT(roadDetail(roadOnScreen(video)) < sharpDetail * 0.6, kRoadWaitMsRoadEffects);
@@ -276,9 +260,10 @@ void tst_RoadEffects::ownPictureIsAddedAndShown()
     auto *list = panel()->findChild<ZeTableView *>(QStringLiteral("vbList"));
     QTRY_VERIFY_WITH_TIMEOUT(roadTile(list, QStringLiteral("vbc_00")).isValid(), kRoadWaitMsRoadEffects);
     QVERIFY(clickTile(QStringLiteral("vbc_00")));
-    QTRY_COMPARE_WITH_TIMEOUT(roadLastJournalArgs(QStringLiteral("setVirtualBgMode")).value(QStringLiteral("mode")).toInt(),
-                              2, kRoadWaitMsRoadEffects);
-    QVERIFY(roadLastJournalArgs(QStringLiteral("setVirtualBgImg"))
+    QTRY_COMPARE_WITH_TIMEOUT(
+        ZeInProgramRun::lastJournalArgs(QStringLiteral("setVirtualBgMode")).value(QStringLiteral("mode")).toInt(), 2,
+        kRoadWaitMsRoadEffects);
+    QVERIFY(ZeInProgramRun::lastJournalArgs(QStringLiteral("setVirtualBgImg"))
                 .value(QStringLiteral("path"))
                 .toString()
                 .endsWith(QStringLiteral("/vbc_00.jpg")));
@@ -318,10 +303,7 @@ void tst_RoadEffects::meetingVideoHasTheSameBackground()
 void tst_RoadEffects::leaveAndQuit()
 {
     QVERIFY(ZeRoadFaultSteps::hangUp(meeting));
-    QAction *exit = ZeRoadFaultSteps::trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(ZeRoadFaultSteps::quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
@@ -329,28 +311,14 @@ int main(int argc, char *argv[])
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
     const QString home = QDir::homePath();
-    const QString journal = home + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     // The default scenario without its ring a minute after sign-in, which on a slow machine would
     // come over whichever window the road is on then; the service's own backgrounds' run keeps the
     // scenario it names.
     if (qEnvironmentVariableIsEmpty("RTCSDK_STANDIN_SCENARIO") && ZeScenarioWithoutRing::use().isEmpty())
         return ZeInProgramRun::fail("cannot write the scenario"), 1;
     QDir::setCurrent(home);
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadEffects>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadEffects>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadEffects::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    const QStringList names = ZeInProgramRun::journalNames(journal);
-    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_RoadEffects>(argv[0], ZeInProgramRun::Shutdown::Checked);
 }
 
 #include "tst_RoadEffects.moc"

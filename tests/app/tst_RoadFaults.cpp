@@ -81,10 +81,8 @@ bool RoadFaultRun::quitChosen = false;
 
 void RoadFaultRun::signIn()
 {
-    QPointer<LoginWindow> login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QPointer<LoginWindow> login;
+    QVERIFY(signInAsDemo(&login));
     QVERIFY(gone(login));
 }
 
@@ -439,10 +437,7 @@ void RoadFaultRun::meetingEndsWithADialogOpen()
 
 void RoadFaultRun::quitFromTheTrayMenu()
 {
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 } // namespace
@@ -556,14 +551,7 @@ void tst_RoadFaults::killedDuringAMeetingAndStartedAgain()
 
 int main(int argc, char *argv[])
 {
-    // A run of the program: the parent gave it its home, its scenario and its steps.
-    if (argc == 3 && qstrcmp(argv[1], "--steps") == 0) {
-        ZeRoadRuns::runTheProgram<RoadFaultRun>(argv[0], argv[2]);
-    }
-    ZeTestEnv::setUp();
-    QApplication app(argc, argv);
-    tst_RoadFaults test;
-    return ZeTestRun::exec(&test, argc, argv);
+    return ZeRoadRuns::tableMain<RoadFaultRun, tst_RoadFaults>(argc, argv);
 }
 
 #include "tst_RoadFaults.moc"

@@ -100,10 +100,7 @@ void tst_RoadFloating::initTestCase()
 
 void tst_RoadFloating::signInAndJoin()
 {
-    LoginWindow *login = ZeRoadFaultSteps::loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(ZeRoadFaultSteps::typeAndSignIn(login, ZeRoadFaultSteps::demoAccount(), ZeRoadFaultSteps::demoPassword()));
-    HomeWidget *home = ZeRoadFaultSteps::waitForHome();
+    HomeWidget *home = ZeRoadFaultSteps::signInAsDemo();
     QVERIFY(home);
     auto *meetings = findIn<QAbstractButton>(home, "ckbt_conf");
     QVERIFY(meetings);
@@ -208,10 +205,7 @@ void tst_RoadFloating::otherVideoSourceFromTheSharePicker()
 void tst_RoadFloating::leaveAndQuit()
 {
     QVERIFY(ZeRoadFaultSteps::hangUp(meeting));
-    QAction *exit = ZeRoadFaultSteps::trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(ZeRoadFaultSteps::quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
@@ -219,21 +213,9 @@ int main(int argc, char *argv[])
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
     const QString home = QDir::homePath();
-    const QString journal = home + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     QDir::setCurrent(home);
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadFloating>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadFloating>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadFloating::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_RoadFloating>(argv[0], ZeInProgramRun::Shutdown::Unchecked);
 }
 
 #include "tst_RoadFloating.moc"

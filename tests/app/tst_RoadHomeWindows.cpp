@@ -344,10 +344,7 @@ void tst_RoadHomeWindows::avatarFromAPictureOnDisk()
 
 void tst_RoadHomeWindows::quit()
 {
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 namespace {
@@ -372,33 +369,15 @@ int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     if (ZeScenarioWithoutRing::use(pushReminder).isEmpty()) {
         ZeInProgramRun::fail("the scenario could not be written");
         return 1;
     }
     // The details page comes from the stand-in's web server, under its own authority.
-    QString error;
-    if (!ZeTestEnv::trustStandinWeb(&error)) {
-        std::fprintf(stderr, "FAIL! %s\n", qPrintable(error));
+    if (!ZeInProgramRun::trustStandinWeb())
         return 1;
-    }
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadHomeWindows>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadHomeWindows>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadHomeWindows::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    const QStringList names = ZeInProgramRun::journalNames(journal);
-    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
-    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_RoadHomeWindows>(argv[0], ZeInProgramRun::Shutdown::Checked);
 }
 
 #include "tst_RoadHomeWindows.moc"

@@ -216,10 +216,8 @@ bool LiveAndSettingsRun::quitChosen = false;
 
 void LiveAndSettingsRun::signIn()
 {
-    QPointer<LoginWindow> login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QPointer<LoginWindow> login;
+    QVERIFY(signInAsDemo(&login));
     QVERIFY(gone(login));
 }
 
@@ -309,10 +307,7 @@ void LiveAndSettingsRun::everySettingsPageShowsItsChange()
 
 void LiveAndSettingsRun::quitFromTheTrayMenu()
 {
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 } // namespace
@@ -361,17 +356,7 @@ void tst_RoadLiveAndSettings::road()
 
 int main(int argc, char *argv[])
 {
-    // A run of the program: the parent gave it its home, its scenario and its steps.
-    if (argc == 3 && qstrcmp(argv[1], "--steps") == 0)
-        ZeRoadRuns::runTheProgram<LiveAndSettingsRun>(argv[0], argv[2]);
-    ZeTestEnv::setUp();
-    QApplication app(argc, argv);
-    tst_RoadLiveAndSettings test;
-    const int status = ZeTestRun::exec(&test, argc, argv);
-    // Only the closing line is a pass: a run ended early by a watchdog could still exit with 0.
-    if (status == 0)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    return status;
+    return ZeRoadRuns::tableMain<LiveAndSettingsRun, tst_RoadLiveAndSettings>(argc, argv, "ROAD PASSED");
 }
 
 #include "tst_RoadLiveAndSettings.moc"

@@ -48,7 +48,6 @@ private Q_SLOTS:
     void leaveAndQuit();
 
 private:
-    static QJsonObject lastJournalArgs(const QString &name);
     // A visible window that shows this text, read as the user reads it (rich text without its
     // markup).
     static QWidget *windowShowing(const QString &text);
@@ -67,20 +66,6 @@ const char kMeetingNumber[] = "8000052";
 constexpr int kScenarioSpanMs = 60000;
 
 } // namespace
-
-QJsonObject tst_RoadMeetingMenus::lastJournalArgs(const QString &name)
-{
-    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
-    QJsonObject last;
-    if (!file.open(QIODevice::ReadOnly))
-        return last;
-    while (!file.atEnd()) {
-        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
-        if (entry.value(QStringLiteral("name")).toString() == name)
-            last = entry.value(QStringLiteral("args")).toObject();
-    }
-    return last;
-}
 
 QWidget *tst_RoadMeetingMenus::windowShowing(const QString &text)
 {
@@ -115,10 +100,7 @@ void tst_RoadMeetingMenus::initTestCase()
 
 void tst_RoadMeetingMenus::signInAndJoinTheWorkshop()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
     _meeting = joinFromHome(QString::fromLatin1(kMeetingNumber));
     QVERIFY(_meeting);
     shotOf(_meeting, "01_meeting");
@@ -153,10 +135,11 @@ void tst_RoadMeetingMenus::keypadKeyReachesTheEngine()
     QVERIFY(five);
     QTest::mouseClick(five, Qt::LeftButton);
     // The key goes to the participant on the main picture.
-    QTRY_COMPARE(lastJournalArgs(QStringLiteral("dialDtmf")).value(QStringLiteral("text3")).toString(),
+    QTRY_COMPARE(ZeInProgramRun::lastJournalArgs(QStringLiteral("dialDtmf")).value(QStringLiteral("text3")).toString(),
                  QStringLiteral("5"));
-    QCOMPARE(lastJournalArgs(QStringLiteral("dialDtmf")).value(QStringLiteral("callIndex")).toInt(), 0);
-    QVERIFY(!lastJournalArgs(QStringLiteral("dialDtmf")).value(QStringLiteral("key")).toString().isEmpty());
+    QCOMPARE(ZeInProgramRun::lastJournalArgs(QStringLiteral("dialDtmf")).value(QStringLiteral("callIndex")).toInt(), 0);
+    QVERIFY(
+        !ZeInProgramRun::lastJournalArgs(QStringLiteral("dialDtmf")).value(QStringLiteral("key")).toString().isEmpty());
     shotOf(keypad, "03_keypad");
     keypad->close();
 }
@@ -222,7 +205,7 @@ void tst_RoadMeetingMenus::groupNoticesFollowTheScenarioAndTheAdminEndsTheGroup(
     QAbstractButton *endGroup = visibleButton(question, roadText(QStringLiteral("小组返回主会议")));
     QVERIFY(endGroup);
     QTest::mouseClick(endGroup, Qt::LeftButton);
-    QTRY_COMPARE(lastJournalArgs(QStringLiteral("endGroup")).value(QStringLiteral("text2")).toString(),
+    QTRY_COMPARE(ZeInProgramRun::lastJournalArgs(QStringLiteral("endGroup")).value(QStringLiteral("text2")).toString(),
                  QString::fromLatin1(kMeetingNumber));
     QVERIFY(_meeting);
     QTRY_VERIFY_WITH_TIMEOUT(windowShowing(roadText(QStringLiteral("分组讨论结束，您已返回主会议"))), kScenarioSpanMs);
@@ -250,10 +233,7 @@ void tst_RoadMeetingMenus::leaveAndQuit()
              qPrintable(chooser->texts.join(QLatin1Char('|'))));
     QVERIFY(gone(_meeting));
     QVERIFY(waitForHome());
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
@@ -261,23 +241,8 @@ int main(int argc, char *argv[])
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
     const QString home = QDir::homePath();
-    const QString journal = home + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadMeetingMenus>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadMeetingMenus>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadMeetingMenus::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    const QStringList names = ZeInProgramRun::journalNames(journal);
-    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
-    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    ZeInProgramRun::useJournal();
+    return ZeInProgramRun::runRoad<tst_RoadMeetingMenus>(argv[0], ZeInProgramRun::Shutdown::Checked);
 }
 
 #include "tst_RoadMeetingMenus.moc"

@@ -238,10 +238,7 @@ void tst_RoadMeetingReports::initTestCase()
 
 void tst_RoadMeetingReports::signIn()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
 }
 
 void tst_RoadMeetingReports::meetingShowsTheWindow_data()
@@ -319,39 +316,21 @@ void tst_RoadMeetingReports::meetingShowsTheWindow()
 void tst_RoadMeetingReports::leaveAndQuit()
 {
     QVERIFY(leave());
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     const QString scenario = reportsScenario();
     if (scenario.isEmpty()) {
         std::fprintf(stderr, "FAIL! the road's scenario could not be written\n");
         return 1;
     }
     qputenv("RTCSDK_STANDIN_SCENARIO", scenario.toUtf8());
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadMeetingReports>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadMeetingReports>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadMeetingReports::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    const QStringList names = ZeInProgramRun::journalNames(journal);
-    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
-    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_RoadMeetingReports>(argv[0], ZeInProgramRun::Shutdown::Checked);
 }
 
 #include "tst_RoadMeetingReports.moc"

@@ -139,10 +139,7 @@ void tst_RoadMeetingWindows::initTestCase()
 
 void tst_RoadMeetingWindows::signInAndJoin()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
     _meeting = joinFromHome(QStringLiteral("8000001"));
     QVERIFY(_meeting);
 }
@@ -338,10 +335,7 @@ void tst_RoadMeetingWindows::shareBarChatBesideTheFloatingWindow()
 void tst_RoadMeetingWindows::leaveAndQuit()
 {
     QVERIFY(hangUp(_meeting));
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
@@ -349,26 +343,11 @@ int main(int argc, char *argv[])
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
     // The chat page comes from the stand-in's web server, and the console asks it for its roster.
-    QString error;
-    if (!ZeTestEnv::trustStandinWeb(&error)) {
-        std::fprintf(stderr, "FAIL! the stand-in's web server is not trusted: %s\n", qPrintable(error));
+    if (!ZeInProgramRun::trustStandinWeb())
         return 1;
-    }
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     QDir::setCurrent(QDir::homePath());
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadMeetingWindows>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadMeetingWindows>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadMeetingWindows::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_RoadMeetingWindows>(argv[0], ZeInProgramRun::Shutdown::Unchecked);
 }
 
 #include "tst_RoadMeetingWindows.moc"

@@ -251,10 +251,7 @@ void PageLanguagesRun::chatAndParticipants()
 
 void PageLanguagesRun::quitFromTheTrayMenu()
 {
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 } // namespace
@@ -321,17 +318,7 @@ void tst_RoadPageLanguages::road()
 
 int main(int argc, char *argv[])
 {
-    // A run of the program: the parent gave it its home, its scenario and its steps.
-    if (argc == 3 && qstrcmp(argv[1], "--steps") == 0)
-        ZeRoadRuns::runTheProgram<PageLanguagesRun>(argv[0], argv[2]);
-    ZeTestEnv::setUp();
-    QApplication app(argc, argv);
-    tst_RoadPageLanguages test;
-    const int status = ZeTestRun::exec(&test, argc, argv);
-    // Only the closing line is a pass: a run ended early by a watchdog could still exit with 0.
-    if (status == 0)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    return status;
+    return ZeRoadRuns::tableMain<PageLanguagesRun, tst_RoadPageLanguages>(argc, argv, "ROAD PASSED");
 }
 
 #include "tst_RoadPageLanguages.moc"

@@ -152,10 +152,7 @@ void tst_RoadSettings::initTestCase()
 
 void tst_RoadSettings::signIn()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
 }
 
 void tst_RoadSettings::generalPage()
@@ -307,18 +304,14 @@ void tst_RoadSettings::managementPage()
 void tst_RoadSettings::logoutAndQuit()
 {
     QVERIFY(_logout("settings_logout"));
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     // The default scenario without its ring a minute after sign-in, which on a slow machine would
     // come over whichever window the road is on then.
     if (ZeScenarioWithoutRing::use().isEmpty())
@@ -334,18 +327,7 @@ int main(int argc, char *argv[])
     }
     overrides.close();
     QDir::setCurrent(folder);
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadSettings>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadSettings>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadSettings::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_RoadSettings>(argv[0], ZeInProgramRun::Shutdown::Unchecked);
 }
 
 #include "tst_RoadSettings.moc"

@@ -53,26 +53,12 @@ private Q_SLOTS:
 
 private:
     bool _shareScreen();
-    static int journalCount(const QString &name);
 
     std::unique_ptr<ZeTestWindowManager> _wm;
     QPointer<MeetingWindow> _meeting;
 };
 
 bool tst_RoadShareToolbar::quitChosen = false;
-
-int tst_RoadShareToolbar::journalCount(const QString &name)
-{
-    QFile file(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL"));
-    int count = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return count;
-    while (!file.atEnd()) {
-        if (QJsonDocument::fromJson(file.readLine()).object().value(QStringLiteral("name")).toString() == name)
-            ++count;
-    }
-    return count;
-}
 
 void tst_RoadShareToolbar::initTestCase()
 {
@@ -83,10 +69,7 @@ void tst_RoadShareToolbar::initTestCase()
 
 void tst_RoadShareToolbar::signInAndJoin()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
     _meeting = joinFromHome(QStringLiteral("8000001"));
     QVERIFY(_meeting);
     auto *title = findIn<QLabel>(_meeting, "tv_meeting_number");
@@ -96,24 +79,7 @@ void tst_RoadShareToolbar::signInAndJoin()
 
 bool tst_RoadShareToolbar::_shareScreen()
 {
-    ZeToolBarButton *share = nullptr;
-    for (ZeToolBarButton *button : _meeting->findChildren<ZeToolBarButton *>()) {
-        if (button->type() == ZeToolBarButton::TypeShare && button->isVisibleTo(_meeting))
-            share = button;
-    }
-    if (!share)
-        return false;
-    QTest::mouseClick(share, Qt::LeftButton);
-    ZeShareSelectionWidget *picker = _meeting->sharePicker();
-    if (!picker || !QTest::qWaitForWindowExposed(picker))
-        return false;
-    if (!QTest::qWaitFor([picker] { return !picker->isFetchingApps(); }, 20000))
-        return false;
-    if (picker->sources().isEmpty() || picker->sources().first().type != ShareSourceType_Screen)
-        return false;
-    QTest::mouseClick(picker->tile(0), Qt::LeftButton);
-    ZeWidgetShot::saveFromScreen(picker, QStringLiteral("road_share_01_picker"));
-    auto *shareButton = picker->findChild<QPushButton *>(QStringLiteral("shareButton"));
+    QPushButton *shareButton = chooseTheScreen(_meeting, QStringLiteral("road_share_01_picker"));
     if (!shareButton)
         return false;
     QTest::mouseClick(shareButton, Qt::LeftButton);
@@ -146,15 +112,15 @@ void tst_RoadShareToolbar::pauseResumeAndStop()
     QVERIFY(_meeting && _meeting->shareToolbar());
     QPointer<ShareToolbar> bar = _meeting->shareToolbar();
     ShareToolbarInfoWidget *strip = bar->infoWidget();
-    const int pauses = journalCount(QStringLiteral("pauseContentCapture"));
+    const int pauses = ZeInProgramRun::journalCount(QStringLiteral("pauseContentCapture"));
     QTest::mousePress(strip->pauseButton(), Qt::LeftButton);
-    QTRY_VERIFY(journalCount(QStringLiteral("pauseContentCapture")) > pauses);
+    QTRY_VERIFY(ZeInProgramRun::journalCount(QStringLiteral("pauseContentCapture")) > pauses);
     QCOMPARE(strip->meetingNumberLabel()->text(), roadText(QStringLiteral("您的屏幕共享已暂停")));
     ZeWidgetShot::saveFromScreen(bar->isWidgetComposition() ? static_cast<QWidget *>(bar) : strip,
                                  QStringLiteral("road_share_03_paused"));
-    const int resumes = journalCount(QStringLiteral("resumeContentCapture"));
+    const int resumes = ZeInProgramRun::journalCount(QStringLiteral("resumeContentCapture"));
     QTest::mousePress(strip->pauseButton(), Qt::LeftButton);
-    QTRY_VERIFY(journalCount(QStringLiteral("resumeContentCapture")) > resumes);
+    QTRY_VERIFY(ZeInProgramRun::journalCount(QStringLiteral("resumeContentCapture")) > resumes);
     QTest::mousePress(strip->stopButton(), Qt::LeftButton);
     QTRY_VERIFY(!bar);
     QTRY_VERIFY(!_meeting->isMinimized());
@@ -175,30 +141,15 @@ void tst_RoadShareToolbar::hangUpFromTheBarsMoreMenu()
     QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("button_11")), Qt::LeftButton);
     QVERIFY(gone(_meeting));
     QVERIFY(waitForHome());
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadShareToolbar>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadShareToolbar>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadShareToolbar::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    ZeInProgramRun::useJournal();
+    return ZeInProgramRun::runRoad<tst_RoadShareToolbar>(argv[0], ZeInProgramRun::Shutdown::Unchecked);
 }
 
 #include "tst_RoadShareToolbar.moc"

@@ -76,7 +76,6 @@ private Q_SLOTS:
     void leaveAndQuit();
 
 private:
-    static int journalCount(const QString &name);
     // The control of this name, shown and enabled in a window on the screen.
     static QWidget *shownControl(const QString &name);
     // Clicks the control of this name once it shows.
@@ -100,11 +99,6 @@ private:
 };
 
 bool tst_RoadShareWindows::quitChosen = false;
-
-int tst_RoadShareWindows::journalCount(const QString &name)
-{
-    return int(ZeInProgramRun::journalNames(qEnvironmentVariable("RTCSDK_STANDIN_JOURNAL")).count(name));
-}
 
 QWidget *tst_RoadShareWindows::shownControl(const QString &name)
 {
@@ -144,10 +138,7 @@ void tst_RoadShareWindows::initTestCase()
 
 void tst_RoadShareWindows::signInAndJoinTheReview()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
     _meeting = joinFromHome(QString::fromLatin1(kShareRoadMeeting));
     QVERIFY(_meeting);
     auto *title = findIn<QLabel>(_meeting, "tv_meeting_number");
@@ -165,20 +156,10 @@ void tst_RoadShareWindows::signInAndJoinTheReview()
 
 bool tst_RoadShareWindows::pickTile(ShareSourceType type)
 {
-    ZeToolBarButton *share = nullptr;
-    for (ZeToolBarButton *button : _meeting->findChildren<ZeToolBarButton *>()) {
-        if (button->type() == ZeToolBarButton::TypeShare && button->isVisibleTo(_meeting))
-            share = button;
-    }
-    if (!share)
-        return false;
     if (_meeting->isMinimized())
         _meeting->showNormal();
-    QTest::mouseClick(share, Qt::LeftButton);
-    ZeShareSelectionWidget *picker = _meeting->sharePicker();
-    if (!picker || !QTest::qWaitForWindowExposed(picker))
-        return false;
-    if (!QTest::qWaitFor([picker] { return !picker->isFetchingApps(); }, 20000))
+    ZeShareSelectionWidget *picker = openSharePicker(_meeting);
+    if (!picker)
         return false;
     const QVector<ShareSource> sources = picker->sources();
     for (int i = 0; i < sources.size() && i < ZeShareSelectionWidget::kTilesPerPage; ++i) {
@@ -218,7 +199,7 @@ void tst_RoadShareWindows::shareFromThePicker()
     ZeWidgetShot::saveFromScreen(picker, QStringLiteral("road_share_windows_03_picker_") + QString::number(source));
     auto *shareButton = picker->findChild<QPushButton *>(QStringLiteral("shareButton"));
     QVERIFY(shareButton);
-    const int captures = journalCount(QStringLiteral("startContentCapture"));
+    const int captures = ZeInProgramRun::journalCount(QStringLiteral("startContentCapture"));
     // When the computer's sound is to go out too and the speaker has a single channel, the picker
     // advises against it first (the box follows the user's last choice); the user shares anyway.
     QObject context;
@@ -236,7 +217,7 @@ void tst_RoadShareWindows::shareFromThePicker()
     QTest::mouseClick(shareButton, Qt::LeftButton);
     if (warns) {
         QTRY_VERIFY(_meeting->shareWarning());
-        QCOMPARE(journalCount(QStringLiteral("startContentCapture")), captures);
+        QCOMPARE(ZeInProgramRun::journalCount(QStringLiteral("startContentCapture")), captures);
         seeTheWarningAnnotateAndStop();
     } else {
         QVERIFY(!_meeting->shareWarning());
@@ -259,10 +240,10 @@ void tst_RoadShareWindows::seeTheWarningAnnotateAndStop()
     while (warning->countdownTimer())
         QMetaObject::invokeMethod(warning->countdownTimer(), "timeout", Qt::DirectConnection);
     QCOMPARE(confirm->text(), roadText(QStringLiteral("知道了"), "ShareConfidentialityTipsWidget"));
-    const int captures = journalCount(QStringLiteral("startContentCapture"));
+    const int captures = ZeInProgramRun::journalCount(QStringLiteral("startContentCapture"));
     QTest::mouseClick(confirm, Qt::LeftButton);
     QTRY_VERIFY(!warning);
-    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("startContentCapture")) > captures, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ZeInProgramRun::journalCount(QStringLiteral("startContentCapture")) > captures, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(_meeting->shareToolbar() && _meeting->shareToolbar()->isVisible(), 20000);
 
     QPointer<ShareToolbar> bar = _meeting->shareToolbar();
@@ -277,9 +258,9 @@ void tst_RoadShareWindows::seeTheWarningAnnotateAndStop()
     if (QTest::currentTestFailed())
         return;
 
-    const int stops = journalCount(QStringLiteral("stopContentCapture"));
+    const int stops = ZeInProgramRun::journalCount(QStringLiteral("stopContentCapture"));
     QTest::mousePress(bar->infoWidget()->stopButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(journalCount(QStringLiteral("stopContentCapture")) > stops, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ZeInProgramRun::journalCount(QStringLiteral("stopContentCapture")) > stops, 10000);
     QTRY_VERIFY(_meeting->isVisible() && !_meeting->isMinimized());
 }
 
@@ -372,13 +353,13 @@ void tst_RoadShareWindows::playTheFileToItsEnd(const QString &file)
     // The file plays out to the end.
     QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(ShareMediaPlayer::Playing), 20000);
     ZeWidgetShot::saveFromScreen(player, QStringLiteral("road_share_windows_09_player_") + file);
-    const int sharingStops = journalCount(QStringLiteral("stopContentSharing"));
+    const int sharingStops = ZeInProgramRun::journalCount(QStringLiteral("stopContentSharing"));
     QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(ShareMediaPlayer::Stopped), 20000);
     // At the end of the list in order the player stays, ready to play again, and so does the share.
     QVERIFY(player && player->isVisible());
     QVERIFY(player->form()->playBtn->isEnabled());
     QVERIFY(_meeting->mediaPlayer() == player);
-    QCOMPARE(journalCount(QStringLiteral("stopContentSharing")), sharingStops);
+    QCOMPARE(ZeInProgramRun::journalCount(QStringLiteral("stopContentSharing")), sharingStops);
     ZeWidgetShot::saveFromScreen(player, QStringLiteral("road_share_windows_10_player_at_end"));
 }
 
@@ -389,18 +370,14 @@ void tst_RoadShareWindows::leaveAndQuit()
         _meeting->showNormal();
     QVERIFY(hangUp(_meeting));
     MeetingWindow::setMediaFileChooser({});
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     // The default scenario, with the quarterly review's service keeping shared content.
     QFile defaults(ZeTestEnv::sourceDir() + QStringLiteral("/standin/scenario/default.json"));
     if (!defaults.open(QIODevice::ReadOnly))
@@ -421,21 +398,7 @@ int main(int argc, char *argv[])
         return 1;
     written.close();
     qputenv("RTCSDK_STANDIN_SCENARIO", scenarioPath.toUtf8());
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadShareWindows>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadShareWindows>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadShareWindows::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    const QStringList names = ZeInProgramRun::journalNames(journal);
-    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
-    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_RoadShareWindows>(argv[0], ZeInProgramRun::Shutdown::Checked);
 }
 
 #include "tst_RoadShareWindows.moc"

@@ -291,10 +291,7 @@ void tst_RoadWindows::expiredPasswordAsksForANewOne()
 
 void tst_RoadWindows::signIn()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    QVERIFY(waitForHome());
+    QVERIFY(signInAsDemo());
 }
 
 void tst_RoadWindows::homeTitleBarOpensTheDebugWindows_data()
@@ -478,38 +475,20 @@ void tst_RoadWindows::meetingReportsOpenTheirWindows()
 
 void tst_RoadWindows::quit()
 {
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitChosen = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitChosen), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
+    ZeInProgramRun::useJournal();
     // The default scenario without its ring after sign-in (30 s at the road's time factor), which on
     // a slow machine would come over whichever window the road is on then; the call offered during
     // the hosted stand-up stays.
     if (ZeScenarioWithoutRing::use().isEmpty())
         return ZeInProgramRun::fail("cannot write the scenario"), 1;
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadWindows>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadWindows>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadWindows::quitChosen || ZeInProgramRun::fail("the road did not reach the tray's Exit")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    const QStringList names = ZeInProgramRun::journalNames(journal);
-    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
-    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    return ZeInProgramRun::runRoad<tst_RoadWindows>(argv[0], ZeInProgramRun::Shutdown::Checked);
 }
 
 #include "tst_RoadWindows.moc"

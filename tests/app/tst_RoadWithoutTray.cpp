@@ -263,23 +263,9 @@ int main(int argc, char *argv[])
 {
     Q_UNUSED(argc)
     ZeTestEnv::setUp();
-    const QString journal = QDir::homePath() + QStringLiteral("/journal.jsonl");
-    qputenv("RTCSDK_STANDIN_JOURNAL", journal.toUtf8());
-    qAddPreRoutine(ZeInProgramRun::join<tst_RoadWithoutTray>);
-
-    char *programArgv[] = {argv[0], nullptr};
-    const int status = zeClientMain(1, programArgv);
-
-    bool ok = ZeInProgramRun::testStatus<tst_RoadWithoutTray>() == 0 || ZeInProgramRun::fail("the road test failed");
-    ok = (tst_RoadWithoutTray::closeChosen || ZeInProgramRun::fail("the road did not reach the close button")) && ok;
-    ok = (status == 0 || ZeInProgramRun::fail("the exit status is not 0")) && ok;
-    const QStringList names = ZeInProgramRun::journalNames(journal);
-    ok = (names.contains(QStringLiteral("shutdown")) || ZeInProgramRun::fail("the engine was not shut down")) && ok;
-    // The shutdown watchdog ends a hanging shutdown with status 0 too: only this line counts as a pass.
-    if (ok)
-        std::fprintf(stderr, "ROAD PASSED\n");
-    std::fflush(stderr);
-    return ok ? 0 : 1;
+    ZeInProgramRun::useJournal();
+    return ZeInProgramRun::runRoad<tst_RoadWithoutTray>(argv[0], ZeInProgramRun::Shutdown::Checked, "ROAD PASSED",
+                                                        "the road did not reach the close button");
 }
 
 #include "tst_RoadWithoutTray.moc"

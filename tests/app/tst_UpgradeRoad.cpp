@@ -124,10 +124,7 @@ void tst_UpgradeRoad::road()
 
 void tst_UpgradeRoad::_homeRoad()
 {
-    LoginWindow *login = loginWindowAfterPrivacy();
-    QVERIFY(login);
-    QVERIFY(typeAndSignIn(login, demoAccount(), demoPassword()));
-    HomeWidget *home = waitForHome();
+    HomeWidget *home = signInAsDemo();
     QVERIFY(home);
     // The silent check comes 3 s after the home window is made: its timer is fired now.
     QTimer *check = home->findChild<QTimer *>(QStringLiteral("silentUpgradeCheck"));
@@ -222,10 +219,7 @@ void tst_UpgradeRoad::_latestRoad()
     QCOMPARE(answer, roadText(QStringLiteral("已经是最新版本")));
     // Nothing is left open over the login window.
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitFromTheTray = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitFromTheTray), "the tray menu has no Exit entry");
 }
 
 // "corrupt" (the downloaded package's hash does not match the offer's) and "broken" (the download
@@ -258,10 +252,7 @@ void tst_UpgradeRoad::_failedDownloadRoad()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // What was downloaded is not kept to be offered for installing later.
     QTRY_VERIFY(!QFile::exists(ZeConfig::appPkgDirectory() + QLatin1Char('/') + setup().packageName));
-    QAction *exit = trayExit();
-    QVERIFY2(exit, "the tray menu has no Exit entry");
-    quitFromTheTray = true;
-    exit->trigger();
+    QVERIFY2(quitFromTray(quitFromTheTray), "the tray menu has no Exit entry");
 }
 
 int main(int argc, char *argv[])

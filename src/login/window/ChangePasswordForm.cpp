@@ -91,14 +91,27 @@ void ChangePasswordForm::confirm()
     bridge->changePassword(account.constData(), current.constData(), fresh.constData(), "");
 }
 
-bool ChangePasswordForm::takeResult()
+ChangePasswordForm::Outcome ChangePasswordForm::finish(QDialog *dialog, bool isSuccess, const QString &errorMsg)
+{
+    if (!_takeResult())
+        return Outcome::NotMine;
+    if (isSuccess) {
+        _applySuccess();
+        dialog->accept();
+        return Outcome::Accepted;
+    }
+    _showFailure(errorMsg);
+    return Outcome::Refused;
+}
+
+bool ChangePasswordForm::_takeResult()
 {
     const bool mine = _pending;
     _pending = false;
     return mine;
 }
 
-void ChangePasswordForm::showFailure(const QString &errorMsg)
+void ChangePasswordForm::_showFailure(const QString &errorMsg)
 {
     if (errorMsg.contains(QLatin1String("1000016")))
         _w.currentError->setText(ErrorCodeHelper::instance()->apiResponseDescription(1000016));
@@ -109,7 +122,7 @@ void ChangePasswordForm::showFailure(const QString &errorMsg)
     _w.currentError->show();
 }
 
-void ChangePasswordForm::applySuccess()
+void ChangePasswordForm::_applySuccess()
 {
     UserInfo &user = OrvaSdkAdaptor::getInstance()->userInfo;
     user.loginText2 = _sentPassword;

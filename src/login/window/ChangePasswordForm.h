@@ -61,14 +61,21 @@ public:
     bool checkVerifyPassword();
     /// The confirm action: checks, then sends the change for the signed-in account.
     void confirm();
-    /// Takes a result of the bridge. False when this dialog sent no request that waits.
-    bool takeResult();
-    /// A failed result's text on the current-password line.
-    void showFailure(const QString &errorMsg);
-    /// After a success: the bridge's sign-in password and a remembered password follow the change.
-    void applySuccess();
+    /// What a result of the bridge was to this dialog.
+    enum class Outcome {
+        NotMine,  ///< this dialog sent no request that waits
+        Accepted, ///< the change is made: the dialog is accepted
+        Refused,  ///< the reason is on the current-password line
+    };
+    /// Takes a result of the bridge: after a success the bridge's sign-in password and a remembered
+    /// password follow the change and `dialog` is accepted; a failure's text goes on the
+    /// current-password line.
+    Outcome finish(QDialog *dialog, bool isSuccess, const QString &errorMsg);
 
 private:
+    bool _takeResult();
+    void _showFailure(const QString &errorMsg);
+    void _applySuccess();
     QString _tr(const char *text) const;
 
     Widgets _w;

@@ -61,14 +61,7 @@ void PassWordDialog::onChangeButtonClicked()
 
 void PassWordDialog::onPasswordChangeCallback(bool isSuccess, QString errorMsg)
 {
-    if (!_form->takeResult())
-        return;
-    if (isSuccess) {
-        _form->applySuccess();
-        accept();
-        return;
-    }
-    _form->showFailure(errorMsg);
+    (void)_form->finish(this, isSuccess, errorMsg);
 }
 
 void PassWordDialog::_onLeCurEditingFinsh()

@@ -37,15 +37,8 @@ void SimPlePasswordDialog::onChangeButtonClicked()
 
 void SimPlePasswordDialog::onPasswordChangeCallback(bool isSuccess, QString errorMsg)
 {
-    if (!_form->takeResult())
-        return;
-    if (isSuccess) {
-        _form->applySuccess();
-        accept();
-        return;
-    }
-    _form->showFailure(errorMsg);
-    UILogImpl("UI", 3, "%s", "onPasswordChangeCallback");
+    if (_form->finish(this, isSuccess, errorMsg) == ChangePasswordForm::Outcome::Refused)
+        UILogImpl("UI", 3, "%s", "onPasswordChangeCallback");
 }
 
 void SimPlePasswordDialog::_onLeCurEditingFinsh()
