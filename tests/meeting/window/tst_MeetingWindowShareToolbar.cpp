@@ -431,14 +431,15 @@ void tst_MeetingWindowShareToolbar::restingPointerKeepsTheBarOpen()
             return target->underMouse();
         };
         QTRY_VERIFY2(restOnTarget(), qPrintable(where()));
-        const QPoint centre = QCursor::pos();
-        at = centre;
+        at = QCursor::pos();
         _restTenSeconds(bar);
         if (target == strip->pauseButton() || !bar->isExpanded())
             saveTopOfScreen(bar, shot + QLatin1Char('_') + target->objectName());
         QVERIFY2(bar->isExpanded(), name.constData());
         QVERIFY2(target->underMouse(), name.constData());
-        QWidget *hit = QApplication::widgetAt(centre);
+        // Nothing lies over the button where it now is (a state that arrived meanwhile may have
+        // widened a title, and the bar re-centred by a few pixels).
+        QWidget *hit = QApplication::widgetAt(target->mapToGlobal(target->rect().center()));
         while (hit && hit != target)
             hit = hit->parentWidget();
         QVERIFY2(hit == target, qPrintable(where()));
