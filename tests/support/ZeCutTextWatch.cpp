@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -205,6 +207,16 @@ void ZeCutTextWatch::review(QWidget *widget)
     }
     if (state == suspect->state) {
         if (suspect->since.hasExpired(kSettleMs)) {
+            // On a busy machine the window may not have been laid out yet however long it was
+            // shown: its pending layouts first, and a text that then moves is looked at anew.
+            const QPointer<QWidget> guard(widget);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (!guard)
+                return;
+            if (stateOf(widget) != suspect->state) {
+                review(widget);
+                return;
+            }
             confirm(suspect->fault);
             _suspects.erase(suspect);
         }

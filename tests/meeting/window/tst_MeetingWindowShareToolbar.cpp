@@ -436,9 +436,9 @@ void tst_MeetingWindowShareToolbar::restingPointerKeepsTheBarOpen()
         if (target == strip->pauseButton() || !bar->isExpanded())
             saveTopOfScreen(bar, shot + QLatin1Char('_') + target->objectName());
         QVERIFY2(bar->isExpanded(), name.constData());
-        QVERIFY2(target->underMouse(), name.constData());
-        // Nothing lies over the button where it now is (a state that arrived meanwhile may have
-        // widened a title, and the bar re-centred by a few pixels).
+        // Still on its button, where the button now is: a state that arrived meanwhile may have
+        // widened a title and re-centred the bar by a few pixels. Nothing lies over it.
+        QTRY_VERIFY2(restOnTarget(), qPrintable(where()));
         QWidget *hit = QApplication::widgetAt(target->mapToGlobal(target->rect().center()));
         while (hit && hit != target)
             hit = hit->parentWidget();
