@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using Type = ZeToolBarButton::ZeToolBarButtonType;
 
@@ -544,6 +545,17 @@ void tst_ZeToolBarController::chatMessagesRedrawOnlyTheBadge()
     QVERIFY(badge);
     QCOMPARE(styleChanges.count, 0);
     badge->removeEventFilter(&styleChanges);
+    _window->setStyleSheet(QStringLiteral("background:rgb(36,41,54)"));
+    _controller->toolBar()->resize(_window->width(), _controller->toolBar()->height());
+    QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("toolbar_chat_badge")).isEmpty());
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    _controller->toolBar()->reload();
+    _controller->toolBar()->resize(_window->width(), _controller->toolBar()->height());
+    QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("toolbar_chat_badge_en")).isEmpty());
+    QCoreApplication::removeTranslator(&english);
+    chat->exitMeeting();
 }
 
 void tst_ZeToolBarController::hidingPolicyFollowsMenus()
