@@ -58,10 +58,14 @@ void YUVDisplayLabel::_keepInStep()
 {
     // Every label ticks on the same 40 ms steps of the monotonic clock, whenever it was shown: the
     // frames of all cells then come in one pass of the event loop and the window repaints them
-    // together, once a tick, not once for each cell. A tick that came late is put back in step.
-    const int next = kPollIntervalMs - int(QDeadlineTimer::current().deadline() % kPollIntervalMs);
-    if (_pollTimer.interval() != next)
-        _pollTimer.setInterval(next);
+    // together, once a tick, not once for each cell. A tick that came late is put back in step;
+    // one that came a little early (timers keep whole milliseconds) counts as on its step, so
+    // that no second tick follows it at once.
+    const int next =
+        kPollIntervalMs - int(QDeadlineTimer::current(Qt::PreciseTimer).deadline() % kPollIntervalMs);
+    const int interval = _pollTimer.isActive() && next < kPollIntervalMs / 2 ? next + kPollIntervalMs : next;
+    if (_pollTimer.interval() != interval)
+        _pollTimer.setInterval(interval);
 }
 
 void YUVDisplayLabel::onTimeOutEvent()
