@@ -56,6 +56,11 @@ void ZeToolBarButton::setText(const QString &text)
     const int title =
         qMax(QFontMetrics(makeFont(11, 50)).horizontalAdvance(text), QFontMetrics(textFont()).horizontalAdvance(text));
     const int width = qMax(kMinWidth, title + 2 * kTitleEdge);
+    // The same title at the same size is laid out already; a refresh of the button (a level of
+    // the microphone, a count) leaves it as it is.
+    if (_titleLaidOut && text == _title && minimumSize() == QSize(width, kHeight)
+        && maximumSize() == QSize(width, kHeight))
+        return;
     setMinimumWidth(width);
     setMaximumWidth(width);
     setMinimumHeight(kHeight);
@@ -72,6 +77,7 @@ void ZeToolBarButton::setText(const QString &text)
         l->invalidate();
         l->setGeometry(rect());
     }
+    _titleLaidOut = true;
 }
 
 void ZeToolBarButton::setTextColor(const QColor &color, ZeToolBarButtonStatus status)
@@ -126,11 +132,15 @@ void ZeToolBarButton::showNum(int number, ZeToolBarButtonCornType type)
         _badgeLabel->setText(text);
         _badgeLabel->setFixedSize(w, side);
         _badgeLabel->move(width() - w, ((height() - 1) - (side - 1)) / 2 - (small ? 10 : 5));
-        _badgeLabel->setStyleSheet(
+        const QString sheet =
             small ? QStringLiteral("background-color: rgba(239, 55, 55, 1); color: white; border-radius: 7px; "
                                    "font-weight: 500;font-family: \"Microsoft YaHei\"; font-size: 10px;")
                   : QStringLiteral("background-color: rgba(239, 55, 55, 1); color: white; border-radius: 9px; "
-                                   "font-weight: 500;font-family: \"Microsoft YaHei\"; font-size: 12px;"));
+                                   "font-weight: 500;font-family: \"Microsoft YaHei\"; font-size: 12px;");
+        // Setting a style sheet parses it and restyles the label: done when the form changes, not
+        // for every new count.
+        if (_badgeLabel->styleSheet() != sheet)
+            _badgeLabel->setStyleSheet(sheet);
         _badgeLabel->show();
         return;
     }

@@ -66,4 +66,5 @@ private:
     QLabel *_numberLabel = nullptr;
     QLabel *_badgeLabel = nullptr;
     bool _indicator = false;
+    bool _titleLaidOut = false; // setText has placed the icon and the title once
 };

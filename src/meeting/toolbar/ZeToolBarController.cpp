@@ -594,9 +594,11 @@ void ZeToolBarController::_refreshChatBadge()
 {
     IMManager *chat = IMManager::instance();
     if (chat->enableIM() && chat->getUnreadCount() > 0 && !_shareJoin) {
-        // The badge hides while the settings menu covers it.
+        // The badge hides while the settings menu covers it. Only the more button carries it: a
+        // long meeting's chat changes the count with every message, and making every button anew
+        // for each (with the style sheets of their labels) is what the count costs otherwise.
         _chatBadgeShown = _settingsMenuHidden;
-        _reloadAll();
+        _reload(ZeToolBarButton::TypeMore);
     } else if (_chatBadgeShown) {
         // Redrawn, or a badge drawn while chat was on would stay after it is switched off.
         _chatBadgeShown = false;

@@ -3,6 +3,7 @@
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -28,6 +29,7 @@ YUVDisplayLabel::YUVDisplayLabel(QWidget *parent)
     : QLabel(parent)
     , _pollTimer(this)
 {
+    _pollTimer.setTimerType(Qt::PreciseTimer);
     _pollTimer.setInterval(kPollIntervalMs);
     connect(&_pollTimer, &QTimer::timeout, this, &YUVDisplayLabel::onTimeOutEvent);
 }
@@ -52,8 +54,24 @@ void YUVDisplayLabel::_releaseFrame()
     _frameData = nullptr;
 }
 
+void YUVDisplayLabel::_keepInStep()
+{
+    // Every label ticks on the same 40 ms steps of the monotonic clock, whenever it was shown: the
+    // frames of all cells then come in one pass of the event loop and the window repaints them
+    // together, once a tick, not once for each cell. A tick that came late is put back in step;
+    // one that came a little early (timers keep whole milliseconds) counts as on its step, so
+    // that no second tick follows it at once.
+    const int next =
+        kPollIntervalMs - int(QDeadlineTimer::current(Qt::PreciseTimer).deadline() % kPollIntervalMs);
+    const int interval = _pollTimer.isActive() && next < kPollIntervalMs / 2 ? next + kPollIntervalMs : next;
+    if (_pollTimer.interval() != interval)
+        _pollTimer.setInterval(interval);
+}
+
 void YUVDisplayLabel::onTimeOutEvent()
 {
+    if (_pollTimer.isActive())
+        _keepInStep();
     _releaseFrame();
     if (_sourceId.isEmpty())
         return;
@@ -130,6 +148,7 @@ void YUVDisplayLabel::showEvent(QShowEvent *event)
     QLabel::showEvent(event);
     if (!_pollTimer.isActive()) {
         update();
+        _keepInStep();
         _pollTimer.start();
     }
 }

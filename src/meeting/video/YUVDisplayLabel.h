@@ -36,6 +36,7 @@ protected:
 
 private:
     void _releaseFrame();
+    void _keepInStep();
 
     QString _sourceId;
     QByteArray _sourceIdUtf8; // what each pull hands the engine, encoded once

@@ -13,9 +13,12 @@
 #include "ZeToolBarControllerDelegate.h"
 #include "ZeWidgetShot.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using Type = ZeToolBarButton::ZeToolBarButtonType;
 
@@ -31,6 +34,19 @@ public:
 };
 
 } // namespace
+
+// Counts the style changes of a widget: each new style sheet restyles it.
+class StyleChangeCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Receives the click as the recording view and the chat manager do.
 class ClickListener : public QObject
@@ -68,6 +84,7 @@ private Q_SLOTS:
     void clickReachesWindowBeforeEvent();
     void chatBadge_data();
     void chatBadge();
+    void chatMessagesRedrawOnlyTheBadge();
     void hidingPolicyFollowsMenus();
     void shot();
 
@@ -494,6 +511,51 @@ void tst_ZeToolBarController::chatBadge()
     _controller->on_sigIMUnreadCountDidChanged(unread);
     QLabel *label = _button(ZeToolBarButton::TypeMore)->badgeLabel();
     QCOMPARE(label->isVisible() ? label->text() : QString(), badge);
+}
+
+void tst_ZeToolBarController::chatMessagesRedrawOnlyTheBadge()
+{
+    // A long meeting's chat changes the unread count with every message: the badge follows it,
+    // while the buttons stay the ones the meeting has (none made anew, none restyled).
+    IMChatTestSupport::runChat(1);
+    _controller->on_sigMeetingSettingsIsHidden(true);
+    _controller->on_sigIMUnreadCountDidChanged(0);
+    QList<QPointer<ZeToolBarButton>> buttons;
+    for (ZeToolBarPosition p : {ZeToolBarPositionLeft, ZeToolBarPositionRight}) {
+        for (ZeToolBarButton *b : _controller->toolBar()->buttons(p))
+            buttons.append(b);
+    }
+    QCOMPARE(buttons.size(), 12);
+    QPointer<QLabel> badge = _button(ZeToolBarButton::TypeMore)->badgeLabel();
+    QVERIFY(badge->isVisible());
+    StyleChangeCounter styleChanges;
+    badge->installEventFilter(&styleChanges);
+    IMManager *chat = IMManager::instance();
+    const unsigned int first = chat->getUnreadCount();
+    constexpr unsigned int kMessages = 30;
+    for (unsigned int i = 0; i < kMessages; ++i)
+        chat->onMessageFromH5(QStringLiteral("{\"msgId\":\"long-%1\",\"fromName\":\"Bob\"}").arg(i));
+    QCOMPARE(chat->getUnreadCount(), first + kMessages);
+    QTRY_COMPARE(_button(ZeToolBarButton::TypeMore)->badgeLabel()->text(), QString::number(first + kMessages));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int kept = 0;
+    for (const QPointer<ZeToolBarButton> &b : buttons)
+        kept += b ? 1 : 0;
+    QCOMPARE(kept, 12);
+    QVERIFY(badge);
+    QCOMPARE(styleChanges.count, 0);
+    badge->removeEventFilter(&styleChanges);
+    _window->setStyleSheet(QStringLiteral("background:rgb(36,41,54)"));
+    _controller->toolBar()->resize(_window->width(), _controller->toolBar()->height());
+    QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("toolbar_chat_badge")).isEmpty());
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    _controller->toolBar()->reload();
+    _controller->toolBar()->resize(_window->width(), _controller->toolBar()->height());
+    QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("toolbar_chat_badge_en")).isEmpty());
+    QCoreApplication::removeTranslator(&english);
+    chat->exitMeeting();
 }
 
 void tst_ZeToolBarController::hidingPolicyFollowsMenus()
