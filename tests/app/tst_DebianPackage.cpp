@@ -271,7 +271,8 @@ void tst_DebianPackage::changelogNamesThisVersion()
 void tst_DebianPackage::installedClientJoinsAndShowsTheMeetingsPages()
 {
     const QDir shots(ZeTestEnv::buildDir() + QStringLiteral("/shots"));
-    const QStringList pictures{QStringLiteral("install_road_first_window.png"), QStringLiteral("install_road_chat_window.png"),
+    const QStringList pictures{QStringLiteral("install_road_first_window.png"),
+                               QStringLiteral("install_road_chat_window.png"),
                                QStringLiteral("install_road_participants_window.png")};
     for (const QString &picture : pictures)
         QFile::remove(shots.filePath(picture));
@@ -287,11 +288,14 @@ void tst_DebianPackage::installedClientJoinsAndShowsTheMeetingsPages()
     const QString log = run(QStringLiteral("bash"),
                             {ZeTestEnv::sourceDir() + QStringLiteral("/scripts/install-road.sh"), _deb, shots.path()},
                             &code, environment);
-    QVERIFY2(code == 0, qPrintable(log));
-    for (const char *step : {"the package holds no private key", "lintian -I reports nothing", "signed in as demo@vemora.test",
-                             "joined meeting 8000001", "the chat window shows messages",
-                             "the participants window shows the roster",
-                             "the web certificate authority of this user is now trusted"})
+    // The road's whole log: a failure's message would show only its first lines.
+    if (code != 0)
+        qWarning("%s", qPrintable(log));
+    QVERIFY2(code == 0, qPrintable(log.right(800)));
+    for (const char *step :
+         {"the package holds no private key", "lintian -I reports nothing", "signed in as demo@vemora.test",
+          "joined meeting 8000001", "the chat window shows messages", "the participants window shows the roster",
+          "the web certificate authority of this user is now trusted"})
         QVERIFY2(log.contains(QLatin1String(step)), qPrintable(log));
     for (const QString &picture : pictures) {
         QImageReader shot(shots.filePath(picture));

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,10 +37,17 @@ QString sizeText(const QSize &size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
+// Qt's own file dialog lays out Qt's own texts, which the program neither writes nor places.
+bool inQtFileDialog(const QWidget *widget)
+{
+    return qobject_cast<const QFileDialog *>(widget->window()) != nullptr;
+}
+
 bool isTextWidget(const QObject *object)
 {
-    return qobject_cast<const QLabel *>(object) || qobject_cast<const QAbstractButton *>(object)
-           || qobject_cast<const QLineEdit *>(object);
+    const bool text = qobject_cast<const QLabel *>(object) || qobject_cast<const QAbstractButton *>(object)
+                      || qobject_cast<const QLineEdit *>(object);
+    return text && !inQtFileDialog(static_cast<const QWidget *>(object));
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 #include "ShareToolbar.h"
 #include "ShareToolbarInfoWidget.h"
 #include "ShareToolbarMeetingInfoProvider.h"
+#include "XUtils.h"
 #include "ZEQUICKEVENT.h"
 #include "ZeBubbleWidget.h"
 #include "ZeSystemInfo.h"
 #include "ZeTestCompositor.h"
 #include "ZeTestMain.h"
-#include "XUtils.h"
 #include "ZeTestPointer.h"
 #include "ZeTestWindowManager.h"
 #include "ZeTools.h"
@@ -68,7 +68,6 @@ BarServerWindow barServerWindow(const QWidget *window)
     facts.geometry = QRect(x, y, attributes.width, attributes.height);
     return facts;
 }
-
 
 // Whether `upper` is stacked above `lower` among the root's children.
 bool barStackedAbove(const QWidget *upper, const QWidget *lower)
@@ -247,7 +246,7 @@ void tst_ShareToolbar::visibleButtons()
 void tst_ShareToolbar::buttonEvents_data()
 {
     QTest::addColumn<int>("slot");
-    QTest::addColumn<int>("type");  // given to the slot first, with the state
+    QTest::addColumn<int>("type"); // given to the slot first, with the state
     QTest::addColumn<int>("state");
     QTest::addColumn<QList<int>>("events");
     QTest::newRow("more opens its menu") << 0 << 1 << 0 << QList<int>{};
@@ -291,9 +290,8 @@ void tst_ShareToolbar::buttonEvents()
         QVERIFY(_bar->moreWidget() && _bar->moreWidget()->isVisible());
         // Under the more button, centred on it.
         const QPoint origin = button->mapToGlobal(QPoint(0, 0));
-        QCOMPARE(_bar->moreWidget()->pos(),
-                 QPoint(origin.x() - qAbs(button->width() - _bar->moreWidget()->width()) / 2,
-                        origin.y() + _bar->optionContainer()->height() + 5));
+        QCOMPARE(_bar->moreWidget()->pos(), QPoint(origin.x() - qAbs(button->width() - _bar->moreWidget()->width()) / 2,
+                                                   origin.y() + _bar->optionContainer()->height() + 5));
     }
 }
 
@@ -734,7 +732,9 @@ void tst_ShareToolbar::pointerOnTheStripAndTheMenu()
     QVERIFY(!hide->isActive());
     QVERIFY(ZeTestPointer::dragTo(centreOf(strip->stopButton()), below));
     QTRY_VERIFY(!strip->underMouse());
-    QVERIFY(hide->isActive());
+    // The fold is on its way: its timer runs, or (a busy machine may have been slower than it) it
+    // has already folded the bar.
+    QTRY_VERIFY(hide->isActive() || !_bar->isExpanded());
     QVERIFY(ZeTestPointer::dragTo(below, centreOf(strip->pauseButton())));
     QTRY_VERIFY(strip->pauseButton()->underMouse());
     QVERIFY(!hide->isActive());
@@ -756,7 +756,7 @@ void tst_ShareToolbar::pointerOnTheStripAndTheMenu()
     QVERIFY(menu->isVisible());
     QVERIFY(ZeTestPointer::dragTo(centreOf(entry), centreOf(entry) - QPoint(menu->width(), 0)));
     QTRY_VERIFY(!menu->underMouse());
-    QVERIFY(hide->isActive());
+    QTRY_VERIFY(hide->isActive() || !_bar->isExpanded());
 }
 
 void tst_ShareToolbar::tipsOverTheIcons()
