@@ -528,7 +528,8 @@ void tst_WebKitViews::renderProcessKilledReloadsOnce()
     loaded.clear();
     QVERIFY(::kill(pid_t(pid), SIGKILL) == 0);
     QTRY_VERIFY(!logged(QStringLiteral("ZeWebView::renderProcessTerminated")).isEmpty());
-    QVERIFY(loaded.wait(20000));
+    // The reload may have finished while the log was looked at: the spy counts it either way.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
     QTRY_VERIFY(host.view->page()->renderProcessPid() > 0);
     QVERIFY(host.view->page()->renderProcessPid() != pid);
     QCOMPARE(logged(QStringLiteral("Render process exited with code")).size(), 1);
