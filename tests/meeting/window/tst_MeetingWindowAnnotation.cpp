@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -42,7 +43,6 @@
 using namespace OrvaSDK;
 
 namespace {
-
 
 Annotation_ToolBar *mwaToolBar()
 {
@@ -504,6 +504,14 @@ void tst_MeetingWindowAnnotation::savedPictureHoldsTheShareOnly()
             static_cast<QDialog *>(dialog)->accept(); // as its save button does
         });
     QTest::mouseClick(mwaToolBar()->findChild<QToolButton *>(QStringLiteral("bt_save")), Qt::LeftButton);
+    // The compositing manager, a process of its own, draws the screen without the program's
+    // windows in its own time: the picture's settling time waits for it here, as a fast desktop's
+    // would have it.
+    QTimer *settle = window->shareFocusWidget()->annotationDelegate()->pictureTimer();
+    QVERIFY(settle && settle->isActive());
+    settle->stop();
+    QTRY_COMPARE(ZePictureCheck::colourShare(mwaScreen(), ownOnScreen, ownColour, kMwaTolerance), 0.0);
+    settle->start(0);
     QTRY_VERIFY(QFileInfo::exists(file));
     QTRY_VERIFY(mwaToolBar()->isVisible());
     const QImage picture(file);
