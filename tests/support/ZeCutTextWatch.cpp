@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -214,6 +215,13 @@ void ZeCutTextWatch::review(QWidget *widget)
         return;
     }
     if (state == suspect->state) {
+        // Only what a window shows on the screen is seen: a window not exposed yet (a busy machine
+        // is slow to map it) starts the cut's time anew.
+        const QWindow *shown = widget->window()->windowHandle();
+        if (!shown || !shown->isExposed()) {
+            suspect->since.start();
+            return;
+        }
         if (suspect->since.hasExpired(kSettleMs)) {
             // On a busy machine the window may not have been laid out yet however long it was
             // shown: its pending layouts first, and a text that then moves is looked at anew.
