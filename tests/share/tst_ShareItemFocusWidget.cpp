@@ -354,8 +354,9 @@ void tst_ShareItemFocusWidget::dragReportsOnceOnRelease()
     QCOMPARE(reports.count(), 0);
     ZeTestPointer::button(false);
     QTRY_COMPARE(reports.count(), 1);
+    // The window reaches its place when the window manager has moved it, in its own time.
+    QTRY_COMPARE(_frame->geometry().topLeft(), QPoint(349, 409));
     const QRect moved = _frame->geometry();
-    QCOMPARE(moved.topLeft(), QPoint(349, 409));
     QCOMPARE(reports.first().at(1).toRect(),
              QRect(QPoint(moved.left() + 6, moved.top() + 24), QPoint(moved.right() - 6, moved.bottom() - 6)));
     QCOMPARE(_frame->annotationDelegate()->area().topLeft(), QPoint(355, 433));
