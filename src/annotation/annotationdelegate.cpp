@@ -236,9 +236,13 @@ void annotationdelegate::_takePicture(bool relativeToScreen, std::function<void(
         if (window == _overlay || !window->isVisible() || window->isMinimized()
             || (!area.isNull() && !window->frameGeometry().intersects(area)))
             continue;
-        // Masked rather than hidden: the windows and what follows them notice nothing.
-        _hiddenWindows.append({window, window->mask()});
+        // Masked rather than hidden: the windows and what follows them notice nothing. A
+        // compositing desktop learns of a managed window's new shape only through its window
+        // manager, which may leave the frame as it was; the window manager also hands the
+        // opacity on to the frame, and the compositor repaints for either, so both are set.
+        _hiddenWindows.append({window, window->mask(), window->windowOpacity()});
         window->setMask(QRegion(-1, -1, 1, 1));
+        window->setWindowOpacity(0.0);
     }
     _pictureRelativeToScreen = relativeToScreen;
     _pictureDone = std::move(done);
@@ -262,9 +266,11 @@ void annotationdelegate::_takePicture(bool relativeToScreen, std::function<void(
 
 void annotationdelegate::_showOwnWindows()
 {
-    for (const auto &hidden : qAsConst(_hiddenWindows)) {
-        if (hidden.first)
-            hidden.first->setMask(hidden.second);
+    for (const HiddenWindow &hidden : qAsConst(_hiddenWindows)) {
+        if (!hidden.window)
+            continue;
+        hidden.window->setWindowOpacity(hidden.opacity);
+        hidden.window->setMask(hidden.mask);
     }
     _hiddenWindows.clear();
 }

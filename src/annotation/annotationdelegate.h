@@ -127,6 +127,11 @@ private:
     QTimer *_pictureTimer = nullptr;                  // child, made on first use
     std::function<void(const QImage &)> _pictureDone; // what the pending picture goes to
     bool _pictureRelativeToScreen = false;
-    // Masked away for the picture, each with the mask it had.
-    QVector<std::pair<QPointer<QWidget>, QRegion>> _hiddenWindows;
+    // Taken off the screen for the picture, each with the mask and opacity it had.
+    struct HiddenWindow {
+        QPointer<QWidget> window;
+        QRegion mask;
+        qreal opacity = 1.0;
+    };
+    QVector<HiddenWindow> _hiddenWindows;
 };
