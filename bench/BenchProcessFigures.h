@@ -111,9 +111,10 @@ inline long descendantsProportionalKiB(qint64 pid)
 
 // What a process of the web engine is, from its "--type=" switch ("zygote", "renderer", "utility",
 // "gpu-process"), with "(no sandbox)" for the zygote that starts unsandboxed children; the
-// command's file name for anything else. A zygote's child keeps the zygote's command line: it is
-// named as a child of its parent's kind ("renderer", forked by the sandboxed zygote).
-inline QByteArray processKind(qint64 pid)
+// command's file name for anything else. A zygote's child keeps the zygote's command line: one
+// with no children of its own is a renderer. (In the sandbox the zygote the program started is
+// the first process of the sandbox, and the zygote proper is its child.)
+inline QByteArray processKind(qint64 pid, qint64 program)
 {
     QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
@@ -129,17 +130,9 @@ inline QByteArray processKind(qint64 pid)
     }
     if (kind.isEmpty())
         return arguments.value(0).mid(arguments.value(0).lastIndexOf('/') + 1);
-    if (unsandboxed)
-        kind += " (no sandbox)";
-    if (kind.startsWith("zygote")) {
-        const qint64 parent = statFields(pid).value(1).toLongLong();
-        const QByteArray parentKind = parent > 0 ? processKind(parent) : QByteArray();
-        if (parentKind == "zygote")
-            return QByteArrayLiteral("renderer (forked by the zygote)");
-        if (parentKind.startsWith("zygote"))
-            return "forked by the " + parentKind;
-    }
-    return kind;
+    if (kind == "zygote" && statFields(pid).value(1).toLongLong() != program && descendants(pid).isEmpty())
+        return QByteArrayLiteral("renderer (forked by the zygote)");
+    return unsandboxed ? kind + " (no sandbox)" : kind;
 }
 
 // Resident KiB per mapping name (a file's path, "[heap]", "[anonymous]"), read from smaps.

@@ -69,6 +69,8 @@ struct WebProcess
     long proportionalKiB;
 };
 std::vector<WebProcess> gLastWebProcesses;
+// The resident memory of the largest of them then, by mapping.
+std::map<QByteArray, long> gLastLargestWebMappings;
 
 // Run in a process of its own with the client's home: the account, automatic sign-in and the
 // privacy notice, written by the program's own stores.
@@ -164,9 +166,18 @@ Start startOnce(Display *display, Atom pidAtom)
         start.settledProportionalKiB = BenchProcessFigures::proportionalKiB(pid);
         start.settledWebProportionalKiB = BenchProcessFigures::descendantsProportionalKiB(pid);
         gLastWebProcesses.clear();
-        for (qint64 id : BenchProcessFigures::descendants(pid))
-            gLastWebProcesses.push_back({BenchProcessFigures::processKind(id), BenchProcessFigures::statusKiB(id),
-                                         BenchProcessFigures::proportionalKiB(id)});
+        qint64 largest = 0;
+        long largestKiB = -1;
+        for (qint64 id : BenchProcessFigures::descendants(pid)) {
+            const long residentKiB = BenchProcessFigures::statusKiB(id);
+            gLastWebProcesses.push_back(
+                {BenchProcessFigures::processKind(id, pid), residentKiB, BenchProcessFigures::proportionalKiB(id)});
+            if (residentKiB > largestKiB) {
+                largest = id;
+                largestKiB = residentKiB;
+            }
+        }
+        gLastLargestWebMappings = BenchProcessFigures::residentByMapping(largest);
     }
     gLastMappings = BenchProcessFigures::residentByMapping(pid);
     ::kill(pid_t(pid), SIGTERM);
@@ -264,6 +275,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "  %7.1f / %6.1f MiB  %s\n", double(process.residentKiB) / 1024.0,
                          double(process.proportionalKiB) / 1024.0, process.kind.constData());
     }
+    if (!gLastLargestWebMappings.empty())
+        BenchProcessFigures::printLargestMappings("The largest of them, by mapping", gLastLargestWebMappings, 12);
     return 0;
 }
 
