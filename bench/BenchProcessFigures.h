@@ -20,18 +20,32 @@
 // resident memory by mapping. Linux only; a process that is gone reads as -1.
 namespace BenchProcessFigures {
 
-// A "Key:   value kB" line of /proc/<pid>/status, in KiB; 0 for a zombie, which has no such line.
-inline long statusKiB(qint64 pid, const char *key = "VmRSS:")
+// A "Key:   value kB" line of /proc/<pid>/`file`, in KiB; 0 when there is no such line (a zombie
+// has none), -1 when the file cannot be read.
+inline long fieldKiB(qint64 pid, const char *file, const char *key)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
+    QFile source(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
+    if (!source.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray wanted(key);
-    for (const QByteArray &line : status.readAll().split('\n')) {
+    for (const QByteArray &line : source.readAll().split('\n')) {
         if (line.startsWith(wanted))
             return line.mid(wanted.size()).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+
+// A line of /proc/<pid>/status, in KiB.
+inline long statusKiB(qint64 pid, const char *key = "VmRSS:")
+{
+    return fieldKiB(pid, "status", key);
+}
+
+// The proportional set size of the process, in KiB: each page it shares with other processes
+// counted as its share of the page (smaps_rollup).
+inline long proportionalKiB(qint64 pid)
+{
+    return fieldKiB(pid, "smaps_rollup", "Pss:");
 }
 
 // The fields of /proc/<pid>/stat after the command name (which is in parentheses and may hold
@@ -73,13 +87,52 @@ inline QList<qint64> descendants(qint64 pid)
     return family;
 }
 
-// The resident memory of every process descended from `pid`, in KiB.
-inline long descendantsKiB(qint64 pid)
+// The sum of `figure` (in KiB, negative when unknown) over every process descended from `pid`.
+template <typename Figure>
+inline long descendantsSum(qint64 pid, Figure figure)
 {
     long total = 0;
     for (qint64 id : descendants(pid))
-        total += std::max(0L, statusKiB(id));
+        total += std::max(0L, figure(id));
     return total;
+}
+
+// The resident memory of every process descended from `pid`, in KiB.
+inline long descendantsKiB(qint64 pid)
+{
+    return descendantsSum(pid, [](qint64 id) { return statusKiB(id); });
+}
+
+// The proportional set size of every process descended from `pid`, in KiB.
+inline long descendantsProportionalKiB(qint64 pid)
+{
+    return descendantsSum(pid, proportionalKiB);
+}
+
+// What a process of the web engine is, from its "--type=" switch ("zygote", "renderer", "utility",
+// "gpu-process"), with "(no sandbox)" for the zygote that starts unsandboxed children; the
+// command's file name for anything else. A zygote's child keeps the zygote's command line: one
+// with no children of its own is a renderer. (In the sandbox the zygote the program started is
+// the first process of the sandbox, and the zygote proper is its child.)
+inline QByteArray processKind(qint64 pid, qint64 program)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("?");
+    const QList<QByteArray> arguments = file.readAll().split('\0');
+    QByteArray kind;
+    bool unsandboxed = false;
+    for (const QByteArray &argument : arguments) {
+        if (argument.startsWith("--type="))
+            kind = argument.mid(7);
+        else if (argument == "--no-zygote-sandbox")
+            unsandboxed = true;
+    }
+    if (kind.isEmpty())
+        return arguments.value(0).mid(arguments.value(0).lastIndexOf('/') + 1);
+    if (kind == "zygote" && statFields(pid).value(1).toLongLong() != program && descendants(pid).isEmpty())
+        return QByteArrayLiteral("renderer (forked by the zygote)");
+    return unsandboxed ? kind + " (no sandbox)" : kind;
 }
 
 // Resident KiB per mapping name (a file's path, "[heap]", "[anonymous]"), read from smaps.

@@ -9,7 +9,10 @@
 // loads hidden; then it ends the program as the desktop does (SIGTERM). One start before the repetitions,
 // not measured, makes what a user's earlier starts left (the web engine's profile folders). At the
 // end it prints what the last repetition's resident memory was made of 5 s after the home window
-// was mapped, by mapping. Run under a display, in the Release build:
+// was mapped, by mapping, and the web engine's processes then. The resident sums count a page that
+// several processes share once in each; beside them, for information only, the proportional set
+// size (PSS, each shared page divided among the processes that map it) is printed as "info_".
+// Run under a display, in the Release build:
 //   xvfb-run -a build-rel/bench/bench_HomeStartup --benchmark_repetitions=9
 //
 // The login window's automatic sign-in waits 500 ms after the window is made, as the program
@@ -39,6 +42,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <vector>
 
 // Last: the X headers define names (Bool, None, Status) that the Qt headers use.
 #include "ZeX11Windows.h"
@@ -56,6 +60,17 @@ constexpr int kSettledMs = 5000;
 
 char *gSelf = nullptr;
 std::map<QByteArray, long> gLastMappings;
+// The last repetition's web engine processes 5 s after the home window was mapped: kind, resident
+// and proportional KiB.
+struct WebProcess
+{
+    QByteArray kind;
+    long residentKiB;
+    long proportionalKiB;
+};
+std::vector<WebProcess> gLastWebProcesses;
+// The resident memory of the largest of them then, by mapping.
+std::map<QByteArray, long> gLastLargestWebMappings;
 
 // Run in a process of its own with the client's home: the account, automatic sign-in and the
 // privacy notice, written by the program's own stores.
@@ -89,6 +104,11 @@ struct Start
     // add-in's), kSettledMs after it was mapped.
     long settledKiB = -1;
     long settledWebKiB = -1;
+    // For information beside the resident figures, which count a page shared by the web engine's
+    // processes (their common library, the zygote's pages its children inherit) once per process:
+    // the proportional set size of the client and of all of them, each page counted once in all.
+    long settledProportionalKiB = -1;
+    long settledWebProportionalKiB = -1;
     QString error;
 };
 
@@ -143,6 +163,21 @@ Start startOnce(Display *display, Atom pidAtom)
         ::usleep(kSettledMs * 1000);
         start.settledKiB = BenchProcessFigures::statusKiB(pid);
         start.settledWebKiB = BenchProcessFigures::descendantsKiB(pid);
+        start.settledProportionalKiB = BenchProcessFigures::proportionalKiB(pid);
+        start.settledWebProportionalKiB = BenchProcessFigures::descendantsProportionalKiB(pid);
+        gLastWebProcesses.clear();
+        qint64 largest = 0;
+        long largestKiB = -1;
+        for (qint64 id : BenchProcessFigures::descendants(pid)) {
+            const long residentKiB = BenchProcessFigures::statusKiB(id);
+            gLastWebProcesses.push_back(
+                {BenchProcessFigures::processKind(id, pid), residentKiB, BenchProcessFigures::proportionalKiB(id)});
+            if (residentKiB > largestKiB) {
+                largest = id;
+                largestKiB = residentKiB;
+            }
+        }
+        gLastLargestWebMappings = BenchProcessFigures::residentByMapping(largest);
     }
     gLastMappings = BenchProcessFigures::residentByMapping(pid);
     ::kill(pid_t(pid), SIGTERM);
@@ -177,6 +212,9 @@ void BM_StartupToHomeAfterAutomaticSignIn(benchmark::State &state)
         state.counters["client_cpu_ms"] = start.cpuMs;
         state.counters["settled_rss_MiB"] = double(start.settledKiB) / 1024.0;
         state.counters["settled_rss_with_web_MiB"] = double(start.settledKiB + start.settledWebKiB) / 1024.0;
+        state.counters["info_settled_pss_MiB"] = double(start.settledProportionalKiB) / 1024.0;
+        state.counters["info_settled_pss_with_web_MiB"] =
+            double(start.settledProportionalKiB + start.settledWebProportionalKiB) / 1024.0;
     }
     XCloseDisplay(display);
 }
@@ -230,6 +268,15 @@ int main(int argc, char **argv)
     if (!gLastMappings.empty())
         BenchProcessFigures::printLargestMappings("Resident memory 5 s after the home window was mapped, by mapping (last repetition)",
                                                   gLastMappings, 24);
+    if (!gLastWebProcesses.empty()) {
+        std::fprintf(stderr, "The web engine's processes 5 s after the home window was mapped (last repetition), "
+                             "resident / proportional (PSS, for information):\n");
+        for (const WebProcess &process : gLastWebProcesses)
+            std::fprintf(stderr, "  %7.1f / %6.1f MiB  %s\n", double(process.residentKiB) / 1024.0,
+                         double(process.proportionalKiB) / 1024.0, process.kind.constData());
+    }
+    if (!gLastLargestWebMappings.empty())
+        BenchProcessFigures::printLargestMappings("The largest of them, by mapping", gLastLargestWebMappings, 12);
     return 0;
 }
 

@@ -103,7 +103,7 @@ void H5Manager::_installSchemes()
         return;
     _schemesInstalled = true;
     // The profile starts the web engine, which takes its way of drawing as it is then.
-    ZeWebView::prepareEngineGraphics();
+    ZeWebView::prepareEngineStart();
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     for (const QString &scheme : MySchemeHandler::schemes())
         profile->installUrlSchemeHandler(scheme.toLatin1(), _schemeHandler);

@@ -14,10 +14,12 @@
 #include "ZeWebViewPresenter.h"
 
 #include <QAction>
+#include <QByteArray>
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QList>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QNetworkProxyFactory>
@@ -72,6 +74,35 @@ bool viewShowsNothing(const QUrl &url)
     return url.isEmpty() || url == QUrl(QStringLiteral("about:blank"));
 }
 
+// How many processes the web engine runs for its pages, set before it starts: it reads its switches
+// from the environment as its first profile is made, and a switch already there stays as it is.
+void prepareEngineProcesses()
+{
+    static bool done = false;
+    if (std::exchange(done, true))
+        return;
+    QByteArray switches = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QList<QByteArray> present = switches.simplified().split(' ');
+    const auto add = [&](const QByteArray &name) {
+        if (!present.contains(name))
+            switches += (switches.isEmpty() ? QByteArray() : QByteArrayLiteral(" ")) + name;
+    };
+    // The pages are the service's own and the program's: one renderer for all of them rather than
+    // one for each page (the home window's two hidden pages alone took two). The engine runs
+    // without site isolation here, so a renderer was never kept to one site: what the pages give
+    // up is only their separation from each other's memory while they are open, and a renderer
+    // that ends takes every page with it, which each view reloads. Keeping one renderer to each
+    // site instead needs site isolation, under which this engine ends the program on ordinary
+    // pages (a document given a base address).
+    add(QByteArrayLiteral("--renderer-process-limit=1"));
+    // The zygote exists to start renderers inside the sandbox; where the sandbox is off (it refuses
+    // to run as root) the renderers are started directly, without the zygote's two processes.
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") || present.contains("--no-sandbox"))
+        add(QByteArrayLiteral("--no-zygote"));
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", switches);
+    UILogImpl("UI", 2, "%s, web engine switches: %s", "ZeWebView", switches.constData());
+}
+
 std::function<void()> &viewBeforeFirstHook()
 {
     static std::function<void()> hook;
@@ -85,8 +116,9 @@ void ZeWebView::setBeforeFirstView(std::function<void()> hook)
     viewBeforeFirstHook() = std::move(hook);
 }
 
-void ZeWebView::prepareEngineGraphics()
+void ZeWebView::prepareEngineStart()
 {
+    prepareEngineProcesses();
     // Under a software renderer the engine's OpenGL path draws nothing faster than the processor
     // does without it, and loads the renderer (its compiler alone is over 40 MB): the pages are
     // then composed by the scene graph's software backend, which the engine reads as it starts and
@@ -114,7 +146,7 @@ void ZeWebView::prepareEngineGraphics()
 ZeWebView::ZeWebView(QWidget *parent, ZeWebViewDynUpsModule *module) : QWebEngineView(parent), _module(module)
 {
     // Before the hook below, which makes the first profile.
-    prepareEngineGraphics();
+    prepareEngineStart();
     // Taken out before it runs: the hook may make views of its own.
     if (std::function<void()> hook = std::exchange(viewBeforeFirstHook(), nullptr))
         hook();

@@ -53,11 +53,12 @@ public:
     /// profile: what must be on the profile before any page (the page manager's link schemes) is
     /// put there without starting the web engine before it is needed. Set before the first view.
     static void setBeforeFirstView(std::function<void()> hook);
-    /// Sets up how the web engine draws, before it starts (its first profile): where the only
+    /// Sets up the web engine before it starts (its first profile). How it draws: where the only
     /// OpenGL is a software renderer (ZeSharedGLContext::softwareRendererOnly), in software, without
-    /// OpenGL or the driver; elsewhere through the shared OpenGL context, made now. Every view
+    /// OpenGL or the driver; elsewhere through the shared OpenGL context, made now. Its processes:
+    /// one renderer for all pages, started without the zygote where the sandbox is off. Every view
     /// calls it as it is made; the page manager calls it before it makes the profile.
-    static void prepareEngineGraphics();
+    static void prepareEngineStart();
 
     /// Installs `page` and attaches the bridge channel to it; also re-attaches the channel to the
     /// current page.

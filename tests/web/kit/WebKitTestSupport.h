@@ -10,12 +10,16 @@
 #include <QMutexLocker>
 #include <QObject>
 #include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 // What the web kit's tests share: the stand-in engine started through the bridge with the demo
 // account signed in (so the server configuration names the service's hosts), the stand-in's web
@@ -121,5 +125,37 @@ inline QVariant runScript(QWebEngineView *view, const QString &script)
         return QVariant();
     return *result;
 }
+
+// A plain http server on the loopback interface. Each request is answered once its whole head is
+// in, however it arrives, with the body `answer` gives for it; `answer` may change the content
+// type, which starts as "text/html".
+class LoopbackPageServer : public QTcpServer
+{
+public:
+    using Answer = std::function<QByteArray(const QByteArray &request, QByteArray *type)>;
+    explicit LoopbackPageServer(Answer answer) : _answer(std::move(answer))
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+                    socket->setProperty("request", request);
+                    if (!request.contains("\r\n\r\n"))
+                        return;
+                    QByteArray type = QByteArrayLiteral("text/html");
+                    const QByteArray body = _answer(request, &type);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+private:
+    Answer _answer;
+};
 
 } // namespace WebKitTestSupport

@@ -96,46 +96,26 @@ QString bridgeSeenBy(QWebEngineView *view)
 }
 
 // One plain http page on the loopback interface, with the same scripts as the service's pages.
-class PlainHttpPage : public QTcpServer
+struct PlainHttpPage : WebKitTestSupport::LoopbackPageServer
 {
-public:
-    PlainHttpPage()
-    {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                // Answered once the whole request head is in, however it arrives.
-                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                    const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
-                    socket->setProperty("request", request);
-                    if (request.contains("\r\n\r\n"))
-                        _answer(socket, request);
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
+    PlainHttpPage() : LoopbackPageServer(&PlainHttpPage::_answer) {}
     QUrl address() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/page.html").arg(serverPort())); }
 
 private:
-    static void _answer(QTcpSocket *socket, const QByteArray &request)
+    static QByteArray _answer(const QByteArray &request, QByteArray *type)
     {
-        QByteArray body = QByteArrayLiteral("<!DOCTYPE html><html><head><title>plain http</title>"
-                                            "<script src=\"/qwebchannel.js\"></script>"
-                                            "<script src=\"/bridge.js\"></script></head>"
-                                            "<body>plain http</body></html>");
-        QByteArray type = "text/html";
         for (const char *name : {"qwebchannel.js", "bridge.js"}) {
             if (!request.startsWith("GET /" + QByteArray(name)))
                 continue;
             QFile file(QString::fromLatin1(qstrcmp(name, "bridge.js") == 0 ? ":/standin/web/bridge.js"
                                                                             : ":/qtwebchannel/qwebchannel.js"));
-            body = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            type = "text/javascript";
+            *type = "text/javascript";
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
+        return QByteArrayLiteral("<!DOCTYPE html><html><head><title>plain http</title>"
+                                 "<script src=\"/qwebchannel.js\"></script>"
+                                 "<script src=\"/bridge.js\"></script></head>"
+                                 "<body>plain http</body></html>");
     }
 };
 

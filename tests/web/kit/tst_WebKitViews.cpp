@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QFile>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +77,33 @@ bool endedInTheFailurePanel(const ZeWebView *view)
         && panel->geometry() == view->geometry();
 }
 
+// Answers every request with a small page, whatever host it was asked under: the same server is
+// then two sites, "127.0.0.1" and "localhost".
+struct SmallPageServer : LoopbackPageServer
+{
+    SmallPageServer()
+        : LoopbackPageServer([](const QByteArray &, QByteArray *) {
+              return QByteArrayLiteral("<!DOCTYPE html><title>small</title><p>small page</p>");
+          })
+    {
+    }
+    QUrl address(const QString &host, const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://%1:%2/%3").arg(host).arg(serverPort()).arg(path));
+    }
+};
+
+// The parent of a process, 0 when it cannot be read.
+qint64 parentOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    // The command name, in parentheses, may hold blanks: the state and the parent follow it.
+    return text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+}
+
 // Makes a pending single-shot timer fire on the next turn instead of after its interval.
 void fireSoon(QTimer *timer)
 {
@@ -86,7 +114,7 @@ void fireSoon(QTimer *timer)
 
 // The web view base's own behaviour, without the stand-in's certificate authority: the spinner
 // and failure panel, the link filter, the page's file dialog, certificate errors, the developer
-// menu, the zoom lock and the reload after the render process died.
+// menu, the zoom lock, the reload after the render process died and the one renderer of the pages.
 class tst_WebKitViews : public QObject
 {
     Q_OBJECT
@@ -114,6 +142,7 @@ private Q_SLOTS:
     void developerMenuOnlyWithTheSwitch();
     void ctrlWheelDoesNotZoom();
     void renderProcessKilledReloadsOnce();
+    void pagesShareOneRenderer();
 
 private:
     StandinTestClient _standin;
@@ -533,6 +562,34 @@ void tst_WebKitViews::renderProcessKilledReloadsOnce()
     QTRY_VERIFY(host.view->page()->renderProcessPid() > 0);
     QVERIFY(host.view->page()->renderProcessPid() != pid);
     QCOMPARE(logged(QStringLiteral("Render process exited with code")).size(), 1);
+}
+
+void tst_WebKitViews::pagesShareOneRenderer()
+{
+    SmallPageServer server;
+    QVERIFY(server.isListening());
+    struct Page
+    {
+        QUrl address;
+        Host host;
+    };
+    Page pages[] = {{server.address(QStringLiteral("127.0.0.1"), QStringLiteral("first")), {}},
+                    {server.address(QStringLiteral("127.0.0.1"), QStringLiteral("second")), {}},
+                    {server.address(QStringLiteral("localhost"), QStringLiteral("other-site")), {}}};
+    qint64 renderers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        QSignalSpy loaded(pages[i].host.view, &QWebEngineView::loadFinished);
+        pages[i].host.view->load(pages[i].address);
+        QVERIFY(loaded.wait(20000));
+        QCOMPARE(loaded.at(0).at(0).toBool(), true);
+        QTRY_VERIFY((renderers[i] = pages[i].host.view->page()->renderProcessPid()) > 0);
+    }
+    // One renderer for the pages, of one site or of two.
+    QCOMPARE(renderers[1], renderers[0]);
+    QCOMPARE(renderers[2], renderers[0]);
+    // Where the sandbox is off the renderers are started directly, not through the zygote.
+    const bool sandboxOff = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+    QCOMPARE(parentOf(renderers[0]) == QCoreApplication::applicationPid(), sandboxOff);
 }
 
 ZE_TEST_MAIN(tst_WebKitViews)
