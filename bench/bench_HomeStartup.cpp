@@ -34,7 +34,6 @@
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -136,26 +135,11 @@ Start startOnce(Display *display, Atom pidAtom)
             start.firstWindowMs = double(clock.nsecsElapsed()) / 1e6;
         if (start.firstWindowMs >= 0 && ZeX11Windows::hasMappedWindowBelow(display, root, pid, pidAtom, 1, home))
             start.homeWindowMs = double(clock.nsecsElapsed()) / 1e6;
+        return start.homeWindowMs >= 0;
     };
-    look();
-    // Looked for again each time the X server reports a window mapped or changed; in between the
-    // benchmark sleeps in poll() on its connection, off the cores the client starts on.
-    while (start.homeWindowMs < 0 && clock.elapsed() < kWaitMs && client.state() == QProcess::Running) {
-        if (XPending(display) == 0) {
-            pollfd connection{ConnectionNumber(display), POLLIN, 0};
-            (void)::poll(&connection, 1, 100);
-        }
-        bool reported = false;
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            reported = true;
-            if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display))
-                XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
-        }
-        if (reported)
-            look();
-    }
+    ZeX11Windows::waitForWindows(display, look, [&] {
+        return clock.elapsed() < kWaitMs && client.state() == QProcess::Running;
+    });
     start.residentKiB = BenchProcessFigures::statusKiB(pid);
     start.webResidentKiB = BenchProcessFigures::descendantsKiB(pid);
     start.cpuMs = BenchProcessFigures::cpuMilliseconds(pid);

@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -158,31 +157,13 @@ void BM_StartupToFirstWindow(benchmark::State &state)
             state.SkipWithError("the client did not start");
             break;
         }
-        // Looked for again each time the X server reports a window mapped or changed below the
-        // root; between reports the benchmark sleeps in poll() instead of asking the server.
-        auto shown = [&] {
-            return ZeX11Windows::hasMappedWindowBelow(display, DefaultRootWindow(display), long(client.processId()),
-                                                      pidAtom, 1);
-        };
-        bool mapped = shown();
-        while (!mapped && clock.elapsed() < 20000 && client.state() == QProcess::Running) {
-            if (XPending(display) == 0) {
-                pollfd connection{ConnectionNumber(display), POLLIN, 0};
-                (void)::poll(&connection, 1, 100); // wakes to see whether the client is still running
-            }
-            bool reported = false;
-            while (XPending(display) > 0) {
-                XEvent event;
-                XNextEvent(display, &event);
-                reported = true;
-                // A window manager maps the client's window into a frame of its own: the frame's
-                // children are reported too.
-                if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display))
-                    XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
-            }
-            if (reported)
-                mapped = shown();
-        }
+        const bool mapped = ZeX11Windows::waitForWindows(
+            display,
+            [&] {
+                return ZeX11Windows::hasMappedWindowBelow(display, DefaultRootWindow(display),
+                                                          long(client.processId()), pidAtom, 1);
+            },
+            [&] { return clock.elapsed() < 20000 && client.state() == QProcess::Running; });
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         const long rss = residentKiB(client.processId());
         const double cpu = cpuMilliseconds(client.processId());

@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <poll.h>
+
 #include <functional>
 
 // Whether a process has a window mapped on the X server, seen from outside the process: a viewable
@@ -56,6 +58,33 @@ inline bool hasMappedWindowBelow(Display *display, Window parent, long pid, Atom
     if (children)
         XFree(children);
     return found;
+}
+
+// Waits on the connection (root selected for SubstructureNotifyMask by the caller) for the X server
+// to report windows made, mapped or changed, and calls `look` after each batch of reports, until it
+// returns true or `goOn` returns false; in between the caller sleeps in poll(), off the cores a
+// started program runs on, waking every 100 ms to ask `goOn`. A window manager maps the program's
+// windows into frames of its own: each new child of the root is watched as well.
+inline bool waitForWindows(Display *display, const std::function<bool()> &look, const std::function<bool()> &goOn)
+{
+    bool done = look();
+    while (!done && goOn()) {
+        if (XPending(display) == 0) {
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            (void)::poll(&connection, 1, 100);
+        }
+        bool reported = false;
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            reported = true;
+            if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display))
+                XSelectInput(display, event.xcreatewindow.window, SubstructureNotifyMask);
+        }
+        if (reported)
+            done = look();
+    }
+    return done;
 }
 
 // Opens its own connection to the display; false when there is none.
