@@ -251,7 +251,8 @@ bool ZeSystemInfo::isWayland()
 
 int ZeSystemInfo::systemOS()
 {
-    const QString issue = _runOnce(QStringLiteral("cat %1 | cut -d '\\' -f1").arg(_systemFile(QStringLiteral("/etc/issue"))));
+    const QString issue =
+        _runOnce(QStringLiteral("cat %1 | cut -d '\\' -f1").arg(_systemFile(QStringLiteral("/etc/issue"))));
     if (issue.contains(QLatin1String("Kylin V10 SP1")))
         return 1;
     if (issue.contains(QLatin1String("Kylin V10")))
@@ -291,7 +292,8 @@ bool ZeSystemInfo::is990Cpu()
 
 bool ZeSystemInfo::is9006CCpu()
 {
-    return !_runOnce(QStringLiteral("cat %1 | grep '9006'").arg(_systemFile(QStringLiteral("/proc/cpuinfo")))).isEmpty();
+    return !_runOnce(QStringLiteral("cat %1 | grep '9006'").arg(_systemFile(QStringLiteral("/proc/cpuinfo"))))
+                .isEmpty();
 }
 
 bool ZeSystemInfo::enableRenderVideoByTransparent()

@@ -74,8 +74,8 @@ bool neededLibraries(const std::string &file, std::vector<std::string> *names)
         return false;
     Elf64_Ehdr header;
     if (!readAt(fd, 0, &header, sizeof header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
-        || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr)
-        || header.e_phnum == 0 || header.e_phnum > 256) {
+        || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0
+        || header.e_phnum > 256) {
         ::close(fd);
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include <QDirIterator>
 #include <QPixmap>
-#include <QPixmapCache>
 
 QStringList HomeWindowWarmUp::folders()
 {

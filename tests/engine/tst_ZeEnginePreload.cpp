@@ -68,9 +68,15 @@ void tst_ZeEnginePreload::unreadableFiles_data()
 {
     QTest::addColumn<QByteArray>("content"); // null: no file at all
     QByteArray elf32(64, '\0');
-    elf32.replace(0, 5, QByteArray("\x7f" "ELF\x01", 5));
+    elf32.replace(0, 5,
+                  QByteArray("\x7f"
+                             "ELF\x01",
+                             5));
     QByteArray noSegments(64, '\0');
-    noSegments.replace(0, 5, QByteArray("\x7f" "ELF\x02", 5));
+    noSegments.replace(0, 5,
+                       QByteArray("\x7f"
+                                  "ELF\x02",
+                                  5));
     QTest::newRow("no file") << QByteArray();
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("text") << QByteArray("INPUT(-lc)\n");
