@@ -115,15 +115,8 @@ void ZeFramelessHelper::setHoster(QWidget *hoster)
         return;
     }
     hoster->setAttribute(Qt::WA_StyledBackground);
-    if (!hoster->windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        // A window not yet made on the screen takes its flags when it is made. Setting them
-        // through setWindowFlags re-parents it, which styles the whole form once more under its
-        // style sheet: a tenth of a window's construction.
-        if (hoster->isWindow() && !hoster->testAttribute(Qt::WA_WState_Created))
-            hoster->overrideWindowFlags(hoster->windowFlags() | Qt::FramelessWindowHint);
-        else
-            hoster->setWindowFlags(hoster->windowFlags() | Qt::FramelessWindowHint);
-    }
+    if (!hoster->windowFlags().testFlag(Qt::FramelessWindowHint))
+        hoster->setWindowFlags(hoster->windowFlags() | Qt::FramelessWindowHint);
     setMoveEnable(_attributes.testFlag(ZEFL::Moveable));
     hoster->installEventFilter(this);
     _windowColor = hoster->palette().color(QPalette::Window);

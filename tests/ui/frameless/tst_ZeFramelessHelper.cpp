@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <memory>
 
@@ -145,7 +144,6 @@ private Q_SLOTS:
     void cleanup();
 
     void defaultAttributes();
-    void framelessFlagWithoutRestyling();
     void edges_data();
     void edges();
     void pressOnEdgeInsideTitleResizes();
@@ -228,47 +226,6 @@ void tst_ZeFramelessHelper::defaultAttributes()
         ZEFL::FramelessAttribute(unsigned(ZEFL::Resizable) | unsigned(ZEFL::DblClkToMax))));
     dialog.setFramelessAttribute(ZEFL::Resizable, true);
     QCOMPARE(unsigned(dialog.framelessAttributes()), 38u);
-}
-
-// Re-parenting a styled window, which setting its flags does, styles every widget of its form once
-// more: a window not yet on the screen takes the frameless flag without that, one on the screen
-// still hands it to the window system.
-void tst_ZeFramelessHelper::framelessFlagWithoutRestyling()
-{
-    struct StyleCount : QObject
-    {
-        int seen = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            seen += event->type() == QEvent::StyleChange || event->type() == QEvent::Polish;
-            return false;
-        }
-    };
-    QWidget window;
-    window.setStyleSheet(QStringLiteral("QLabel{color: #123456;}"));
-    auto *label = new QLabel(QStringLiteral("styled"), &window);
-    label->setStyleSheet(QStringLiteral("QLabel{font: 14px;}"));
-    StyleCount count;
-    label->installEventFilter(&count);
-    ZeFramelessHelper helper(nullptr);
-    helper.setHoster(&window);
-    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(window.windowFlags().testFlag(Qt::Window));
-    QCOMPARE(count.seen, 0);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
-
-    QWidget shown;
-    shown.resize(120, 80);
-    shown.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    ZeFramelessHelper later(nullptr);
-    later.setHoster(&shown);
-    QVERIFY(shown.windowFlags().testFlag(Qt::FramelessWindowHint));
-    shown.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    QVERIFY(shown.windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
 }
 
 void tst_ZeFramelessHelper::edges_data()
