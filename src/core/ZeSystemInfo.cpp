@@ -4,6 +4,7 @@
 #include "ZePlatform.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
@@ -35,6 +36,9 @@ struct ProbeSource
     QMutex mutex;
     ZeSystemInfo::CommandRunner runner;
     QString fileRoot;
+    // The system's release and processor descriptions, by command line: each probe forks a shell,
+    // and the start-up alone asked for the release three times.
+    QHash<QString, QString> kept;
 };
 
 ProbeSource &probeSource()
@@ -199,6 +203,7 @@ void ZeSystemInfo::setProbeSource(CommandRunner runner, const QString &fileRoot)
     QMutexLocker lock(&source.mutex);
     source.runner = std::move(runner);
     source.fileRoot = fileRoot;
+    source.kept.clear();
 }
 
 QString ZeSystemInfo::_run(const QString &commandLine)
@@ -211,6 +216,21 @@ QString ZeSystemInfo::_run(const QString &commandLine)
     }
     const QByteArray output = runner ? runner(commandLine) : runWithBash(commandLine);
     return QString::fromUtf8(output.constData()); // up to the first NUL byte
+}
+
+QString ZeSystemInfo::_runOnce(const QString &commandLine)
+{
+    ProbeSource &source = probeSource();
+    {
+        QMutexLocker lock(&source.mutex);
+        const auto kept = source.kept.constFind(commandLine);
+        if (kept != source.kept.constEnd())
+            return kept.value();
+    }
+    const QString output = _run(commandLine);
+    QMutexLocker lock(&source.mutex);
+    source.kept.insert(commandLine, output);
+    return output;
 }
 
 QString ZeSystemInfo::_systemFile(const QString &path)
@@ -231,7 +251,8 @@ bool ZeSystemInfo::isWayland()
 
 int ZeSystemInfo::systemOS()
 {
-    const QString issue = _run(QStringLiteral("cat %1 | cut -d '\\' -f1").arg(_systemFile(QStringLiteral("/etc/issue"))));
+    const QString issue =
+        _runOnce(QStringLiteral("cat %1 | cut -d '\\' -f1").arg(_systemFile(QStringLiteral("/etc/issue"))));
     if (issue.contains(QLatin1String("Kylin V10 SP1")))
         return 1;
     if (issue.contains(QLatin1String("Kylin V10")))
@@ -243,7 +264,7 @@ int ZeSystemInfo::systemOS()
 
 int ZeSystemInfo::uosVersion()
 {
-    const QString output = _run(QStringLiteral("cat %1 | grep MinorVersion | awk -F '=' '{print $2}'")
+    const QString output = _runOnce(QStringLiteral("cat %1 | grep MinorVersion | awk -F '=' '{print $2}'")
                                     .arg(_systemFile(QStringLiteral("/etc/os-version"))));
     bool ok = false;
     const int version = output.trimmed().toInt(&ok, 10);
@@ -252,7 +273,7 @@ int ZeSystemInfo::uosVersion()
 
 bool ZeSystemInfo::isKylinGreaterThan2017()
 {
-    const QString output = _run(QStringLiteral("cat %1 | grep KYLIN_RELEASE_ID | awk -F '=' '{print $2}'")
+    const QString output = _runOnce(QStringLiteral("cat %1 | grep KYLIN_RELEASE_ID | awk -F '=' '{print $2}'")
                                     .arg(_systemFile(QStringLiteral("/etc/os-release"))));
     bool ok = false;
     const int releaseId = withoutQuotesAndLineFeeds(output).toInt(&ok, 10);
@@ -261,17 +282,18 @@ bool ZeSystemInfo::isKylinGreaterThan2017()
 
 bool ZeSystemInfo::isFTCpu()
 {
-    return !_run(QStringLiteral("cat %1 |grep 'FT'").arg(_systemFile(QStringLiteral("/proc/cpuinfo")))).isEmpty();
+    return !_runOnce(QStringLiteral("cat %1 |grep 'FT'").arg(_systemFile(QStringLiteral("/proc/cpuinfo")))).isEmpty();
 }
 
 bool ZeSystemInfo::is990Cpu()
 {
-    return !_run(QStringLiteral("cat %1 | grep '990'").arg(_systemFile(QStringLiteral("/proc/cpuinfo")))).isEmpty();
+    return !_runOnce(QStringLiteral("cat %1 | grep '990'").arg(_systemFile(QStringLiteral("/proc/cpuinfo")))).isEmpty();
 }
 
 bool ZeSystemInfo::is9006CCpu()
 {
-    return !_run(QStringLiteral("cat %1 | grep '9006'").arg(_systemFile(QStringLiteral("/proc/cpuinfo")))).isEmpty();
+    return !_runOnce(QStringLiteral("cat %1 | grep '9006'").arg(_systemFile(QStringLiteral("/proc/cpuinfo"))))
+                .isEmpty();
 }
 
 bool ZeSystemInfo::enableRenderVideoByTransparent()

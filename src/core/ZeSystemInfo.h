@@ -33,6 +33,7 @@ public:
     /// The probes' one seam: `runner` replaces the bash runner (an empty one restores it) and
     /// `fileRoot` is put before every system file the commands read ("/etc/issue" becomes
     /// "<fileRoot>/etc/issue"; empty for the real files). Tests use it; the program never does.
+    /// The answers kept from files that cannot change while the program runs are dropped.
     static void setProbeSource(CommandRunner runner, const QString &fileRoot = QString());
 
     static bool isWayland();
@@ -80,6 +81,8 @@ public:
 private:
     ZeSystemInfo() = delete;
     static QString _run(const QString &commandLine);
+    // For the system's release and processor files: run once, the answer kept for later reads.
+    static QString _runOnce(const QString &commandLine);
     static QString _systemFile(const QString &path);
 };
 

@@ -1,4 +1,5 @@
 #include "OrvaSdkAdaptor.h"
+
 #include "ConfigurationManager.h"
 #include "ExceptionManager.h"
 #include "IOrvaSDK.h"
@@ -13,6 +14,7 @@
 #include "ZeCacheKey.h"
 #include "ZeConfig.h"
 #include "ZeDataMigrationManager.h"
+#include "ZeEnginePreload.h"
 #include "ZeHardware.h"
 #include "ZeInstallSettings.h"
 #include "ZeJson.h"
@@ -84,6 +86,7 @@ void OrvaSdkAdaptor::_loadEngine()
     QLibrary library(QString::fromLatin1(OrvaSDK::kEngineLibraryName));
     if (_libraryLoaded)
         return;
+    ZeEnginePreload::wait();
     if (!library.load()) {
         // The engine's log is not there yet; this is the only place the bridge writes elsewhere.
         qWarning("init error - %s", qUtf8Printable(library.errorString()));

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void wayland();
     void executeProcess_data();
     void executeProcess();
+    void fixedFilesReadOnce();
 
     void keepAwakeOnlyOnUos_data();
     void keepAwakeOnlyOnUos();
@@ -335,6 +336,33 @@ void tst_ZeSystemInfo::wayland()
     QCOMPARE(seen, wayland);
     QCOMPARE(translucent, !wayland);
     QVERIFY2(_commands.commands.isEmpty(), "the Wayland test only reads the environment");
+}
+
+// The release and processor files cannot change while the program runs, and each read forks a
+// shell; the desktop's DPI can change, and the Xwayland package with an upgrade.
+void tst_ZeSystemInfo::fixedFilesReadOnce()
+{
+    _commands.outputs.insert(QStringLiteral("/etc/issue"), QByteArray("UnionTech OS Desktop 20\n"));
+    _commands.outputs.insert(QStringLiteral("xrdb"), QByteArray("120\n"));
+    ZeSystemInfo::setProbeSource(_commands.runner());
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(ZeSystemInfo::systemOS(), 2);
+        QVERIFY(!ZeSystemInfo::isFTCpu());
+        QCOMPARE(ZeSystemInfo::uosVersion(), 0);
+        QVERIFY(!ZeSystemInfo::isKylinGreaterThan2017());
+        QCOMPARE(ZeSystemInfo::systemScaleRatio(), 1.25);
+        ZeSystemInfo::canOnlyUseWayland();
+    }
+    QCOMPARE(_commands.commands.size(), 8);
+    for (const char *once : {"/etc/issue", "/proc/cpuinfo", "/etc/os-version", "/etc/os-release"})
+        QCOMPARE(_commands.commands.filter(QLatin1String(once)).size(), 1);
+    QCOMPARE(_commands.commands.filter(QStringLiteral("xrdb")).size(), 2);
+    QCOMPARE(_commands.commands.filter(QStringLiteral("dpkg")).size(), 2);
+
+    // A new source is a new system: its files are read afresh.
+    _commands.outputs.insert(QStringLiteral("/etc/issue"), QByteArray("Kylin V10 SP1\n"));
+    ZeSystemInfo::setProbeSource(_commands.runner());
+    QCOMPARE(ZeSystemInfo::systemOS(), 1);
 }
 
 void tst_ZeSystemInfo::executeProcess_data()

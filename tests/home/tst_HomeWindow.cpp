@@ -9,6 +9,7 @@
 #include "HomeLeftMenuItemButton.h"
 #include "HomeTestSession.h"
 #include "HomeWidget.h"
+#include "HomeWindowWarmUp.h"
 #include "ImageButton.h"
 #include "ManagerSettingPage.h"
 #include "OrvaSdkAdaptor.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void construction();
+    void warmUpReadsPicturesAndMakesNothing();
     void clicksSwitchPagesAndReportIndexes_data();
     void clicksSwitchPagesAndReportIndexes();
     void trainingIndexChecksOnlyItsButton();
@@ -157,6 +160,29 @@ void tst_HomeWindow::construction()
     QVERIFY(_session.requests(HomeTestSlots::getLiveDomainUrl) > 0);
     // The own room reached the pages at once, from the bridge's cached result.
     QCOMPARE(home.ownRoomNumber(), QStringLiteral("6000001"));
+}
+
+// The login window runs it while its automatic sign-in waits: a folder that moved would leave the
+// hand-over decoding again, a window made there would be a second home window.
+void tst_HomeWindow::warmUpReadsPicturesAndMakesNothing()
+{
+    int pictures = 0;
+    for (const QString &folder : HomeWindowWarmUp::folders()) {
+        QDirIterator files(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        int inFolder = 0;
+        for (; files.hasNext(); files.next())
+            ++inFolder;
+        QVERIFY2(inFolder > 0, qPrintable(folder));
+        pictures += inFolder;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const int rooms = _session.requests(HomeTestSlots::getMeetingRoomConfig);
+    const int history = _session.requests(HomeTestSlots::callHistory);
+    QCOMPARE(HomeWindowWarmUp::run(), pictures);
+    QCOMPARE(HomeWindowWarmUp::run(), pictures);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows.size());
+    QCOMPARE(_session.requests(HomeTestSlots::getMeetingRoomConfig), rooms);
+    QCOMPARE(_session.requests(HomeTestSlots::callHistory), history);
 }
 
 void tst_HomeWindow::clicksSwitchPagesAndReportIndexes_data()

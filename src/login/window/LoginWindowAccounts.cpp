@@ -1,6 +1,7 @@
 // The remembered accounts of the login window: the drop-down, the field rules and automatic login.
 #include "LoginWindow.h"
 
+#include "HomeWindowWarmUp.h"
 #include "LoginAccountItemDelegate.h"
 #include "LoginAccountStore.h"
 #include "UILogImpl.h"
@@ -17,6 +18,8 @@ namespace {
 const QString kAutoLoginOn = QStringLiteral("TRUE");
 const QString kAutoLoginOff = QStringLiteral("FALSE");
 constexpr int kAutoLoginDelayMs = 500;
+// Within the automatic login's wait, once this window has had time to show and paint.
+constexpr int kHomeWarmUpDelayMs = 150;
 
 } // namespace
 
@@ -62,6 +65,16 @@ void LoginWindow::loadAutoLoginFromDB()
     }
     // Started even without an account: its handler stops at once and signs in only with one.
     m_autoLoginTimer->start(kAutoLoginDelayMs);
+    // The wait is spent anyway: the home window's pictures are read in it, so that the hand-over
+    // after the sign-in does not decode them on the way to the home window's first show.
+    auto *warmUp = new QTimer(this);
+    warmUp->setObjectName(QStringLiteral("homeWarmUpTimer"));
+    warmUp->setSingleShot(true);
+    connect(warmUp, &QTimer::timeout, this, [warmUp] {
+        HomeWindowWarmUp::run();
+        warmUp->deleteLater();
+    });
+    warmUp->start(kHomeWarmUpDelayMs);
 }
 
 void LoginWindow::updateLoginAccountToDB(const QString &account, const QString &password)

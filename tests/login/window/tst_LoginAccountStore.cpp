@@ -532,6 +532,11 @@ void tst_LoginAccountStore::automaticLoginRecord()
     QCOMPARE(autoTimer != nullptr, timerStarted);
     if (timerStarted)
         QVERIFY(!childLoginAccountStore(window, "bt_login")->isEnabled());
+    // The home window's pictures are read within the automatic login's wait, and only for it.
+    const auto *warmUp = window.findChild<QTimer *>(QStringLiteral("homeWarmUpTimer"));
+    QCOMPARE(warmUp && warmUp->isActive(), timerStarted);
+    if (warmUp)
+        QVERIFY(warmUp->isSingleShot() && warmUp->interval() < autoTimer->interval());
 
     window.updateAutoLoginToDB(true);
     QCOMPARE(ZeCache::instance()->getString(ZeCacheKey::autoLoginStatus()), QStringLiteral("TRUE"));
@@ -546,10 +551,8 @@ void tst_LoginAccountStore::automaticLoginWithoutAccount()
     auto *login = childLoginAccountStore<QPushButton>(window, "bt_login");
     QVERIFY(!login->isEnabled());
     // The timer fires, finds nothing to sign in with and stops; the button stays off until typing.
-    QTimer *autoTimer = nullptr;
-    for (QTimer *t : window.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-        autoTimer = t->isActive() ? t : autoTimer;
-    QVERIFY(autoTimer);
+    auto *autoTimer = window.findChild<QTimer *>(QStringLiteral("autoLoginTimer"));
+    QVERIFY(autoTimer && autoTimer->isActive());
     QMetaObject::invokeMethod(autoTimer, "timeout", Qt::DirectConnection);
     QVERIFY(!autoTimer->isActive());
     QCOMPARE(childLoginAccountStore<QWidget>(window, "stackedWidget")->property("currentIndex").toInt(), 0);
