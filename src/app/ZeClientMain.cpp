@@ -25,7 +25,6 @@
 #include "ZeConfig.h"
 #include "ZeDataMigrationManager.h"
 #include "ZeEngineNetworkSource.h"
-#include "ZeEnginePreload.h"
 #include "ZeHDPIScaling.h"
 #include "ZeInstallSettings.h"
 #include "ZeLinkOpener.h"
@@ -220,8 +219,6 @@ void installWidgetHooks()
 
 int zeClientMain(int argc, char *argv[])
 {
-    // 0. The engine's libraries start loading beside the steps up to the application object.
-    ZeEnginePreload::start();
     initBuiltInResources();
     // 1. The cloud configuration with the local override file, before anything can read it.
     ZeCloudConfigPresenter::shareInstance()->loadLocalJson();

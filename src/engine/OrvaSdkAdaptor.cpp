@@ -14,7 +14,6 @@
 #include "ZeCacheKey.h"
 #include "ZeConfig.h"
 #include "ZeDataMigrationManager.h"
-#include "ZeEnginePreload.h"
 #include "ZeHardware.h"
 #include "ZeInstallSettings.h"
 #include "ZeJson.h"
@@ -86,7 +85,6 @@ void OrvaSdkAdaptor::_loadEngine()
     QLibrary library(QString::fromLatin1(OrvaSDK::kEngineLibraryName));
     if (_libraryLoaded)
         return;
-    ZeEnginePreload::wait();
     if (!library.load()) {
         // The engine's log is not there yet; this is the only place the bridge writes elsewhere.
         qWarning("init error - %s", qUtf8Printable(library.errorString()));
