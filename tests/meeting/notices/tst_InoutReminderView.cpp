@@ -112,6 +112,8 @@ private Q_SLOTS:
     void kindText();
     void fifthReminderDropsTheOldest();
     void reminderWhileFolded();
+    void remindersReuseTheButtonPicture_data();
+    void remindersReuseTheButtonPicture();
     void longNameIsCutButActionIsWhole();
     void markupInANameIsShownAsTyped();
     void hideForgetsTheLines();
@@ -190,6 +192,34 @@ void tst_InoutReminderView::reminderWhileFolded()
     QVERIFY(listInoutReminderView(*host.view)->isVisible());
     QCOMPARE(visibleRows(*host.view), 2);
     QCOMPARE(shown(line(*host.view, 2)), QStringLiteral("李四") + kLeft);
+}
+
+void tst_InoutReminderView::remindersReuseTheButtonPicture_data()
+{
+    QTest::addColumn<bool>("folded");
+    QTest::newRow("open") << false;
+    QTest::newRow("folded") << true;
+}
+
+// Each reminder sets the fold button's icon again. The picture painted must stay the one made
+// first: a picture read anew for every join or leave leaves one more scaled copy in the program's
+// pixmap cache each time, and a long meeting with people coming and going fills that cache to its
+// limit with copies of one arrow.
+void tst_InoutReminderView::remindersReuseTheButtonPicture()
+{
+    QFETCH(bool, folded);
+    Host host;
+    host.view->loadInoutData(QStringLiteral("张三"), QStringLiteral("in"));
+    if (folded)
+        QTest::mouseClick(toggle(*host.view), Qt::LeftButton);
+    QPushButton *button = toggle(*host.view);
+    const qint64 painted = button->icon().pixmap(QSize(22, 22)).cacheKey();
+    for (int i = 0; i < 6; ++i) {
+        host.view->loadInoutData(QStringLiteral("参会者%1").arg(i),
+                                 i % 2 ? QStringLiteral("out") : QStringLiteral("in"));
+        QCOMPARE(listInoutReminderView(*host.view)->isVisible(), !folded);
+        QCOMPARE(button->icon().pixmap(QSize(22, 22)).cacheKey(), painted);
+    }
 }
 
 void tst_InoutReminderView::longNameIsCutButActionIsWhole()
