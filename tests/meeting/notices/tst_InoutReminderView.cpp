@@ -1,5 +1,6 @@
 #include "InoutReminderView.h"
 #include "NoticeTestSupport.h"
+#include "ZeApplicationObserver.h"
 #include "ZeTestMain.h"
 #include "ZeTools.h"
 #include "ZeWidgetShot.h"
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void hideForgetsTheLines();
     void showRestartsTheHideTimer();
     void doubleClickReachesTheVideo();
+    void shot_data();
     void shot();
 };
 
@@ -305,16 +307,31 @@ void tst_InoutReminderView::doubleClickReachesTheVideo()
     QVERIFY(!host.view->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
+void tst_InoutReminderView::shot_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    QTest::newRow("English") << QStringLiteral("en_US");
+}
+
 void tst_InoutReminderView::shot()
 {
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const QString suffix = language == QLatin1String("zh_CN") ? QString() : QLatin1Char('-') + language;
     Host host;
     host.view->loadInoutData(QStringLiteral("张三"), QStringLiteral("in"));
     host.view->loadInoutData(QStringLiteral("Alexander Maximilian Fitzgerald-Worthington"), QStringLiteral("out"));
     host.view->loadInoutData(QStringLiteral("<b>李四</b>"), QStringLiteral("in"));
     QVERIFY(QTest::qWaitForWindowExposed(&host.video));
-    QVERIFY(!ZeWidgetShot::save(&host.video, QStringLiteral("InoutReminderView-open")).isEmpty());
+    const bool openSaved =
+        !ZeWidgetShot::save(&host.video, QStringLiteral("InoutReminderView-open") + suffix).isEmpty();
     host.view->showHideAction();
-    QVERIFY(!ZeWidgetShot::save(&host.video, QStringLiteral("InoutReminderView-folded")).isEmpty());
+    const bool foldedSaved =
+        !ZeWidgetShot::save(&host.video, QStringLiteral("InoutReminderView-folded") + suffix).isEmpty();
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+    QVERIFY(openSaved);
+    QVERIFY(foldedSaved);
 }
 
 ZE_TEST_MAIN(tst_InoutReminderView)
