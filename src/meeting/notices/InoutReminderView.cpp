@@ -17,6 +17,8 @@ constexpr int kHideAfterMs = 10000;
 InoutReminderView::InoutReminderView(QWidget *parent)
     : BaseWidget(parent, false, false)
     , _ui(new Ui::InoutReminderView)
+    , _hideIcon(QStringLiteral(":/res/meeting/inoutHideIcon.png"))
+    , _showIcon(QStringLiteral(":/res/meeting/inoutShowIcon.png"))
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     _ui->setupUi(this);
@@ -104,7 +106,7 @@ void InoutReminderView::showReminder()
 {
     _ui->bt_showHide->setFixedSize(66, 32);
     _ui->bt_showHide->setText(tr("隐藏"));
-    _ui->bt_showHide->setIcon(QIcon(QStringLiteral(":/res/meeting/inoutHideIcon.png")));
+    _ui->bt_showHide->setIcon(_hideIcon);
     _ui->bt_showHide->setStyleSheet(QStringLiteral(
         "#bt_showHide{qproperty-iconSize: 18px 12px;border-top-left-radius: 3px;border-bottom-left-radius: 3px;"
         "border-top-right-radius: 16px;;border-bottom-right-radius: 16px;}"));
@@ -119,7 +121,7 @@ void InoutReminderView::hideReminder()
 {
     _ui->bt_showHide->setFixedSize(26, 32);
     _ui->bt_showHide->setText(QString());
-    _ui->bt_showHide->setIcon(QIcon(QStringLiteral(":/res/meeting/inoutShowIcon.png")));
+    _ui->bt_showHide->setIcon(_showIcon);
     _ui->bt_showHide->setStyleSheet(QStringLiteral(
         "#bt_showHide{qproperty-iconSize: 12px 12px;border-top-left-radius: 0px;border-bottom-left-radius: 0px;"
         "border-top-right-radius: 16px;;border-bottom-right-radius: 16px;}"));

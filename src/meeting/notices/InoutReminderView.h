@@ -3,6 +3,7 @@
 #include "BaseWidget.h"
 #include "InoutReminder.h"
 
+#include <QIcon>
 #include <QVector>
 
 class QFontMetrics;
@@ -59,6 +60,11 @@ private:
     QLabel *_label(int index) const;
 
     Ui::InoutReminderView *_ui;
+    // The fold button's two pictures, read once: every join and leave sets one of them again, and
+    // each picture read anew would leave one more scaled copy in the program's pixmap cache, until
+    // a long meeting has filled it.
+    const QIcon _hideIcon;
+    const QIcon _showIcon;
     bool _expanded = true;
     QVector<InoutReminder> _entries; // oldest first, at most kMaxLines
     QTimer *_hideTimer = nullptr;

@@ -1,5 +1,6 @@
 #include "InoutReminderView.h"
 #include "NoticeTestSupport.h"
+#include "ZeApplicationObserver.h"
 #include "ZeTestMain.h"
 #include "ZeTools.h"
 #include "ZeWidgetShot.h"
@@ -112,11 +113,14 @@ private Q_SLOTS:
     void kindText();
     void fifthReminderDropsTheOldest();
     void reminderWhileFolded();
+    void remindersReuseTheButtonPicture_data();
+    void remindersReuseTheButtonPicture();
     void longNameIsCutButActionIsWhole();
     void markupInANameIsShownAsTyped();
     void hideForgetsTheLines();
     void showRestartsTheHideTimer();
     void doubleClickReachesTheVideo();
+    void shot_data();
     void shot();
 };
 
@@ -190,6 +194,34 @@ void tst_InoutReminderView::reminderWhileFolded()
     QVERIFY(listInoutReminderView(*host.view)->isVisible());
     QCOMPARE(visibleRows(*host.view), 2);
     QCOMPARE(shown(line(*host.view, 2)), QStringLiteral("李四") + kLeft);
+}
+
+void tst_InoutReminderView::remindersReuseTheButtonPicture_data()
+{
+    QTest::addColumn<bool>("folded");
+    QTest::newRow("open") << false;
+    QTest::newRow("folded") << true;
+}
+
+// Each reminder sets the fold button's icon again. The picture painted must stay the one made
+// first: a picture read anew for every join or leave leaves one more scaled copy in the program's
+// pixmap cache each time, and a long meeting with people coming and going fills that cache to its
+// limit with copies of one arrow.
+void tst_InoutReminderView::remindersReuseTheButtonPicture()
+{
+    QFETCH(bool, folded);
+    Host host;
+    host.view->loadInoutData(QStringLiteral("张三"), QStringLiteral("in"));
+    if (folded)
+        QTest::mouseClick(toggle(*host.view), Qt::LeftButton);
+    QPushButton *button = toggle(*host.view);
+    const qint64 painted = button->icon().pixmap(QSize(22, 22)).cacheKey();
+    for (int i = 0; i < 6; ++i) {
+        host.view->loadInoutData(QStringLiteral("参会者%1").arg(i),
+                                 i % 2 ? QStringLiteral("out") : QStringLiteral("in"));
+        QCOMPARE(listInoutReminderView(*host.view)->isVisible(), !folded);
+        QCOMPARE(button->icon().pixmap(QSize(22, 22)).cacheKey(), painted);
+    }
 }
 
 void tst_InoutReminderView::longNameIsCutButActionIsWhole()
@@ -275,16 +307,31 @@ void tst_InoutReminderView::doubleClickReachesTheVideo()
     QVERIFY(!host.view->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
+void tst_InoutReminderView::shot_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    QTest::newRow("English") << QStringLiteral("en_US");
+}
+
 void tst_InoutReminderView::shot()
 {
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const QString suffix = language == QLatin1String("zh_CN") ? QString() : QLatin1Char('-') + language;
     Host host;
     host.view->loadInoutData(QStringLiteral("张三"), QStringLiteral("in"));
     host.view->loadInoutData(QStringLiteral("Alexander Maximilian Fitzgerald-Worthington"), QStringLiteral("out"));
     host.view->loadInoutData(QStringLiteral("<b>李四</b>"), QStringLiteral("in"));
     QVERIFY(QTest::qWaitForWindowExposed(&host.video));
-    QVERIFY(!ZeWidgetShot::save(&host.video, QStringLiteral("InoutReminderView-open")).isEmpty());
+    const bool openSaved =
+        !ZeWidgetShot::save(&host.video, QStringLiteral("InoutReminderView-open") + suffix).isEmpty();
     host.view->showHideAction();
-    QVERIFY(!ZeWidgetShot::save(&host.video, QStringLiteral("InoutReminderView-folded")).isEmpty());
+    const bool foldedSaved =
+        !ZeWidgetShot::save(&host.video, QStringLiteral("InoutReminderView-folded") + suffix).isEmpty();
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+    QVERIFY(openSaved);
+    QVERIFY(foldedSaved);
 }
 
 ZE_TEST_MAIN(tst_InoutReminderView)
