@@ -62,7 +62,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides DESTINATION usr/sh
 # the linker's version notes (.comment).
 install(CODE "
 if(CMAKE_INSTALL_DO_STRIP)
-    foreach(binary ${ZE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:vemora-client> ${ZE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:rtcsdk>)
+    foreach(binary ${ZE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:vemora-client> ${ZE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:rtcsdk>
+            ${ZE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:rtcsdk_media>)
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
@@ -71,5 +72,5 @@ endif()")
 # Everything the package holds, for a build that makes only the package (scripts/build-package.sh)
 # and for the package's test.
 add_custom_target(ze_package_contents)
-add_dependencies(ze_package_contents vemora-client rtcsdk ze_bundle_ZeMeetingkit ze_bundle_ZeVirtualBackground
+add_dependencies(ze_package_contents vemora-client rtcsdk rtcsdk_media ze_bundle_ZeMeetingkit ze_bundle_ZeVirtualBackground
     ze_bundle_ZePlayer ze_bundle_ZeShareToolbar ze_bundle_ZeFECC ze_debian_changelog)

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-/// One media file read with FFmpeg's libraries, as the engine reads a shared file: what kind it
+/// One media file read with FFmpeg's libraries (through the media module, loaded on first use),
+/// as the engine reads a shared file: what kind it
 /// is, how long it lasts, and its video frames in I420 at the file's size up to a position. Used
 /// on the worker thread only (the probe from any thread).
 class StandinMediaFile
@@ -29,7 +30,7 @@ public:
     bool open(const std::string &path);
     int64_t durationMs() const { return _durationMs; }
     bool hasAudio() const { return _hasAudio; }
-    bool hasVideo() const { return _videoStream >= 0; }
+    bool hasVideo() const { return _hasVideo; }
     int width() const { return _width; }
     int height() const { return _height; }
 
@@ -45,7 +46,7 @@ private:
     std::unique_ptr<Impl> _d;
     int64_t _durationMs = 0;
     bool _hasAudio = false;
-    int _videoStream = -1;
+    bool _hasVideo = false;
     int _width = 0;
     int _height = 0;
     std::vector<uint8_t> _i420;

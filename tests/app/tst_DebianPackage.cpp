@@ -128,6 +128,7 @@ void tst_DebianPackage::packageHoldsTheClient()
          {"./opt/apps/com.vemora.linuxclient/files/launch.sh",
           "./opt/apps/com.vemora.linuxclient/files/bin/vemora-client",
           "./opt/apps/com.vemora.linuxclient/files/lib/librtcsdk.so",
+          "./opt/apps/com.vemora.linuxclient/files/lib/librtcsdk-media.so",
           "./opt/apps/com.vemora.linuxclient/files/lib/rtcsdk-standin-certificates.sh",
           "./opt/apps/com.vemora.linuxclient/entries/applications/com.vemora.linuxclient.desktop",
           "./opt/apps/com.vemora.linuxclient/entries/icons/hicolor/32x32/apps/com.vemora.linuxclient.png"})
