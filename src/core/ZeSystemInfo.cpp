@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QVariant>
 
+#include <future>
+#include <vector>
+
 namespace {
 
 constexpr int kProcessWaitMs = 30000; // each of the two waits of a probe command
@@ -39,6 +42,10 @@ struct ProbeSource
     // The system's release and processor descriptions, by command line: each probe forks a shell,
     // and the start-up alone asked for the release three times.
     QHash<QString, QString> kept;
+    // Answers being read, by command line: a second ask waits for the first one's.
+    QHash<QString, std::shared_future<QString>> pending;
+    // The start's early probes; the last of them is waited for when the program ends.
+    std::vector<std::future<void>> early;
 };
 
 ProbeSource &probeSource()
@@ -221,16 +228,38 @@ QString ZeSystemInfo::_run(const QString &commandLine)
 QString ZeSystemInfo::_runOnce(const QString &commandLine)
 {
     ProbeSource &source = probeSource();
+    std::promise<QString> answer;
     {
         QMutexLocker lock(&source.mutex);
         const auto kept = source.kept.constFind(commandLine);
         if (kept != source.kept.constEnd())
             return kept.value();
+        const auto pending = source.pending.constFind(commandLine);
+        if (pending != source.pending.constEnd()) {
+            const std::shared_future<QString> underWay = pending.value();
+            lock.unlock();
+            return underWay.get();
+        }
+        source.pending.insert(commandLine, answer.get_future().share());
     }
     const QString output = _run(commandLine);
-    QMutexLocker lock(&source.mutex);
-    source.kept.insert(commandLine, output);
+    {
+        QMutexLocker lock(&source.mutex);
+        source.kept.insert(commandLine, output);
+        source.pending.remove(commandLine);
+    }
+    answer.set_value(output);
     return output;
+}
+
+void ZeSystemInfo::startStartupProbes()
+{
+    ProbeSource &source = probeSource();
+    QMutexLocker lock(&source.mutex);
+    if (source.runner || !source.early.empty())
+        return;
+    for (bool (*probe)() : {+[] { return systemOS() >= 0; }, &isFTCpu, &isKylinGreaterThan2017})
+        source.early.push_back(std::async(std::launch::async, [probe] { probe(); }));
 }
 
 QString ZeSystemInfo::_systemFile(const QString &path)

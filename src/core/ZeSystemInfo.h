@@ -36,6 +36,13 @@ public:
     /// The answers kept from files that cannot change while the program runs are dropped.
     static void setProbeSource(CommandRunner runner, const QString &fileRoot = QString());
 
+    /// Starts, side by side on threads of their own, the probes of files that cannot change while
+    /// the program runs and that its start asks one after the other (the release, the processor,
+    /// the Kylin release): each forks a shell and its tools, some 10 ms apiece. A later ask waits
+    /// for the answer under way instead of running the command again. Nothing when a test's
+    /// runner is in place.
+    static void startStartupProbes();
+
     static bool isWayland();
     /// 0 Kylin V10, 1 Kylin V10 SP1, 2 UOS, 3 any other system.
     static int systemOS();

@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -90,6 +92,8 @@ private Q_SLOTS:
     void executeProcess_data();
     void executeProcess();
     void fixedFilesReadOnce();
+    void fixedFileAskedWhileBeingReadIsReadOnce();
+    void startupProbesLeaveATestRunnerAlone();
 
     void keepAwakeOnlyOnUos_data();
     void keepAwakeOnlyOnUos();
@@ -363,6 +367,40 @@ void tst_ZeSystemInfo::fixedFilesReadOnce()
     _commands.outputs.insert(QStringLiteral("/etc/issue"), QByteArray("Kylin V10 SP1\n"));
     ZeSystemInfo::setProbeSource(_commands.runner());
     QCOMPARE(ZeSystemInfo::systemOS(), 1);
+}
+
+// The start's early probes run on threads while the program goes on and asks the same: a second
+// ask while the first is running waits for its answer instead of forking the shell again.
+void tst_ZeSystemInfo::fixedFileAskedWhileBeingReadIsReadOnce()
+{
+    QSemaphore firstRunning;
+    QSemaphore secondRunning;
+    QAtomicInt runs = 0;
+    ZeSystemInfo::setProbeSource([&](const QString &) -> QByteArray {
+        if (runs.fetchAndAddOrdered(1) == 0) {
+            firstRunning.release();
+            // A second run would end this wait at once; without one it ends after a while.
+            secondRunning.tryAcquire(1, 300);
+        } else {
+            secondRunning.release();
+        }
+        return QByteArray("UnionTech OS Desktop 20\n");
+    });
+    int early = -1;
+    std::unique_ptr<QThread> thread(QThread::create([&early] { early = ZeSystemInfo::systemOS(); }));
+    thread->start();
+    firstRunning.acquire();
+    QCOMPARE(ZeSystemInfo::systemOS(), 2);
+    QVERIFY(thread->wait(10000));
+    QCOMPARE(early, 2);
+    QCOMPARE(runs.loadAcquire(), 1);
+}
+
+void tst_ZeSystemInfo::startupProbesLeaveATestRunnerAlone()
+{
+    ZeSystemInfo::setProbeSource(_commands.runner());
+    ZeSystemInfo::startStartupProbes();
+    QVERIFY2(_commands.commands.isEmpty(), qPrintable(_commands.commands.join(QLatin1Char('\n'))));
 }
 
 void tst_ZeSystemInfo::executeProcess_data()
