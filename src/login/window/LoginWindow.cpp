@@ -68,6 +68,9 @@ LoginWindow::LoginWindow(CreatType type, QWidget *parent)
     , m_ui(new Ui_LoginWindow)
     , m_creatType(type)
 {
+    // Frameless from the start: the title bar's set-up below would otherwise change the window
+    // flags of a window that has its form and style sheet, which re-polishes every widget of it.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_ui->setupUi(this);
     installEventFilter(this);
 
@@ -86,6 +89,8 @@ LoginWindow::LoginWindow(CreatType type, QWidget *parent)
     setFramelessAttribute(ZEFL::Effect, ZeSystemInfo::enableRenderVideoByTransparent());
     setFixedSize(size());
     BaseFramelessWidget::setTitleBar(m_ui->widget_5, false);
+    // The style sheet's fonts and sizes are on the widgets before anything below measures text.
+    ensurePolished();
     addExcludeItem(m_ui->bt_close);
     addExcludeItem(m_ui->bt_minimize);
     addExcludeItem(m_ui->bt_more);
