@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -114,17 +116,20 @@ void PhoneAreaSelect::loadJsonInfo()
     const QJsonArray rows = phoneAreaRows();
     _model = new QStandardItemModel(this);
     codeList.clear();
-    QVariantList sorted = rows.toVariantList();
-    const auto key = [](const QVariant &row) {
-        return row.toMap().value(QStringLiteral("pinyin")).toString().toLower();
-    };
-    std::sort(sorted.begin(), sorted.end(), [&key](const QVariant &a, const QVariant &b) { return key(a) < key(b); });
+    // By pinyin, each row's key made once: four pickers are made with the login window.
+    std::vector<std::pair<QString, QJsonObject>> sorted;
+    sorted.reserve(size_t(rows.size()));
+    for (const QJsonValue &row : rows) {
+        const QJsonObject fields = row.toObject();
+        sorted.emplace_back(fields.value(QStringLiteral("pinyin")).toString().toLower(), fields);
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     const QString language = ZeApplication::currentLanguage();
     const QString nameKey = language == QLatin1String("zh_CN")   ? QStringLiteral("csName")
                             : language == QLatin1String("en_US") ? QStringLiteral("enName")
                                                                  : QStringLiteral("ctName");
-    for (const QVariant &row : qAsConst(sorted)) {
-        const QJsonObject fields = QJsonObject::fromVariantMap(row.toMap());
+    for (const auto &row : sorted) {
+        const QJsonObject &fields = row.second;
         PhoneAreaItem value;
         value.code = phoneAreaCode(fields.value(QStringLiteral("code")));
         value.name = fields.value(nameKey).toString();
