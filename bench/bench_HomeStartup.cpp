@@ -14,6 +14,8 @@
 // size (PSS, each shared page divided among the processes that map it) is printed as "info_".
 // Run under a display, in the Release build:
 //   xvfb-run -a build-rel/bench/bench_HomeStartup --benchmark_repetitions=9
+// ZE_CLIENT and ZE_LIB_DIR name another program and its engine's folder (a copy of an earlier
+// build, to compare before and after with the same measurement).
 //
 // The login window's automatic sign-in waits 500 ms after the window is made, as the program
 // always does; the stand-in engine answers the sign-in and the server configuration at once.
@@ -120,7 +122,7 @@ Start startOnce(Display *display, Atom pidAtom)
     client.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    client.start(QStringLiteral(ZE_CLIENT_PATH), QStringList());
+    client.start(qEnvironmentVariable("ZE_CLIENT", QStringLiteral(ZE_CLIENT_PATH)), QStringList());
     if (!client.waitForStarted(10000)) {
         start.error = QStringLiteral("the client did not start");
         return start;
@@ -206,7 +208,7 @@ void BM_StartupToHomeAfterAutomaticSignIn(benchmark::State &state)
 bool prepareHome()
 {
     ZeTestEnv::setUp(); // a private home for the bench and the client it starts, removed at exit
-    qputenv("LD_LIBRARY_PATH", QByteArray(ZE_LIB_DIR));
+    qputenv("LD_LIBRARY_PATH", qEnvironmentVariable("ZE_LIB_DIR", QStringLiteral(ZE_LIB_DIR)).toLocal8Bit());
     qputenv("ZE_TEST_BUILD_DIR", QByteArray(ZE_BUILD_DIR));
     // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
     if (::geteuid() == 0)

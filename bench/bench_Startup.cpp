@@ -141,7 +141,7 @@ void BM_StartupToFirstWindow(benchmark::State &state)
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        env.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(ZE_LIB_DIR));
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), qEnvironmentVariable("ZE_LIB_DIR", QStringLiteral(ZE_LIB_DIR)));
         // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
         if (::geteuid() == 0)
             env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
