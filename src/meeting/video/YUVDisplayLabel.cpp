@@ -52,6 +52,25 @@ void YUVDisplayLabel::_releaseFrame()
 {
     std::free(_frameData);
     _frameData = nullptr;
+    _scaledCurrent = false;
+}
+
+void YUVDisplayLabel::_scaleFrame()
+{
+    const QRect target = drawingRect();
+    if (target.isEmpty())
+        return;
+    if (_scaled.size() != target.size())
+        _scaled = QImage(target.size(), QImage::Format_RGB32);
+    {
+        // The painter's own scaling, as a paint of the whole label would do it into the window.
+        QPainter painter(&_scaled);
+        painter.drawImage(QRect(QPoint(0, 0), target.size()),
+                          QImage(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_RGB32));
+    }
+    std::free(_frameData);
+    _frameData = nullptr;
+    _scaledCurrent = true;
 }
 
 void YUVDisplayLabel::_keepInStep()
@@ -100,16 +119,17 @@ bool YUVDisplayLabel::showFrame(const OrvaSDK::ZeVideoFrame &frame)
     // A picture that covers the whole label hides what lies under it: the window then repaints
     // the label alone for each frame, not the video area and the cell beneath it first. (Where
     // it leaves side bars, or its pixels are not opaque, those show through as before.)
-    setAttribute(Qt::WA_OpaquePaintEvent, drawingRect() == rect() && isOpaque(QImage(_frameData, _frameWidth,
-                                                                                    _frameHeight, _frameWidth * 4,
-                                                                                    QImage::Format_ARGB32)));
+    const bool opaque = isOpaque(QImage(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_ARGB32));
+    setAttribute(Qt::WA_OpaquePaintEvent, drawingRect() == rect() && opaque);
+    if (opaque)
+        _scaleFrame();
     update();
     return true;
 }
 
 QRect YUVDisplayLabel::drawingRect() const
 {
-    if (!_frameData || _frameWidth < 1 || _frameHeight < 1)
+    if (!holdsFrame() || _frameWidth < 1 || _frameHeight < 1)
         return {};
     const int w = width();
     const int h = height();
@@ -129,6 +149,16 @@ void YUVDisplayLabel::paintEvent(QPaintEvent *event)
     const QRect target = drawingRect();
     if (target.isEmpty())
         return;
+    if (!_frameData) {
+        QPainter painter(this);
+        // Resized since the frame came, the label shows the kept picture at the new size until
+        // the next frame, at most one tick later.
+        if (_scaled.size() == target.size())
+            painter.drawImage(target.topLeft(), _scaled);
+        else
+            painter.drawImage(target, _scaled);
+        return;
+    }
     const QImage image(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_ARGB32);
     if (image.isNull())
         return;

@@ -3,11 +3,15 @@
 #include "ZeMediaRecords.h"
 #include "ZeVideoRender.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 
 /// Draws a source without direct rendering: every 40 ms while visible it pulls the source's latest
 /// picture from the engine as 32-bit ARGB pixels (already turned) and paints it at full height.
+/// An opaque frame is scaled to its drawing size once, as it comes, into a picture kept across
+/// frames, and the engine's buffer goes back at once: each paint then copies the picture as it is,
+/// and the engine's next frame reuses memory that is still in the cache.
 class YUVDisplayLabel : public QLabel, public ZeVideoRender
 {
     Q_OBJECT
@@ -19,7 +23,8 @@ public:
     void setVideoInfo(const QString &sourceId, bool isContent, int width, int height) override;
 
     bool isPolling() const { return _pollTimer.isActive(); }
-    bool holdsFrame() const { return _frameData != nullptr; }
+    /// True while a frame is shown: its bytes, or the picture scaled from them.
+    bool holdsFrame() const { return _frameData != nullptr || _scaledCurrent; }
     QSize frameSize() const { return {_frameWidth, _frameHeight}; }
     /// Takes over a pulled frame (its malloc'd bytes) and repaints; frees and drops a damaged one.
     bool showFrame(const OrvaSDK::ZeVideoFrame &frame);
@@ -36,6 +41,9 @@ protected:
 
 private:
     void _releaseFrame();
+    // Scales the opaque frame in `_frameData` to its drawing size into `_scaled`, as painting it
+    // would, and frees the frame.
+    void _scaleFrame();
     void _keepInStep();
 
     QString _sourceId;
@@ -48,4 +56,6 @@ private:
     int _frameWidth = 0;
     int _frameHeight = 0;
     int _rotation = 0;
+    QImage _scaled;              // the last opaque frame at its drawing size; reused across frames
+    bool _scaledCurrent = false; // whether `_scaled` shows the current frame
 };
