@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QTimer>
+#include <QTransform>
 
 /// Draws a source without direct rendering: every 40 ms while visible it pulls the source's latest
 /// picture from the engine as 32-bit ARGB pixels (already turned) and paints it at full height.
-/// An opaque frame is scaled to its drawing size once, as it comes, into a picture kept across
-/// frames, and the engine's buffer goes back at once: each paint then copies the picture as it is,
+/// An opaque frame is scaled once, as it comes, into a picture in the window's device pixels (its
+/// scale factor and the label's place, learnt from the last paint), kept across frames, and the
+/// engine's buffer goes back at once: each paint then copies the picture's rows into the window,
 /// and the engine's next frame reuses memory that is still in the cache.
 class YUVDisplayLabel : public QLabel, public ZeVideoRender
 {
@@ -41,8 +43,8 @@ protected:
 
 private:
     void _releaseFrame();
-    // Scales the opaque frame in `_frameData` to its drawing size into `_scaled`, as painting it
-    // would, and frees the frame.
+    // Scales the opaque frame in `_frameData` into `_picture` with `_deviceTransform`, as painting
+    // it into the window would, and frees the frame.
     void _scaleFrame();
     void _keepInStep();
 
@@ -56,6 +58,11 @@ private:
     int _frameWidth = 0;
     int _frameHeight = 0;
     int _rotation = 0;
-    QImage _scaled;              // the last opaque frame at its drawing size; reused across frames
-    bool _scaledCurrent = false; // whether `_scaled` shows the current frame
+    QImage _picture;               // the last opaque frame in device pixels; reused across frames
+    QPoint _pictureOrigin;         // where `_picture` lies in the device
+    QRect _pictureBox;             // the drawing box `_picture` was scaled into
+    QTransform _pictureTransform;  // the transform `_picture` was scaled with
+    QTransform _deviceTransform;   // the label's points to the window's pixels, at the last paint
+    bool _deviceTransformKnown = false;
+    bool _scaledCurrent = false; // whether `_picture` shows the current frame
 };

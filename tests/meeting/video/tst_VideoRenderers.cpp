@@ -369,27 +369,68 @@ void tst_VideoRenderers::labelPaintsTheFrameScaled_data()
     QTest::addColumn<uint>("alpha");
     QTest::addColumn<QSize>("label");
     QTest::addColumn<QSize>("resizedTo"); // the label's size when painted; empty for unchanged
-    QTest::newRow("gallery cell: 640x360 into 192x108") << QSize(640, 360) << 0 << 0xffu << QSize(192, 108) << QSize();
-    QTest::newRow("stretched to the full height") << QSize(640, 360) << 0 << 0xffu << QSize(190, 125) << QSize();
-    QTest::newRow("narrower frame between bars") << QSize(640, 480) << 0 << 0xffu << QSize(400, 180) << QSize();
-    QTest::newRow("enlarged") << QSize(64, 36) << 0 << 0xffu << QSize(333, 201) << QSize();
-    QTest::newRow("turned source, 9:16 box") << QSize(640, 360) << 1 << 0xffu << QSize(320, 240) << QSize();
-    QTest::newRow("frame with alpha") << QSize(640, 360) << 0 << 0x80u << QSize(192, 108) << QSize();
-    QTest::newRow("resized before the paint") << QSize(640, 360) << 0 << 0xffu << QSize(192, 108)
-                                              << QSize(384, 216);
+    QTest::addColumn<qreal>("scale");     // device pixels per point, as QT_SCALE_FACTOR sets them
+    QTest::addColumn<QPoint>("offset");   // where the label lies in what it is painted into
+    QTest::addColumn<bool>("paintedBefore"); // whether the label was painted before the frame came
+    const QPoint origin;
+    const QPoint off(241, 135); // at 1.25 a quarter pixel off the device grid, as in the gallery
+    QTest::newRow("gallery cell: 640x360 into 192x108")
+        << QSize(640, 360) << 0 << 0xffu << QSize(192, 108) << QSize() << 1.0 << origin << true;
+    QTest::newRow("stretched to the full height")
+        << QSize(640, 360) << 0 << 0xffu << QSize(190, 125) << QSize() << 1.0 << origin << true;
+    QTest::newRow("narrower frame between bars")
+        << QSize(640, 480) << 0 << 0xffu << QSize(400, 180) << QSize() << 1.0 << origin << true;
+    QTest::newRow("enlarged") << QSize(64, 36) << 0 << 0xffu << QSize(333, 201) << QSize() << 1.0 << origin << true;
+    QTest::newRow("turned source, 9:16 box")
+        << QSize(640, 360) << 1 << 0xffu << QSize(320, 240) << QSize() << 1.0 << origin << true;
+    QTest::newRow("frame with alpha")
+        << QSize(640, 360) << 0 << 0x80u << QSize(192, 108) << QSize() << 1.0 << origin << true;
+    QTest::newRow("first frame before any paint")
+        << QSize(640, 360) << 0 << 0xffu << QSize(192, 108) << QSize() << 1.25 << off << false;
+    QTest::newRow("resized before the paint")
+        << QSize(640, 360) << 0 << 0xffu << QSize(192, 108) << QSize(384, 216) << 1.0 << origin << true;
+    QTest::newRow("scaled 1.25: gallery cell off the grid")
+        << QSize(640, 360) << 0 << 0xffu << QSize(240, 135) << QSize() << 1.25 << off << true;
+    QTest::newRow("scaled 1.25: between bars")
+        << QSize(640, 480) << 0 << 0xffu << QSize(401, 181) << QSize() << 1.25 << QPoint(3, 7) << true;
+    QTest::newRow("scaled 1.5: enlarged")
+        << QSize(64, 36) << 0 << 0xffu << QSize(333, 201) << QSize() << 1.5 << QPoint(1, 1) << true;
+    QTest::newRow("scaled 1.25: frame with alpha")
+        << QSize(640, 360) << 0 << 0x80u << QSize(240, 135) << QSize() << 1.25 << off << true;
 }
 
 void tst_VideoRenderers::labelPaintsTheFrameScaled()
 {
-    // The label paints the frame as the painter scales it into the drawing box, whether the frame
-    // is kept or scaled when it came; only a label resized since shows its last picture resized.
+    // The label paints the frame as the window's painter scales it into the drawing box, at the
+    // window's scale and place, whether the frame is kept or scaled when it came; only a label
+    // resized since shows its last picture resized.
     QFETCH(QSize, frame);
     QFETCH(int, rotation);
     QFETCH(uint, alpha);
     QFETCH(QSize, label);
     QFETCH(QSize, resizedTo);
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, paintedBefore);
     YUVDisplayLabel view;
     view.resize(label);
+    const QRgb marker = 0xff123456;
+    // A stand-in for the window's backing store: device pixels at `scale`, the label at `offset`.
+    const QSize largest = label.expandedTo(resizedTo);
+    const QSize device = (QSizeF(largest + QSize(offset.x(), offset.y()) + QSize(2, 2)) * scale).toSize();
+    const auto blank = [&] {
+        QImage image(device, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(marker);
+        return image;
+    };
+    QImage painted = blank();
+    const auto paint = [&] {
+        painted = blank();
+        view.render(&painted, offset, QRegion(), QWidget::RenderFlags());
+    };
+    if (paintedBefore)
+        paint();
     const OrvaSDK::ZeVideoFrame pulled = patternArgbFrame(frame.width(), frame.height(), rotation, alpha);
     const QSize upright = rotation % 2 ? frame.transposed() : frame;
     // The engine's bytes as they came, before the label owns and may free them.
@@ -404,14 +445,11 @@ void tst_VideoRenderers::labelPaintsTheFrameScaled()
     const QRect box = view.drawingRect();
     QVERIFY(!box.isEmpty());
 
-    const QRgb marker = 0xff123456;
-    QImage painted(view.size(), QImage::Format_RGB32);
-    painted.fill(marker);
-    view.render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
-    QImage expected(view.size(), QImage::Format_RGB32);
-    expected.fill(marker);
+    paint();
+    QImage expected = blank();
     {
         QPainter painter(&expected);
+        painter.translate(offset);
         if (resizedTo.isEmpty()) {
             painter.drawImage(box, bytes);
         } else {
@@ -435,9 +473,8 @@ void tst_VideoRenderers::labelPaintsTheFrameScaled()
     // The next frame is drawn at the label's size again.
     if (!resizedTo.isEmpty()) {
         QVERIFY(view.showFrame(patternArgbFrame(frame.width(), frame.height(), rotation, alpha)));
-        painted.fill(marker);
-        view.render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
-        expected.fill(marker);
+        paint();
+        expected = blank();
         QPainter(&expected).drawImage(view.drawingRect(), bytes);
         QCOMPARE(painted, expected);
     }
