@@ -382,6 +382,8 @@ void tst_VideoCell::coverLayerLeavesTheVideoAsItIs()
         return image;
     };
     const QImage painted = paint();
+    if (scale > 1)
+        ZeWidgetShot::saveFromScreen(&window, QStringLiteral("VideoCell-cover-layer"));
     cover->setAttribute(Qt::WA_NoSystemBackground, false);
     QCOMPARE(painted, paint());
     // The name strip is there: what lies under it is darker than the picture.
