@@ -29,10 +29,12 @@ bool isOpaque(const QImage &image)
 void clearBorder(QImage &image)
 {
     const int last = image.width() - 1;
-    for (const int y : {0, image.height() - 1})
-        std::memset(image.scanLine(y), 0, size_t(image.bytesPerLine()));
+    const qsizetype stride = image.bytesPerLine();
+    uchar *bits = image.bits(); // once: each scanLine() call would check for sharing again
+    std::memset(bits, 0, size_t(stride));
+    std::memset(bits + (image.height() - 1) * stride, 0, size_t(stride));
     for (int y = 1; y < image.height() - 1; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
         row[0] = 0;
         row[last] = 0;
     }
