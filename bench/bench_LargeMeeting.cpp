@@ -219,6 +219,12 @@ int main(int argc, char *argv[])
     qputenv("RTCSDK_STANDIN_SCENARIO", QByteArray(ZE_LARGE_MEETING_SCENARIO));
     if (qEnvironmentVariableIsEmpty("ZE_TEST_BUILD_DIR")) // where the picture of the gallery goes
         qputenv("ZE_TEST_BUILD_DIR", QByteArray(ZE_BUILD_DIR));
+    // The meeting's chat page and the host console's roster come from the stand-in's web server,
+    // whose certificate this private home trusts as the user's does (scripts/run.sh): untrusted,
+    // the chat page fails and the console asks again and again in vain.
+    QString error;
+    if (!ZeTestEnv::trustStandinWeb(&error))
+        std::fprintf(stderr, "bench_LargeMeeting: the meeting's pages will not load: %s\n", qPrintable(error));
     qAddPreRoutine(join);
     char *programArgv[] = {argv[0], nullptr};
     const int status = zeClientMain(1, programArgv);

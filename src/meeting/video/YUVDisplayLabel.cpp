@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 constexpr int kPollIntervalMs = 40;
@@ -22,6 +23,21 @@ bool isOpaque(const QImage &image)
             return false;
     }
     return true;
+}
+
+// Makes the outermost rows and columns of a 32-bit picture transparent.
+void clearBorder(QImage &image)
+{
+    const int last = image.width() - 1;
+    const qsizetype stride = image.bytesPerLine();
+    uchar *bits = image.bits(); // once: each scanLine() call would check for sharing again
+    std::memset(bits, 0, size_t(stride));
+    std::memset(bits + (image.height() - 1) * stride, 0, size_t(stride));
+    for (int y = 1; y < image.height() - 1; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
+        row[0] = 0;
+        row[last] = 0;
+    }
 }
 } // namespace
 
@@ -52,6 +68,43 @@ void YUVDisplayLabel::_releaseFrame()
 {
     std::free(_frameData);
     _frameData = nullptr;
+    _scaledCurrent = false;
+}
+
+void YUVDisplayLabel::_scaleFrame()
+{
+    const QRect target = drawingRect();
+    if (target.isEmpty())
+        return;
+    // The frame is scaled by the painter with the window's own transform, shifted by whole device
+    // pixels, so that every pixel comes out as painting the frame into the window would make it.
+    // The painter fills the box's device rectangle, its edges rounded to the nearest pixel.
+    const QRect pixels = _deviceTransform.mapRect(QRectF(target)).toRect();
+    if (pixels.isEmpty())
+        return;
+    if (_picture.size() != pixels.size())
+        _picture = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    else
+        _picture.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    // The painter leaves at most an edge of that rectangle (where its sampling would run past the
+    // frame's last pixel): left transparent, such a pixel leaves the window's pixel under it as it is.
+    clearBorder(_picture);
+    {
+        QPainter painter(&_picture);
+        painter.setTransform(_deviceTransform * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+        painter.drawImage(QRectF(target),
+                          QImage(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_RGB32));
+    }
+    // Painted to its corners, the picture is opaque and its bytes are those of an opaque picture:
+    // read as such, the paint copies its rows.
+    if (isOpaque(_picture))
+        _picture.reinterpretAsFormat(QImage::Format_RGB32);
+    _pictureOrigin = pixels.topLeft();
+    _pictureBox = target;
+    _pictureTransform = _deviceTransform;
+    std::free(_frameData);
+    _frameData = nullptr;
+    _scaledCurrent = true;
 }
 
 void YUVDisplayLabel::_keepInStep()
@@ -100,16 +153,19 @@ bool YUVDisplayLabel::showFrame(const OrvaSDK::ZeVideoFrame &frame)
     // A picture that covers the whole label hides what lies under it: the window then repaints
     // the label alone for each frame, not the video area and the cell beneath it first. (Where
     // it leaves side bars, or its pixels are not opaque, those show through as before.)
-    setAttribute(Qt::WA_OpaquePaintEvent, drawingRect() == rect() && isOpaque(QImage(_frameData, _frameWidth,
-                                                                                    _frameHeight, _frameWidth * 4,
-                                                                                    QImage::Format_ARGB32)));
+    const bool opaque = isOpaque(QImage(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_ARGB32));
+    setAttribute(Qt::WA_OpaquePaintEvent, drawingRect() == rect() && opaque);
+    // Until the label has been painted once, where its pixels lie in the window is not known: the
+    // frame is kept and painted as it is.
+    if (opaque && _deviceTransformKnown)
+        _scaleFrame();
     update();
     return true;
 }
 
 QRect YUVDisplayLabel::drawingRect() const
 {
-    if (!_frameData || _frameWidth < 1 || _frameHeight < 1)
+    if (!holdsFrame() || _frameWidth < 1 || _frameHeight < 1)
         return {};
     const int w = width();
     const int h = height();
@@ -127,12 +183,34 @@ void YUVDisplayLabel::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     const QRect target = drawingRect();
+    QPainter painter(this);
+    // The window's transform from the label's points to its device pixels (scale, place), which
+    // the next frame is scaled with.
+    const QTransform device = painter.deviceTransform();
+    if (device.type() <= QTransform::TxScale) {
+        _deviceTransform = device;
+        _deviceTransformKnown = true;
+    } else {
+        _deviceTransformKnown = false;
+    }
     if (target.isEmpty())
         return;
+    if (!_frameData) {
+        if (_pictureTransform == device && _pictureBox == target) {
+            // The picture is in the window's pixels already: drawn without a scale, it is copied.
+            painter.setWorldTransform(QTransform::fromTranslate(_pictureOrigin.x(), _pictureOrigin.y())
+                                      * device.inverted());
+            painter.drawImage(QPointF(), _picture);
+        } else {
+            // Moved or resized since the frame came, the label shows the kept picture in its new
+            // box until the next frame, at most one tick later.
+            painter.drawImage(QRectF(target), _picture);
+        }
+        return;
+    }
     const QImage image(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_ARGB32);
     if (image.isNull())
         return;
-    QPainter painter(this);
     // A video picture is opaque. Scaled, a picture with an alpha channel of its own goes through
     // the painter's general path, which converts and blends every pixel it samples; the same bytes
     // read without the alpha channel are copied row by row, to the same pixels while every alpha

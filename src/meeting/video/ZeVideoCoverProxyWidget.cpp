@@ -9,6 +9,9 @@ ZeVideoCoverProxyWidget::ZeVideoCoverProxyWidget(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground, false);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background-color:transparent;"));
+    // Its background is transparent and paints nothing, yet Qt would look the sheet's rule up and
+    // fill with it over every new video frame beneath: it is left out.
+    setAttribute(Qt::WA_NoSystemBackground);
     _layout = new QGridLayout(this);
     _layout->setContentsMargins(0, 0, 0, 0);
 }

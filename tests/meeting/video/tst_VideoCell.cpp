@@ -15,6 +15,7 @@
 #include "ZeWatermark.h"
 #include "ZeWidgetShot.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void recycleReturnsTheInitialLook();
     void overlaysMoveAboveVideoWhenAHostExists();
     void noHostLeavesTheOverlaysInside();
+    void coverLayerLeavesTheVideoAsItIs_data();
+    void coverLayerLeavesTheVideoAsItIs();
     void avatarSizes_data();
     void avatarSizes();
     void avatarDownloadsForOtherCellsChangeNothing();
@@ -338,6 +341,54 @@ void tst_VideoCell::noHostLeavesTheOverlaysInside()
     window.setProperty("ze.video.proxy.widget", QVariant::fromValue<QObject *>(&notAWidget));
     cell->raiseTop();
     QCOMPARE(cell->coverProxyWidget()->parentWidget(), cell);
+}
+
+void tst_VideoCell::coverLayerLeavesTheVideoAsItIs_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("at 1") << 1.0;
+    QTest::newRow("at 1.25") << 1.25;
+}
+
+void tst_VideoCell::coverLayerLeavesTheVideoAsItIs()
+{
+    // The cover layer's sheet makes its background transparent, and it skips painting it: over a
+    // video picture the cell looks as when the layer painted its background.
+    QFETCH(qreal, scale);
+    QWidget window;
+    window.resize(320, 180);
+    auto *video = new QLabel(&window);
+    video->setGeometry(window.rect());
+    QImage picture(window.size(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x + y) * 5 % 256));
+    }
+    video->setPixmap(QPixmap::fromImage(picture));
+    auto *cover = new ZeVideoCoverProxyWidget(&window);
+    cover->setGeometry(window.rect());
+    auto *name = new AudioNameView(cover);
+    cover->addWidget(name, Qt::AlignLeft | Qt::AlignBottom);
+    name->setMute(true);
+    name->setName(QStringLiteral("Alice Wang"));
+    name->show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto paint = [&] {
+        QImage image((QSizeF(window.size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::red);
+        window.render(&image);
+        return image;
+    };
+    const QImage painted = paint();
+    if (scale > 1)
+        ZeWidgetShot::saveFromScreen(&window, QStringLiteral("VideoCell-cover-layer"));
+    cover->setAttribute(Qt::WA_NoSystemBackground, false);
+    QCOMPARE(painted, paint());
+    // The name strip is there: what lies under it is darker than the picture.
+    const QPoint strip = name->geometry().center() * scale;
+    QVERIFY(qGray(painted.pixel(strip)) < qGray(picture.scaled(painted.size()).pixel(strip)));
 }
 
 void tst_VideoCell::avatarSizes_data()

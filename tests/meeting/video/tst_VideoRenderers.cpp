@@ -9,6 +9,7 @@
 #include "ZeWidgetShot.h"
 
 #include <QOpenGLWidget>
+#include <QPainter>
 #include <QTest>
 
 #include <cstdlib>
@@ -63,6 +64,17 @@ QSharedPointer<uint8_t> patternI420(int width, int height)
     return data;
 }
 
+// A malloc'd ARGB frame of distinct pixels, so that a pixel sampled from another place in the
+// frame shows another colour; `alpha` in every pixel.
+OrvaSDK::ZeVideoFrame patternArgbFrame(int width, int height, int rotation, uint alpha)
+{
+    OrvaSDK::ZeVideoFrame frame = argbFrame(width, height, rotation);
+    auto *pixels = reinterpret_cast<QRgb *>(frame.data);
+    for (int i = 0; i < width * height; ++i)
+        pixels[i] = (alpha << 24) | (uint(i * 2654435761u) & 0xffffffu);
+    return frame;
+}
+
 bool whiteAt(const QImage &image, int x, int y)
 {
     return qGray(image.pixel(x, y)) > 200;
@@ -90,6 +102,8 @@ private Q_SLOTS:
     void openGLDisplayDrawsTheFrame();
     void labelDrawingBox_data();
     void labelDrawingBox();
+    void labelPaintsTheFrameScaled_data();
+    void labelPaintsTheFrameScaled();
     void labelFreesAndDropsShortFrames();
     void hostHandsPushedFramesOnlyToPushRenderers();
     void previewModeShowsTheChildLate_data();
@@ -346,6 +360,124 @@ void tst_VideoRenderers::labelDrawingBox()
     QVERIFY(view.showFrame(argbFrame(frame.width(), frame.height(), rotation)));
     QCOMPARE(view.frameSize(), wrapped);
     QCOMPARE(view.drawingRect(), box);
+}
+
+void tst_VideoRenderers::labelPaintsTheFrameScaled_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<uint>("alpha");
+    QTest::addColumn<QSize>("label");
+    QTest::addColumn<QSize>("resizedTo"); // the label's size when painted; empty for unchanged
+    QTest::addColumn<qreal>("scale");     // device pixels per point, as QT_SCALE_FACTOR sets them
+    QTest::addColumn<QPoint>("offset");   // where the label lies in what it is painted into
+    QTest::addColumn<bool>("paintedBefore"); // whether the label was painted before the frame came
+    const QPoint origin;
+    const QPoint off(241, 135); // at 1.25 a quarter pixel off the device grid, as in the gallery
+    QTest::newRow("gallery cell: 640x360 into 192x108")
+        << QSize(640, 360) << 0 << 0xffu << QSize(192, 108) << QSize() << 1.0 << origin << true;
+    QTest::newRow("stretched to the full height")
+        << QSize(640, 360) << 0 << 0xffu << QSize(190, 125) << QSize() << 1.0 << origin << true;
+    QTest::newRow("narrower frame between bars")
+        << QSize(640, 480) << 0 << 0xffu << QSize(400, 180) << QSize() << 1.0 << origin << true;
+    QTest::newRow("enlarged") << QSize(64, 36) << 0 << 0xffu << QSize(333, 201) << QSize() << 1.0 << origin << true;
+    QTest::newRow("turned source, 9:16 box")
+        << QSize(640, 360) << 1 << 0xffu << QSize(320, 240) << QSize() << 1.0 << origin << true;
+    QTest::newRow("frame with alpha")
+        << QSize(640, 360) << 0 << 0x80u << QSize(192, 108) << QSize() << 1.0 << origin << true;
+    QTest::newRow("first frame before any paint")
+        << QSize(640, 360) << 0 << 0xffu << QSize(192, 108) << QSize() << 1.25 << off << false;
+    QTest::newRow("resized before the paint")
+        << QSize(640, 360) << 0 << 0xffu << QSize(192, 108) << QSize(384, 216) << 1.0 << origin << true;
+    QTest::newRow("scaled 1.25: gallery cell off the grid")
+        << QSize(640, 360) << 0 << 0xffu << QSize(240, 135) << QSize() << 1.25 << off << true;
+    QTest::newRow("scaled 1.25: between bars")
+        << QSize(640, 480) << 0 << 0xffu << QSize(401, 181) << QSize() << 1.25 << QPoint(3, 7) << true;
+    QTest::newRow("scaled 1.5: enlarged")
+        << QSize(64, 36) << 0 << 0xffu << QSize(333, 201) << QSize() << 1.5 << QPoint(1, 1) << true;
+    QTest::newRow("scaled 1.25: frame with alpha")
+        << QSize(640, 360) << 0 << 0x80u << QSize(240, 135) << QSize() << 1.25 << off << true;
+}
+
+void tst_VideoRenderers::labelPaintsTheFrameScaled()
+{
+    // The label paints the frame as the window's painter scales it into the drawing box, at the
+    // window's scale and place, whether the frame is kept or scaled when it came; only a label
+    // resized since shows its last picture resized.
+    QFETCH(QSize, frame);
+    QFETCH(int, rotation);
+    QFETCH(uint, alpha);
+    QFETCH(QSize, label);
+    QFETCH(QSize, resizedTo);
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, paintedBefore);
+    YUVDisplayLabel view;
+    view.resize(label);
+    const QRgb marker = 0xff123456;
+    // A stand-in for the window's backing store: device pixels at `scale`, the label at `offset`.
+    const QSize largest = label.expandedTo(resizedTo);
+    const QSize device = (QSizeF(largest + QSize(offset.x(), offset.y()) + QSize(2, 2)) * scale).toSize();
+    const auto blank = [&] {
+        QImage image(device, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(marker);
+        return image;
+    };
+    QImage painted = blank();
+    const auto paint = [&] {
+        painted = blank();
+        view.render(&painted, offset, QRegion(), QWidget::RenderFlags());
+    };
+    if (paintedBefore)
+        paint();
+    const OrvaSDK::ZeVideoFrame pulled = patternArgbFrame(frame.width(), frame.height(), rotation, alpha);
+    const QSize upright = rotation % 2 ? frame.transposed() : frame;
+    // The engine's bytes as they came, before the label owns and may free them.
+    const QImage bytes =
+        QImage(pulled.data, upright.width(), upright.height(), upright.width() * 4,
+               alpha == 0xffu ? QImage::Format_RGB32 : QImage::Format_ARGB32)
+            .copy();
+    QVERIFY(view.showFrame(pulled));
+    QVERIFY(view.holdsFrame());
+    if (!resizedTo.isEmpty())
+        view.resize(resizedTo);
+    const QRect box = view.drawingRect();
+    QVERIFY(!box.isEmpty());
+
+    paint();
+    QImage expected = blank();
+    {
+        QPainter painter(&expected);
+        painter.translate(offset);
+        if (resizedTo.isEmpty()) {
+            painter.drawImage(box, bytes);
+        } else {
+            // The picture scaled for the old size, at the new one.
+            const QRect old(QPoint(), label);
+            QImage before(label, QImage::Format_RGB32);
+            QPainter(&before).drawImage(old, bytes);
+            painter.drawImage(box, before);
+        }
+    }
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (painted.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(painted.pixel(x, y), 8, 16)
+                                     .arg(expected.pixel(x, y), 8, 16)));
+        }
+    }
+    // The next frame is drawn at the label's size again.
+    if (!resizedTo.isEmpty()) {
+        QVERIFY(view.showFrame(patternArgbFrame(frame.width(), frame.height(), rotation, alpha)));
+        paint();
+        expected = blank();
+        QPainter(&expected).drawImage(view.drawingRect(), bytes);
+        QCOMPARE(painted, expected);
+    }
 }
 
 void tst_VideoRenderers::labelFreesAndDropsShortFrames()
