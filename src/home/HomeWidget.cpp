@@ -72,6 +72,9 @@ HomeWidget::HomeWidget(QWidget *parent)
     : BaseFramelessWidget(parent)
     , _ui(new Ui_HomeWidget)
 {
+    // Frameless from the start: the flag set later by the frameless set-up would re-create the window
+    // with its whole form, and restyle all of it.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     _ui->setupUi(this);
 
     connect(this, &QObject::destroyed, this, [this] { QuickApplication::UnsubscribeEvent(this); });

@@ -38,8 +38,10 @@ HostMeetingPage::HostMeetingPage(QWidget *parent)
     : BasePagerWidget(parent)
     , _ui(std::make_unique<Ui::HostMeetingPage>())
 {
-    _ui->setupUi(this);
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_conf_hostmeeting.qss")));
+    _ui->setupUi(this);
     clearData();
     qRegisterMetaType<OrvaSDK::ZeCloudMeetingRoomResult>("ZeCloudMeetingRoomResult");
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();

@@ -44,9 +44,11 @@ JoinMeetingPage::JoinMeetingPage(QWidget *parent)
     , _ui(std::make_unique<Ui::JoinMeetingPage>())
 {
     _latestMeeting.code = -1; // nothing announced yet
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
+    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_conf_joinmeeting.qss")));
     _ui->setupUi(this);
     ZeCloudConfigPresenter::shareInstance()->subscript(this, {kService188Key});
-    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_conf_joinmeeting.qss")));
     _fitOptions();
     initHistoryList();
 
@@ -139,9 +141,11 @@ void JoinMeetingPage::_fitOptions()
 {
     // The joining options keep the form's width where their texts fit it, as in Chinese, and grow
     // to their texts where a language needs more; the stretch beside them gives the room.
-    ensurePolished();
-    for (QCheckBox *option : {_ui->cb_camera, _ui->cb_mic})
+    // Only the two options are polished for it: the page's other widgets are styled when shown.
+    for (QCheckBox *option : {_ui->cb_camera, _ui->cb_mic}) {
+        option->ensurePolished();
         option->setFixedWidth(std::max(kOptionWidth, option->sizeHint().width()));
+    }
 }
 
 void JoinMeetingPage::changeEvent(QEvent *event)

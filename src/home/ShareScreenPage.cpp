@@ -28,8 +28,10 @@ ShareScreenPage::ShareScreenPage(QWidget *parent)
     , _ui(std::make_unique<Ui::ShareScreenPage>())
 {
     qRegisterMetaType<RecentMeetingInfo>("RecentMeetingInfo");
-    _ui->setupUi(this);
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_screen_share.qss")));
+    _ui->setupUi(this);
     _ui->number_lineEdit->setPlaceholderText(tr("请输入云会议号或终端号"));
     _ui->arrow_buttton->setIconSize(QSize(12, 12));
 

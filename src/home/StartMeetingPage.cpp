@@ -50,10 +50,12 @@ StartMeetingPage::StartMeetingPage(QWidget *parent)
     : BasePagerWidget(parent)
     , _ui(std::make_unique<Ui::StartMeetingPage>())
 {
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
+    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_start_meeting.qss")));
     _ui->setupUi(this);
     ZeCloudConfigPresenter *cloud = ZeCloudConfigPresenter::shareInstance();
     cloud->subscript(this, {kShareKey, kShareModeKey});
-    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_start_meeting.qss")));
 
     _ui->bt_copy_join->setIcon(QIcon(QStringLiteral(":/res/ConferencePage/copy_link.png")));
     _ui->bt_copy_text->setIcon(QIcon(QStringLiteral(":/res/ConferencePage/copy_text.png")));

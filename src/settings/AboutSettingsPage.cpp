@@ -51,13 +51,15 @@ AboutSettingsPage::AboutSettingsPage(QWidget *parent)
     : BasePagerWidget(parent)
     , _ui(new Ui_AboutSettingsPage)
 {
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
+    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_about.qss")));
     _ui->setupUi(this);
     logoLoaded = false;
     QList<QString> keys;
     for (const char *key : kAboutCloudKeys)
         keys << QLatin1String(key);
     ZeCloudConfigPresenter::shareInstance()->subscript(this, keys);
-    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_about.qss")));
     // The copyright line starts built in, whatever the subscription delivered; the cloud's text
     // replaces it on the next change of a copyright key.
     _ui->label_company->setText(builtInCopyright());

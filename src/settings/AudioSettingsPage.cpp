@@ -59,8 +59,10 @@ AudioSettingsPage::AudioSettingsPage(QWidget *parent)
     , _micVolumeTimer(new QTimer(this))
 {
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
-    _ui->setupUi(this);
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_audio_linux.qss")));
+    _ui->setupUi(this);
     _fitTestButtons();
     _ui->lb_audioManualSetting->installEventFilter(this);
     qRegisterMetaType<OrvaSDK::ZeAudioDataType>("ZeAudioDataType");

@@ -106,6 +106,9 @@ CommonSettingsPage::CommonSettingsPage(QWidget *parent)
     , _lowPerfTimer(new QTimer(this))
 {
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
+    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_common.qss")));
     _ui->setupUi(this);
     connect(this, &QObject::destroyed, this, &unsubscribeCommonPage, Qt::DirectConnection);
     QuickApplication::subscibeEvent(this, QByteArrayLiteral("sigLowPerfMode"), -1);
@@ -115,7 +118,6 @@ CommonSettingsPage::CommonSettingsPage(QWidget *parent)
         keys << QLatin1String(key);
     ZeCloudConfigPresenter::shareInstance()->subscript(this, keys);
 
-    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_common.qss")));
     qRegisterMetaType<OrvaSDK::ZeUserProfileType>("ZeUserProfileType");
     qRegisterMetaType<OrvaSDK::ZeNetTestResult>("ZeNetTestResult");
     qRegisterMetaType<OrvaSDK::ZeRouteListResult>("ZeRouteListResult");

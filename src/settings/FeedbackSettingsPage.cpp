@@ -48,12 +48,14 @@ FeedbackSettingsPage::FeedbackSettingsPage(QWidget *parent)
     , _reenableTimer(new QTimer(this))
     , _timeoutTimer(new QTimer(this))
 {
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
+    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_feedback.qss")));
     _ui->setupUi(this);
     QList<QString> keys;
     for (const char *key : kFeedbackCloudKeys)
         keys << QLatin1String(key);
     ZeCloudConfigPresenter::shareInstance()->subscript(this, keys);
-    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_feedback.qss")));
 
     _ui->verticalLayout_code->setAlignment(_ui->label, Qt::AlignHCenter);
     _ui->pushButton->setEnabled(false);

@@ -12,8 +12,10 @@ ManagerSettingPage::ManagerSettingPage(QWidget *parent)
     : BasePagerWidget(parent)
     , _ui(new Ui_ManagerSettingPage)
 {
-    _ui->setupUi(this);
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_managerSetting.qss")));
+    _ui->setupUi(this);
 }
 
 ManagerSettingPage::~ManagerSettingPage()

@@ -103,8 +103,10 @@ MediaManualSettingPage::MediaManualSettingPage(QWidget *parent)
     , _ui(std::make_unique<Ui_MediaManualSettingPage>())
 {
     setObjectName(QStringLiteral("MediaManualSettingPage"));
-    _ui->setupUi(this);
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
     setStyleSheet(AutoResizeHandler::readStyleSheet(QStringLiteral(":/stylesheet/style_settings_mediaManual.qss")));
+    _ui->setupUi(this);
     for (QWidget *w : std::initializer_list<QWidget *>{_ui->bt_AudioManual_back, _ui->label_AudioManual_notice_click,
                                                        _ui->label_rebot, _ui->label_rebot_2, _ui->lb_enhanceVoice,
                                                        _ui->label_AudioManual_notice})

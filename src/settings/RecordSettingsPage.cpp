@@ -59,8 +59,10 @@ RecordSettingsPage::RecordSettingsPage(QWidget *parent)
     , _ui(std::make_unique<Ui_RecordSettingsPage>())
 {
     setObjectName(QStringLiteral("RecordSettingsPage"));
-    _ui->setupUi(this);
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_recordSettingsPage.qss")));
+    _ui->setupUi(this);
     _ui->widget_localRecord->hide();
     qRegisterMetaType<OrvaSDK::ZeClientConfigResult>("ZeClientConfigResult");
     qRegisterMetaType<OrvaSDK::ZeCloudMeetingRoomResult>("ZeCloudMeetingRoomResult");

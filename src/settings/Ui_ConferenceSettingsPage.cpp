@@ -68,6 +68,9 @@ void Ui_ConferenceSettingsPage::setupUi(QWidget *page)
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollAreaWidgetContents = roomMake<QWidget>(nullptr, "scrollAreaWidgetContents");
     QWidget *c = scrollAreaWidgetContents;
+    // In the scroll area before its widgets are made: the area shows what it is given, which
+    // polishes it at once; made after, the widgets are styled when the page is first shown.
+    scrollArea->setWidget(c);
     contentLayout = new QVBoxLayout(c);
     contentLayout->setContentsMargins(14, 14, 38, 20);
     contentLayout->setSpacing(10);
@@ -217,7 +220,6 @@ void Ui_ConferenceSettingsPage::setupUi(QWidget *page)
     contentLayout->addWidget(box_content_on_hold);
     contentLayout->addStretch(1);
 
-    scrollArea->setWidget(c);
     pageLayout->addWidget(scrollArea);
     retranslateUi(page);
 }

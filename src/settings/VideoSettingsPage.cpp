@@ -38,8 +38,10 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent)
     , _ui(std::make_unique<Ui_VideoSettingsPage>())
 {
     setObjectName(QStringLiteral("VideoSettingsPage"));
-    _ui->setupUi(this);
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_settings_video_linux.qss")));
+    _ui->setupUi(this);
     _ui->label_troubleshoot->installEventFilter(this);
     _ui->label_mediaManual->installEventFilter(this);
     _mirror = ZeCache::instance()->getBool(ZeCacheKey::videoMirror(), false);

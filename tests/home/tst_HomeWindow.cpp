@@ -76,6 +76,7 @@ private Q_SLOTS:
     void cleanup();
     void construction();
     void warmUpReadsPicturesAndMakesNothing();
+    void pagesKeepTheirSheetsAndTheWindowsRules();
     void clicksSwitchPagesAndReportIndexes_data();
     void clicksSwitchPagesAndReportIndexes();
     void trainingIndexChecksOnlyItsButton();
@@ -183,6 +184,42 @@ void tst_HomeWindow::warmUpReadsPicturesAndMakesNothing()
     QCOMPARE(QApplication::topLevelWidgets().size(), windows.size());
     QCOMPARE(_session.requests(HomeTestSlots::getMeetingRoomConfig), rooms);
     QCOMPARE(_session.requests(HomeTestSlots::callHistory), history);
+}
+
+// Each page sets its sheet before its form is made, and the window its own after its form: once
+// shown, every page carries its sheet, and the rules of a page's sheet and of the window's both reach
+// the widgets under them, on pages that are hidden in their stacks too.
+void tst_HomeWindow::pagesKeepTheirSheetsAndTheWindowsRules()
+{
+    HomeWidget home(nullptr);
+    Ui_HomeWidget *ui = home.form();
+    QVERIFY(!home.styleSheet().isEmpty());
+    for (QStackedWidget *stack : {ui->confStackedWidget, ui->setStackedWidget}) {
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget *page = stack->widget(i);
+            // The two web pages of the meetings list are the only ones without a sheet.
+            if (i == 4 && stack == ui->confStackedWidget)
+                continue;
+            if (i == 5 && stack == ui->confStackedWidget)
+                continue;
+            QVERIFY2(!page->styleSheet().isEmpty(), page->metaObject()->className());
+        }
+    }
+    home.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    // The general settings page's own rule for its error line, on a page hidden in its stack.
+    const QLabel *error = home.commonSettingsPage()->findChild<QLabel *>(QStringLiteral("error_label"));
+    QVERIFY(error);
+    QCOMPARE(error->palette().color(QPalette::WindowText), QColor(QStringLiteral("#F5222D")));
+    QCOMPARE(error->font().pixelSize(), 12);
+    // The room page's note rule pads its notes: a frame's padding is read when it is told of its style.
+    QWidget *room = ui->setStackedWidget->widget(1);
+    const QLabel *note = room->findChild<QLabel *>(QStringLiteral("label_15"));
+    QVERIFY(note);
+    QCOMPARE(note->contentsRect().left(), 20);
+    // The window's rule for its warning strips' texts, on a strip that is hidden.
+    QCOMPARE(ui->bt_p1_warning->palette().color(QPalette::ButtonText), QColor(QStringLiteral("#2C73DC")));
+    QCOMPARE(ui->bt_p1_warning->font().pixelSize(), 12);
 }
 
 void tst_HomeWindow::clicksSwitchPagesAndReportIndexes_data()
