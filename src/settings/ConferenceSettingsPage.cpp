@@ -94,10 +94,12 @@ ConferenceSettingsPage::ConferenceSettingsPage(QWidget *parent)
     , _ui(std::make_unique<Ui_ConferenceSettingsPage>())
 {
     setObjectName(QStringLiteral("ConferenceSettingsPage"));
+    // Before the form: its widgets are styled as they are made (a form shown in a scroll area is
+    // polished at once), not styled again afterwards.
+    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_ConferenceSettings_linux.qss")));
     _ui->setupUi(this);
     _ui->record_widget->hide();
     ZeCloudConfigPresenter::shareInstance()->subscript(this, {QLatin1String(kRoomUpgradeKey)});
-    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_ConferenceSettings_linux.qss")));
     _setEditing(false);
 
     qRegisterMetaType<OrvaSDK::ZeBaseResult>("ZeBaseResult");
@@ -682,6 +684,11 @@ bool ConferenceSettingsPage::eventFilter(QObject *watched, QEvent *event)
 void ConferenceSettingsPage::showEvent(QShowEvent *event)
 {
     BasePagerWidget::showEvent(event);
+    _fitUpgradeButton();
+}
+
+void ConferenceSettingsPage::_fitUpgradeButton()
+{
     const QFontMetrics metrics(_ui->bt_ContentUpdate->font());
     _ui->bt_ContentUpdate->setFixedWidth(ZeTools::horizontalAdvance(metrics, _ui->bt_ContentUpdate->text())
                                          + metrics.lineSpacing());
@@ -704,6 +711,8 @@ void ConferenceSettingsPage::changeEvent(QEvent *event)
         _ui->cbb_autoMute->setItemText(1, _sAllMuteStr());
         _ui->cbb_autoMute->setItemText(2, _sNoMuteStr());
         _ui->lb_allowMaxContentNum->setText(getMeetingCapcaity());
+        // The button keeps the width of its text in the language it was shown in.
+        _fitUpgradeButton();
         QComboBox *scope = _ui->cbb_allowCallScope;
         if (scope->count() == 2) {
             scope->setItemText(0, _sAllowAllStr());

@@ -86,6 +86,8 @@ private:
     void _fillCallScope();
     void _selectFromRecord(const OrvaSDK::ZeCloudMeetingRoomResult &room);
     void _applyUpgradeRule(const QString &showUpgrade);
+    // The upgrade button as wide as its text, in the language now shown.
+    void _fitUpgradeButton();
     OrvaSDK::ZeCloudMeetingRoomResult _shownRecord() const;
     QPushButton *_tipButton(hoverTipsType type) const;
     static QString _sIntelligentMuteStr();

@@ -220,6 +220,11 @@ void tst_RoomSettingsPages::roomShowsTheServicesRoomAndSavesAChange()
     ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_room_page"));
     SettingsTestSupport::switchLanguage(QStringLiteral("en_US"));
     QCOMPARE(ui->label_8->text(), QStringLiteral("Silent Mode for Joining a Conference"));
+    // The upgrade button, sized to its Chinese text when first shown, fits its English text too.
+    QCOMPARE(ui->bt_ContentUpdate->text(), QStringLiteral("Upgrade Now"));
+    QVERIFY2(ui->bt_ContentUpdate->width()
+                 > ui->bt_ContentUpdate->fontMetrics().horizontalAdvance(ui->bt_ContentUpdate->text()),
+             qPrintable(QString::number(ui->bt_ContentUpdate->width())));
     ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_room_page_en_US"));
     SettingsTestSupport::switchLanguage(QStringLiteral("zh_CN"));
     // The name goes back to the scenario's for the other tests.
