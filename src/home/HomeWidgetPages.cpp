@@ -69,32 +69,35 @@ void HomeWidget::loadPage()
         if (!HomeAccount::recordingAccount().isEmpty())
             _ui->paddingWindowGray->setStyleSheet(kBorderLine);
     };
-    _addressBookPage = new AddressBookPage(addresses.addressBook, nullptr);
+    // Each page is made where it is shown, under the window's sheet: a page with a sheet of its own
+    // that is moved in later is styled again, widget by widget, as it is moved. The share-screen
+    // page is made on the window, which it follows, and moved into its stack.
+    _addressBookPage = new AddressBookPage(addresses.addressBook, _ui->gridLayout_3->parentWidget());
     _ui->gridLayout_3->addWidget(_addressBookPage);
     connect(_addressBookPage, &AddressBookPage::sigLoadFinished, this, borderAfterLoad);
     connect(_addressBookPage, &AddressBookPage::sigMeetingStart, this, &HomeWidget::onAddressMeeting);
     connect(_addressBookPage, &AddressBookPage::sigCompereStart, this, &HomeWidget::onCompereStart);
 
-    _folderPage = new FolderPage(addresses.folder, nullptr);
+    _folderPage = new FolderPage(addresses.folder, _ui->gridLayout_2->parentWidget());
     _ui->gridLayout_2->addWidget(_folderPage);
     connect(_folderPage, &FolderPage::sigLoadFinished, this, borderAfterLoad);
 
-    _joinPage = new JoinMeetingPage(nullptr);
-    _hostPage = new HostMeetingPage(nullptr);
+    _joinPage = new JoinMeetingPage(_ui->confStackedWidget);
+    _hostPage = new HostMeetingPage(_ui->confStackedWidget);
     connect(_joinPage, &JoinMeetingPage::sigMeetingStart, this,
             [this](const QString &number, const QString &scheduleId, const QString &) {
                 onStartScheduleMeeting(number, scheduleId);
             });
 
-    _startPage = new StartMeetingPage(nullptr);
+    _startPage = new StartMeetingPage(_ui->confStackedWidget);
     _startPage->setMainWidget(this);
     connect(_startPage, &StartMeetingPage::sigMeetingStart, this, &HomeWidget::onStartMeeting);
     connect(_startPage, &StartMeetingPage::sigJoinLink, this, &HomeWidget::showJoinLinkDialog);
     connect(_startPage, &StartMeetingPage::sigJoinText, this, &HomeWidget::showJoinTextDialog);
 
-    _myMeetingsPage = new MyMeetingsPage(QString(), nullptr);
+    _myMeetingsPage = new MyMeetingsPage(QString(), _ui->confStackedWidget);
 
-    _livePage = new MyLivePage(addresses.live, nullptr);
+    _livePage = new MyLivePage(addresses.live, _ui->confStackedWidget);
     connect(_livePage, &MyLivePage::sigLiveStart, this, &HomeWidget::onStartMeetingFromMyLive);
     connect(_livePage, &MyLivePage::sigSetLiveManagerUrl, this, &QWidget::hide);
     connect(_livePage, &MyLivePage::sigSSetLiveEnd, this, [this] {
@@ -112,18 +115,18 @@ void HomeWidget::loadPage()
     connect(_myMeetingsPage, &MyMeetingsPage::sigMeetingStart, this, &HomeWidget::onStartMyMeeting);
     connect(_myMeetingsPage, &MyMeetingsPage::sigCompereStart, this, &HomeWidget::onCompereStart);
 
-    _commonPage = new CommonSettingsPage(nullptr);
+    _commonPage = new CommonSettingsPage(_ui->setStackedWidget);
     connect(_commonPage, &CommonSettingsPage::sigLogout, this, &HomeWidget::onLogout);
     connect(_commonPage, &CommonSettingsPage::sigLogout, DialogContext::getInstance(), &DialogContext::onLogout);
-    _audioPage = new AudioSettingsPage(nullptr);
-    _mediaManualPage = new MediaManualSettingPage(nullptr);
-    _videoPage = new VideoSettingsPage(nullptr);
-    _feedbackPage = new FeedbackSettingsPage(nullptr);
-    _managerPage = new ManagerSettingPage(nullptr);
-    _conferencePage = new ConferenceSettingsPage(nullptr);
-    _recordPage = new RecordSettingsPage(nullptr);
+    _audioPage = new AudioSettingsPage(_ui->setStackedWidget);
+    _mediaManualPage = new MediaManualSettingPage(_ui->setStackedWidget);
+    _videoPage = new VideoSettingsPage(_ui->setStackedWidget);
+    _feedbackPage = new FeedbackSettingsPage(_ui->setStackedWidget);
+    _managerPage = new ManagerSettingPage(_ui->setStackedWidget);
+    _conferencePage = new ConferenceSettingsPage(_ui->setStackedWidget);
+    _recordPage = new RecordSettingsPage(_ui->setStackedWidget);
     connect(_feedbackPage, &FeedbackSettingsPage::sigMeetingStart, this, &HomeWidget::onStartMeeting);
-    _aboutPage = new AboutSettingsPage(nullptr);
+    _aboutPage = new AboutSettingsPage(_ui->setStackedWidget);
     connect(_aboutPage, &AboutSettingsPage::sigUpButtonClicked, DialogContext::getInstance(),
             &DialogContext::onUpgradeCheckClicked);
 

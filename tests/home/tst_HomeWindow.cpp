@@ -194,6 +194,21 @@ void tst_HomeWindow::pagesKeepTheirSheetsAndTheWindowsRules()
     HomeWidget home(nullptr);
     Ui_HomeWidget *ui = home.form();
     QVERIFY(!home.styleSheet().isEmpty());
+    // The pages are made in their stacks in another order than they are added: the indexes, which
+    // the page signals carry, follow the adding.
+    const auto classes = [](const QStackedWidget *stack) {
+        QStringList names;
+        for (int i = 0; i < stack->count(); ++i)
+            names << QLatin1String(stack->widget(i)->metaObject()->className());
+        return names;
+    };
+    QCOMPARE(classes(ui->confStackedWidget),
+             QStringList({"JoinMeetingPage", "ShareScreenPage", "StartMeetingPage", "HostMeetingPage", "MyLivePage",
+                          "MyMeetingsPage"}));
+    QCOMPARE(classes(ui->setStackedWidget),
+             QStringList({"CommonSettingsPage", "ConferenceSettingsPage", "RecordSettingsPage", "AudioSettingsPage",
+                          "VideoSettingsPage", "FeedbackSettingsPage", "AboutSettingsPage", "ManagerSettingPage",
+                          "MediaManualSettingPage"}));
     for (QStackedWidget *stack : {ui->confStackedWidget, ui->setStackedWidget}) {
         for (int i = 0; i < stack->count(); ++i) {
             QWidget *page = stack->widget(i);
@@ -595,13 +610,17 @@ void tst_HomeWindow::pageShots()
     Ui_HomeWidget *ui = _home->form();
     const struct {
         QAbstractButton *button;
+        int outerPage;
         const char *name;
-    } pages[] = {{ui->ckbt_conf, "home_meetings"},
-                 {ui->ckbt_adress, "home_address_book"},
-                 {ui->ckbt_folder, "home_folder"},
-                 {ui->ckbt_set, "home_settings"}};
+    } pages[] = {{ui->ckbt_conf, 0, "home_meetings"},
+                 {ui->ckbt_adress, 1, "home_address_book"},
+                 {ui->ckbt_folder, 2, "home_folder"},
+                 {ui->ckbt_set, 3, "home_settings"}};
     for (const auto &page : pages) {
         QTest::mouseClick(page.button, Qt::LeftButton);
+        // The screen is read once the page is up and painted, not while the last one still shows.
+        QTRY_COMPARE(ui->outStackedWidget->currentIndex(), page.outerPage);
+        _home->repaint();
         QVERIFY(!ZeWidgetShot::saveFromScreen(_home, QLatin1String(page.name)).isEmpty());
     }
 }

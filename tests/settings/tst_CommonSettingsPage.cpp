@@ -465,6 +465,9 @@ void tst_CommonSettingsPage::chosenRouteIsShownAfterAReload()
     QTRY_COMPARE(routes->count(), 4);
     QCOMPARE(routes->currentIndex(), 2);
     QCOMPARE(routes->currentText(), QStringLiteral("公共线路2:Beijing-内网"));
+    // The shot once the route row has its place: shown, and laid out in the page.
+    QTRY_VERIFY(routes->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     ZeWidgetShot::save(_home, QStringLiteral("settings_general_route_kept"));
     // Back to the system default, which a reload shows as well.
     routes->setCurrentIndex(0);
