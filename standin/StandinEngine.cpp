@@ -246,9 +246,12 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
         const StandinWebServer::Logger log = [this](const char *line) { _writeLog(line); };
         const QString dataFolder =
             settings && settings->appDataPath ? QString::fromLocal8Bit(settings->appDataPath) : QString();
-        _web.start(StandinWebCertificates::prepare(StandinWebCertificates::buildFolder(),
-                                                   StandinWebCertificates::makerScript(), dataFolder, log),
-                   log,
+        _web.start(
+            [dataFolder, log] {
+                return StandinWebCertificates::prepare(StandinWebCertificates::buildFolder(),
+                                                       StandinWebCertificates::makerScript(), dataFolder, log);
+            },
+            log,
                    [this, data = _webData] {
                        return data + StandinWebData::timeFactorScript(_worker.timeFactor())
                            + StandinWebData::localeScript(_currentLocale());

@@ -249,57 +249,57 @@ int StandinWebServer::reserve(int requestedPort)
     return _port;
 }
 
-void StandinWebServer::start(const QString &certFolder, const Logger &log, const DataSource &data,
+void StandinWebServer::start(const CertificateSource &certFolder, const Logger &log, const DataSource &data,
                              const RosterSource &roster)
 {
     if (_thread)
         return;
-    // Off, the reserved socket is closed as well: the pages' connections are refused at once
-    // instead of waiting for an answer that never comes.
-    const auto off = [this, &log](const QString &reason) {
-        if (log)
-            log(("[standin] web server off: " + reason).toUtf8().constData());
-        if (_fd >= 0)
-            ::close(_fd);
-        _fd = -1;
-    };
     if (_fd < 0) {
-        off(QStringLiteral("no listening socket on the loopback address"));
+        if (log)
+            log("[standin] web server off: no listening socket on the loopback address");
         return;
     }
-    if (!QSslSocket::supportsSsl()) {
-        off(QStringLiteral("TLS is not available"));
-        return;
-    }
-    if (certFolder.isEmpty()) {
-        off(QStringLiteral("no certificates"));
-        return;
-    }
-    const QList<QSslCertificate> chain =
-        QSslCertificate::fromPath(QDir(certFolder).filePath(QStringLiteral("server.crt")), QSsl::Pem);
-    QFile keyFile(QDir(certFolder).filePath(QStringLiteral("server.key")));
-    const QSslKey key = keyFile.open(QIODevice::ReadOnly) ? QSslKey(keyFile.readAll(), QSsl::Ec, QSsl::Pem) : QSslKey();
-    if (chain.isEmpty() || key.isNull()) {
-        off(QStringLiteral("no certificates in ") + certFolder);
-        return;
-    }
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificateChain(chain);
-    tls.setPrivateKey(key);
-    tls.setProtocol(QSsl::TlsV1_2OrLater);
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-
+    const int fd = _fd;
+    _fd = -1; // the server's thread owns it from now on
     _thread = std::make_unique<QThread>();
     _thread->setObjectName(QStringLiteral("standin-web"));
-    auto *listener = new StandinHttpsListener(tls, log, data, roster, _down);
-    listener->moveToThread(_thread.get());
-    QObject::connect(_thread.get(), &QThread::finished, listener, &QObject::deleteLater);
-    const int fd = _fd;
-    _fd = -1; // the listener owns it from now on
+    // Loading TLS and reading the certificates (or making them, at a user's first start) takes a
+    // while; the engine's start does not wait for it.
+    auto *anchor = new QObject;
+    anchor->moveToThread(_thread.get());
+    QThread *thread = _thread.get();
+    QObject::connect(thread, &QThread::finished, anchor, &QObject::deleteLater);
     _thread->start();
     QMetaObject::invokeMethod(
-        listener,
-        [listener, fd, log, port = _port] {
+        anchor,
+        [thread, certFolder, log, data, roster, down = _down, fd, port = _port] {
+            // Off, the listening socket is closed as well: the pages' connections are refused at
+            // once instead of waiting for an answer that never comes.
+            const auto off = [&log, fd](const QString &reason) {
+                if (log)
+                    log(("[standin] web server off: " + reason).toUtf8().constData());
+                ::close(fd);
+            };
+            if (!QSslSocket::supportsSsl())
+                return off(QStringLiteral("TLS is not available"));
+            const QString folder = certFolder ? certFolder() : QString();
+            if (folder.isEmpty())
+                return off(QStringLiteral("no certificates"));
+            const QList<QSslCertificate> chain =
+                QSslCertificate::fromPath(QDir(folder).filePath(QStringLiteral("server.crt")), QSsl::Pem);
+            QFile keyFile(QDir(folder).filePath(QStringLiteral("server.key")));
+            const QSslKey key =
+                keyFile.open(QIODevice::ReadOnly) ? QSslKey(keyFile.readAll(), QSsl::Ec, QSsl::Pem) : QSslKey();
+            if (chain.isEmpty() || key.isNull())
+                return off(QStringLiteral("no certificates in ") + folder);
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.setLocalCertificateChain(chain);
+            tls.setPrivateKey(key);
+            tls.setProtocol(QSsl::TlsV1_2OrLater);
+            tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+
+            auto *listener = new StandinHttpsListener(tls, log, data, roster, down);
+            QObject::connect(thread, &QThread::finished, listener, &QObject::deleteLater);
             if (!listener->setSocketDescriptor(fd)) {
                 ::close(fd);
                 if (log)

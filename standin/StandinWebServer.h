@@ -55,10 +55,14 @@ public:
     /// open already; returns the port, 0 when it could not be opened.
     int reserve(int requestedPort);
     int port() const { return _port; }
-    /// Starts serving with the certificates in `certFolder` (server.crt, server.key; see
-    /// StandinWebCertificates); logs why the server stays off, and closes the listening socket
-    /// then. A running server is left alone.
-    void start(const QString &certFolder, const Logger &log, const DataSource &data = DataSource(),
+    /// The folder with the certificates to serve with, asked on the server's own thread.
+    using CertificateSource = std::function<QString()>;
+    /// Starts serving with the certificates in the folder `certFolder` names (server.crt,
+    /// server.key; see StandinWebCertificates); logs why the server stays off, and closes the
+    /// listening socket then. The folder is asked for, and TLS and the certificates are loaded, on
+    /// the server's thread: connections made meanwhile wait on the listening socket. A running
+    /// server is left alone.
+    void start(const CertificateSource &certFolder, const Logger &log, const DataSource &data = DataSource(),
                const RosterSource &roster = RosterSource());
     void stop();
     bool isRunning() const;
