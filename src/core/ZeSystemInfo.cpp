@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <future>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,7 +47,16 @@ struct ProbeSource
     QHash<QString, std::shared_future<QString>> pending;
     // The start's early probes; the last of them is waited for when the program ends.
     std::vector<std::future<void>> early;
+    // The desktop DPI as the start's scale set-up reads it, under way beside the other probes;
+    // taken by the first read before the application object exists.
+    std::shared_future<QString> startDpi;
 };
+
+const QString &dpiCommand()
+{
+    static const QString command = QStringLiteral("xrdb -query |grep 'dpi' | awk '{print $2}'");
+    return command;
+}
 
 ProbeSource &probeSource()
 {
@@ -258,8 +268,16 @@ void ZeSystemInfo::startStartupProbes()
     QMutexLocker lock(&source.mutex);
     if (source.runner || !source.early.empty())
         return;
-    for (bool (*probe)() : {+[] { return systemOS() >= 0; }, &isFTCpu, &isKylinGreaterThan2017})
+    // The scale set-up waits for the release, the processor and the DPI before the application
+    // object can be made; the Kylin release is read only after it, and starts once the DPI is in,
+    // so that on a machine of two cores it does not hold up the three that are waited for.
+    source.startDpi = std::async(std::launch::async, [] { return _run(dpiCommand()); }).share();
+    for (bool (*probe)() : {+[] { return systemOS() >= 0; }, &isFTCpu})
         source.early.push_back(std::async(std::launch::async, [probe] { probe(); }));
+    source.early.push_back(std::async(std::launch::async, [dpi = source.startDpi] {
+        dpi.wait();
+        isKylinGreaterThan2017();
+    }));
 }
 
 QString ZeSystemInfo::_systemFile(const QString &path)
@@ -335,7 +353,14 @@ bool ZeSystemInfo::enableRenderVideoByTransparent()
 double ZeSystemInfo::systemScaleRatio()
 {
     bool ok = false;
-    const double dpi = _run(QStringLiteral("xrdb -query |grep 'dpi' | awk '{print $2}'")).trimmed().toDouble(&ok);
+    std::shared_future<QString> started;
+    if (!QCoreApplication::instance()) {
+        ProbeSource &source = probeSource();
+        QMutexLocker lock(&source.mutex);
+        started = std::exchange(source.startDpi, {});
+    }
+    const QString answer = started.valid() ? started.get() : _run(dpiCommand());
+    const double dpi = answer.trimmed().toDouble(&ok);
     if (!ok)
         return 0.0;
     const double ratio = dpi / 96.0;

@@ -38,9 +38,10 @@ public:
 
     /// Starts, side by side on threads of their own, the probes of files that cannot change while
     /// the program runs and that its start asks one after the other (the release, the processor,
-    /// the Kylin release): each forks a shell and its tools, some 10 ms apiece. A later ask waits
-    /// for the answer under way instead of running the command again. Nothing when a test's
-    /// runner is in place.
+    /// the Kylin release), and the start's read of the desktop DPI: each forks a shell and its
+    /// tools, some 10 ms apiece. A later ask waits for the answer under way instead of running the
+    /// command again; the DPI's answer goes to the first read made before the application object
+    /// exists, later reads run the command again. Nothing when a test's runner is in place.
     static void startStartupProbes();
 
     static bool isWayland();
