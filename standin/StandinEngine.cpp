@@ -252,11 +252,11 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
                                                        StandinWebCertificates::makerScript(), dataFolder, log);
             },
             log,
-                   [this, data = _webData] {
-                       return data + StandinWebData::timeFactorScript(_worker.timeFactor())
-                           + StandinWebData::localeScript(_currentLocale());
-                   },
-                   [roster = &_service.roster()](const QString &number) { return roster->json(number); });
+            [this, data = _webData] {
+                return data + StandinWebData::timeFactorScript(_worker.timeFactor())
+                       + StandinWebData::localeScript(_currentLocale());
+            },
+            [roster = &_service.roster()](const QString &number) { return roster->json(number); });
     }
     Override answer;
     const bool overridden = _override(0, &answer);

@@ -222,8 +222,8 @@ int zeClientMain(int argc, char *argv[])
     initBuiltInResources();
     // 1. The cloud configuration with the local override file, before anything can read it.
     ZeCloudConfigPresenter::shareInstance()->loadLocalJson();
-    // The release, processor and Kylin probes that steps 2, 4 and 9 read one after the other are
-    // started side by side now; each forks a shell.
+    // The release, processor and Kylin probes that steps 2, 4 and 9 read one after the other, and
+    // step 2's desktop DPI read, are started side by side now; each forks a shell.
     ZeSystemInfo::startStartupProbes();
     // 2. Scale settings: the toolkit reads them only while the application object is being built.
     ZeHDPIScaling::initDpiScaling();
