@@ -157,6 +157,10 @@ QString certFolderFault(const QString &folder)
     const QDir dir(folder);
     if (!StandinWebCertificates::isUsable(folder))
         return QStringLiteral("they are incomplete, a link, or expire within a day");
+    // The script makes them in a folder of its own beside them and removes it last: one still
+    // there was cut short, perhaps between moving the server's key and its certificate in.
+    if (!dir.entryList({QStringLiteral(".making.*")}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty())
+        return QStringLiteral("their making was cut short");
     if (QFileInfo::exists(dir.filePath(QStringLiteral("ca.key")))
         || QFileInfo(dir.filePath(QStringLiteral("ca.key"))).isSymLink())
         return QStringLiteral("the key of their authority is kept beside them");

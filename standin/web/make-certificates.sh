@@ -83,6 +83,12 @@ for file in ca.crt server.crt server.key; do
         usable=no
     fi
 done
+# A making folder left behind: a run was cut short, perhaps between moving the files in.
+for making in "$out"/.making.*; do
+    if [ -e "$making" ] || [ -L "$making" ]; then
+        usable=no
+    fi
+done
 if [ "$usable" = yes ] && ! [ -e "$out/ca.key" ] \
     && "$openssl" x509 -checkend 86400 -noout -in "$out/server.crt" >/dev/null 2>&1 \
     && "$openssl" verify -CAfile "$out/ca.crt" "$out/server.crt" >/dev/null 2>&1 \

@@ -202,6 +202,7 @@ private Q_SLOTS:
     void anOlderVersionsAuthorityAndItsKeyAreReplaced();
     void aLinkIsRefused_data();
     void aLinkIsRefused();
+    void aMakingCutShortIsMadeAgain();
     void theBuildsOwnAreServedAsTheyAre();
     void anOlderAuthorityOfTheNicknameIsReplaced();
     void withoutTheScriptThereAreNone();
@@ -534,6 +535,43 @@ void tst_StandinWebCertificates::aLinkIsRefused()
     // The link's target is as it was.
     QCOMPARE(certsMode(target), mode);
     QCOMPARE(fileBytes(target), content);
+}
+
+void tst_StandinWebCertificates::aMakingCutShortIsMadeAgain()
+{
+    // As a making killed between moving the new server key in and its certificate: the key no
+    // longer matches the certificate, and the making folder with the rest is still there.
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString folder = _prepare(data.path());
+    QVERIFY(!folder.isEmpty());
+    const QDir dir(folder);
+    QVERIFY(dir.mkdir(QStringLiteral(".making.cut")));
+    int code = 0;
+    const QString made = certsTool(QStringLiteral("openssl"),
+                                   {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("EC"),
+                                    QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                                    QStringLiteral("-out"), dir.filePath(QStringLiteral("server.key"))},
+                                   &code);
+    QVERIFY2(code == 0, qPrintable(made));
+
+    QCOMPARE(_prepare(data.path()), folder);
+    QVERIFY2(_log.filter(QStringLiteral("are made anew: their making was cut short")).size() == 1,
+             qPrintable(_logText()));
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({QStringLiteral("ca.crt"), QStringLiteral("server.crt"), QStringLiteral("server.key")}));
+    // The server's key is the certificate's again.
+    const QString fromKey = certsTool(QStringLiteral("openssl"),
+                                      {QStringLiteral("pkey"), QStringLiteral("-in"),
+                                       dir.filePath(QStringLiteral("server.key")), QStringLiteral("-pubout")},
+                                      &code);
+    const QString fromCertificate =
+        certsTool(QStringLiteral("openssl"),
+                  {QStringLiteral("x509"), QStringLiteral("-in"), dir.filePath(QStringLiteral("server.crt")),
+                   QStringLiteral("-noout"), QStringLiteral("-pubkey")},
+                  &code);
+    QVERIFY(fromKey.contains(QStringLiteral("PUBLIC KEY")));
+    QCOMPARE(fromKey, fromCertificate);
 }
 
 void tst_StandinWebCertificates::theBuildsOwnAreServedAsTheyAre()
