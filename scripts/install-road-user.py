@@ -9,7 +9,7 @@ interface (AT-SPI, as a screen reader reads and presses it): agrees to the priva
 with the stand-in's demo account, joins meeting 8000001 from the home window, opens the chat window
 from the meeting's "more" menu and the participants window from the toolbar, waits until each shows
 its page's content (the chat's messages, the roster's rows), never the failure panel, and
-photographs them. SCREEN is the folder of Xvfb's screen (-fbdir), PICTURES the folder the pictures
+photographs them; last it notes the files the client and its helpers have mapped (PICTURES/mapped). SCREEN is the folder of Xvfb's screen (-fbdir), PICTURES the folder the pictures
 and the list of the client's windows go to, LOG the client's output. The ceilings only end a hung
 road. Texts are looked for in Chinese and in English, the languages the client starts in.
 """
@@ -229,6 +229,46 @@ def dump_tree():
                   file=sys.stderr)
 
 
+# ---- What the client loaded
+
+def descendants(pid):
+    """`pid` and every process below it (the web engine's helpers)."""
+    parents = {}
+    for entry in os.listdir('/proc'):
+        if entry.isdigit():
+            try:
+                with open('/proc/%s/stat' % entry) as stat:
+                    parents[int(entry)] = int(stat.read().rpartition(')')[2].split()[1])
+            except (OSError, IndexError, ValueError):
+                pass
+    found, todo = [], [pid]
+    while todo:
+        process = todo.pop()
+        found.append(process)
+        todo.extend(p for p, parent in parents.items() if parent == process)
+    return found
+
+
+def note_mapped_files(pid, path):
+    """Writes the files the client and its helpers have mapped, one a line, for the package's
+    dependency check (scripts/check_package_depends.py). A sandboxed helper's map may be closed to
+    its own user; the client's and the others' are read."""
+    files, unread = set(), 0
+    for process in descendants(pid):
+        try:
+            with open('/proc/%d/maps' % process) as maps:
+                for line in maps:
+                    fields = line.split(None, 5)
+                    if len(fields) == 6 and fields[5].startswith('/'):
+                        files.add(fields[5].strip().removesuffix(' (deleted)'))
+        except OSError:
+            unread += 1
+    with open(path, 'w') as out:
+        out.write(''.join(f + '\n' for f in sorted(files)))
+    print('install-road: the client and %d helpers had %d files mapped%s' % (
+        len(descendants(pid)) - 1, len(files), ', %d maps closed' % unread if unread else ''), flush=True)
+
+
 # ---- The road
 
 def first_window(pid, screen, pictures):
@@ -328,6 +368,7 @@ def main():
         press(wait_for('participants button', lambda: shown(button('participants')))[0])
         window_page(client.pid, 'participants', PEOPLE, 'the roster', screen,
                     os.path.join(pictures, 'participants_window.png'))
+        note_mapped_files(client.pid, os.path.join(pictures, 'mapped'))
     finally:
         if client.poll() is None:
             client.send_signal(signal.SIGTERM)
