@@ -20,6 +20,7 @@
 #include <mutex>
 #include <new>
 #include <shared_mutex>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 
@@ -642,10 +643,12 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
         return Load::Failed;
     if (metaSt.st_size < off_t(kMetaSize))
         return Load::Damaged; // data without its checksums cannot be verified
-    // Only the first page is ever read: a longer file is cut back to it.
-    if (metaSt.st_size > off_t(kMetaSize) && ::ftruncate(_metaFd, off_t(kMetaSize)) != 0) {
-        // One that cannot be cut is read all the same; its tail stays unread.
-    }
+    // Only the first page is ever read. A longer file is cut back to it, which only gives back its
+    // room: one that cannot be cut is read all the same, its tail unread. (The result goes to
+    // std::ignore because the hardened build's headers ask for it to be used, and GCC does not
+    // take a cast to void as a use.)
+    if (metaSt.st_size > off_t(kMetaSize))
+        std::ignore = ::ftruncate(_metaFd, off_t(kMetaSize));
     _meta = mapFile(_metaFd, kMetaSize);
     if (!_meta)
         return Load::Failed;

@@ -166,7 +166,8 @@ private Q_SLOTS:
 
     void eachDamageIsKeptUnderItsOwnName();
     void hugeChecksumFileIsNotReadWhole();
-    void zeroExtendedDataFileIsTrimmed();
+    void zeroExtendedFileIsTrimmed_data();
+    void zeroExtendedFileIsTrimmed();
     void oddCommitSlotKeepsLaterWrites_data();
     void oddCommitSlotKeepsLaterWrites();
     void lastSequenceKeepsEveryValue_data();
@@ -508,16 +509,25 @@ void tst_ZeKvStore::hugeChecksumFileIsNotReadWhole()
     QVERIFY(readFile(kept.first()).startsWith("XXXXXXXX"));
 }
 
-void tst_ZeKvStore::zeroExtendedDataFileIsTrimmed()
+void tst_ZeKvStore::zeroExtendedFileIsTrimmed_data()
 {
+    QTest::addColumn<bool>("commitFile"); // the commit file extended, else the data file
+    QTest::newRow("data file") << false;
+    QTest::newRow("commit file") << true;
+}
+
+void tst_ZeKvStore::zeroExtendedFileIsTrimmed()
+{
+    QFETCH(bool, commitFile);
     const QString data = _root + QLatin1Char('/') + QString::fromStdString(kId);
+    const QString crc = data + QLatin1String(".crc");
     {
         auto store = ZeKvStore::open(toStd(_root), kId, kKey);
         QVERIFY(store);
         for (int i = 0; i < 50; ++i)
             QVERIFY(store->setBytes("k" + std::to_string(i), std::string(30, char('a' + i % 26))));
     }
-    QVERIFY(resizeSparse(data, off_t(2) << 30));
+    QVERIFY(resizeSparse(commitFile ? crc : data, off_t(2) << 30));
     ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
     auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
     QVERIFY(store);
@@ -525,6 +535,7 @@ void tst_ZeKvStore::zeroExtendedDataFileIsTrimmed()
     QCOMPARE(store->count(), std::size_t(50));
     QVERIFY2(store->fileSize() <= 64 * 1024, std::to_string(store->fileSize()).c_str());
     QVERIFY(QFileInfo(data).size() <= 64 * 1024);
+    QCOMPARE(QFileInfo(crc).size(), qint64(4096));
     QVERIFY(store->setInt32("after", 1));
     store.reset();
     store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
