@@ -212,12 +212,14 @@ struct StandinLiveNotice
 };
 
 /// Captions and interpretation of a meeting (StandinScenarioCaptions.cpp).
+/// One line of a meeting's AI captions, in both languages the captions speak: the engine sends
+/// it in the language the client names as spoken and translated into the other.
 struct StandinCaptionLine
 {
     std::string speaker;
     std::string speakerId;
-    std::string text;
-    std::string translated;
+    std::string chinese;
+    std::string english;
 };
 
 /// A conference caption the host sends `afterConnectMs` after the call connects, or after its cue.
