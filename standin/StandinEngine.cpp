@@ -1,23 +1,24 @@
 #include "StandinEngine.h"
 
 #include "StandinDevices.h"
+#include "StandinEngineArgs.h"
 #include "StandinFramePainter.h"
 #include "StandinMediaFile.h"
 #include "StandinWebCertificates.h"
 #include "StandinWebData.h"
-#include <QDateTime>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include "StandinEngineArgs.h"
 
 using namespace OrvaSDK;
 using namespace StandinArgs;
@@ -51,7 +52,7 @@ StandinEngine::StandinEngine()
         _post([request = std::string(name)](StandinService &s) { s.countRequest(request); });
     });
     // Taken once: the worker changes the scenario's accounts while the web server reads its copy.
-    _webData = StandinWebData::script(_scenario, QDateTime::currentMSecsSinceEpoch());
+    _webData = StandinWebData::script(_scenario);
     _webPackages.setDataScript(_webData);
     // A long scenario (an hour's meeting) run in minutes: RTCSDK_STANDIN_TIME_FACTOR=12.
     if (const char *factor = std::getenv("RTCSDK_STANDIN_TIME_FACTOR")) {

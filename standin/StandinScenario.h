@@ -451,8 +451,9 @@ struct StandinDevice
     bool isDefault = false;
 };
 
-/// A scheduled meeting of the signed-in user (StandinScenarioEntry.cpp); times are relative to
-/// the moment they are reported.
+/// A scheduled meeting of the signed-in user (StandinScenarioEntry.cpp). Its start is fixed when
+/// the scenario is read, `startsInMs` later on a whole minute, and holds for the whole run; only a
+/// reminder counts `startsInMs` from the moment it is pushed.
 struct StandinScheduledMeeting
 {
     int afterLoginMs = 0; ///< for reminders: when after a sign-in the reminder comes
@@ -461,6 +462,7 @@ struct StandinScheduledMeeting
     std::string scheduleId;
     std::string host;
     int64_t startsInMs = 0;
+    int64_t startsAtMs = 0; ///< milliseconds since the epoch
     int64_t durationMs = 60 * 60 * 1000;
 };
 
