@@ -247,17 +247,21 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
         const StandinWebServer::Logger log = [this](const char *line) { _writeLog(line); };
         const QString dataFolder =
             settings && settings->appDataPath ? QString::fromLocal8Bit(settings->appDataPath) : QString();
+        StandinWebServer::Sources sources;
+        sources.data = [this, data = _webData] {
+            return data + StandinWebData::timeFactorScript(_worker.timeFactor())
+                   + StandinWebData::localeScript(_currentLocale());
+        };
+        sources.roster = [roster = &_service.roster()](const QString &number) { return roster->json(number); };
+        sources.chatRecord = [record = &_service.chatRecord()](const QByteArray &report, QString *error) {
+            return record->add(report, error);
+        };
         _web.start(
             [dataFolder, log] {
                 return StandinWebCertificates::prepare(StandinWebCertificates::buildFolder(),
                                                        StandinWebCertificates::makerScript(), dataFolder, log);
             },
-            log,
-            [this, data = _webData] {
-                return data + StandinWebData::timeFactorScript(_worker.timeFactor())
-                       + StandinWebData::localeScript(_currentLocale());
-            },
-            [roster = &_service.roster()](const QString &number) { return roster->json(number); });
+            log, sources);
     }
     Override answer;
     const bool overridden = _override(0, &answer);
