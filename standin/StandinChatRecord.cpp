@@ -41,19 +41,27 @@ bool StandinChatRecord::add(const QByteArray &json, QString *error)
     std::string page;
     if (!fieldText(o, "meeting", true, &meeting, error) || !fieldText(o, "page", true, &page, error))
         return false;
-    const bool opened = !o.contains(QLatin1String("id"));
-    Line line;
-    if (!opened) {
-        if (!fieldText(o, "id", true, &line.id, error) || !fieldText(o, "name", false, &line.name, error)
-            || !fieldText(o, "text", false, &line.text, error))
+    const QJsonValue reported = o.value(QLatin1String("lines"));
+    if (!reported.isUndefined() && !reported.isArray()) {
+        *error = QStringLiteral("\"lines\" is no list");
+        return false;
+    }
+    // Every line is checked before any is kept: a report is taken whole or not at all.
+    std::vector<Line> lines;
+    for (const QJsonValue &item : reported.toArray()) {
+        const QJsonObject l = item.toObject();
+        Line line;
+        if (!fieldText(l, "id", true, &line.id, error) || !fieldText(l, "name", false, &line.name, error)
+            || !fieldText(l, "text", false, &line.text, error))
             return false;
-        const QJsonValue time = o.value(QLatin1String("time"));
+        const QJsonValue time = l.value(QLatin1String("time"));
         if (!time.isDouble() || time.toDouble() < 0 || time.toDouble() > 1e15) {
             *error = QStringLiteral("\"time\" is no time");
             return false;
         }
         line.timeMs = int64_t(time.toDouble());
-        line.isPrivate = o.value(QLatin1String("private")).toBool();
+        line.isPrivate = l.value(QLatin1String("private")).toBool();
+        lines.push_back(std::move(line));
     }
 
     std::lock_guard<std::mutex> lock(_mutex);
@@ -64,19 +72,19 @@ bool StandinChatRecord::add(const QByteArray &json, QString *error)
         record = Meeting();
         record.page = page;
     }
-    if (opened)
-        return true;
-    const auto known = record.byId.find(line.id);
-    if (known != record.byId.end()) {
-        record.lines[known->second] = line;
-        return true;
+    for (Line &line : lines) {
+        const auto known = record.byId.find(line.id);
+        if (known != record.byId.end()) {
+            record.lines[known->second] = std::move(line);
+            continue;
+        }
+        if (record.lines.size() >= kMaxLines) {
+            *error = QStringLiteral("the record is full");
+            return false;
+        }
+        record.byId.emplace(line.id, record.lines.size());
+        record.lines.push_back(std::move(line));
     }
-    if (record.lines.size() >= kMaxLines) {
-        *error = QStringLiteral("the record is full");
-        return false;
-    }
-    record.byId.emplace(line.id, record.lines.size());
-    record.lines.push_back(line);
     return true;
 }
 

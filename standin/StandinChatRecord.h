@@ -10,7 +10,7 @@
 #include <vector>
 
 /// The meetings' chat as the chat page showed it, which the service's "save chat record" export
-/// writes out. The chat page reports each message it shows and each change of one (a recall) to
+/// writes out. The chat page reports the messages it shows and each change of one (a recall) to
 /// the web server, which hands the report over on its own thread; the service reads the record
 /// of a meeting on its worker when the export is downloaded. A report of another page load of the
 /// same meeting starts its record anew. Any thread.
@@ -26,10 +26,10 @@ public:
         std::string text;       ///< the message as the page shows it
     };
 
-    /// A page's report, a JSON object: "meeting", "page" (the page load) and, for a message it
-    /// shows, "id", "time", "name", "private" and "text"; without an "id" it reports the page's
-    /// load alone. A report for an id already there replaces its line. False, and nothing kept,
-    /// for a report that is no such object or too large.
+    /// A page's report, a JSON object: "meeting", "page" (the page load) and "lines", the messages
+    /// it showed since its last report, each with "id", "time", "name", "private" and "text"; a
+    /// line for an id already there replaces it. False, and nothing kept, for a report that is no
+    /// such object or holds a line too large.
     bool add(const QByteArray &json, QString *error);
     /// The lines of `meeting` in the order they were first reported.
     std::vector<Line> lines(const std::string &meeting) const;

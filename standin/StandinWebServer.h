@@ -97,8 +97,8 @@ public:
     /// 404 on another host; 400 for a report the sink refuses.
     static Reply chatRecordReply(const QString &host, int port, const QByteArray &origin, const QByteArray &body,
                                  const ChatRecordSink &sink);
-    /// The largest report body the server reads.
-    static constexpr int kMaxReportBytes = 16 * 1024;
+    /// The largest report body the server reads: a few seconds of a busy chat.
+    static constexpr int kMaxReportBytes = 64 * 1024;
 
 private:
     int _fd = -1;

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void recordInThePagesLanguage_data();
     void recordInThePagesLanguage();
     void anotherSiteCannotWriteTheRecord();
+    void refusedReportsLeaveTheRecord_data();
+    void refusedReportsLeaveTheRecord();
     void saveDialogOutcomes_data();
     void saveDialogOutcomes();
     void pageFunctions();
@@ -331,8 +333,8 @@ void tst_IMWebView::anotherSiteCannotWriteTheRecord()
     };
     // A new page load would start the record anew, a line would join it.
     for (const QString &report : {QStringLiteral("{meeting: '6000001', page: 'forged'}"),
-                                  QStringLiteral("{meeting: '6000001', page: 'forged', id: 'x', time: 0, "
-                                                 "name: 'Mallory', text: 'forged'}")}) {
+                                  QStringLiteral("{meeting: '6000001', page: 'forged', lines: [{id: 'x', time: 0, "
+                                                 "name: 'Mallory', text: 'forged'}]}")}) {
         IMChatFixture::js(foreign.page(),
                           QStringLiteral("window.forgedDone = false; fetch('%1', {method: 'POST', mode: 'no-cors', "
                                          "body: JSON.stringify(%2)}).then(function () { window.forgedDone = true; }, "
@@ -350,6 +352,57 @@ void tst_IMWebView::anotherSiteCannotWriteTheRecord()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(saved.readAll());
     QVERIFY2(text.contains(QStringLiteral("Alice Wang：hello")) && !text.contains(QLatin1String("Mallory")),
+             qPrintable(text));
+}
+
+void tst_IMWebView::refusedReportsLeaveTheRecord_data()
+{
+    QTest::addColumn<QString>("body"); // a script giving the report's body
+    QTest::addColumn<int>("status");
+    const QString line = QStringLiteral("JSON.stringify({meeting: '6000001', page: 'p-%1', lines: [%2]})");
+    QTest::newRow("no JSON") << "'{not json'" << 400;
+    QTest::newRow("lines that are no list") << "JSON.stringify({meeting: '6000001', page: 'p-1', lines: 'x'})" << 400;
+    QTest::newRow("a line without its id") << line.arg(2).arg("{time: 1, name: 'Mallory', text: 'forged'}") << 400;
+    QTest::newRow("a time that is no time") << line.arg(3).arg("{id: 'x', time: 'noon', text: 'forged'}") << 400;
+    QTest::newRow("a good line beside a bad one")
+        << line.arg(4).arg("{id: 'x', time: 1, text: 'forged'}, {id: 'y', time: -1, text: 'forged'}") << 400;
+    QTest::newRow("a text longer than a message")
+        << line.arg(5).arg("{id: 'x', time: 1, text: 'forged'.repeat(1000)}") << 400;
+    QTest::newRow("more than the service reads")
+        << line.arg(6).arg("{id: 'x', time: 1, text: 'forged'.repeat(12000)}") << 413;
+}
+
+// The chat page's own origin sending what no chat page sends: each report is refused whole, and
+// the record still holds what the page shows.
+void tst_IMWebView::refusedReportsLeaveTheRecord()
+{
+    QFETCH(QString, body);
+    QFETCH(int, status);
+    _showChatPage();
+    _js(QStringLiteral("window.standinChat.receive({msgType: 0, msgId: 'r-1', fromName: 'Alice Wang', chatType: 0, "
+                       "content: 'hello', sendtime: Date.now()}); true"));
+    _js(QStringLiteral("window.refused = 0; fetch(location.origin + '/chat/record', {method: 'POST', body: %1})"
+                       ".then(function (r) { window.refused = r.status; }, function () { window.refused = -1; }); true")
+            .arg(body));
+    QTRY_VERIFY_WITH_TIMEOUT(_js(QStringLiteral("window.refused")).toInt() != 0, 15000);
+    const int answered = _js(QStringLiteral("window.refused")).toInt();
+    if (status == 413) {
+        // The server answers before it reads the body and closes: the page may see the answer or
+        // only the closed connection.
+        QVERIFY2(answered == status || answered == -1, qPrintable(QString::number(answered)));
+        QTRY_VERIFY(!IMChatFixture::engineLog(QStringLiteral("/chat/record 413")).isEmpty());
+    } else {
+        QCOMPARE(answered, status);
+    }
+    QTemporaryDir target;
+    const QString chosen = target.filePath(QStringLiteral("record.txt"));
+    IMSaveDialogAnswer answer(chosen);
+    _js(QStringLiteral("document.getElementById('save-record').click(); true"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(chosen), 15000);
+    QFile saved(chosen);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    QVERIFY2(text.contains(QStringLiteral("Alice Wang：hello")) && !text.contains(QLatin1String("forged")),
              qPrintable(text));
 }
 
