@@ -1,5 +1,6 @@
 #include "StandinChatRecord.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
