@@ -82,6 +82,8 @@
             ["会议尚未进行：以下是计划参会的成员，并非实时名单。", "會議尚未進行：以下是計劃參會的成員，並非即時名單。"],
         "The participants could not be loaded: the service does not answer. Trying again...":
             ["无法加载成员：服务没有响应，正在重试……", "無法載入成員：服務沒有回應，正在重試……"],
+        "The participants could not be loaded: this page has no service address.":
+            ["无法加载成员：本页面没有服务地址。", "無法載入成員：本頁面沒有服務位址。"],
         "Shared desktop controls": ["共享桌面控制", "共享桌面控制"],
         "Mute all": ["全体静音", "全體靜音"],
         "Lock meeting": ["锁定会议", "鎖定會議"],

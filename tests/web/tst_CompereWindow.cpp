@@ -1,5 +1,6 @@
 #include "CompereWindow.h"
 #include "WebTestSupport.h"
+#include "ZeConfig.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWebEngineView>
 
 #include <cmath>
 #include <limits>
@@ -93,6 +95,7 @@ private Q_SLOTS:
     void membersFollowTheCallsRoster();
     void membersWithoutTheServiceAreNotShownAsLive_data();
     void membersWithoutTheServiceAreNotShownAsLive();
+    void membersWithoutAServiceAddressSaySo();
     void minimumSize_data();
     void minimumSize();
     void exportFileName_data();
@@ -421,6 +424,25 @@ void tst_CompereWindow::membersWithoutTheServiceAreNotShownAsLive()
     QTRY_COMPARE_WITH_TIMEOUT(roster(), QStringLiteral("live"), 15000);
     QVERIFY2(names().startsWith(QStringLiteral("Demo User")), qPrintable(names()));
     QVERIFY(elementText(console.webView(), QStringLiteral("rosterNote")).isEmpty());
+}
+
+// The package page opened without the service's address ("host") cannot tell who is in a call:
+// it lists nobody as if they were, and says why.
+void tst_CompereWindow::membersWithoutAServiceAddressSaySo()
+{
+    QUrl page = QUrl::fromLocalFile(QDir(ZeConfig::dynUpsDirectory()).filePath(QStringLiteral("4/1.0.0/members.html")));
+    page.setQuery(QStringLiteral("conferenceNo=8000001&locale=en-US"));
+    QWebEngineView view;
+    view.resize(960, 680);
+    view.show();
+    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+    view.load(page);
+    QVERIFY(loaded.wait(20000));
+    QTRY_COMPARE(
+        runScript(&view, QStringLiteral("document.getElementById('members').getAttribute('data-roster')")).toString(),
+        QStringLiteral("unreachable"));
+    QVERIFY(elementText(&view, QStringLiteral("members")).isEmpty());
+    QVERIFY(elementText(&view, QStringLiteral("rosterNote")).contains(QStringLiteral("no service address")));
 }
 
 void tst_CompereWindow::minimumSize_data()
