@@ -3836,6 +3836,10 @@
         <source>您已被主持人允许收听</source>
         <translation>The host has allowed you to listen</translation>
     </message>
+    <message>
+        <source>主持人已解除静音，您的麦克风仍保持关闭</source>
+        <translation>The host has lifted the mute. Your mic stays off</translation>
+    </message>
 </context>
 <context>
     <name>ConfJoinWechatDialog</name>

@@ -2531,6 +2531,10 @@
         <source>Vemora</source>
         <translation>Vemora</translation>
     </message>
+    <message>
+        <source>主持人已解除静音，您的麦克风仍保持关闭</source>
+        <translation>主持人已解除靜音，您的麥克風仍保持關閉</translation>
+    </message>
 </context>
 <context>
     <name>ZeLinkOpener</name>

@@ -1,11 +1,11 @@
-#include "MeetingCallFixture.h"
-
 #include "AudioModeDialog.h"
+#include "MeetingCallFixture.h"
 #include "MeetingSoundEffects.h"
 #include "MeetingStateWidget.h"
 #include "MeetingWindow.h"
 #include "NoticeTestSupport.h"
 #include "OrvaSdkAdaptor.h"
+#include "ZeApplicationObserver.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeConfig.h"
@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSoundEffect>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void clockFormat();
     void clockStoresTheResumeTimeEvery30Ticks();
     void wrongPasswordShowsThePasswordPageAndRedials();
+    void waitingRoomHoldsAndAdmits_data();
     void waitingRoomHoldsAndAdmits();
     void voiceOnlySwitchesTheCamera();
 
@@ -178,10 +180,27 @@ void tst_MeetingWindowCallRoad::wrongPasswordShowsThePasswordPageAndRedials()
     QVERIFY(_fixture.waitConnected());
 }
 
+void tst_MeetingWindowCallRoad::waitingRoomHoldsAndAdmits_data()
+{
+    QTest::addColumn<QString>("language"); // the program's, which it gives the engine
+    QTest::addColumn<QString>("notice");   // the service's, in that language
+    QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("请稍候，主持人即将邀请您入会");
+    QTest::newRow("English") << "en_US" << QStringLiteral("Please wait, the host will let you in shortly");
+}
+
 // The scenario holds the user for six seconds, enough for the checks of the held page on a loaded
-// machine before the admission comes.
+// machine before the admission comes. The page shows the service's notice in the language the
+// program speaks to the service.
 void tst_MeetingWindowCallRoad::waitingRoomHoldsAndAdmits()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, notice);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    OrvaSdkAdaptor::getInstance()->updateLocale(language);
+    const auto chinese = qScopeGuard([] {
+        ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+        OrvaSdkAdaptor::getInstance()->updateLocale(QStringLiteral("zh_CN"));
+    });
     QVERIFY(_fixture.call(QStringLiteral("8000003")));
     auto *container = _fixture.window()->findChild<ZeVideoContainerWidget *>();
     QTRY_COMPARE(_fixture.statePage(), int(MeetingStateWidget::WaitingRoom));
@@ -192,7 +211,8 @@ void tst_MeetingWindowCallRoad::waitingRoomHoldsAndAdmits()
     _fixture.clockTimer()->stop();
     _fixture.tick();
     QVERIFY(_fixture.clockLabel()->text().isEmpty());
-    ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_waiting_room"));
+    QTRY_COMPARE(_fixture.stateWidget()->findChild<QLabel *>(QStringLiteral("lb_tips"))->text(), notice);
+    ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_waiting_room_") + language);
 
     // Admitted: the call mode comes back and the meeting shows.
     QTRY_VERIFY_WITH_TIMEOUT(!_fixture.stateWidget()->isVisible(), 30000);
