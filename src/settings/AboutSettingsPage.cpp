@@ -1,5 +1,6 @@
 #include "AboutSettingsPage.h"
 
+#include "AboutDialog.h"
 #include "ConfigurationManager.h"
 #include "DialogContext.h"
 #include "HttpsLinkOpener.h"
@@ -18,6 +19,7 @@
 #include "ui_AboutSettingsPage.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
@@ -106,7 +108,7 @@ ZeTextBrowser *AboutSettingsPage::licenceViewer() const
 
 QString AboutSettingsPage::builtInCopyright()
 {
-    return tr("Copyright © %1 Vemora. All rights reserved.").arg(ZeTools::getCurrentYear());
+    return AboutDialog::builtInCopyright();
 }
 
 void AboutSettingsPage::_setVersionLine()
@@ -265,8 +267,13 @@ void AboutSettingsPage::_applyLocalLogo()
         return;
     }
     const QString local = ZeConfig::resPath() + QStringLiteral("/login_logo.png");
-    if (QFileInfo(local).isFile())
-        _ui->logo_view->setUrl(local, false, false);
+    if (!QFileInfo(local).isFile())
+        return;
+    // The view stretches its picture: it takes the picture's shape at the built-in logo's width.
+    const QSize size = QImageReader(local).size();
+    if (size.width() > 0 && size.height() > 0)
+        _ui->logo_view->setFixedSize(kBuiltInLogoWidth, qRound(double(kBuiltInLogoWidth) * size.height() / size.width()));
+    _ui->logo_view->setUrl(local, false, false);
 }
 
 // ---- Licence ------------------------------------------------------------------------------------

@@ -129,7 +129,9 @@ void tst_AboutSettingsPage::copyrightLine_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("shown");
-    const QString builtIn = QStringLiteral("Copyright © %1 Vemora. All rights reserved.").arg(ZeTools::getCurrentYear());
+    // The About dialog's line: both name the edition's company.
+    const QString builtIn =
+        QStringLiteral("Copyright © %1 Vemora Technologies. All rights reserved.").arg(ZeTools::getCurrentYear());
     QTest::newRow("own type, no text: built-in line") << "vemoraCopyRight" << "" << builtIn;
     QTest::newRow("own type with a text") << "vemoraCopyRight" << "© ACME" << "© ACME";
     QTest::newRow("custom type, no text: empty") << "customCopyRight" << "" << "";
