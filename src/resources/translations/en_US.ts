@@ -609,6 +609,10 @@
         <source>消息</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>已被移出会议</source>
+        <translation>Removed from the Meeting</translation>
+    </message>
 </context>
 <context>
     <name>ProfileWidget</name>
@@ -2342,6 +2346,10 @@
     <message>
         <source>请输入手机号</source>
         <translation>Please enter your phone number</translation>
+    </message>
+    <message>
+        <source>链接请求</source>
+        <translation>Link Request</translation>
     </message>
 </context>
 <context>

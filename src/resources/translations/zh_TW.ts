@@ -549,6 +549,10 @@
         <source>上传日志失败</source>
         <translation>上傳日誌失敗</translation>
     </message>
+    <message>
+        <source>已被移出会议</source>
+        <translation>已被移出會議</translation>
+    </message>
 </context>
 <context>
     <name>ProfileWidget</name>
