@@ -2209,11 +2209,11 @@
     </message>
     <message>
         <source>8-16位数字、大小写字母和字符组成</source>
-        <translation>8-16 characters: digits, upper- and lower-case letters and symbols</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9, symbols</translation>
     </message>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation>8-16 characters: digits and upper- and lower-case letters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9</translation>
     </message>
     <message>
         <source>s后重新发送</source>
@@ -2325,7 +2325,7 @@
     </message>
     <message>
         <source>密码由8～16位数字、大小写字母组成</source>
-        <translation>8-16 characters: digits and upper- and lower-case letters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9</translation>
     </message>
     <message>
         <source>请先阅读并勾选协议</source>
@@ -2423,11 +2423,11 @@
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母和字符组成</source>
-        <translation>8-16 characters: digits, upper- and lower-case letters and symbols</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9, symbols</translation>
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
-        <translation>8-16 characters: digits and upper- and lower-case letters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9</translation>
     </message>
 </context>
 <context>
@@ -2458,15 +2458,15 @@
     </message>
     <message>
         <source>8-16位数字、大小写字母和字符组成</source>
-        <translation>8-16 characters: digits, upper- and lower-case letters and symbols</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9, symbols</translation>
     </message>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation>8-16 characters: digits and upper- and lower-case letters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9</translation>
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
-        <translation>8-16 characters: digits and upper- and lower-case letters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9</translation>
     </message>
     <message>
         <source>两次输入不一致，请检查后重新输入</source>
