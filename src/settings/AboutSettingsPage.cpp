@@ -306,6 +306,11 @@ bool AboutSettingsPage::eventFilter(QObject *watched, QEvent *event)
     return BasePagerWidget::eventFilter(watched, event);
 }
 
+void AboutSettingsPage::_fitUpgradeButton()
+{
+    _ui->bt_up->setFixedWidth(ZeTools::horizontalAdvance(_ui->bt_up->fontMetrics(), _ui->bt_up->text()) + 50);
+}
+
 void AboutSettingsPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -320,7 +325,7 @@ void AboutSettingsPage::showEvent(QShowEvent *event)
         if (!stored.isEmpty())
             _applyLogoUrl(stored);
     }
-    _ui->bt_up->setFixedWidth(ZeTools::horizontalAdvance(_ui->bt_up->fontMetrics(), _ui->bt_up->text()) + 50);
+    _fitUpgradeButton();
     _ui->qt_icon->setFixedSize(24, 18);
     _ui->qt_icon->setUrl(QStringLiteral(":/res/qt/Qt_3x.png"), true);
     BasePagerWidget::showEvent(event);
@@ -336,6 +341,8 @@ void AboutSettingsPage::changeEvent(QEvent *event)
             _ui->label_company->hide();
         _applyLocalLogo();
         refreshService();
+        // A page on the screen keeps the button to its text in the new language, as a show does.
+        _fitUpgradeButton();
     }
     BasePagerWidget::changeEvent(event);
 }

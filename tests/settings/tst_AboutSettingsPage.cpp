@@ -291,6 +291,10 @@ void tst_AboutSettingsPage::screenshots()
     _show();
     for (const char *language : {"zh_CN", "en_US"}) {
         SettingsTestSupport::switchLanguage(QLatin1String(language));
+        // The page was on the screen when the language changed: its button fits its new text,
+        // and the logo keeps its picture's shape.
+        QCOMPARE(ui()->bt_up->width(), ui()->bt_up->fontMetrics().horizontalAdvance(ui()->bt_up->text()) + 50);
+        QCOMPARE(ui()->logo_view->size(), QSize(180, 37));
         QVERIFY(!ZeWidgetShot::save(_home, QStringLiteral("settings_about_%1").arg(language)).isEmpty());
     }
 }
