@@ -40,6 +40,8 @@ TEXTS = {
     'more': ('更多', 'More'),
     'chat': ('聊天', 'Chat'),
     'participants': ('参会者', 'Participants'),
+    # The window the participants button opens is named as the meeting's console.
+    'console': ('会控台', 'Meeting Console'),
     'failed': ('页面加载失败', 'Page load failed'),
 }
 # The meeting's participants in the stand-in's default scenario, whom the roster lists and who
@@ -320,11 +322,13 @@ def join_meeting():
     print('install-road: joined meeting %s' % MEETING, flush=True)
 
 
-def window_page(pid, title, content, what, screen, picture):
-    """The window titled `title` shows its page with `content` in it (never the failure panel),
-    then its picture is taken."""
+def window_page(pid, title, content, what, screen, picture, names=None):
+    """The `title` window (named as TEXTS[names], by default TEXTS[title]) shows its page with
+    `content` in it (never the failure panel), then its picture is taken."""
+    names = TEXTS[names or title]
+
     def window():
-        return [w for app in client_apps() for w in children(app) if showing(w) and name(w) in TEXTS[title]]
+        return [w for app in client_apps() for w in children(app) if showing(w) and name(w) in names]
     top = wait_for('%s window' % title, window)[0]
 
     def ready():
@@ -340,7 +344,7 @@ def window_page(pid, title, content, what, screen, picture):
     # Its place on the screen from the window manager (the accessibility interface counts in the
     # client's scaled units), by its title, which the toolkit ends with " — <application>".
     def placed():
-        return [b for _, b, t, _ in client_windows(pid) if t.partition(' — ')[0] in TEXTS[title]]
+        return [b for _, b, t, _ in client_windows(pid) if t.partition(' — ')[0] in names]
     box = wait_for('%s window on the screen' % title, placed)[0]
     wait_for('a painted %s window' % title, lambda: photograph(screen, box, picture))
     print('install-road: the %s window shows %s: %s' % (title, what, picture), flush=True)
@@ -367,7 +371,7 @@ def main():
         window_page(client.pid, 'chat', PEOPLE[:1], 'messages', screen, os.path.join(pictures, 'chat_window.png'))
         press(wait_for('participants button', lambda: shown(button('participants')))[0])
         window_page(client.pid, 'participants', PEOPLE, 'the roster', screen,
-                    os.path.join(pictures, 'participants_window.png'))
+                    os.path.join(pictures, 'participants_window.png'), names='console')
         note_mapped_files(client.pid, os.path.join(pictures, 'mapped'))
     finally:
         if client.poll() is None:

@@ -295,7 +295,8 @@ void tst_CompereWindow::addressWithoutHostIsNotLoaded()
     auto *title = console.findChild<QLabel *>(QStringLiteral("lb_title"));
     QVERIFY(title->text().endsWith(QChar(0x2026)));
     QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= 200);
-    QCOMPARE(console.windowTitle(), QStringLiteral("参会者"));
+    // Named as the console it is, whatever list its page shows.
+    QCOMPARE(console.windowTitle(), QStringLiteral("会控台"));
     QVERIFY(console.webView()->url().isEmpty());
 }
 

@@ -3,11 +3,13 @@
 #include "MeetingCallFixture.h"
 #include "MeetingMuteRequestDialog.h"
 #include "MeetingNotifyWidget.h"
+#include "MeetingSoundEffects.h"
 #include "MeetingStateWidget.h"
 #include "MeetingWindow.h"
 #include "NoticeTestSupport.h"
 #include "OrvaSdkAdaptor.h"
 #include "ZeApplicationObserver.h"
+#include "ZeConfig.h"
 #include "ZeMeetingWindow.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
@@ -478,7 +480,8 @@ void tst_MeetingWindowCallMembers::invitationWithoutAMeetingUsesTheIncomingPage(
     QVERIFY(_fixture.invite(QStringLiteral("Evan Sun"), QStringLiteral("10006@vemora.test")));
     QTRY_COMPARE(_fixture.statePage(), int(MeetingStateWidget::Incoming));
     QVERIFY(_fixture.stateWidget()->isVisible());
-    QVERIFY(_fixture.window()->soundPlayer());
+    QVERIFY(_fixture.window()->sounds());
+    QCOMPARE(_fixture.window()->sounds()->lastSound(), ZeConfig::ringResPath());
     QVERIFY(!QApplication::activeModalWidget());
     ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_incoming"));
 

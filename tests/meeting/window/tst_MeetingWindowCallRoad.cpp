@@ -79,10 +79,14 @@ void tst_MeetingWindowCallRoad::outgoingCallReachesTheRunningMeeting()
     // Calling: the outgoing page and the looping ring.
     QCOMPARE(_fixture.statePage(), int(MeetingStateWidget::Outgoing));
     QVERIFY(_fixture.stateWidget()->isVisible());
-    const QSoundEffect *ring = _fixture.window()->soundPlayer();
-    QVERIFY(ring);
-    QCOMPARE(ring->source(), QUrl::fromLocalFile(ZeConfig::ringResPath()));
-    QCOMPARE(ring->loopCount(), int(QSoundEffect::Infinite));
+    // Asked for in any case; played where a sound server is (tst_SoundServerWatch).
+    QVERIFY(_fixture.window()->sounds());
+    QCOMPARE(_fixture.window()->sounds()->lastSound(), ZeConfig::ringResPath());
+    QVERIFY(_fixture.window()->sounds()->lastLoops());
+    if (const QSoundEffect *ring = _fixture.window()->soundPlayer()) {
+        QCOMPARE(ring->source(), QUrl::fromLocalFile(ZeConfig::ringResPath()));
+        QCOMPARE(ring->loopCount(), int(QSoundEffect::Infinite));
+    }
     ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_outgoing"));
 
     // Connected: pages gone, ring stopped, toolbar shown, the first layout asked for.
@@ -112,8 +116,7 @@ void tst_MeetingWindowCallRoad::outgoingCallReachesTheRunningMeeting()
     QTRY_VERIFY(container->videoCount() >= 5);
     if (danaLater)
         QCOMPARE(enterSoundsPlayed(), sounds + 1);
-    // The enter sound, once; without a sound server its effect is not made after the ring's
-    // failed (see tst_MeetingWindowCallMore::enterSoundIsOneEffectReplayed).
+    // The enter sound, once; without a sound server no effect is made (see tst_SoundServerWatch).
     QVERIFY(_fixture.window()->sounds());
     QCOMPARE(_fixture.window()->sounds()->lastSound(), ZeConfig::alertResPath());
     QVERIFY(!_fixture.window()->sounds()->lastLoops());
@@ -175,8 +178,8 @@ void tst_MeetingWindowCallRoad::wrongPasswordShowsThePasswordPageAndRedials()
     Q_EMIT _fixture.stateWidget()->sigPasswordConfirm(password->text());
     QCOMPARE(_fixture.engine().count(MeetingTestEngine::MakeCall), calls + 2);
     QCOMPARE(_fixture.engine().last(MeetingTestEngine::MakeCall).value("number").toString(), QStringLiteral("8000002"));
-    QVERIFY(_fixture.window()->soundPlayer());
-    QCOMPARE(_fixture.window()->soundPlayer()->source(), QUrl::fromLocalFile(ZeConfig::ringResPath()));
+    QVERIFY(_fixture.window()->sounds());
+    QCOMPARE(_fixture.window()->sounds()->lastSound(), ZeConfig::ringResPath());
     QVERIFY(_fixture.waitConnected());
 }
 
