@@ -7,6 +7,7 @@
 #include "ZeFundation.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidgetDataSource.h"
+#include "ZeShareWindowPictures.h"
 #include "ZeTools.h"
 #include "ui_ZeShareSelectionWidget.h"
 
@@ -25,6 +26,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -169,6 +171,7 @@ ZeShareSelectionWidget::ZeShareSelectionWidget(QWidget *parent, ZeShareSelection
     , _ui(std::make_unique<Ui::ZeShareSelectionWidget>())
     , _dataSource(dataSource)
     , _anchor(anchor)
+    , _windowPictures(std::make_shared<ZeShareWindowPictures>())
 {
     _ui->setupUi(this);
     QPalette palette = this->palette();
@@ -252,6 +255,7 @@ void ZeShareSelectionWidget::disableContent(bool disabled)
 
 void ZeShareSelectionWidget::updateDataSource()
 {
+    _windowPictures->forget();
     _sources.clear();
     if (!_contentDisabled) {
         _listMonitors();
@@ -343,6 +347,13 @@ void ZeShareSelectionWidget::_refreshPageButtons()
 void ZeShareSelectionWidget::_refreshCurrentPage()
 {
     _refreshPageButtons();
+    // The page's windows not read yet, together over one connection.
+    QVector<quint64> windows;
+    for (int i = _page * kTilesPerPage; i < qMin(_sources.size(), (_page + 1) * kTilesPerPage); ++i) {
+        if (_sources.at(i).type == ShareSourceType_AppWindow)
+            windows.append(_sources.at(i).handle);
+    }
+    _windowPictures->read(windows);
     for (int k = 0; k < kTilesPerPage; ++k) {
         const int i = _page * kTilesPerPage + k;
         ZeShareSelectionCell *cell = tile(k);
@@ -355,6 +366,7 @@ void ZeShareSelectionWidget::_refreshCurrentPage()
             continue;
         }
         cell->setTopLevelRenderWidget(this);
+        cell->setWindowPictures(_windowPictures);
         cell->setSource(_sources.at(i));
         cell->setConnection(
             connect(cell, &ZeShareSelectionCell::selectedSource, this, &ZeShareSelectionWidget::_onSourceSelected));
@@ -548,6 +560,8 @@ void ZeShareSelectionWidget::showEvent(QShowEvent *event)
 {
     BaseFramelessWidget::showEvent(event);
     refreshShareOptions();
+    // Shown again: the windows as they are now.
+    _windowPictures->forget();
     _refreshCurrentPage();
 }
 
