@@ -166,6 +166,7 @@ void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn()
                                               "document.getElementById('password').value = 'secret'; true"));
     clickElement(page->webView(), QStringLiteral("signin"));
     QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
+    qInfo().noquote() << logged(QStringLiteral("sso: onThirdLogin")).value(0);
     QCOMPARE(closed.first().at(0).toBool(), true);
     _standin.flush();
     QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), signIns + 1);
@@ -448,6 +449,7 @@ void tst_SignOnRoad::otherOriginsCannotAnswer()
     }
     if (refusal.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
+        qInfo().noquote() << logged(QStringLiteral("sso: onThirdLogin")).value(0);
         _standin.flush();
         QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), signIns + 1);
         const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kSignOnRoadSSOLoginSlot)).object();
