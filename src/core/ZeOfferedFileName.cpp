@@ -115,7 +115,7 @@ bool showsNothing(UChar32 c)
         break;
     }
     return c == 0x2800 || c == 0x1D159 || u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)
-        || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+           || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 // Whether `c` reads as a full stop: its compatibility form (U+FF0E FULLWIDTH FULL STOP, U+FE52
@@ -143,9 +143,8 @@ bool readsAsDot(UChar32 c)
     UChar normal[32];
     const int32_t normalLength = unorm2_normalize(compatibility, one, length, normal, 32, &error);
     UChar skeleton[128];
-    const int32_t skeletonLength = U_SUCCESS(error)
-        ? uspoof_getSkeleton(checker, 0, normal, normalLength, skeleton, 128, &error)
-        : 0;
+    const int32_t skeletonLength =
+        U_SUCCESS(error) ? uspoof_getSkeleton(checker, 0, normal, normalLength, skeleton, 128, &error) : 0;
     return U_SUCCESS(error) && skeletonLength > 0 && skeleton[0] == u'.';
 }
 

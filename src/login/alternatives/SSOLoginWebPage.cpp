@@ -22,9 +22,9 @@ class SignOnRequestWatch : public QWebEngineUrlRequestInterceptor
 {
 public:
     SignOnRequestWatch(QObject *parent, std::function<void(QWebEngineUrlRequestInfo &)> watch)
-        : QWebEngineUrlRequestInterceptor(parent), _watch(std::move(watch))
-    {
-    }
+        : QWebEngineUrlRequestInterceptor(parent)
+        , _watch(std::move(watch))
+    {}
 
     void interceptRequest(QWebEngineUrlRequestInfo &info) override { _watch(info); }
 
@@ -162,8 +162,10 @@ bool SSOLoginWebPage::acceptPageNavigation(const QUrl &url, NavigationType type,
 
 QWebEnginePage *SSOLoginWebPage::createWindow(WebWindowType type)
 {
-    UILogImpl("UI", 1, "%s refused a window of its own for the sign-on page (type %d): what it shows would be "
-              "out of the sign-on window's sight", "SSOLoginWebPage", int(type));
+    UILogImpl("UI", 1,
+              "%s refused a window of its own for the sign-on page (type %d): what it shows would be "
+              "out of the sign-on window's sight",
+              "SSOLoginWebPage", int(type));
     return nullptr;
 }
 

@@ -104,13 +104,17 @@ bool SignOnAttempt::take(const QVariantMap &items, Source source, const QString 
     // state is compared as text, whatever percent-encoding the provider gave it.
     const QString state = QUrl::fromPercentEncoding(items.value(kSignOnStateKey).toString().toUtf8());
     if (state.isEmpty() && attempt.serviceState) {
-        UILogImpl("UI", 1, "%s refused a sign-on callback without the state of the open attempt: the sign-on's "
-                  "address carried the service's own state, which its answer hands back", "SignOnAttempt");
+        UILogImpl("UI", 1,
+                  "%s refused a sign-on callback without the state of the open attempt: the sign-on's "
+                  "address carried the service's own state, which its answer hands back",
+                  "SignOnAttempt");
         return false;
     }
     if (state.isEmpty() && source != Source::OwnPage) {
-        UILogImpl("UI", 1, "%s refused a sign-on callback without the state of the open attempt: without a state only "
-                  "the attempt's own sign-on page may answer, and %s", "SignOnAttempt",
+        UILogImpl("UI", 1,
+                  "%s refused a sign-on callback without the state of the open attempt: without a state only "
+                  "the attempt's own sign-on page may answer, and %s",
+                  "SignOnAttempt",
                   (elsewhere.isEmpty() ? QStringLiteral("it came from elsewhere") : elsewhere).toUtf8().constData());
         return false;
     }

@@ -80,7 +80,8 @@ void tst_SignOnRoad::initTestCase()
     QObject context;
     connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigGetSSOInfo, &context,
             [this](const ZeSSOInfo &info, const QString &) {
-                _otherTicket = QUrlQuery(QUrl(QString::fromUtf8(info.url.c_str()))).queryItemValue(QStringLiteral("ticket"));
+                _otherTicket =
+                    QUrlQuery(QUrl(QString::fromUtf8(info.url.c_str()))).queryItemValue(QStringLiteral("ticket"));
             });
     OrvaSdkAdaptor::getInstance()->getSSOInfoWithEmail("globex");
     _standin.flush();
@@ -410,8 +411,8 @@ void tst_SignOnRoad::otherOriginsCannotAnswer()
     const QUrl shown = page->webView()->url();
     const QString port = QString::number(shown.port());
     const QString ownTicket = QUrlQuery(shown).queryItemValue(QStringLiteral("ticket"));
-    const QString encodedCallback =
-        QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("vemora://thridauth?code=%1&type=1").arg(_otherTicket)));
+    const QString callback = QStringLiteral("vemora://thridauth?code=%1&type=1").arg(_otherTicket);
+    const QString encodedCallback = QString::fromLatin1(QUrl::toPercentEncoding(callback));
     to.replace(QLatin1String("{callback2}"), QString::fromLatin1(QUrl::toPercentEncoding(encodedCallback)))
         .replace(QLatin1String("{callback}"), encodedCallback)
         .replace(QLatin1String("{attacker}"), QStringLiteral("https://attacker.elsewhere.localhost:") + port)

@@ -139,7 +139,8 @@ void tst_ZeLinkOpener::opensOrTellsTheUser()
              QStringLiteral("无法打开链接，链接地址已复制，可粘贴到浏览器中打开"));
     const QString log = linkLog().join(QLatin1Char('\n'));
     QVERIFY2(log.contains(QStringLiteral("the desktop could not open https://meeting.vemora.localhost (")), qPrintable(log));
-    QVERIFY2(!log.contains(QStringLiteral("secret-ticket")) && !log.contains(QStringLiteral("PASSWORD")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("secret-ticket")) && !log.contains(QStringLiteral("PASSWORD")),
+             qPrintable(log));
     QVERIFY(!QFile::exists(_folder.filePath(QStringLiteral("opened"))));
     ZeWidgetShot::save(&_window, QStringLiteral("ZeLinkOpener_not_opened"));
 }
