@@ -5842,6 +5842,10 @@
         <source>无法打开链接，链接地址已复制，可粘贴到浏览器中打开</source>
         <translation>The link could not be opened. Its address has been copied: paste it into a browser.</translation>
     </message>
+    <message>
+        <source>无法打开链接：链接地址无效</source>
+        <translation>The link could not be opened: its address is not valid.</translation>
+    </message>
 </context>
 <context>
     <name>H5LoadWidget</name>

@@ -2554,5 +2554,9 @@
         <source>无法打开链接，链接地址已复制，可粘贴到浏览器中打开</source>
         <translation>無法開啟連結，連結地址已複製，可貼到瀏覽器中開啟</translation>
     </message>
+    <message>
+        <source>无法打开链接：链接地址无效</source>
+        <translation>無法開啟連結：連結地址無效</translation>
+    </message>
 </context>
 </TS>
