@@ -573,8 +573,12 @@ void tst_ZeShareSelectionWidget::eachWindowIsReadOncePerRefresh()
     QCOMPARE(picker->currentPage(), 0);
     QCOMPARE(XRootGrabber::windowReads() - before, windowsOnPage(0) + windowsOnPage(1) + windowsOnPage(2));
     QCOMPARE(centre(picker->tile(first)), QColor(220, 20, 60));
-    for (int k = 0; k < visibleTiles(picker.get()); ++k)
-        QVERIFY2(centre(picker->tile(k)) != Qt::white, qPrintable(picker->tile(k)->caption()));
+    // A window's tile shows its picture or the drawn window, never a blank card; a screen's tile
+    // shows whatever the shared display has there, white included.
+    for (int k = 0; k < visibleTiles(picker.get()); ++k) {
+        if (sources.at(k).type == ShareSourceType_AppWindow)
+            QVERIFY2(centre(picker->tile(k)) != Qt::white, qPrintable(picker->tile(k)->caption()));
+    }
 
     // A rebuild reads the shown page's windows again, as they are now.
     QVERIFY(paintIn(QColor(20, 160, 60)));
