@@ -2,6 +2,8 @@
 
 #include "StandinTestClient.h"
 #include "ZeLoginWindowFactory.h"
+#include "ZeMeetingController.h"
+#include "ZeMeetingWindowImpl.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -41,6 +43,19 @@ public:
     QList<QPointer<QWidget>> loginWindows;
     StandinTestClient standin;
 };
+
+/// The meeting's layout window of type `Window` that the facade's controller made (the session's
+/// call window, or the program's meeting window where a test registers it), or null.
+template <typename Window> Window *homeTestLayoutWindow(ZeMeetingWindow *facade)
+{
+    if (!facade)
+        return nullptr;
+    for (ILayoutWindow *window : static_cast<ZeMeetingWindowImpl *>(facade)->controller()->windowController().windows()) {
+        if (auto *found = dynamic_cast<Window *>(window))
+            return found;
+    }
+    return nullptr;
+}
 
 namespace HomeTestSlots {
 constexpr int login = 14;
