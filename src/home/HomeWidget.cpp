@@ -132,7 +132,7 @@ HomeWidget::HomeWidget(QWidget *parent)
     addIncludeItems(_shareScreenPage->includeDragRegionWidgets());
     addIncludeItems(_startPage->includeDragRegionWidgets());
 
-    connect(bridge, &OrvaSdkAdaptor::sigMeetingRoomConfig, this, &HomeWidget::onConfConfigCallback);
+    connect(bridge, &OrvaSdkAdaptor::sigMeetingRoomConfig, this, &HomeWidget::_onOwnRoomAnswer);
     connect(bridge, &OrvaSdkAdaptor::sigKickOut, this, &HomeWidget::onkicKout);
     connect(bridge, &OrvaSdkAdaptor::sigUplogResult, this, &HomeWidget::onUplogCallback);
     connect(bridge, &OrvaSdkAdaptor::sigKeepAliveTimeOut, this, &HomeWidget::onKeepAliveTimeOut);

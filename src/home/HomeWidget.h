@@ -245,6 +245,8 @@ private:
     /// The host console a web page asked for, on the address the engine answered.
     void _onRemovalNoticeDue();
     void _applyNameLock(const OrvaSDK::ZeClientConfigResult &result);
+    /// The service's answer about the own room, which may say that the account has none.
+    void _onOwnRoomAnswer(const OrvaSDK::ZeCloudMeetingRoomResult &result);
     void showHideWarning(bool show);
 
     // Notices (HomeWidgetNotices.cpp)

@@ -21,6 +21,8 @@ public:
     bool start(QString *error);
     /// Signs the demo account in again after a test that logged out.
     bool signIn();
+    /// Signs another account of the scenario in; `withRoom`: waits for its own room's number too.
+    bool signInAs(const std::string &account, const std::string &password, bool withRoom);
     /// The arguments of the stand-in's last request of `slot`.
     QJsonObject lastArguments(int slot) const;
     int requests(int slot) const;
