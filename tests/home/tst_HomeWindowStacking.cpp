@@ -386,13 +386,7 @@ void tst_HomeWindowStacking::callComesOverAnUpgradeOffer()
     auto answered = std::make_shared<bool>(false);
     ZeTestModal::whenVisible(
         this,
-        [] {
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (qobject_cast<upgrade_detail_dialog *>(window) && window->isVisible())
-                    return window;
-            }
-            return static_cast<QWidget *>(nullptr);
-        },
+        ZeTestModal::visibleWindow<upgrade_detail_dialog>,
         [this, answered](QWidget *offer) {
             QPointer<QWidget> guarded(offer);
             // An offer still up at the end holds the test in its loop: it is closed then.
