@@ -379,8 +379,8 @@ void tst_HomeWindowStacking::withdrawnCallClosesTheCallWindow()
     QVERIFY(!_home->findChild<AVDefaultGuideDialog *>());
 }
 
-// The upgrade offer holds every window while it is up: a call puts it away (its hint stays on the
-// window's strips) and comes on top, and its buttons answer it.
+// The upgrade offer holds every window while it is up: a call puts it away and comes on top, and its
+// buttons answer it.
 void tst_HomeWindowStacking::callComesOverAnUpgradeOffer()
 {
     auto answered = std::make_shared<bool>(false);
@@ -400,6 +400,7 @@ void tst_HomeWindowStacking::callComesOverAnUpgradeOffer()
             _ring(&call);
             if (!call || (guarded && guarded->isVisible()))
                 return;
+            ZeWidgetShot::saveFromScreen(call, QStringLiteral("home-stacking-call-over-upgrade-offer"));
             QPointer<MeetingWindow> window(call);
             clickOnScreen(call->findChild<QPushButton *>(QStringLiteral("bt_invite_drop")));
             *answered = QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 10000);
