@@ -1,6 +1,6 @@
 // What the meeting notices need from the service: the host's authority and the requests to speak
-// of a hosted meeting, the host's unmute request, voice-only changes, calls offered during a call
-// and the caller's avatar.
+// of a hosted meeting, the host's unmute request, voice-only changes, calls offered during a call,
+// the end of a call its caller withdrew, and the caller's avatar.
 #include "StandinService.h"
 #include "StandinWorker.h"
 
@@ -15,6 +15,8 @@ namespace {
 // The engine's kinds of apply-speak notices: a request, and one way of ending it.
 const char kRequestSpeak[] = "requestSpeak";
 const char kEndSpeak[] = "endSpeak";
+// The reason key of a call that ended before it was answered because its caller hung up.
+const char kInvitationWithdrawn[] = "SIG:487";
 } // namespace
 
 void StandinService::_scheduleHostNotices(uint64_t generation)
@@ -99,12 +101,21 @@ void StandinService::_offerIncomingCall(const StandinIncomingCall &call)
         cb->onCallInvited(true, info);
     });
     if (call.cancelAfterMs > 0) {
-        const std::string number = call.number;
-        _incomingTimers.push_back(_worker.postDelayed(call.cancelAfterMs, [this, number] {
-            if (_pendingInvite != number)
+        _incomingTimers.push_back(_worker.postDelayed(call.cancelAfterMs, [this, call] {
+            if (_pendingInvite != call.number)
                 return;
             _pendingInvite.clear();
             deliver([](IOrvaSDKCallbacks *cb) { cb->onCallInvited(false, ZeCallInfo()); });
+            // The caller hung up: the service ends the call it offered as it ends any other, "request
+            // terminated". An invitation that came into a running meeting leaves that meeting be.
+            if (_inCall)
+                return;
+            ZeCallStateInfo ended;
+            ended.callState = ZeCallState_Disconnected;
+            ended.disconnectReason = kInvitationWithdrawn;
+            ended.number = call.number.c_str();
+            ended.displayName = call.displayName.c_str();
+            deliver([&ended](IOrvaSDKCallbacks *cb) { cb->onCallStateChanged(ended); });
         }));
     }
 }

@@ -159,9 +159,11 @@ StandinService::RoomState &StandinService::_room()
 
 void StandinService::requestMeetingRoomConfig()
 {
-    if (!_loggedIn || _account.roomNumber.empty())
+    if (!_loggedIn)
         return;
-    const ZeCloudMeetingRoomResult room = _room().record;
+    // An account without a room of its own (a single sign-on user, say) is answered all the same:
+    // a successful answer that names no room.
+    const ZeCloudMeetingRoomResult room = _account.roomNumber.empty() ? ZeCloudMeetingRoomResult() : _room().record;
     deliver([&room](IOrvaSDKCallbacks *cb) { cb->onMeetingRoomConfigResult(room); });
 }
 

@@ -35,7 +35,6 @@
 #include "ZeDebugWidget.h"
 #include "ZeDialog.h"
 #include "ZeEventBus.h"
-#include "ZeFramelessHelper.h"
 #include "ZeHDPIScaling.h"
 #include "ZeInstallSettings.h"
 #include "ZeNetworkDetector.h"
@@ -133,7 +132,7 @@ HomeWidget::HomeWidget(QWidget *parent)
     addIncludeItems(_shareScreenPage->includeDragRegionWidgets());
     addIncludeItems(_startPage->includeDragRegionWidgets());
 
-    connect(bridge, &OrvaSdkAdaptor::sigMeetingRoomConfig, this, &HomeWidget::onConfConfigCallback);
+    connect(bridge, &OrvaSdkAdaptor::sigMeetingRoomConfig, this, &HomeWidget::_onOwnRoomAnswer);
     connect(bridge, &OrvaSdkAdaptor::sigKickOut, this, &HomeWidget::onkicKout);
     connect(bridge, &OrvaSdkAdaptor::sigUplogResult, this, &HomeWidget::onUplogCallback);
     connect(bridge, &OrvaSdkAdaptor::sigKeepAliveTimeOut, this, &HomeWidget::onKeepAliveTimeOut);
@@ -303,10 +302,8 @@ void HomeWidget::showEvent(QShowEvent *event)
         app->setActivationWindow(this, true);
     _ui->widget_head->updateUserPhoto();
     _reminderShowTimer->start(kReminderShowDelayMs);
-    if (_avDefaultGuide) {
-        _avDefaultGuide->show();
-        ZeFramelessHelper::moveToFrameLessCenter(_avDefaultGuide, this);
-    }
+    // The window goes on the screen once this handler has returned; its dialogs follow it there.
+    QMetaObject::invokeMethod(this, &HomeWidget::_showDialogsAgain, Qt::QueuedConnection);
     _joinPage->SetAvdsDialogVsible(true);
     if (_noticeUnread) {
         _noticeUnread = false;
@@ -321,6 +318,7 @@ void HomeWidget::hideEvent(QHideEvent *event)
     if (_nearExpiredDialog)
         _nearExpiredDialog->hide();
     _joinPage->SetAvdsDialogVsible(false);
+    _hideDialogsWithWindow();
     BaseFramelessWidget::hideEvent(event);
     // Hidden before it ever painted (a meeting started at once): the pages load all the same.
     if (_hiddenPagesPending) {

@@ -8,6 +8,7 @@
 #include "ZeMeetingWindow.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -244,6 +245,8 @@ private:
     /// The host console a web page asked for, on the address the engine answered.
     void _onRemovalNoticeDue();
     void _applyNameLock(const OrvaSDK::ZeClientConfigResult &result);
+    /// The service's answer about the own room, which may say that the account has none.
+    void _onOwnRoomAnswer(const OrvaSDK::ZeCloudMeetingRoomResult &result);
     void showHideWarning(bool show);
 
     // Notices (HomeWidgetNotices.cpp)
@@ -272,6 +275,13 @@ private:
     void _showInitPasswdReLoginAlert();
     void _showNeedReLoginAlert();
     void _onReLoginButton();
+    // The window's own dialogs (HomeWidgetDialogs.cpp)
+    /// Hides the dialogs shown over the window with it, to show them again when it is back.
+    void _hideDialogsWithWindow();
+    /// Shows the dialogs again over the window once it is on the screen itself.
+    void _showDialogsAgain();
+    /// Answers the window's questions and the upgrade offer, which would hold every other window.
+    void _putAwayModalDialogs();
     // Strips (HomeWidgetStrips.cpp)
     bool _isEnableAppUpgradeCheck() const;
     void _startSilentUpgradeCheck();
@@ -310,6 +320,7 @@ private:
     QPointer<ACEStatisticsDialog> _aceDialog;
     QPointer<ZeDialog> _nearExpiredDialog;
     QPointer<ZeDialog> _passwordAlert;
+    QList<QPointer<QWidget>> _dialogsAway; // hidden with the window, shown again with it
     NoticeCenterWeb *_noticeCenter = nullptr;      // no parent; deleted by the destructor
     NoticeCenterWeb *_announcement = nullptr;      // no parent; deleted by the destructor
     NoticeCenterWeb *_spareNoticeWindow = nullptr; // made as the others, never shown
@@ -357,6 +368,7 @@ private:
     bool _internalUpgradeEnabled = false;
     bool _meetingControlFromLive = false;
     bool _leaving = false;
+    bool _meetingConnected = false; // the current facade's call connected at least once
     bool _hiddenPagesPending = true; // until the first paint (or a hide before it)
 
     int _rightClickCount = 0;

@@ -169,9 +169,22 @@ void HomeWidget::onConfConfigCallback(const OrvaSDK::ZeCloudMeetingRoomResult &r
     _ownRoomText = text(result.roomName);
     _ownRoomNumber = number;
     _ownRoomPassword = text(result.roomPassword);
-    if (!number.isEmpty())
-        _startPage->setMeetingNum(number);
+    // Without a room there is no instant-room record to ask for.
+    if (number.isEmpty())
+        return;
+    _startPage->setMeetingNum(number);
     bridge->getMeetingRoomInfoForInstant(number, QString(), QString(), false);
+}
+
+void HomeWidget::_onOwnRoomAnswer(const OrvaSDK::ZeCloudMeetingRoomResult &result)
+{
+    onConfConfigCallback(result);
+    // The service's answer names no room: the account has none of its own (a single sign-on user
+    // may have none), and the start page says so instead of waiting for a number.
+    if (result.code == 0 && text(result.roomNumber).isEmpty()) {
+        UILogImpl("UI", 2, "%s: the account has no meeting room of its own", "onConfConfigCallback");
+        _startPage->setNoOwnRoom();
+    }
 }
 
 void HomeWidget::onMeetingRoomInfoForInstant(const OrvaSDK::ZeMeetingRoomInfoForInstant &info)

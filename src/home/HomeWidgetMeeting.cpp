@@ -31,6 +31,8 @@
 #include <QJsonObject>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // A share-screen start waits this long for the share page to report a refused start (call error
@@ -53,6 +55,7 @@ qint64 nowSeconds()
 ZeMeetingWindow *HomeWidget::_makeFacade(bool shareJoin, bool tellDialogContext)
 {
     _meetingWindow = ZeMeetingWindow::create(shareJoin, nullptr);
+    _meetingConnected = false;
     if (tellDialogContext)
         DialogContext::getInstance()->setMeetingWindowShowState(true);
     return _meetingWindow;
@@ -246,6 +249,7 @@ void HomeWidget::onCallInvited(const OrvaSDK::ZeCallInfo &info)
         return;
     }
     _audioPage->stopAll();
+    _putAwayModalDialogs();
     if (_meetingWindow && _meetingWindow->isMeetingFinish())
         onMeetingEnd(QString());
     if (!_meetingWindow) {
@@ -288,6 +292,8 @@ void HomeWidget::onMeetingEnd(const QString &reason)
     ZeCache::instance()->remove(QStringList{ZeCacheKey::currentConfNumber(), ZeCacheKey::currentConfTimestamp()});
     DialogContext::getInstance()->closeCoChairDialog();
     UILogImpl("UI", 2, "[#isExiting=false] %s", __FUNCTION__);
+    // A call declined, withdrawn or refused before it connected was no meeting.
+    const bool meetingTookPlace = std::exchange(_meetingConnected, false);
     if (_meetingWindow) {
         UILogImpl("UI", 2, "[#_meetingWindow] %s", __FUNCTION__);
         ZeMeetingWindow *facade = _meetingWindow;
@@ -307,7 +313,8 @@ void HomeWidget::onMeetingEnd(const QString &reason)
     if (_firstVideoDialog)
         _firstVideoDialog->show();
     Q_EMIT sigMeetingEnd();
-    presentAVDefaultGuideDialog();
+    if (meetingTookPlace)
+        presentAVDefaultGuideDialog();
 
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(reason.toUtf8(), &error);
@@ -380,6 +387,7 @@ void HomeWidget::onConfStateChanged(const OrvaSDK::ZeCallStateInfo &info)
         return;
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     if (_meetingWindow) {
+        _meetingConnected = true;
         const QString number = QString::fromUtf8(info.number.c_str());
         if (!bridge->getDeviceConfig().callRecovery || number.isEmpty()
             || number == ZeConfig::preSaleCustomerService() || number == ZeConfig::afterSaleCustomerService())

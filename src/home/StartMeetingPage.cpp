@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMovie>
+#include <QStyle>
 
 namespace {
 
@@ -122,16 +123,56 @@ void StartMeetingPage::setConfConfig(const QString &displayName, const QString &
 
 void StartMeetingPage::setMeetingNum(const QString &number)
 {
-    if (_loadingLabel) {
-        _loadingMovie->stop();
-        _loadingLabel->close();
-        _loadingLabel->deleteLater();
-        _loadingLabel = nullptr;
-        _ui->bt_start_meeting->setEnabled(true);
-        _ui->bt_copy_join->setEnabled(true);
-        _ui->bt_copy_text->setEnabled(true);
+    if (_loadingLabel || _noOwnRoom) {
+        _stopLoading();
+        _noOwnRoom = false;
+        _enableButtons(true);
+        _ui->tv_meeting_number->show();
+        _ui->lb_password->show();
+        _showTips();
     }
     _ui->tv_meeting_number->setText(number);
+}
+
+void StartMeetingPage::setNoOwnRoom()
+{
+    _stopLoading();
+    _noOwnRoom = true;
+    _enableButtons(false);
+    _ui->tv_meeting_number->clear();
+    _ui->tv_meeting_number->hide();
+    _ui->lb_password->hide();
+    _showTips();
+}
+
+void StartMeetingPage::_stopLoading()
+{
+    if (!_loadingLabel)
+        return;
+    _loadingMovie->stop();
+    _loadingLabel->close();
+    _loadingLabel->deleteLater();
+    _loadingLabel = nullptr;
+}
+
+void StartMeetingPage::_enableButtons(bool on)
+{
+    _ui->bt_start_meeting->setEnabled(on);
+    _ui->bt_copy_join->setEnabled(on);
+    _ui->bt_copy_text->setEnabled(on);
+    // Without a room the link to share would be empty.
+    _ui->shareByWechatBtn->setEnabled(on);
+}
+
+void StartMeetingPage::_showTips()
+{
+    QLabel *tips = _ui->tv_start_meeting_tips;
+    tips->setText(_noOwnRoom ? tr("该账号没有个人专属会议室，无法发起会议")
+                             : tr("您的个人专属会议室, 随时邀请他人召开多方视频会议"));
+    // The style sheet gives the notice the page's text colour instead of the promise's grey.
+    tips->setProperty("noOwnRoom", _noOwnRoom);
+    tips->style()->unpolish(tips);
+    tips->style()->polish(tips);
 }
 
 void StartMeetingPage::refreshPasswordLabel()
@@ -258,7 +299,7 @@ void StartMeetingPage::changeEvent(QEvent *event)
 void StartMeetingPage::_retranslate()
 {
     _ui->tv_title->setText(tr("发起会议"));
-    _ui->tv_start_meeting_tips->setText(tr("您的个人专属会议室, 随时邀请他人召开多方视频会议"));
+    _showTips();
     _ui->bt_start_meeting->setText(tr("开始会议"));
     _ui->shareByWechatBtn->setText(tr("微信邀请"));
     _ui->bt_copy_join->setText(tr("复制入会链接"));

@@ -23,7 +23,8 @@ class StartMeetingPage;
 /// The start page of the meetings stack: the number of the user's own cloud meeting room, whether
 /// it has a join password, the start button and three invitations (link, text, QR code). It never
 /// places a call: the home window does, on `sigMeetingStart`. Until the home window gives it the
-/// room number it shows a loading animation and keeps the start and copy buttons disabled.
+/// room number it shows a loading animation and keeps the start and copy buttons disabled; told
+/// that the account has no room of its own, it says so and keeps every button disabled.
 /// The invitation dialogs are made on first use with the page's window as parent and owned by the
 /// page, which deletes them in `closeDialog` and in its destructor. GUI thread only.
 class StartMeetingPage : public BasePagerWidget, public ZeCloudConfigInterface
@@ -38,8 +39,12 @@ public:
     void setConfConfig(const QString &displayName, const QString &, const QString &joinLink, QString roomNumber,
                        const QString &password, const QString &clickToDialNumber, const QString &voicePromptInput,
                        const QString &otherDialNumbers);
-    /// Ends the loading state at the first call and shows the number.
+    /// Ends the loading state (or the state without a room) and shows the number.
     void setMeetingNum(const QString &number);
+    /// Ends the loading state: the account has no room of its own, so there is nothing to start
+    /// or to invite to, and the page says so.
+    void setNoOwnRoom();
+    bool hasNoOwnRoom() const { return _noOwnRoom; }
     void resizeIcon();
     void setMainWidget(QWidget *mainWidget);
     /// Closes and deletes the invitation dialogs, so that the next invitation makes fresh ones.
@@ -71,6 +76,10 @@ protected:
 private:
     void _applyStoredInviteSwitches();
     void _retranslate();
+    void _stopLoading();
+    void _enableButtons(bool on);
+    /// The line under the picture: the room's promise, or that the account has no room.
+    void _showTips();
 
     std::unique_ptr<Ui::StartMeetingPage> _ui;
     QString _displayName;
@@ -86,4 +95,5 @@ private:
     QPointer<ConfJoinWechatDialog> _wechatDialog; // owned, child of the page's window
     QMovie *_loadingMovie = nullptr;
     QLabel *_loadingLabel = nullptr;
+    bool _noOwnRoom = false;
 };

@@ -364,4 +364,17 @@ void DialogContext::closeCoChairDialog()
         _coChairDialog->reject();
 }
 
+void DialogContext::putAwayUpgradeOffers()
+{
+    // The hint on the home window's strips stays, so the offer can be opened again.
+    if (_detailDialog && _detailDialog->isVisible()) {
+        UILogImpl("UI", 2, "Upgrade: %s detail dialog", "putAwayUpgradeOffers");
+        _detailDialog->reject();
+    }
+    if (_upgradeDialog && _upgradeDialog->isVisible() && !_isForceUpgrade) {
+        UILogImpl("UI", 2, "Upgrade: %s upgrade dialog", "putAwayUpgradeOffers");
+        _upgradeDialog->reject();
+    }
+}
+
 #include "moc_DialogContext.cpp"

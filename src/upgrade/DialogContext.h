@@ -62,6 +62,10 @@ public:
     /// Nothing in the program calls it: in meetings the co-host notice is the meeting's own.
     void showCoChairDialog(bool isCochair);
     void closeCoChairDialog();
+    /// Puts an open upgrade offer away (as its close button does) for a window that must be
+    /// answered first, such as an incoming call: the offer holds every other window while it is
+    /// up. A required upgrade stays.
+    void putAwayUpgradeOffers();
     /// Answers `sigNeedTipsVisible` from a background check; a check still running is cancelled
     /// and none is started.
     void checkNeedTipsVisible();

@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -103,8 +102,7 @@ void CompereWindow::onDownloadResult(const OrvaSDK::ZeDownloadStatusInfo &result
 
 QString CompereWindow::_askForTarget(const QString &name)
 {
-    const QString proposed = QStringLiteral("%1/%2").arg(
-        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), name);
+    const QString proposed = QStringLiteral("%1/%2").arg(ZeDownloadSaver::downloadFolder(), name);
     const QString caption = tr("保存文件");
     if (const SaveDialog &dialog = compereSaveDialog())
         return dialog(this, caption, proposed);

@@ -56,6 +56,14 @@ QString ZeDownloadSaver::proposedFolder()
     return QDir::homePath();
 }
 
+QString ZeDownloadSaver::downloadFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        UILogImpl("UI", 1, "%s cannot make the download folder %s", "ZeDownloadSaver", folder.toUtf8().constData());
+    return folder;
+}
+
 bool ZeDownloadSaver::replaceWith(const QString &source, const QString &target, QWidget *parent)
 {
     QFile in(source);

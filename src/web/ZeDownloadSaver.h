@@ -24,6 +24,9 @@ public:
     /// their home, the first that exists. A missing folder would make the file dialog start in the
     /// program's working folder.
     static QString proposedFolder();
+    /// The user's download folder, made when it is missing (a new account has none yet), so that a
+    /// save dialog opens where its proposal points rather than in the program's working folder.
+    static QString downloadFolder();
     /// Writes `source` to `target` under a temporary name and gives it the target's name only when
     /// complete; on failure the old target stays, the failure is logged and "保存失败" shown.
     static bool replaceWith(const QString &source, const QString &target, QWidget *parent);

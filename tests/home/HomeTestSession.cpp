@@ -68,6 +68,11 @@ bool HomeTestSession::start(QString *error)
 
 bool HomeTestSession::signIn()
 {
+    return signInAs("demo@vemora.test", "Demo@2024", true);
+}
+
+bool HomeTestSession::signInAs(const std::string &account, const std::string &password, bool withRoom)
+{
     OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
     bool loggedIn = false;
     QObject context;
@@ -75,8 +80,9 @@ bool HomeTestSession::signIn()
                      [&loggedIn](OrvaSDK::ZeLoginState state, int, const OrvaSDK::ZeAccountInfo &) {
                          loggedIn = loggedIn || state == OrvaSDK::ZeLoginState_LoggedIn;
                      });
-    bridge->login(std::string("demo@vemora.test"), std::string("Demo@2024"));
-    if (!QTest::qWaitFor([&] { return loggedIn && !bridge->userInfo.meetingRoomNumber.isEmpty(); }, 10000))
+    bridge->login(account, password);
+    if (!QTest::qWaitFor([&] { return loggedIn && (!withRoom || !bridge->userInfo.meetingRoomNumber.isEmpty()); },
+                         10000))
         return false;
     settle();
     return true;

@@ -2,6 +2,8 @@
 
 #include "StandinTestClient.h"
 #include "ZeLoginWindowFactory.h"
+#include "ZeMeetingController.h"
+#include "ZeMeetingWindowImpl.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -19,6 +21,8 @@ public:
     bool start(QString *error);
     /// Signs the demo account in again after a test that logged out.
     bool signIn();
+    /// Signs another account of the scenario in; `withRoom`: waits for its own room's number too.
+    bool signInAs(const std::string &account, const std::string &password, bool withRoom);
     /// The arguments of the stand-in's last request of `slot`.
     QJsonObject lastArguments(int slot) const;
     int requests(int slot) const;
@@ -41,6 +45,19 @@ public:
     QList<QPointer<QWidget>> loginWindows;
     StandinTestClient standin;
 };
+
+/// The meeting's layout window of type `Window` that the facade's controller made (the session's
+/// call window, or the program's meeting window where a test registers it), or null.
+template <typename Window> Window *homeTestLayoutWindow(ZeMeetingWindow *facade)
+{
+    if (!facade)
+        return nullptr;
+    for (ILayoutWindow *window : static_cast<ZeMeetingWindowImpl *>(facade)->controller()->windowController().windows()) {
+        if (auto *found = dynamic_cast<Window *>(window))
+            return found;
+    }
+    return nullptr;
+}
 
 namespace HomeTestSlots {
 constexpr int login = 14;

@@ -10,6 +10,9 @@
 #include "ZeCacheKey.h"
 #include "ZeDialog.h"
 #include "ZeDialogButton.h"
+#include "ZeMeetingController.h"
+#include "ZeMeetingDataProvider.h"
+#include "ZeMeetingWindowImpl.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 
@@ -44,6 +47,7 @@ private Q_SLOTS:
     void reLoginButtonLogsOut();
     void guideConditions_data();
     void guideConditions();
+    void guideComesAfterAMeetingOnly_data();
     void guideComesAfterAMeetingOnly();
     void firstVideoConditions_data();
     void firstVideoConditions();
@@ -284,17 +288,32 @@ void tst_HomeAlerts::guideConditions()
     QTRY_VERIFY(!guarded);
 }
 
+void tst_HomeAlerts::guideComesAfterAMeetingOnly_data()
+{
+    QTest::addColumn<bool>("connects");
+    QTest::newRow("a meeting that connected") << true;
+    // Declined, withdrawn by its caller or refused by the service: no meeting took place.
+    QTest::newRow("a call that ended before it connected") << false;
+}
+
 void tst_HomeAlerts::guideComesAfterAMeetingOnly()
 {
+    QFETCH(bool, connects);
     _makeHome(0);
     QVERIFY(!_home->findChild<AVDefaultGuideDialog *>());
     _home->onStartMeeting(QStringLiteral("8000001"));
     QVERIFY(_home->meetingWindow());
+    if (connects) {
+        ZeMeetingDataProvider *provider =
+            static_cast<ZeMeetingWindowImpl *>(_home->meetingWindow())->controller()->dataProvider();
+        QTRY_COMPARE(provider->callStateInfo().callState, int(OrvaSDK::ZeCallState_Connected));
+    }
     QVERIFY(!_home->findChild<AVDefaultGuideDialog *>());
     _home->onMeetingEnd(QString());
     auto *guide = _home->findChild<AVDefaultGuideDialog *>();
-    QVERIFY(guide);
-    QVERIFY(guide->isVisible());
+    QCOMPARE(guide != nullptr, connects);
+    QVERIFY(!guide || guide->isVisible());
+    QCOMPARE(ZeCache::instance()->getBool(ZeCacheKey::cameraMicGuideDisplayed(), false), connects);
 }
 
 void tst_HomeAlerts::firstVideoConditions_data()

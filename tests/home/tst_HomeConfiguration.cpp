@@ -2,13 +2,17 @@
 #include "HomeTestSession.h"
 #include "HomeWidget.h"
 #include "OrvaSdkAdaptor.h"
+#include "StartMeetingPage.h"
 #include "Ui_HomeWidget.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeTestMain.h"
+#include "ZeWidgetShot.h"
 
 #include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QUrl>
@@ -111,6 +115,7 @@ private Q_SLOTS:
     void trainingLinkOpensOnlyHttps();
     void managementEntryFollowsTheRight_data();
     void managementEntryFollowsTheRight();
+    void accountWithoutARoomOfItsOwn();
 
 private:
     bool _shown(const char *name) const;
@@ -360,6 +365,30 @@ void tst_HomeConfiguration::managementEntryFollowsTheRight()
     HomeWidget home(nullptr);
     user = saved;
     QCOMPARE(!home.form()->ckbt_set_manager->isHidden(), canManage);
+}
+
+// A single sign-on account without a room of its own: the service answers the room request with no
+// room, and the start page says so instead of loading for good; nothing asks about an empty room.
+void tst_HomeConfiguration::accountWithoutARoomOfItsOwn()
+{
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    const auto demoAgain = qScopeGuard([this] { QVERIFY(_session.signIn()); });
+    QVERIFY(_session.signInAs("sso.user@acme.vemora.test", "Acme@2024", false));
+    QTRY_VERIFY(bridge->userInfo.meetingRoomNumber.isEmpty());
+    const int instantRequests = _session.requests(HomeTestSlots::getMeetingRoomInfoForInstant);
+
+    HomeWidget home(nullptr);
+    home.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    StartMeetingPage *page = home.startPage();
+    QTRY_VERIFY(page->hasNoOwnRoom());
+    QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("bt_start_meeting"))->isEnabled());
+    _session.settle();
+    QCOMPARE(_session.requests(HomeTestSlots::getMeetingRoomInfoForInstant), instantRequests);
+    QVERIFY(home.ownRoomNumber().isEmpty());
+    QTest::mouseClick(home.form()->ckbt_conf_sponsor, Qt::LeftButton);
+    QTRY_VERIFY(page->isVisible());
+    ZeWidgetShot::saveFromScreen(&home, QStringLiteral("home_start_page_no_own_room"));
 }
 
 ZE_TEST_MAIN(tst_HomeConfiguration)

@@ -41,12 +41,7 @@ ZeMeetingDataProvider *provider(ZeMeetingWindow *facade)
 // The meeting's main window, which the session registers as the program does.
 ZeMeetingCallWindow *callWindow(ZeMeetingWindow *facade)
 {
-    if (!facade)
-        return nullptr;
-    for (ILayoutWindow *window : static_cast<ZeMeetingWindowImpl *>(facade)->controller()->windowController().windows())
-        if (auto *call = dynamic_cast<ZeMeetingCallWindow *>(window))
-            return call;
-    return nullptr;
+    return homeTestLayoutWindow<ZeMeetingCallWindow>(facade);
 }
 
 bool isShareJoin(ZeMeetingWindow *facade)

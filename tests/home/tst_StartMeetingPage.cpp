@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -110,6 +112,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void loadsUntilTheNumberComes();
+    void withoutAnOwnRoomSaysSo_data();
+    void withoutAnOwnRoomSaysSo();
     void startEmitsTheShownNumberWithMuteDefaults();
     void shareLinkDropsTheTrackingTail_data();
     void shareLinkDropsTheTrackingTail();
@@ -202,6 +206,61 @@ void tst_StartMeetingPage::loadsUntilTheNumberComes()
     _page->setMeetingNum(QStringLiteral("6000002"));
     QCOMPARE(childStartMeetingPage<QLabel>(_page, "tv_meeting_number")->text(), QStringLiteral("6000002"));
     QVERIFY(start->isEnabled());
+}
+
+void tst_StartMeetingPage::withoutAnOwnRoomSaysSo_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("zh_CN") << QString() << QStringLiteral("该账号没有个人专属会议室，无法发起会议");
+    QTest::newRow("en_US") << QStringLiteral(":/translations/en_US.qm")
+                           << QStringLiteral("This account has no personal meeting room and cannot start a meeting.");
+}
+
+// An account without a room of its own: the spinner gives way to a notice, and nothing can be
+// started or shared; a room that comes later makes the page ready.
+void tst_StartMeetingPage::withoutAnOwnRoomSaysSo()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, notice);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto restore = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QPointer<QLabel> loader;
+    for (QLabel *label : _page->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->movie())
+            loader = label;
+    QVERIFY(loader);
+
+    _page->setNoOwnRoom();
+    QVERIFY(_page->hasNoOwnRoom());
+    QTRY_VERIFY(loader.isNull());
+    auto *tips = childStartMeetingPage<QLabel>(_page, "tv_start_meeting_tips");
+    QTRY_COMPARE(tips->text(), notice);
+    QVERIFY(childStartMeetingPage<QLabel>(_page, "tv_meeting_number")->isHidden());
+    QVERIFY(childStartMeetingPage<QLabel>(_page, "lb_password")->isHidden());
+    QSignalSpy started(_page, &StartMeetingPage::sigMeetingStart);
+    for (const char *name : {"bt_start_meeting", "bt_copy_join", "bt_copy_text", "shareByWechatBtn"}) {
+        auto *button = childStartMeetingPage<QPushButton>(_page, name);
+        QVERIFY2(!button->isEnabled(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(started.count(), 0);
+    QVERIFY(_window->findChildren<QDialog *>().isEmpty());
+    // The notice fits its line, in either language.
+    QVERIFY(tips->fontMetrics().horizontalAdvance(tips->text()) <= tips->contentsRect().width());
+    ZeWidgetShot::save(_page, QStringLiteral("StartMeetingPage-no-own-room-")
+                                  + (translation.isEmpty() ? QStringLiteral("zh_CN") : QStringLiteral("en_US")));
+
+    _page->setMeetingNum(QStringLiteral("6000001"));
+    QVERIFY(!_page->hasNoOwnRoom());
+    QVERIFY(childStartMeetingPage<QPushButton>(_page, "bt_start_meeting")->isEnabled());
+    QVERIFY(!childStartMeetingPage<QLabel>(_page, "tv_meeting_number")->isHidden());
+    QCOMPARE(childStartMeetingPage<QLabel>(_page, "tv_meeting_number")->text(), QStringLiteral("6000001"));
+    QVERIFY(tips->text() != notice);
 }
 
 void tst_StartMeetingPage::startEmitsTheShownNumberWithMuteDefaults()

@@ -2,13 +2,16 @@
 #include "WebTestSupport.h"
 #include "ZeConfig.h"
 #include "ZeTestMain.h"
+#include "ZeTestModal.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeWebView.h"
 #include "ZeWidgetShot.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +27,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <unistd.h>
 
@@ -107,6 +111,7 @@ private Q_SLOTS:
     void saveThatCannotBeWrittenKeepsTheOldFile_data();
     void saveThatCannotBeWrittenKeepsTheOldFile();
     void localExportsOnlyFromTheDataFolder();
+    void saveDialogOpensInTheDownloadFolder();
 
 private:
     QString _console(const QString &number) const;
@@ -660,6 +665,46 @@ void tst_CompereWindow::localExportsOnlyFromTheDataFolder()
     console.saveFile(QStringLiteral("file:///etc/hostname"));
     QVERIFY(_dialog.proposed.isEmpty());
     QCOMPARE(logged(QStringLiteral("ignored a local file outside the application data folder")).size(), 2);
+}
+
+// A new account has no download folder yet: the file dialog opens in the folder its proposal
+// names, which is made for it, not in the program's working folder.
+void tst_CompereWindow::saveDialogOpensInTheDownloadFolder()
+{
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QVERIFY(downloads.startsWith(QDir::homePath() + QLatin1Char('/'))); // the test's own home
+    QVERIFY(QDir(downloads).removeRecursively());
+    const auto remake = qScopeGuard([downloads] { QDir().mkpath(downloads); });
+    CompereWindow::setSaveDialog(nullptr);
+    struct Seen
+    {
+        QString folder;
+        QStringList selected;
+        bool folderExists = false;
+    };
+    const auto seen = std::make_shared<Seen>();
+    ZeTestModal::whenVisible(
+        this,
+        ZeTestModal::visibleWindow<QFileDialog>,
+        [seen](QWidget *shown) {
+            auto *dialog = static_cast<QFileDialog *>(shown);
+            seen->folder = dialog->directory().absolutePath();
+            seen->selected = dialog->selectedFiles();
+            seen->folderExists = QFileInfo(seen->folder).isDir();
+            if (QTest::qWaitForWindowExposed(dialog))
+                ZeWidgetShot::save(dialog, QStringLiteral("compere_export_save_dialog"));
+            dialog->reject();
+        });
+    CompereWindow console;
+    const QString downloaded =
+        _downloadThrough(&console, _export(QStringLiteral("/vote/sign/export?conferenceNo=1&locale=en-US")));
+    QVERIFY(!downloaded.isEmpty());
+    QTRY_VERIFY(!seen->folder.isEmpty());
+    QCOMPARE(seen->folder, downloads);
+    QVERIFY(seen->folderExists);
+    QCOMPARE(seen->selected, QStringList{downloads + QStringLiteral("/Sign-ins.xlsx")});
+    // Cancelled: the downloaded copy goes.
+    QVERIFY(!QFileInfo::exists(downloaded));
 }
 
 ZE_TEST_MAIN(tst_CompereWindow)

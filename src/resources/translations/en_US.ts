@@ -1597,6 +1597,10 @@
         <source>复制邀请文本</source>
         <translation>Copy Text</translation>
     </message>
+    <message>
+        <source>该账号没有个人专属会议室，无法发起会议</source>
+        <translation>This account has no personal meeting room and cannot start a meeting.</translation>
+    </message>
 </context>
 <context>
     <name>HostMeetingPage</name>

@@ -1537,6 +1537,10 @@
         <source>未设置入会密码</source>
         <translation>未設定入會密碼</translation>
     </message>
+    <message>
+        <source>该账号没有个人专属会议室，无法发起会议</source>
+        <translation>該帳號沒有個人專屬會議室，無法發起會議</translation>
+    </message>
 </context>
 <context>
     <name>HostMeetingPage</name>
