@@ -284,7 +284,8 @@ void tst_AnnotationToolBar::noticeModes()
     // above the bottom edge, as in a dialog of the program.
     auto *close = notice.findChild<QWidget *>(QStringLiteral("bt_close"));
     const QRect closeRect(close->mapTo(&notice, QPoint(0, 0)), close->size());
-    QVERIFY2(notice.width() - closeRect.right() - 1 <= 10, qPrintable(QString::number(closeRect.right())));
+    // (its icon is drawn in its middle)
+    QVERIFY2(notice.width() - closeRect.center().x() <= 24, qPrintable(QString::number(closeRect.center().x())));
     auto *ok = notice.findChild<QWidget *>(QStringLiteral("pushButton"));
     const int okBottom = ok->mapTo(&notice, QPoint(0, ok->height())).y();
     QVERIFY2(notice.height() - okBottom >= 12, qPrintable(QStringLiteral("%1 of %2").arg(okBottom).arg(notice.height())));
