@@ -11,12 +11,14 @@
 #include "ZeDialog.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
+#include "ZeTools.h"
 #include "ui_JoinMeetingPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QEvent>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -31,6 +33,10 @@ const QString kService188Key = QStringLiteral("showService188");
 constexpr int kLatestMeetingDelayMs = 3000;
 // The form's width of each joining option.
 constexpr int kOptionWidth = 139;
+// The form's width of the next meeting's join button, and the room its text keeps from each side
+// of the border where a language's text needs more.
+constexpr int kEnterWidth = 80;
+constexpr int kEnterTextGap = 10;
 
 ZeCallRecord recordAt(const QModelIndex &index)
 {
@@ -146,6 +152,12 @@ void JoinMeetingPage::_fitOptions()
         option->ensurePolished();
         option->setFixedWidth(std::max(kOptionWidth, option->sizeHint().width()));
     }
+    // So does the next meeting's join button ("入会" in its 80 px, "Join meeting" 10 px clear of
+    // each side of its border).
+    QPushButton *enter = _ui->confEnterBtn;
+    enter->ensurePolished();
+    const int textWidth = ZeTools::horizontalAdvance(enter->fontMetrics(), enter->text());
+    enter->setFixedWidth(std::max(kEnterWidth, textWidth + 2 * kEnterTextGap));
 }
 
 void JoinMeetingPage::changeEvent(QEvent *event)

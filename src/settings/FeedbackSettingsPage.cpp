@@ -123,7 +123,7 @@ void FeedbackSettingsPage::onUplogClicked()
 {
     UILogImpl("UI", 3, "%s Enter", "onUplogClicked");
     _uploading = true;
-    ZeToast::instance()->show(this, tr("日志上传中"), ZeToast::Notice);
+    _showToast(tr("日志上传中"), ZeToast::Notice);
     QString text = _ui->textEdit->toPlainText();
     text.remove(QLatin1Char('\n'));
     // The comment stays in the box, read-only, until the upload's outcome: a failure must not
@@ -142,8 +142,15 @@ void FeedbackSettingsPage::onUplogCallback(bool isSuccess)
     _timeoutTimer->stop();
     if (isSuccess)
         _ui->textEdit->clear();
-    ZeToast::instance()->show(this, isSuccess ? tr("上传成功") : tr("上传失败"), ZeToast::Info);
+    _showToast(isSuccess ? tr("上传成功") : tr("上传失败"), ZeToast::Info);
     _reenableTimer->start();
+}
+
+void FeedbackSettingsPage::_showToast(const QString &text, ZeToast::ZeLevel level)
+{
+    // Over the page's empty room below the contact block, where it is centred, so that it hides
+    // neither the comment nor a contact line.
+    ZeToast::instance()->show(_ui->toastRoom, text, level);
 }
 
 // ---- Contact block ------------------------------------------------------------------------------

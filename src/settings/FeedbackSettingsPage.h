@@ -2,6 +2,7 @@
 
 #include "BasePagerWidget.h"
 #include "ZeCloudConfigInterface.h"
+#include "ZeToast.h"
 
 #include <QMap>
 #include <QPointer>
@@ -54,6 +55,7 @@ private:
     void _setVideoServiceLine(const QString &number);
     void _setPhoneLine(const QString &number);
     void _setVideoServiceVisible(const QString &showValue);
+    void _showToast(const QString &text, ZeToast::ZeLevel level);
     void showCallDialog();
 
     Ui_FeedbackSettingsPage *_ui;

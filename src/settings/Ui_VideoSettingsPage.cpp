@@ -50,7 +50,9 @@ void Ui_VideoSettingsPage::setupUi(QWidget *page)
     scrollAreaWidgetContents = videoMake<QWidget>(nullptr, "scrollAreaWidgetContents");
     QWidget *c = scrollAreaWidgetContents;
     auto *content = new QVBoxLayout(c);
-    content->setContentsMargins(0, 0, 0, 0);
+    // The last row keeps the page's top margin from the bottom edge; where the rows need more than
+    // the room below the preview, the area scrolls.
+    content->setContentsMargins(0, 0, 0, 14);
     content->setSpacing(10);
 
     label_9 = videoMake<QLabel>(c, "label_9");

@@ -287,6 +287,15 @@ void tst_AnnotationToolBar::noticeModes()
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
     QVERIFY(!ZeWidgetShot::save(&notice, shot).isEmpty());
+    // The close button sits at the right end of the title row, and the answers keep a margin
+    // above the bottom edge, as in a dialog of the program.
+    auto *close = notice.findChild<QWidget *>(QStringLiteral("bt_close"));
+    const QRect closeRect(close->mapTo(&notice, QPoint(0, 0)), close->size());
+    // (its icon is drawn in its middle)
+    QVERIFY2(notice.width() - closeRect.center().x() <= 24, qPrintable(QString::number(closeRect.center().x())));
+    auto *ok = notice.findChild<QWidget *>(QStringLiteral("pushButton"));
+    const int okBottom = ok->mapTo(&notice, QPoint(0, ok->height())).y();
+    QVERIFY2(notice.height() - okBottom >= 12, qPrintable(QStringLiteral("%1 of %2").arg(okBottom).arg(notice.height())));
     QSignalSpy closeSpy(&notice, &paint_toolbar_notice::closeWhiteboard);
     QSignalSpy clearSpy(&notice, &paint_toolbar_notice::clearDraw);
     QSignalSpy annotationSpy(&notice, &paint_toolbar_notice::clearAnnotation);

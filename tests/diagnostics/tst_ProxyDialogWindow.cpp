@@ -7,14 +7,18 @@
 #include "ZeApplicationObserver.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
+#include "ZePictureCheck.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 #include "ui_ProxyDialog.h"
 
+#include <algorithm>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,6 +51,8 @@ private Q_SLOTS:
     void storedSystemProxy_data();
     void storedSystemProxy();
     void kindsList();
+    void kindsReadAsChoices_data();
+    void kindsReadAsChoices();
     void manualAfterNoneRestoresTheRecord();
     void portField_data();
     void portField();
@@ -69,6 +75,18 @@ QString storedManual()
                           R"("udpPort":5000,"socks5Type":1,"socks5Host":"s.example.test","socks5Port":1080,)"
                           R"("username":"user","password":"%1","authChecked":true,"displayName":"kept"})")
         .arg(QLatin1String(kSecret));
+}
+
+// The darkest grey level (0 black, 255 white) of `area` in `picture`: how dark a text's strokes
+// are drawn.
+int darkestGrey(const QImage &picture, const QRect &area)
+{
+    int darkest = 255;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
 }
 
 QJsonObject httpRequest(const QString &host, int port)
@@ -212,6 +230,42 @@ void tst_ProxyDialogWindow::kindsList()
     QCOMPARE(dialog.chosenKind(), 1);
     QCOMPARE(field->text(), QStringLiteral("手动"));
     QVERIFY(ui->le_host->isVisible() && ui->le_port->isVisible());
+}
+
+void tst_ProxyDialogWindow::kindsReadAsChoices_data()
+{
+    placeholdersReadAsHints_data(); // the two languages
+}
+
+void tst_ProxyDialogWindow::kindsReadAsChoices()
+{
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    ProxyDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    BaseLineEdit *field = dialog.form()->cmd_type;
+    QTest::mouseClick(field, Qt::LeftButton);
+    QPointer<BasePullWidget> list = dialog.pullList();
+    QVERIFY(list && list->isVisible());
+    ZeWidgetShot::save(&dialog, QStringLiteral("proxy_dialog_kinds_list_%1").arg(language));
+    // Both rows read as choices: their words as dark as the field's, not the hairline strokes of
+    // entries that cannot be chosen (a Latin face's thinnest weight, in English).
+    const QImage picture = ZePictureCheck::grabbedPicture(&dialog);
+    const int fieldInk = darkestGrey(picture, ZePictureCheck::areaIn(field));
+    QVERIFY2(fieldInk < 100, qPrintable(QString::number(fieldInk)));
+    QListWidget *kinds = list->listWidget();
+    for (int row = 0; row < kinds->count(); ++row) {
+        QVERIFY(kinds->item(row)->flags() & Qt::ItemIsEnabled);
+        const QRect rowRect = kinds->visualItemRect(kinds->item(row))
+                                  .translated(kinds->viewport()->mapTo(&dialog, QPoint(0, 0)));
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect rowArea(rowRect.topLeft() * ratio, rowRect.size() * ratio);
+        const int rowInk = darkestGrey(picture, rowArea);
+        QVERIFY2(rowInk <= fieldInk + 30, qPrintable(QStringLiteral("row %1: %2 against the field's %3")
+                                                         .arg(row).arg(rowInk).arg(fieldInk)));
+    }
+    ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
 }
 
 void tst_ProxyDialogWindow::manualAfterNoneRestoresTheRecord()

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
+#include <QtMath>
 
 #include <memory>
 #include <string>
@@ -34,6 +36,31 @@
 using namespace OrvaSDK;
 
 namespace {
+
+// How far the text of `button` keeps from its left and right border, in pixels of its own
+// painting: the first and last columns inside the 1 px border that hold the text's ink.
+QPair<int, int> textClearance(QPushButton *button)
+{
+    const QImage picture = button->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QRgb paper = picture.pixel(picture.width() / 2, qRound(2 * ratio));
+    const int border = qCeil(ratio);
+    int first = -1;
+    int last = -1;
+    for (int x = border + 1; x < picture.width() - border - 1; ++x) {
+        for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y) {
+            if (qAbs(qGray(picture.pixel(x, y)) - qGray(paper)) > 40) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    if (first < 0)
+        return {-1, -1};
+    return {qFloor(first / ratio) - 1, qFloor((picture.width() - 1 - last) / ratio) - 1};
+}
 
 ZeCallRecord recordJoinMeetingPage(const QString &name, const QString &number)
 {
@@ -564,9 +591,19 @@ void tst_JoinMeetingPage::languageChangeKeepsTheStrip()
     QCOMPARE(_page->findChild<QLabel *>(QStringLiteral("confNameLabel"))->text(), QStringLiteral("Weekly review"));
     QCOMPARE(_page->findChild<QLabel *>(QStringLiteral("confDuringLabel"))->text(),
              QStringLiteral("2024-03-01 10:00 ~ 11:00"));
+    // The next meeting's button grows by what its English needs: the words clear of its border.
+    auto *enter = _page->findChild<QPushButton *>(QStringLiteral("confEnterBtn"));
+    QCOMPARE(enter->text(), QStringLiteral("Join meeting"));
+    QPair<int, int> clear = textClearance(enter);
+    QVERIFY2(clear.first >= 6 && clear.second >= 6, qPrintable(QStringLiteral("%1 and %2 px").arg(clear.first).arg(clear.second)));
+    QCOMPARE(enter->height(), 28);
     ZeWidgetShot::saveFromScreen(_page.get(), QStringLiteral("join_page_en_US"));
     QApplication::removeTranslator(&english);
     QTRY_COMPARE(title->text(), QStringLiteral("加入会议"));
+    // In Chinese it has the form's 80 px, its text clear as well.
+    QCOMPARE(enter->width(), 80);
+    clear = textClearance(enter);
+    QVERIFY2(clear.first >= 6 && clear.second >= 6, qPrintable(QStringLiteral("%1 and %2 px").arg(clear.first).arg(clear.second)));
 }
 
 ZE_TEST_MAIN(tst_JoinMeetingPage)

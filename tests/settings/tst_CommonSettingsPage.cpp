@@ -14,6 +14,8 @@
 #include "ui_CommonSettingsPage.h"
 
 #include <QComboBox>
+#include <QFontInfo>
+#include <QMap>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void routesAreNumberedAndTranslated();
     void routeChoiceAndFailures();
     void chosenRouteIsShownAfterAReload();
+    void boxesShareOneFont();
     void autoLoginText_data();
     void autoLoginText();
     void shareAudioKeepsTheOtherBits();
@@ -475,6 +478,27 @@ void tst_CommonSettingsPage::chosenRouteIsShownAfterAReload()
     routes = ui()->cob_route;
     QTRY_COMPARE(routes->count(), 4);
     QCOMPARE(routes->currentIndex(), 0);
+}
+
+void tst_CommonSettingsPage::boxesShareOneFont()
+{
+    // Every choice box of the settings pages writes in one size: the general page's language and
+    // route boxes as the audio, video, recording and meeting-room ones.
+    QMap<QString, int> sizes;
+    for (QComboBox *box : _home->findChildren<QComboBox *>()) {
+        if (box->objectName().isEmpty() || box->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        box->ensurePolished();
+        sizes.insert(box->objectName(), QFontInfo(box->font()).pixelSize());
+    }
+    QVERIFY(sizes.contains(QStringLiteral("cob_route")) && sizes.contains(QStringLiteral("cb_camera"))
+            && sizes.contains(QStringLiteral("cb_mic")));
+    QString all;
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+        all += QStringLiteral("%1 %2 px; ").arg(it.key()).arg(it.value());
+    const int size = sizes.value(QStringLiteral("cb_mic"));
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+        QVERIFY2(it.value() == size, qPrintable(all));
 }
 
 void tst_CommonSettingsPage::autoLoginText_data()

@@ -15,6 +15,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryFile>
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void uploadSendsOneLineAndClearsOnSuccess();
     void failureKeepsTheComment();
     void uploadWithoutOutcomeTimesOut();
+    void toastsClearOfTheTexts_data();
+    void toastsClearOfTheTexts();
     void contactLines_data();
     void contactLines();
     void callDialog_data();
@@ -147,6 +150,44 @@ void tst_FeedbackManagerPages::uploadSendsOneLineAndClearsOnSuccess()
     _page->reenableTimer()->stop();
     _session.inject([](OrvaSDK::IOrvaSDKCallbacks *cb) { cb->onLogUploadResult(OrvaSDK::ZeLogUploadResult()); });
     QVERIFY(!_page->reenableTimer()->isActive());
+}
+
+void tst_FeedbackManagerPages::toastsClearOfTheTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    QTest::newRow("English") << QStringLiteral("en_US");
+}
+
+void tst_FeedbackManagerPages::toastsClearOfTheTexts()
+{
+    QFETCH(QString, language);
+    SettingsTestSupport::switchLanguage(language);
+    const auto chinese = qScopeGuard([] { SettingsTestSupport::switchLanguage(QStringLiteral("zh_CN")); });
+    ui()->textEdit->setPlainText(QStringLiteral("A comment"));
+    QTest::mouseClick(ui()->pushButton, Qt::LeftButton);
+    // The upload's notice and then its outcome, each over the page, lie clear of the comment, the
+    // button and every contact line, and inside the page.
+    for (const char *source : {"日志上传中", "上传成功"}) {
+        const QString text = QCoreApplication::translate("FeedbackSettingsPage", source);
+        QTRY_COMPARE(SettingsTestSupport::toastText(), text);
+        QWidget *toast = SettingsTestSupport::toastWidget();
+        QTRY_VERIFY(toast->isVisible());
+        const QRect placed(toast->mapTo(_page, QPoint(0, 0)), toast->size());
+        ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_feedback_toast_%1_%2").arg(language, qstrcmp(source, "上传成功") == 0 ? QStringLiteral("done") : QStringLiteral("uploading")));
+        QVERIFY2(_page->rect().contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+        for (QWidget *line : std::initializer_list<QWidget *>{ui()->textEdit, ui()->pushButton, ui()->label, ui()->label_2,
+                                                             ui()->videoservice_label, ui()->label_4, ui()->label_3}) {
+            if (!line->isVisible())
+                continue;
+            const QRect taken(line->mapTo(_page, QPoint(0, 0)), line->size());
+            QVERIFY2(!placed.intersects(taken),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 under the toast at %6,%7 %8x%9")
+                                    .arg(line->objectName()).arg(taken.x()).arg(taken.y()).arg(taken.width())
+                                    .arg(taken.height()).arg(placed.x()).arg(placed.y()).arg(placed.width())
+                                    .arg(placed.height())));
+        }
+    }
 }
 
 void tst_FeedbackManagerPages::failureKeepsTheComment()

@@ -27,6 +27,9 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -102,6 +105,8 @@ private Q_SLOTS:
     void eachFrameDrawnOnce_data();
     void eachFrameDrawnOnce();
     void firstSecondsFramesDropped();
+    void lastRowClearOfTheBottomEdge_data();
+    void lastRowClearOfTheBottomEdge();
 
     // the manual media page
     void startUpPushWithAnEmptyStore();
@@ -381,6 +386,37 @@ void tst_MediaSettingsPages::firstSecondsFramesDropped()
     QCOMPARE(cell->framesHanded(), before + 1);
     ZeWidgetShot::saveFromScreen(&page, QStringLiteral("settings_video_page_own"));
     page.hide();
+}
+
+void tst_MediaSettingsPages::lastRowClearOfTheBottomEdge_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    QTest::newRow("English") << QStringLiteral("en_US");
+}
+
+void tst_MediaSettingsPages::lastRowClearOfTheBottomEdge()
+{
+    QFETCH(QString, language);
+    VideoSettingsPage *page = _openVideoPage();
+    SettingsTestSupport::switchLanguage(language);
+    const auto chinese = qScopeGuard([] { SettingsTestSupport::switchLanguage(QStringLiteral("zh_CN")); });
+    QTRY_VERIFY(page->isVisible());
+    Ui_VideoSettingsPage *form = page->form();
+    QScrollArea *area = form->scrollArea;
+    // Scrolled to its end, the page's last row lies whole inside the window, clear of the bottom
+    // edge by the room the page keeps above it at the top.
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect last(form->checkBox_video->mapTo(_home, QPoint(0, 0)), form->checkBox_video->size());
+    const QRect shown(area->viewport()->mapTo(_home, QPoint(0, 0)), area->viewport()->size());
+    ZeWidgetShot::saveFromScreen(_home, QStringLiteral("settings_video_page_end_%1").arg(language));
+    const QString where = QStringLiteral("last row %1,%2 %3x%4; shown %5,%6 %7x%8; window %9 high")
+                              .arg(last.x()).arg(last.y()).arg(last.width()).arg(last.height())
+                              .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                              .arg(_home->height());
+    QVERIFY2(shown.contains(last), qPrintable(where));
+    QVERIFY2(_home->height() - last.bottom() - 1 >= 14, qPrintable(where));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,10 +12,11 @@ BasePullWidget::BasePullWidget(QWidget *parent, const QList<QString> *items)
     _ui->setupUi(this);
     _list = new QListWidget(_ui->frame);
     _list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The rows are choices, in the dialogs' text colour: a faded grey reads as entries that cannot
-    // be chosen.
+    // The rows are choices, in the dialogs' text colour and the normal weight: a faded grey, or the
+    // hairline strokes of a style sheet's weight "23" (a twelfth of the normal one), reads as
+    // entries that cannot be chosen.
     _list->setStyleSheet(QStringLiteral(
-        "QListView{font:23 12px;color:#393946;border-radius:3px;border: 1px solid #D8D8D8;} "
+        "QListView{font-size:12px;color:#393946;border-radius:3px;border: 1px solid #D8D8D8;} "
         "QListWidget::Item {height: 32px;} QListWidget::item:hover,QListWidget::item:selected{background:#ECEFF5}"));
     _ui->verticalLayout_2->addWidget(_list);
     if (items) {
