@@ -100,6 +100,15 @@ void MeetingWindow::_onAnnotationToolbarAction(AnnotationAction action)
     if (!otherContent
         && (_shareSource.type == ShareSourceType_MediaFile || _shareSource.type == ShareSourceType_OtherVideo))
         closeAnnotationState(false);
+    // The sharer's overlay ends the user's own annotation through its delegate; without one the
+    // tool bar's close must end it here, or nothing would.
+    const annotationdelegate *delegate = _shareFocusWidget ? _shareFocusWidget->annotationDelegate() : nullptr;
+    if (!otherContent && provider->shareInfo()->shareState == 2 && annotationShareHasOwnBar(_shareSource.type)
+        && (!delegate || !delegate->overlay()) && isAnnotationActive()) {
+        closeAnnotationState(false);
+        if (_shareToolbar)
+            _shareToolbar->transparentInputMouseEvent(false);
+    }
 }
 
 void MeetingWindow::onPushAnnotation()
