@@ -109,6 +109,11 @@ void ShareToolbar::_stopHideTimer()
 
 void ShareToolbar::_show()
 {
+    // A bar folded under a resting pointer (its collapse button, a pause or resume) opens again on
+    // a move over its strip, without a new enter: it must paint then too, or the screen keeps
+    // showing it folded.
+    _repaintStopTimer->stop();
+    setUpdatesEnabled(true);
     if (_widgetComposition) {
         const QRect current = _shareToolbarContainer->geometry();
         _shareToolbarContainer->setGeometry(QRect(QPoint(current.left(), 10), QPoint(current.right(), 93)));
