@@ -20,8 +20,9 @@
 namespace {
 
 // The pointer is taken again this often while it is wanted: a popup of the program takes it for
-// itself and gives it back to nobody when it closes.
-constexpr int kAnnotationPointerKeepMs = 500;
+// itself and gives it back to nobody when it closes, and the press that chose the pen (on the
+// program's own window) holds it until its release.
+constexpr int kAnnotationPointerKeepMs = 200;
 
 // A region a window cannot show: a window cut to nothing is cut to a pixel outside it (an empty
 // region would be no cut at all).

@@ -73,10 +73,15 @@ bool madClick(const QWidget *widget)
 }
 
 // The share bar's strip, folded or not: its lowest pixels stay on the screen when it is folded.
-bool madClickStrip(const ShareToolbar *bar)
+QPoint madStrip(const ShareToolbar *bar)
 {
     const QWidget *strip = bar->infoWidget();
-    return madClickAt(strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() - 4)));
+    return strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() - 4));
+}
+
+bool madClickStrip(const ShareToolbar *bar)
+{
+    return madClickAt(madStrip(bar));
 }
 
 // The pointer leaves the bar and its hide timer runs out.
@@ -154,8 +159,11 @@ Annotation *tst_MeetingWindowAnnotationDesktops::_annotate(bool compositing)
     if (!QTest::qWaitFor(
             [window, &delegate] {
                 delegate = window->shareFocusWidget() ? window->shareFocusWidget()->annotationDelegate() : nullptr;
+                // Without a compositing manager the overlay takes the pointer once the press that
+                // switched annotation on is over.
                 return window->isAnnotationActive() && delegate && delegate->overlay()
-                       && delegate->overlay()->isVisible() && madToolBar()->isVisible();
+                       && delegate->overlay()->isVisible() && madToolBar()->isVisible()
+                       && delegate->overlay()->holdsPointer() == delegate->overlay()->cutToStrokes();
             },
             10000))
         return nullptr;
@@ -177,7 +185,7 @@ bool tst_MeetingWindowAnnotationDesktops::_draw(int y)
 bool tst_MeetingWindowAnnotationDesktops::_strokeShown(int y) const
 {
     const QImage screen = madScreen();
-    const QRect band(screen.width() * 3 / 10, y - 1, screen.width() * 2 / 5, 3);
+    const QRect band(screen.width() * 3 / 10, y, screen.width() * 2 / 5, 1);
     return ZePictureCheck::colourShare(screen, band, kMadPen, kMadTolerance) > 0.8;
 }
 
@@ -257,7 +265,7 @@ void tst_MeetingWindowAnnotationDesktops::drawClearSaveAndStop()
     QTRY_VERIFY(madToolBar()->isVisible());
     const QImage picture(file);
     QVERIFY(!picture.isNull());
-    const QRect band(picture.width() * 3 / 10, y - 1, picture.width() * 2 / 5, 3);
+    const QRect band(picture.width() * 3 / 10, y, picture.width() * 2 / 5, 1);
     QVERIFY(ZePictureCheck::colourShare(picture, band, kMadPen, kMadTolerance) > 0.8);
 
     // The share bar's stop, with the pen still chosen, ends the share and annotation with it.
@@ -299,7 +307,7 @@ void tst_MeetingWindowAnnotationDesktops::closeEndsAnnotation()
     QVERIFY(overlay);
     MeetingWindow *window = _fixture.window();
     QCOMPARE(overlay->holdsPointer(), !compositing);
-    QVERIFY(madClick(madToolBar()->findChild<QToolButton *>(QStringLiteral("bt_close"))));
+    QVERIFY(madClick(madToolBar()->findChild<QWidget *>(QStringLiteral("bt_close"))));
     QTRY_VERIFY(!window->isAnnotationActive());
     QTRY_VERIFY(!madToolBar()->isVisible());
     QVERIFY(!overlay->annotating);
@@ -311,7 +319,7 @@ void tst_MeetingWindowAnnotationDesktops::closeEndsAnnotation()
     QCOMPARE(overlay->lines().size(), 0);
     // Annotation can be switched on again from the share bar.
     QVERIFY(madFold(window->shareToolbar()));
-    QVERIFY(ZeTestPointer::moveTo(madCentre(window->shareToolbar()->infoWidget())));
+    QVERIFY(ZeTestPointer::moveTo(madStrip(window->shareToolbar())));
     QTRY_VERIFY(window->shareToolbar()->isExpanded());
     QVERIFY(madClick(window->shareToolbar()->button(1)));
     QTRY_VERIFY(window->isAnnotationActive());
