@@ -16,6 +16,7 @@
 #include "ShareItemFocusWidget.h"
 #include "ShareToolbar.h"
 #include "ShareToolbarButton.h"
+#include "ShareToolbarInfoWidget.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
 #include "VideoLayoutRegion.h"
@@ -145,6 +146,12 @@ void MeetingWindow::onPushAnnotation()
                 delegate->onAnnotationSwitch(annotation->on);
             }
         }
+    }
+    // The overlay lies over the whole share: the share bar stays over it, within reach.
+    if (_shareToolbar && annotation->on) {
+        _shareToolbar->raise();
+        if (QWidget *strip = _shareToolbar->infoWidget(); strip && strip->isWindow())
+            strip->raise();
     }
     showOrHideAnnotationToolbar();
 }

@@ -225,6 +225,9 @@ void tst_MeetingWindowAnnotationDesktops::drawClearSaveAndStop()
     const int y = screenArea.top() + screenArea.height() * 3 / 4;
     QVERIFY(_draw(y));
     QTRY_COMPARE(overlay->lines().size(), 1);
+    const auto saveScreen = qScopeGuard([tag] {
+        madScreen().save(ZeWidgetShot::folder() + QStringLiteral("/meeting_annotation_last_%1.png").arg(tag));
+    });
     QTRY_VERIFY(_strokeShown(y));
     QVERIFY(ZePictureCheck::colourShare(madScreen(), beneathOnScreen, kMadBeneath, kMadTolerance) > 0.95);
     madScreen().save(ZeWidgetShot::folder() + QStringLiteral("/meeting_annotation_drawn_%1.png").arg(tag));
