@@ -243,6 +243,8 @@ void Annotation::clearAllDrawdLines()
     _resetCurrent();
     _lines.clear();
     _dropLayer();
+    if (_cutToStrokes)
+        _queueCut();
     if (!isVisible())
         return;
     if (!_repaintHeld) {
@@ -370,7 +372,7 @@ void Annotation::onAnnotationRecvLine(const ZEUI::UILine &line)
         return;
     _lines.append(line);
     _lines.last().mapping(static_cast<float>(width()) / kAnnotationSpace, static_cast<float>(height()) / kAnnotationSpace);
-    update();
+    _strokesChanged();
 }
 
 void Annotation::onAnnotationClean()
@@ -388,7 +390,7 @@ void Annotation::timedelayClearList()
 {
     _lines.clear();
     _dropLayer();
-    update();
+    _strokesChanged();
 }
 
 void Annotation::mousePressEvent(QMouseEvent *event)
@@ -414,7 +416,7 @@ void Annotation::mouseMoveEvent(QMouseEvent *event)
             return;
     }
     _current.points.append(posHandle(pos));
-    update();
+    _strokesChanged();
 }
 
 void Annotation::mouseReleaseEvent(QMouseEvent *event)
@@ -428,7 +430,7 @@ void Annotation::mouseReleaseEvent(QMouseEvent *event)
     sendLineToSDK(_current);
     _resetCurrent();
     QTimer::singleShot(kAnnotationLocalKeepMs, this, &Annotation::removeLastLocalDrawedLine);
-    update();
+    _strokesChanged();
 }
 
 bool Annotation::_preparePainter(QPainter &painter, const ZEUI::UILine &line)
@@ -498,7 +500,7 @@ void Annotation::_dropLayer()
     _layerState = ReplayState();
 }
 
-void Annotation::_paintSharerLayer(QPainter &painter)
+void Annotation::_updateSharerLayer()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -515,7 +517,20 @@ void Annotation::_paintSharerLayer(QPainter &painter)
         _layerLines = _lines.size();
         _layerRegionStale = true;
     }
+}
+
+void Annotation::_paintSharerLayer(QPainter &painter)
+{
+    _updateSharerLayer();
     painter.drawImage(QPoint(0, 0), _layer);
+}
+
+void Annotation::_strokesChanged()
+{
+    update();
+    // A window cut to nothing is not painted: the cut follows the strokes, not the paint.
+    if (_cutToStrokes)
+        _queueCut();
 }
 
 void Annotation::paintEvent(QPaintEvent * /*event*/)

@@ -129,6 +129,8 @@ private:
     void _paintLines(QPainter &painter, int from, ReplayState &state);
     void _paintSharerLayer(QPainter &painter);
     void _dropLayer();
+    void _updateSharerLayer();
+    void _strokesChanged();
     void _updateMouseThrough();
     bool _drawingTool() const;
     // AnnotationCut.cpp: the window cut to the strokes, and the pointer it takes meanwhile.

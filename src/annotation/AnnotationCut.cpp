@@ -82,6 +82,7 @@ void Annotation::_applyCut()
     _cutQueued = false;
     if (!_cutToStrokes)
         return;
+    _updateSharerLayer();
     if (_layerRegionStale) {
         _layerRegionStale = false;
         _layerRegion = QRegion();

@@ -28,8 +28,11 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
+
+#include <X11/Xlib.h>
 
 using namespace OrvaSDK;
 
@@ -95,6 +98,21 @@ bool madFold(ShareToolbar *bar)
     if (bar->isExpanded())
         bar->hideTimer()->start(0);
     return QTest::qWaitFor([bar] { return !bar->isExpanded(); });
+}
+
+// Whether another program could take the pointer now, as its menu does when it opens: no client
+// holds it.
+bool madPointerFree()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const int result = XGrabPointer(display, DefaultRootWindow(display), False, ButtonPressMask, GrabModeAsync,
+                                    GrabModeAsync, None, None, CurrentTime);
+    if (result == GrabSuccess)
+        XUngrabPointer(display, CurrentTime);
+    XCloseDisplay(display);
+    return result == GrabSuccess;
 }
 
 } // namespace
@@ -282,16 +300,8 @@ void tst_MeetingWindowAnnotationDesktops::drawClearSaveAndStop()
     QTRY_VERIFY(!window->isAnnotationActive());
     QTRY_VERIFY(!window->shareFocusWidget());
     QTRY_VERIFY(!madToolBar()->isVisible());
-    // The pointer is the user's again: a click reaches the program's window under it.
-    int clicks = 0;
-    QPushButton button(QStringLiteral("OK"));
-    button.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    button.setGeometry(screenArea.left() + 700, screenArea.top() + 320, 120, 40);
-    connect(&button, &QPushButton::clicked, &button, [&clicks] { ++clicks; });
-    button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
-    QVERIFY(madClick(&button));
-    QTRY_COMPARE(clicks, 1);
+    // The pointer is the user's again: another program (a menu of its own) can take it.
+    QTRY_VERIFY(madPointerFree());
 }
 
 void tst_MeetingWindowAnnotationDesktops::closeEndsAnnotation_data()
@@ -310,11 +320,24 @@ void tst_MeetingWindowAnnotationDesktops::closeEndsAnnotation()
     QVERIFY(overlay);
     MeetingWindow *window = _fixture.window();
     QCOMPARE(overlay->holdsPointer(), !compositing);
+    // Without a compositing manager the pointer is the overlay's only while a pen is chosen.
+    QCOMPARE(madPointerFree(), compositing);
+    QVERIFY(madClick(madToolBar()->findChild<QWidget *>(QStringLiteral("bt_mouse"))));
+    QTRY_VERIFY(madPointerFree());
+    // The bar takes the next tool once its lock against quick double clicks is over.
+    QTRY_VERIFY(!madToolBar()->clicksEnabled());
+    madToolBar()->clickTimer()->stop();
+    QMetaObject::invokeMethod(madToolBar()->clickTimer(), "timeout");
+    QVERIFY(madToolBar()->clicksEnabled());
+    QVERIFY(madClick(madToolBar()->findChild<QWidget *>(QStringLiteral("bt_pencil"))));
+    QTRY_COMPARE(overlay->holdsPointer(), !compositing);
+    QCOMPARE(madPointerFree(), compositing);
     QVERIFY(madClick(madToolBar()->findChild<QWidget *>(QStringLiteral("bt_close"))));
     QTRY_VERIFY(!window->isAnnotationActive());
     QTRY_VERIFY(!madToolBar()->isVisible());
     QVERIFY(!overlay->annotating);
     QVERIFY(!overlay->holdsPointer());
+    QVERIFY(madPointerFree());
     QVERIFY(!window->shareToolbar()->isPassThrough());
     // A stroke now draws nothing.
     const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
