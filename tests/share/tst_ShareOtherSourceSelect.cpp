@@ -236,6 +236,7 @@ void tst_ShareOtherSourceSelect::addressThatNamesNoStreamIsRefused_data()
     QTest::newRow("scheme only") << "zh_CN" << "rtsp://" << true;
     QTest::newRow("no host") << "zh_CN" << "rtsp:///live" << true;
     QTest::newRow("a path") << "zh_CN" << "/home/user/clip.mp4" << true;
+    QTest::newRow("a local file") << "zh_CN" << "file:///etc/passwd" << true;
     QTest::newRow("stream") << "zh_CN" << "rtmp://192.0.2.7:1935/live/room" << false;
     QTest::newRow("stream with blanks around") << "zh_CN" << " http://cam.example.test/a.m3u8 " << false;
 }
