@@ -20,6 +20,7 @@
 #include "paint_toolbar_notice.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -85,6 +86,37 @@ QPoint madStrip(const ShareToolbar *bar)
 bool madClickStrip(const ShareToolbar *bar)
 {
     return madClickAt(madStrip(bar));
+}
+
+// A click on one of the share bar's buttons, the bar open under the pointer: on a busy machine the
+// bar may fold again (its hide timer runs in real time) between opening and the click, so the
+// pointer opens it again from the strip (a press while a pen is chosen, a hover otherwise) until
+// it rests on the button of an open bar, and only then presses.
+bool madClickOnTheBar(ShareToolbar *bar, const QWidget *target)
+{
+    const auto restsOnTarget = [bar, target] {
+        if (!bar->isExpanded()) {
+            if (bar->isPassThrough())
+                madClickStrip(bar);
+            else
+                ZeTestPointer::moveTo(madStrip(bar));
+            return false;
+        }
+        const QPoint centre = madCentre(target);
+        if (QCursor::pos() != centre && !ZeTestPointer::moveTo(centre))
+            return false;
+        // By place: while a pen is chosen the bar lets moves over its strip pass, so the button
+        // need not learn that the pointer came.
+        const QWidget *hit = QApplication::widgetAt(centre);
+        while (hit && hit != target)
+            hit = hit->parentWidget();
+        return bar->isExpanded() && target->isVisible() && hit == target;
+    };
+    if (!QTest::qWaitFor(restsOnTarget, 20000))
+        return false;
+    ZeTestPointer::button(true);
+    ZeTestPointer::button(false);
+    return true;
 }
 
 // The pointer leaves the bar and its hide timer runs out.
@@ -171,7 +203,7 @@ Annotation *tst_MeetingWindowAnnotationDesktops::_annotate(bool compositing)
     if (!QTest::qWaitFor([window] { return window->shareToolbar() && window->shareToolbar()->button(1)->isVisible(); },
                          20000))
         return nullptr;
-    if (!madClick(window->shareToolbar()->button(1)))
+    if (!madClickOnTheBar(window->shareToolbar(), window->shareToolbar()->button(1)))
         return nullptr;
     annotationdelegate *delegate = nullptr;
     if (!QTest::qWaitFor(
@@ -293,9 +325,8 @@ void tst_MeetingWindowAnnotationDesktops::drawClearSaveAndStop()
     QVERIFY(madFold(bar));
     QVERIFY(madClickStrip(bar));
     QTRY_VERIFY(bar->isExpanded());
-    QTRY_VERIFY(bar->infoWidget()->stopButton()->isVisible());
-    QTest::qWaitForWindowExposed(bar->infoWidget()->window());
-    QVERIFY(madClick(bar->infoWidget()->stopButton()));
+    QVERIFY(QTest::qWaitForWindowExposed(bar->infoWidget()->window()));
+    QVERIFY(madClickOnTheBar(bar, bar->infoWidget()->stopButton()));
     QTRY_COMPARE(_fixture.kind(), 0);
     QTRY_VERIFY(!window->isAnnotationActive());
     QTRY_VERIFY(!window->shareFocusWidget());
@@ -347,7 +378,7 @@ void tst_MeetingWindowAnnotationDesktops::closeEndsAnnotation()
     QVERIFY(madFold(window->shareToolbar()));
     QVERIFY(ZeTestPointer::moveTo(madStrip(window->shareToolbar())));
     QTRY_VERIFY(window->shareToolbar()->isExpanded());
-    QVERIFY(madClick(window->shareToolbar()->button(1)));
+    QVERIFY(madClickOnTheBar(window->shareToolbar(), window->shareToolbar()->button(1)));
     QTRY_VERIFY(window->isAnnotationActive());
     QTRY_VERIFY(madToolBar()->isVisible());
 }
