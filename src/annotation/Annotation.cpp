@@ -113,7 +113,10 @@ Annotation::Annotation(Annotation_ToolBar *toolBar, bool sharerMode, QWidget *pa
     _updateMouseThrough();
 }
 
-Annotation::~Annotation() = default;
+Annotation::~Annotation()
+{
+    _releasePointer();
+}
 
 void Annotation::_takeToolFromBar(bool sharerCursors)
 {
@@ -213,6 +216,14 @@ void Annotation::setCursorMouse()
 
 void Annotation::transparentMouseInputEvent(bool transparent)
 {
+    if (_cutToStrokes) {
+        // Input never reaches past a window's cut, so the strokes alone would catch the mouse:
+        // the window takes the pointer instead while it is to catch the mouse.
+        ZeUiCompat::transparentInputEvent(winId(), {});
+        _pointerWanted = !transparent;
+        _applyPointer();
+        return;
+    }
     QList<QRect> rects;
     if (!transparent)
         rects.append(QRect(0, 0, width(), height()));
@@ -232,6 +243,8 @@ void Annotation::clearAllDrawdLines()
     _resetCurrent();
     _lines.clear();
     _dropLayer();
+    if (_cutToStrokes)
+        _queueCut();
     if (!isVisible())
         return;
     if (!_repaintHeld) {
@@ -359,7 +372,7 @@ void Annotation::onAnnotationRecvLine(const ZEUI::UILine &line)
         return;
     _lines.append(line);
     _lines.last().mapping(static_cast<float>(width()) / kAnnotationSpace, static_cast<float>(height()) / kAnnotationSpace);
-    update();
+    _strokesChanged();
 }
 
 void Annotation::onAnnotationClean()
@@ -377,7 +390,7 @@ void Annotation::timedelayClearList()
 {
     _lines.clear();
     _dropLayer();
-    update();
+    _strokesChanged();
 }
 
 void Annotation::mousePressEvent(QMouseEvent *event)
@@ -403,7 +416,7 @@ void Annotation::mouseMoveEvent(QMouseEvent *event)
             return;
     }
     _current.points.append(posHandle(pos));
-    update();
+    _strokesChanged();
 }
 
 void Annotation::mouseReleaseEvent(QMouseEvent *event)
@@ -417,7 +430,7 @@ void Annotation::mouseReleaseEvent(QMouseEvent *event)
     sendLineToSDK(_current);
     _resetCurrent();
     QTimer::singleShot(kAnnotationLocalKeepMs, this, &Annotation::removeLastLocalDrawedLine);
-    update();
+    _strokesChanged();
 }
 
 bool Annotation::_preparePainter(QPainter &painter, const ZEUI::UILine &line)
@@ -442,7 +455,8 @@ bool Annotation::_preparePainter(QPainter &painter, const ZEUI::UILine &line)
     painter.setCompositionMode(eraser ? QPainter::CompositionMode_Clear
                                       : line.type == AnnotationActionHighlighter ? QPainter::CompositionMode_Source
                                                                                  : QPainter::CompositionMode_SourceOver);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // A cut window shows a pixel whole or not at all: soft edges would show the window's ground.
+    painter.setRenderHint(QPainter::Antialiasing, !_cutToStrokes);
     qreal w = _sharerMode ? line.width / devicePixelRatioF() : line.width / static_cast<qreal>(_widthScale);
     if (std::abs(w) < 0.00001)
         w = 1.0;
@@ -480,12 +494,13 @@ void Annotation::_paintLines(QPainter &painter, int from, ReplayState &state)
 
 void Annotation::_dropLayer()
 {
+    _layerRegionStale = true;
     _layer = QImage();
     _layerLines = 0;
     _layerState = ReplayState();
 }
 
-void Annotation::_paintSharerLayer(QPainter &painter)
+void Annotation::_updateSharerLayer()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -500,15 +515,29 @@ void Annotation::_paintSharerLayer(QPainter &painter)
         QPainter layerPainter(&_layer);
         _paintLines(layerPainter, _layerLines, _layerState);
         _layerLines = _lines.size();
+        _layerRegionStale = true;
     }
+}
+
+void Annotation::_paintSharerLayer(QPainter &painter)
+{
+    _updateSharerLayer();
     painter.drawImage(QPoint(0, 0), _layer);
+}
+
+void Annotation::_strokesChanged()
+{
+    update();
+    // A window cut to nothing is not painted: the cut follows the strokes, not the paint.
+    if (_cutToStrokes)
+        _queueCut();
 }
 
 void Annotation::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     // Alpha 1, not 0: a fully transparent window would let presses fall through to what is under it.
-    if (!_sharerMode || (_action != AnnotationActionMouse && !saving && annotating))
+    if (!_cutToStrokes && (!_sharerMode || (_action != AnnotationActionMouse && !saving && annotating)))
         painter.fillRect(rect(), QColor(0, 0, 0, 1));
     if (_sharerMode) {
         _paintSharerLayer(painter);
@@ -524,6 +553,8 @@ void Annotation::paintEvent(QPaintEvent * /*event*/)
         else
             painter.drawPolyline(points.constData(), points.size());
     }
+    if (_cutToStrokes)
+        _queueCut();
 }
 
 void Annotation::showEvent(QShowEvent *event)
@@ -531,12 +562,16 @@ void Annotation::showEvent(QShowEvent *event)
     if (parentWidget())
         parentWidget()->installEventFilter(this);
     QWidget::showEvent(event);
+    if (_cutToStrokes)
+        _applyPointer();
 }
 
 void Annotation::hideEvent(QHideEvent *event)
 {
     if (parentWidget())
         parentWidget()->removeEventFilter(this);
+    // A window that is not on the screen holds no pointer.
+    _releasePointer();
     QWidget::hideEvent(event);
 }
 

@@ -10,11 +10,14 @@
 #include <QPen>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QSet>
 #include <QSize>
 #include <QWidget>
 
 #include <string>
+
+class QTimer;
 
 /// A transparent overlay laid over shared content, on which participants draw.
 ///
@@ -47,6 +50,16 @@ public:
     void setCursorMouse();
     /// Sharer mode: true lets all mouse input through the overlay's window to what lies under it.
     void transparentMouseInputEvent(bool transparent);
+    /// Sharer mode on a desktop without a compositing manager, where a window cannot be see-through:
+    /// the overlay's window is cut to its strokes, and while it is to catch the mouse it takes the
+    /// pointer, so that presses anywhere but on the program's own windows draw. Set before the
+    /// overlay is first shown.
+    void setCutToStrokes(bool on);
+    bool cutToStrokes() const { return _cutToStrokes; }
+    /// The part of the overlay that its window shows while cut to its strokes.
+    QRegion shownRegion() const { return _shownRegion; }
+    /// Cut to its strokes: whether the overlay asked for the pointer and got it.
+    bool holdsPointer() const { return _pointerHeld; }
     void clearAllDrawdLines();
     void sendLineToSDK(ZEUI::UILine &line);
     void removeLastLocalDrawedLine();
@@ -116,8 +129,16 @@ private:
     void _paintLines(QPainter &painter, int from, ReplayState &state);
     void _paintSharerLayer(QPainter &painter);
     void _dropLayer();
+    void _updateSharerLayer();
+    void _strokesChanged();
     void _updateMouseThrough();
     bool _drawingTool() const;
+    // AnnotationCut.cpp: the window cut to the strokes, and the pointer it takes meanwhile.
+    void _queueCut();
+    void _applyCut();
+    QRegion _currentStrokeRegion() const;
+    void _applyPointer();
+    void _releasePointer();
 
     QPointer<Annotation_ToolBar> _toolBar;
     const bool _sharerMode;
@@ -147,4 +168,13 @@ private:
     QRect _contentRect;
     bool _toolbarHidden = false;
     int _toolbarHideCount = 0;
+
+    bool _cutToStrokes = false;
+    bool _cutQueued = false;
+    bool _layerRegionStale = true;
+    QRegion _layerRegion; // the painted pixels of the layer, in logical pixels
+    QRegion _shownRegion;
+    bool _pointerWanted = false;
+    bool _pointerHeld = false;
+    QTimer *_pointerTimer = nullptr; // child, made on first use
 };

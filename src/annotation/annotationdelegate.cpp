@@ -6,6 +6,7 @@
 #include "UILogImpl.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
+#include "ZeHDPIScaling.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
 #include "ZeUiCompat.h"
@@ -122,7 +123,12 @@ void annotationdelegate::timedelayNewAnnotation()
         const QRect g = _frame->geometry();
         _overlay->setGeometry(g.adjusted(_sideBarWidth / 2, _topBarWidth / 2, -_sideBarWidth / 2, -_sideBarWidth / 2));
     }
-    _overlay->setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager a see-through window shows black: the overlay is cut to its
+    // strokes there instead.
+    if (ZeHDPIScaling::isWMCompositionEnable())
+        _overlay->setAttribute(Qt::WA_TranslucentBackground);
+    else
+        _overlay->setCutToStrokes(true);
     _setOverlayFlags(true);
     connect(_overlay, &Annotation::sigAnnotationRecvContentAction, this, &annotationdelegate::onAnnotationCellAction);
     _overlay->annotating = _annotationOn;

@@ -2,6 +2,7 @@
 
 #include "IShareEffectiveArea.h"
 #include "UILogImpl.h"
+#include "ZeHDPIScaling.h"
 #include "ZeUiCompat.h"
 #include "annotationdelegate.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -151,9 +153,24 @@ QList<QRect> ShareItemFocusWidget::inputBars(int w, int h)
             QRect(kSideBar, h - kSideBar, w, kSideBar)};
 }
 
+void ShareItemFocusWidget::_cutToBars()
+{
+    // Without a compositing manager the see-through inside would show black over the share: the
+    // window is cut to the bars it draws (half of each line lies inside the window).
+    if (_appShare || ZeHDPIScaling::isWMCompositionEnable()) {
+        clearMask();
+        return;
+    }
+    const QRect all = rect();
+    const int top = (_adjustable ? kTopBar : kSideBar) / 2;
+    const QRegion bars = QRegion(all).subtracted(QRegion(all.adjusted(kSideBar / 2, top, -kSideBar / 2, -kSideBar / 2)));
+    setMask(bars);
+}
+
 void ShareItemFocusWidget::resizeEvent(QResizeEvent *event)
 {
     BaseFramelessWidget::resizeEvent(event);
+    _cutToBars();
     if (_adjustable)
         ZeUiCompat::transparentInputEvent(winId(), inputBars(width(), height()));
 }

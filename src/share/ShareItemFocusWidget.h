@@ -76,6 +76,7 @@ protected:
 
 private:
     void _updateWidgetRegion(bool updateAnnotation);
+    void _cutToBars();
     void _forwardMouseMove(QMouseEvent *event);
 
     annotationdelegate *_annotationDelegate = nullptr; // owned

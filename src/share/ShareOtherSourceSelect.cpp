@@ -5,6 +5,7 @@
 #include "UILogImpl.h"
 #include "VideoCaptureManager.h"
 #include "ZeResourceManager.h"
+#include "ZeToast.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -226,12 +228,30 @@ void ShareOtherSourceSelect::on_rtButton_videoInput_clicked()
     _deviceList->setEnabled(true);
 }
 
+bool ShareOtherSourceSelect::isStreamAddress(const QString &text)
+{
+    // Whatever the engine's player takes, a stream is named by a scheme and a host.
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    return url.isValid() && !url.isRelative() && !url.host().isEmpty();
+}
+
 void ShareOtherSourceSelect::on_pushButton_OK_clicked()
 {
     shareOtherSourceMsg msg;
     if (_networkButton->isChecked()) {
+        const QString address = _addressField->text();
+        // Text that names no stream would start a share the engine ends at once, with nothing
+        // said: the user is told here and can mend the address. An empty field still goes back
+        // and is ignored there.
+        if (!address.isEmpty() && !isStreamAddress(address)) {
+            UILogImpl("UI", 2, "%s, refused a network video address that is not an address", "ShareOtherSourceSelect");
+            ZeToast::instance()->show(this, tr("请输入正确的网络视频地址"), ZeToast::Info, QString());
+            _addressField->setFocus();
+            _addressField->selectAll();
+            return;
+        }
         msg.type = shareOtherSourceMsg::kNetworkStream;
-        msg.value = _addressField->text();
+        msg.value = address;
     } else if (_deviceList->count() > 0) {
         const ZeVideoCapture camera = _deviceList->currentData(Qt::UserRole).value<ZeVideoCapture>();
         const QByteArray id = camera.devId.toUtf8();

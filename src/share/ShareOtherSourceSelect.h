@@ -15,7 +15,7 @@ class QRadioButton;
 /// The small window in which the user picks another video source to share: a second camera of
 /// the camera manager's list, or a network stream by its address. OK selects the camera in the
 /// engine as the second device, emits the choice once and closes; cancel and the close button
-/// emit nothing. It follows hot-plugged cameras while open and deletes itself when closed. GUI
+/// emit nothing. A network address that names no stream is refused there, with a toast. It follows hot-plugged cameras while open and deletes itself when closed. GUI
 /// thread only.
 class ShareOtherSourceSelect : public BaseFramelessWidget
 {
@@ -25,6 +25,9 @@ public:
     /// `offerSelectedCamera`: list the meeting's own camera too (a share-join meeting uses none).
     explicit ShareOtherSourceSelect(bool offerSelectedCamera, QWidget *parent = nullptr);
     ~ShareOtherSourceSelect() override;
+
+    /// Whether `text` names a stream: a scheme and a host (surrounding blanks aside).
+    static bool isStreamAddress(const QString &text);
 
     // The form's parts, for tests.
     QComboBox *deviceList() const { return _deviceList; }

@@ -3,20 +3,25 @@
 #include "ShareOtherSourceSelect.h"
 #include "StandinTestClient.h"
 #include "VideoCaptureManager.h"
+#include "ZeApplicationObserver.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
+#include "ZeToast.h"
+#include "ZeToastDialog.h"
 #include "ZeWidgetShot.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,6 +59,8 @@ private Q_SLOTS:
     void okHandsBackTheChoice();
     void cancelAndCloseEmitNothing_data();
     void cancelAndCloseEmitNothing();
+    void addressThatNamesNoStreamIsRefused_data();
+    void addressThatNamesNoStreamIsRefused();
     void followsHotPluggedCameras_data();
     void followsHotPluggedCameras();
 
@@ -216,6 +223,62 @@ void tst_ShareOtherSourceSelect::cancelAndCloseEmitNothing()
     QTRY_VERIFY(guard.isNull());
     QCOMPARE(choices.count(), 0);
     QCOMPARE(_standin.requestCount(kSelectChooseDevSlot), selectsBefore);
+}
+
+void tst_ShareOtherSourceSelect::addressThatNamesNoStreamIsRefused_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("words") << "zh_CN" << "not a url" << true;
+    QTest::newRow("words, English") << "en_US" << "not a url" << true;
+    QTest::newRow("no scheme") << "zh_CN" << "cam.example.test/live" << true;
+    QTest::newRow("scheme only") << "zh_CN" << "rtsp://" << true;
+    QTest::newRow("no host") << "zh_CN" << "rtsp:///live" << true;
+    QTest::newRow("a path") << "zh_CN" << "/home/user/clip.mp4" << true;
+    QTest::newRow("a local file") << "zh_CN" << "file:///etc/passwd" << true;
+    QTest::newRow("stream") << "zh_CN" << "rtmp://192.0.2.7:1935/live/room" << false;
+    QTest::newRow("stream with blanks around") << "zh_CN" << " http://cam.example.test/a.m3u8 " << false;
+}
+
+// Text that names no stream is refused with a word on the picker, which stays open for the user to
+// mend the address; a stream's address goes back as typed.
+void tst_ShareOtherSourceSelect::addressThatNamesNoStreamIsRefused()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, address);
+    QFETCH(bool, refused);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    QVERIFY(startWithCameras(kSelectFrontSide));
+    auto *picker = new ShareOtherSourceSelect(false, nullptr);
+    QPointer<ShareOtherSourceSelect> guard(picker);
+    const auto closed = qScopeGuard([&guard] { delete guard.data(); });
+    QSignalSpy choices(picker, &ShareOtherSourceSelect::sendSiginal);
+    picker->show();
+    QVERIFY(QTest::qWaitForWindowExposed(picker));
+    picker->networkButton()->click();
+    QTest::keyClicks(picker->addressField(), address);
+    QTest::mouseClick(picker->okButton(), Qt::LeftButton);
+    if (!refused) {
+        QCOMPARE(choices.count(), 1);
+        QCOMPARE(choices.first().first().value<shareOtherSourceMsg>().value, address);
+        QTRY_VERIFY(guard.isNull());
+        return;
+    }
+    QCOMPARE(choices.count(), 0);
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->addressField()->text(), address);
+    ZeToastDialog *toast = ZeToast::instance()->currentToast();
+    QVERIFY(toast && toast->textLabel());
+    QCOMPARE(toast->textLabel()->text(),
+             QCoreApplication::translate("ShareOtherSourceSelect", "请输入正确的网络视频地址"));
+    QCOMPARE(toast->window(), picker->window());
+    if (address == QLatin1String("not a url")) {
+        QVERIFY(QTest::qWaitForWindowExposed(toast));
+        ZeWidgetShot::save(picker, QStringLiteral("share_other_source_picker_refused_%1").arg(language));
+    }
 }
 
 void tst_ShareOtherSourceSelect::followsHotPluggedCameras_data()

@@ -3,8 +3,10 @@
 #include "UILogImpl.h"
 #include "ZeCombineMoveWindowEvent.h"
 #include "ZeFramelessEvent.h"
+#include "ZeHDPIScaling.h"
 
 #include <QEvent>
+#include <QRegion>
 #include <QTimer>
 #include <QVariant>
 
@@ -406,6 +408,10 @@ bool ZeContainerWidget::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (auto *hosted = qobject_cast<QWidget *>(watched); hosted && _widgets.contains(hosted)) {
+        const QEvent::Type type = event->type();
+        if (hosted->parentWidget() == this
+            && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide))
+            _cutToChildren();
         if (event->type() == QEvent::WindowActivate)
             _activate();
         else if (event->type() == QEvent::ZOrderChange && _attributes.testFlag(ZECW::RaiseOnZOrderChange))
@@ -414,11 +420,37 @@ bool ZeContainerWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void ZeContainerWidget::_cutToChildren()
+{
+    // The container is see-through over the widget it covers. Without a compositing manager a
+    // see-through window shows black, hiding the video and whatever else lies under it: the
+    // window is cut to the widgets it carries instead.
+    if (ZeHDPIScaling::isWMCompositionEnable()) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    QRegion shown;
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && widget->isVisibleTo(this))
+            shown += widget->geometry();
+    }
+    // An empty region would be no cut at all: nothing shown is a pixel outside the window.
+    setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : shown);
+}
+
 bool ZeContainerWidget::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Resize:
         _updateAllWidgetPos();
+        _cutToChildren();
+        break;
+    case QEvent::Show:
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+        _cutToChildren();
         break;
     case QEvent::WindowActivate:
         _activate();

@@ -63,6 +63,7 @@ private:
     void _activate();
     void _handleCoveredEvent(QEvent *event);
     void _handleWindowEvent(QEvent *event);
+    void _cutToChildren();
 
     QPointer<QWidget> _widget;
     bool _combinedMoving = false;

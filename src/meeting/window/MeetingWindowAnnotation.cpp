@@ -16,6 +16,7 @@
 #include "ShareItemFocusWidget.h"
 #include "ShareToolbar.h"
 #include "ShareToolbarButton.h"
+#include "ShareToolbarInfoWidget.h"
 #include "UILogImpl.h"
 #include "Ui_MeetingWindow.h"
 #include "VideoLayoutRegion.h"
@@ -100,6 +101,15 @@ void MeetingWindow::_onAnnotationToolbarAction(AnnotationAction action)
     if (!otherContent
         && (_shareSource.type == ShareSourceType_MediaFile || _shareSource.type == ShareSourceType_OtherVideo))
         closeAnnotationState(false);
+    // The sharer's overlay ends the user's own annotation through its delegate; without one the
+    // tool bar's close must end it here, or nothing would.
+    const annotationdelegate *delegate = _shareFocusWidget ? _shareFocusWidget->annotationDelegate() : nullptr;
+    if (!otherContent && provider->shareInfo()->shareState == 2 && annotationShareHasOwnBar(_shareSource.type)
+        && (!delegate || !delegate->overlay()) && isAnnotationActive()) {
+        closeAnnotationState(false);
+        if (_shareToolbar)
+            _shareToolbar->transparentInputMouseEvent(false);
+    }
 }
 
 void MeetingWindow::onPushAnnotation()
@@ -136,6 +146,12 @@ void MeetingWindow::onPushAnnotation()
                 delegate->onAnnotationSwitch(annotation->on);
             }
         }
+    }
+    // The overlay lies over the whole share: the share bar stays over it, within reach.
+    if (_shareToolbar && annotation->on) {
+        _shareToolbar->raise();
+        if (QWidget *strip = _shareToolbar->infoWidget(); strip && strip->isWindow())
+            strip->raise();
     }
     showOrHideAnnotationToolbar();
 }

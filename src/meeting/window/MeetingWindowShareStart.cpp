@@ -9,7 +9,6 @@
 #include "AnnotationHandler.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
-#include "ZeHDPIScaling.h"
 #include "ZeLayoutController.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeStatisticsManager.h"
@@ -266,8 +265,9 @@ void MeetingWindow::OpenShare()
     } else if (type == ShareSourceType_MediaFile || type == ShareSourceType_OtherVideo) {
         _showShareToolbar(annotation->flag ? 1 : 3);
     } else {
-        // The frame is a translucent window: without a compositing manager it would cover the share.
-        if (!_shareFocusWidget && ZeHDPIScaling::isWMCompositionEnable()) {
+        // The frame is see-through with a compositing manager and cut to its bars without one; it
+        // also carries the sharer's annotation overlay.
+        if (!_shareFocusWidget) {
             _shareFocusWidget = new ShareItemFocusWidget(nullptr, type == ShareSourceType_Region, false);
             connect(_shareFocusWidget, &ShareItemFocusWidget::focusWidgetWillMove, _shareFocusWidget,
                     [this] { _onShareFocusWillMove(); }, Qt::DirectConnection);

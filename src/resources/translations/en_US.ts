@@ -5370,6 +5370,10 @@
 <context>
     <name>ShareOtherSourceSelect</name>
     <message>
+        <source>请输入正确的网络视频地址</source>
+        <translation>Please enter a valid network video address</translation>
+    </message>
+    <message>
         <source>视频输入</source>
         <translation>Video Input</translation>
     </message>

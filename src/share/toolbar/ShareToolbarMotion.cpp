@@ -109,6 +109,11 @@ void ShareToolbar::_stopHideTimer()
 
 void ShareToolbar::_show()
 {
+    // A bar folded under a resting pointer (its collapse button, a pause or resume) opens again on
+    // a move over its strip, without a new enter: it must paint then too, or the screen keeps
+    // showing it folded.
+    _repaintStopTimer->stop();
+    setUpdatesEnabled(true);
     if (_widgetComposition) {
         const QRect current = _shareToolbarContainer->geometry();
         _shareToolbarContainer->setGeometry(QRect(QPoint(current.left(), 10), QPoint(current.right(), 93)));
@@ -229,9 +234,16 @@ bool ShareToolbar::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress) {
         if (_infoWidget && _infoWidget->underMouse()
             && watched->objectName().contains(QLatin1String("ShareTool"), Qt::CaseSensitive)) {
-            if (_passThrough)
+            // While a drawing tool is chosen a pen passing over the strip leaves the bar folded,
+            // but a press on it opens the bar: pause, stop and the end of annotation stay within
+            // reach (folded without composition, the bar itself is too thin to be entered).
+            if (_passThrough && type == QEvent::MouseMove)
                 return true;
+            const bool opening = !_expanded;
             onMouseMoveInBarInfoWidget();
+            if (_passThrough && opening)
+                return true; // the press that opens the bar presses nothing on it
+
         }
     } else if (type == QEvent::ActivationChange) {
         if (_moreWidget && _moreWidget->isVisible() && !isActiveWindow() && !_moreWidget->isActiveWindow()

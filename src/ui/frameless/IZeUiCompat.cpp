@@ -76,6 +76,17 @@ void IZeUiCompat::transparentInputEvent(unsigned long long windowId, const QList
             QStringLiteral("transparentInputEvent: input regions need X11, whole window takes input"));
 }
 
+bool IZeUiCompat::grabPointer(unsigned long long windowId)
+{
+    return useX11() && XUtils::grabPointer(windowId);
+}
+
+void IZeUiCompat::ungrabPointer()
+{
+    if (useX11())
+        XUtils::ungrabPointer();
+}
+
 bool IZeUiCompat::stackUnder(QWidget *window, QWidget *above)
 {
     if (!window || !above)

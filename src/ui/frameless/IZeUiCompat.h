@@ -28,6 +28,11 @@ public:
     // The window takes mouse input only inside the rectangles (logical pixels); an empty list makes it
     // let every mouse event through.
     static void transparentInputEvent(unsigned long long windowId, const QList<QRect> &rects);
+    // Where a window cannot be see-through (no compositing manager), it takes the pointer instead
+    // of an input shape: the program's own windows keep theirs, every other press and move comes to
+    // the window. False where that cannot be done.
+    static bool grabPointer(unsigned long long windowId);
+    static void ungrabPointer();
     // Stacks a window kept from the window manager (an overlay) right under another top-level window,
     // so that a question the other one asks is not covered; false where that cannot be done.
     static bool stackUnder(QWidget *window, QWidget *above);

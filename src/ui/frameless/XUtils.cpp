@@ -370,6 +370,26 @@ bool XUtils::setInputShape(unsigned long long window, const QList<QRect> &rects,
     return true;
 }
 
+bool XUtils::grabPointer(unsigned long long window)
+{
+    Display *d = display();
+    if (!d || !window)
+        return false;
+    const unsigned int events = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask;
+    const int result =
+        XGrabPointer(d, Window(window), True, events, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    XFlush(d);
+    return result == GrabSuccess;
+}
+
+void XUtils::ungrabPointer()
+{
+    if (Display *d = display()) {
+        XUngrabPointer(d, CurrentTime);
+        XFlush(d);
+    }
+}
+
 unsigned long XUtils::rootChildOf(unsigned long window)
 {
     Display *d = display();

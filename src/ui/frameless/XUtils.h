@@ -96,6 +96,10 @@ public:
     static bool sendMoveEvent(const QWidget *widget, const QScreen *screen, QPoint globalPos);
     // An empty list lets every mouse event through the window.
     static bool setInputShape(unsigned long long window, const QList<QRect> &rects, qreal ratio);
+    // Takes the pointer for `window`: what the program's own windows are under the pointer still
+    // gets it, everything else comes to `window`. False when another client holds the pointer.
+    static bool grabPointer(unsigned long long window);
+    static void ungrabPointer();
     // Puts `window` (a window kept from the window manager) right under `sibling` among the
     // screen's windows, below the window manager's frame where `sibling` has one. False for a
     // window the window manager keeps, or without both windows on the server.

@@ -22,6 +22,16 @@ void ZeUiCompat::transparentInputEvent(unsigned long long windowId, const QList<
     IZeUiCompat::transparentInputEvent(windowId, rects);
 }
 
+bool ZeUiCompat::grabPointer(unsigned long long windowId)
+{
+    return IZeUiCompat::grabPointer(windowId);
+}
+
+void ZeUiCompat::ungrabPointer()
+{
+    IZeUiCompat::ungrabPointer();
+}
+
 bool ZeUiCompat::stackUnder(QWidget *window, QWidget *above)
 {
     return IZeUiCompat::stackUnder(window, above);

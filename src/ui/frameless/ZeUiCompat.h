@@ -17,6 +17,8 @@ public:
     static QScreen *screen(const QWidget *widget);
     static void setWindowFlag(QWidget *widget, Qt::WindowType flag, bool on);
     static void transparentInputEvent(unsigned long long windowId, const QList<QRect> &rects);
+    static bool grabPointer(unsigned long long windowId);
+    static void ungrabPointer();
     static bool stackUnder(QWidget *window, QWidget *above);
     static QRect screenGeometry(const QScreen *screen);
     static bool isScreenGeometryChanged(const QScreen *screen);

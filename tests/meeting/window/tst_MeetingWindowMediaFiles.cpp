@@ -4,10 +4,12 @@
 #include "ShareMediaPack.h"
 #include "ShareMediaPlayer.h"
 #include "Ui_ShareMediaPlayer.h"
+#include "ZePictureCheck.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 #include "ZeTestMedia.h"
+#include "ZeVideoCell.h"
 #include "ZeWidgetShot.h"
 
 #include <QDir>
@@ -16,7 +18,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResource>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 
 // Sharing media files from the meeting window: the picker's tile, the file dialog and its checks,
@@ -38,6 +42,8 @@ private Q_SLOTS:
     void closingThePlayerEndsTheShare();
     void contentStoppedClosesThePlayer_data();
     void contentStoppedClosesThePlayer();
+    void pictureAndFilesOnTheScreen_data();
+    void pictureAndFilesOnTheScreen();
 
 private:
     QString media(const QString &name) const { return _media.filePath(name); }
@@ -246,6 +252,48 @@ void tst_MeetingWindowMediaFiles::contentStoppedClosesThePlayer()
         QTRY_VERIFY(player.isNull());
         QVERIFY(!_fixture.window()->mediaPlayer());
     }
+}
+
+void tst_MeetingWindowMediaFiles::pictureAndFilesOnTheScreen_data()
+{
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("without a compositing manager") << false;
+    QTest::newRow("with a compositing manager") << true;
+}
+
+// What the screen shows of the player, not what the player paints for itself: the clip's picture,
+// the list of files and the fold handle beside it, with and without a compositing manager.
+void tst_MeetingWindowMediaFiles::pictureAndFilesOnTheScreen()
+{
+    QFETCH(bool, compositing);
+    QVERIFY(_fixture.setCompositing(compositing));
+    const auto restore = qScopeGuard([this] { QVERIFY(_fixture.setCompositing(true)); });
+    QVERIFY(pick({media(QStringLiteral("clip.mp4")), media(QStringLiteral("tone.wav"))}));
+    QTRY_VERIFY(_fixture.window()->mediaPlayer());
+    ShareMediaPlayer *player = _fixture.window()->mediaPlayer();
+    QTRY_COMPARE(player->playState(), int(ShareMediaPlayer::Playing));
+    QTRY_VERIFY(player->videoCell() && player->videoCell()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(player));
+    // The clip's coloured frames, in the middle of the picture.
+    const QRect picture = ZePictureCheck::areaIn(player->videoCell(), 0.2);
+    QTRY_VERIFY_WITH_TIMEOUT(ZePictureCheck::videoShare(ZePictureCheck::screenPicture(player), picture) > 0.5, 10000);
+    // The list's dark ground with its two files, and the handle that folds it.
+    QWidget *list = player->form()->playListWidget;
+    QTRY_COMPARE(player->form()->playListWidget->rowCount(), 2);
+    const QImage screen = ZePictureCheck::screenPicture(player);
+    const QImage painted = ZePictureCheck::grabbedPicture(player);
+    const QRect listArea = ZePictureCheck::areaIn(list);
+    const QRect handle = ZePictureCheck::areaIn(player->foldButton());
+    QVERIFY(player->foldButton()->isVisible());
+    const double black = ZePictureCheck::colourShare(screen, listArea, qRgb(0, 0, 0), 4);
+    QVERIFY2(qAbs(black - ZePictureCheck::colourShare(painted, listArea, qRgb(0, 0, 0), 4)) < 0.05,
+             qPrintable(QString::number(black)));
+    QVERIFY(ZePictureCheck::mostCommonShare(screen, listArea) < 0.99);
+    QCOMPARE(screen.copy(handle).convertToFormat(QImage::Format_RGB32),
+             painted.copy(handle).convertToFormat(QImage::Format_RGB32));
+    screen.save(ZeWidgetShot::folder()
+                + QStringLiteral("/meeting_media_player_screen_%1.png")
+                      .arg(compositing ? QStringLiteral("compositing") : QStringLiteral("plain")));
 }
 
 ZE_TEST_MAIN(tst_MeetingWindowMediaFiles)

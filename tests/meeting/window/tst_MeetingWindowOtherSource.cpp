@@ -246,7 +246,8 @@ void tst_MeetingWindowOtherSource::refusedAddressEndsTheShare()
     ShareOtherSourceSelect *picker = openOtherSourcePicker();
     QVERIFY(picker);
     QPointer<ShareOtherSourceVideo> preview;
-    QVERIFY(choose(picker, QStringLiteral("file:///etc/passwd"), &preview));
+    // An address the picker takes (a scheme and a host) in a scheme the engine does not play.
+    QVERIFY(choose(picker, QStringLiteral("ftp://cameras.example.test/live"), &preview));
     QVERIFY(preview);
     // The engine cannot open it and reports the content stopped: the share and its preview end.
     QTRY_VERIFY(preview.isNull());

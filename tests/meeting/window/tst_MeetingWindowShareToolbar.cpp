@@ -1,4 +1,5 @@
 #include "IOrvaSDKCallbacks.h"
+#include "ImageButton.h"
 #include "MeetingShareFixture.h"
 #include "MeetingWindow.h"
 #include "ShareItemFocusWidget.h"
@@ -9,12 +10,14 @@
 #include "ZeApplicationObserver.h"
 #include "ZeBubbleWidget.h"
 #include "ZeMeetingDataProvider.h"
+#include "ZePictureCheck.h"
 #include "ZeTestPointer.h"
 #include "ZeWidgetShot.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
@@ -76,6 +79,8 @@ private Q_SLOTS:
     void meetingEndsWithTheBarOpen();
     void restingPointerKeepsTheBarOpen_data();
     void restingPointerKeepsTheBarOpen();
+    void stripOpensTheBarFoldedUnderThePointer_data();
+    void stripOpensTheBarFoldedUnderThePointer();
 
 private:
     ShareToolbar *_shareScreen();
@@ -453,6 +458,62 @@ void tst_MeetingWindowShareToolbar::restingPointerKeepsTheBarOpen()
     ZeTestPointer::button(true);
     ZeTestPointer::button(false);
     QTRY_VERIFY(_fixture.session.requests(stopContentSharing) > stops);
+}
+
+void tst_MeetingWindowShareToolbar::stripOpensTheBarFoldedUnderThePointer_data()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("one window") << true;
+    QTest::newRow("two windows") << false;
+}
+
+// The bar folded by its collapse button, the pointer still on the bar's window, then brought onto
+// the strip: the bar opens on the screen, not only in its own state, each time.
+void tst_MeetingWindowShareToolbar::stripOpensTheBarFoldedUnderThePointer()
+{
+    QFETCH(bool, composited);
+    QVERIFY(_fixture.setCompositing(composited));
+    QVERIFY(_fixture.join());
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    QCOMPARE(bar->isWidgetComposition(), composited);
+    const QPoint top(bar->geometry().center().x(), QGuiApplication::primaryScreen()->geometry().top() + 2);
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(ZeTestPointer::moveTo(top));
+        QTRY_VERIFY(bar->isExpanded());
+        if (bar->unfoldAnimation() && bar->unfoldAnimation()->state() == QAbstractAnimation::Running)
+            bar->unfoldAnimation()->setCurrentTime(bar->unfoldAnimation()->duration());
+        QWidget *collapse = bar->collapseButton();
+        QTRY_VERIFY(ZeTestPointer::moveTo(collapse->mapToGlobal(collapse->rect().center())) && collapse->underMouse());
+        ZeTestPointer::button(true);
+        ZeTestPointer::button(false);
+        QTRY_VERIFY(!bar->isExpanded());
+        if (bar->foldAnimation() && bar->foldAnimation()->state() == QAbstractAnimation::Running)
+            bar->foldAnimation()->setCurrentTime(bar->foldAnimation()->duration());
+        // Folded a while: the bar no longer paints.
+        bar->repaintStopTimer()->start(0);
+        QTRY_VERIFY(!bar->repaintStopTimer()->isActive());
+        QVERIFY(ZeTestPointer::dragTo(QCursor::pos(), top));
+        QTRY_VERIFY2(bar->isExpanded(), qPrintable(QStringLiteral("round %1").arg(round)));
+        if (bar->unfoldAnimation() && bar->unfoldAnimation()->state() == QAbstractAnimation::Running)
+            bar->unfoldAnimation()->setCurrentTime(bar->unfoldAnimation()->duration());
+        // On the screen: the buttons' row as the bar paints it.
+        QWidget *row = bar->optionContainer();
+        const QRect area = ZePictureCheck::areaIn(row, 0.1);
+        const auto shown = [bar, area] {
+            const QImage screen = ZePictureCheck::screenPicture(bar).copy(area).convertToFormat(QImage::Format_RGB32);
+            const QImage painted = ZePictureCheck::grabbedPicture(bar).copy(area).convertToFormat(QImage::Format_RGB32);
+            int same = 0;
+            for (int y = 0; y < screen.height(); ++y) {
+                for (int x = 0; x < screen.width(); ++x)
+                    same += qAbs(qGray(screen.pixel(x, y)) - qGray(painted.pixel(x, y))) <= 16 ? 1 : 0;
+            }
+            return !screen.isNull() && same >= screen.width() * screen.height() * 9 / 10;
+        };
+        QTRY_VERIFY2(shown(), qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+    saveTopOfScreen(bar, QStringLiteral("meeting_share_toolbar_reopened_%1")
+                             .arg(composited ? QStringLiteral("composited") : QStringLiteral("two_windows")));
 }
 
 MEETING_WINDOW_TEST_MAIN(tst_MeetingWindowShareToolbar)
