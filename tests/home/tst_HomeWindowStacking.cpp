@@ -4,6 +4,7 @@
 #include "ErrorCodeHelper.h"
 #include "HomeTestSession.h"
 #include "HomeWidget.h"
+#include "MeetingSoundEffects.h"
 #include "MeetingWindow.h"
 #include "OrvaSdkAdaptor.h"
 #include "PassWordDialog.h"
@@ -11,6 +12,7 @@
 #include "Ui_HomeWidget.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
+#include "ZeConfig.h"
 #include "ZeMeetingController.h"
 #include "ZeMeetingDataProvider.h"
 #include "ZeMeetingWindowMakers.h"
@@ -363,10 +365,13 @@ void tst_HomeWindowStacking::withdrawnCallClosesTheCallWindow()
     _ring(&call);
     QVERIFY(call);
     QPointer<MeetingWindow> guarded(call);
-    QTRY_VERIFY(call->soundPlayer());
+    // Asked for whether or not a sound server is there to play it (MeetingSoundEffects).
+    QTRY_VERIFY(call->sounds() && call->sounds()->sounding());
+    QCOMPARE(call->sounds()->lastSound(), ZeConfig::ringResPath());
     ZeToast::instance()->onATimerOut();
     withdrawCall(_session);
-    QTRY_VERIFY(!call->soundPlayer());
+    QTRY_VERIFY(!call->sounds()->sounding());
+    QVERIFY(!call->soundPlayer());
     QTRY_VERIFY(call->findChild<QTimer *>(QStringLiteral("finishTimer")));
     ZeToastDialog *toast = ZeToast::instance()->currentToast();
     QVERIFY(toast && toast->isVisible());

@@ -16,6 +16,7 @@ void MeetingSoundEffects::play(const QString &path, bool loop)
     stop();
     _lastSound = path;
     _lastLoops = loop;
+    _sounding = true;
     // Without a sound server an effect would only fail to connect, and be retried for as long as
     // the program runs: the sound is dropped until a server appears.
     if (!_server->available())
@@ -38,6 +39,7 @@ void MeetingSoundEffects::stop()
     if (_current)
         _current->stop();
     _current = nullptr;
+    _sounding = false;
 }
 
 #include "moc_MeetingSoundEffects.cpp"

@@ -31,6 +31,9 @@ public:
     /// The sound asked for last and whether it loops.
     const QString &lastSound() const { return _lastSound; }
     bool lastLoops() const { return _lastLoops; }
+    /// Whether the sound asked for last is still wanted (playing, loading, or dropped for want of a
+    /// sound server): false before the first and after a stop.
+    bool sounding() const { return _sounding; }
     /// Effects made so far, each one connection attempt to the sound server.
     int effectsMade() const { return _effects.size(); }
 
@@ -40,4 +43,5 @@ private:
     QSoundEffect *_current = nullptr;
     QString _lastSound;
     bool _lastLoops = false;
+    bool _sounding = false;
 };
