@@ -5,6 +5,7 @@
 #include "ZeApplication.h"
 #include "ZeDialog.h"
 #include "ZeFundation.h"
+#include "ZeLabelLine.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidgetDataSource.h"
 #include "ZeTools.h"
@@ -98,6 +99,9 @@ void growQuestion(ZeDialog *question)
     for (const char *name : {"lb_subTitle_p1", "lb_msg_p1"}) {
         const auto *label = question->findChild<QLabel *>(QLatin1String(name));
         if (!label || !label->isVisibleTo(question))
+            continue;
+        // A single line whose glyphs fit the label's height lacks only blank leading.
+        if (!label->wordWrap() && ZeLabelLine::inkFits(label, label->text(), label->height()))
             continue;
         const int wanted = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
         shortfall += std::max(0, wanted - label->height());

@@ -371,6 +371,7 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
     struct Seen
     {
         int height = 0;
+        QSize subject;
         QString fit;
     };
     auto speaker = std::make_shared<Seen>();
@@ -385,6 +386,8 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
             ZeDialog *d = question();
             if (d && d->isVisible()) {
                 seen->height = d->height();
+                if (const auto *subject = d->findChild<QLabel *>(QStringLiteral("lb_subTitle_p1")))
+                    seen->subject = subject->size();
                 seen->fit = fits(d);
             }
             return d;
@@ -397,7 +400,13 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
     clickShare(p);
     QVERIFY(*speakerAnswered);
     QVERIFY(*conflictAnswered);
-    // At least the form's height; a few pixels more where the font's lines need them.
+    // The subject on the form's one line of 26 pixels where its glyphs fit it, as the Chinese ones
+    // do, whatever blank leading its font's line has; the question at least the form's height, a
+    // few pixels more where the message's lines need them.
+    if (language == QLatin1String("zh_CN")) {
+        QCOMPARE(speaker->subject, QSize(380, 26));
+        QCOMPARE(conflict->subject, QSize(380, 26));
+    }
     QVERIFY2(speaker->height >= speakerHeight && speaker->height <= speakerHeight + 8,
              qPrintable(QString::number(speaker->height)));
     QVERIFY2(speaker->fit.isEmpty(), qPrintable(speaker->fit));
