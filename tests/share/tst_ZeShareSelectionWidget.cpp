@@ -317,8 +317,9 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage_data()
     QTest::addColumn<int>("speakerHeight");
     QTest::addColumn<int>("conflictHeight");
     QTest::newRow("zh") << QStringLiteral("zh_CN") << 24 << 200 << 170;
-    // English texts are longer: the option boxes stand closer, the questions are taller.
-    QTest::newRow("en") << QStringLiteral("en_US") << 12 << 230 << 180;
+    // English texts are longer: the option boxes stand closer; the questions' gaps give way to the
+    // messages' longer lines, which fit the same heights.
+    QTest::newRow("en") << QStringLiteral("en_US") << 12 << 200 << 170;
 }
 
 void tst_ZeShareSelectionWidget::questionsInEachLanguage()
@@ -400,18 +401,14 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
     clickShare(p);
     QVERIFY(*speakerAnswered);
     QVERIFY(*conflictAnswered);
-    // The subject on the form's one line of 26 pixels where its glyphs fit it, as the Chinese ones
-    // do, whatever blank leading its font's line has; the question at least the form's height, a
-    // few pixels more where the message's lines need them.
-    if (language == QLatin1String("zh_CN")) {
-        QCOMPARE(speaker->subject, QSize(380, 26));
-        QCOMPARE(conflict->subject, QSize(380, 26));
-    }
-    QVERIFY2(speaker->height >= speakerHeight && speaker->height <= speakerHeight + 8,
-             qPrintable(QString::number(speaker->height)));
+    // The subject on the form's one line of 26 pixels where its glyphs fit it, whatever blank
+    // leading its font's line has; the question at the form's height where its texts fit it, as
+    // both languages' do once the gaps around them give way: not a pixel more.
+    QCOMPARE(speaker->subject, QSize(380, 26));
+    QCOMPARE(conflict->subject, QSize(380, 26));
+    QCOMPARE(speaker->height, speakerHeight);
     QVERIFY2(speaker->fit.isEmpty(), qPrintable(speaker->fit));
-    QVERIFY2(conflict->height >= conflictHeight && conflict->height <= conflictHeight + 8,
-             qPrintable(QString::number(conflict->height)));
+    QCOMPARE(conflict->height, conflictHeight);
     QVERIFY2(conflict->fit.isEmpty(), qPrintable(conflict->fit));
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -29,11 +30,23 @@ void ZeLabelLine::holdLineIn(QWidget *bar, QLabel *label)
 
 bool ZeLabelLine::inkFits(const QLabel *label, const QString &text, int height)
 {
-    if (!label || text.isEmpty() || text.contains(QLatin1Char('\n')))
+    if (!label || text.isEmpty())
         return false;
     const QFontMetrics metrics = label->fontMetrics();
-    const int line = metrics.height();
     const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+    if (text.contains(QLatin1Char('\n'))) {
+        // Lines from the top: the last one's box ends the block, and only what its glyphs leave
+        // blank of its descent may pass the bottom edge.
+        if (!(vertical & Qt::AlignTop))
+            return false;
+        const int block = metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                               Qt::AlignLeft | Qt::AlignTop, text)
+                              .height();
+        const QRect lastInk = metrics.tightBoundingRect(text.section(QLatin1Char('\n'), -1));
+        const int blankBelow = lastInk.isEmpty() ? 0 : std::max(0, metrics.descent() - lastInk.bottom() - 1);
+        return block - blankBelow <= height;
+    }
+    const int line = metrics.height();
     int top = (height - line) / 2;
     if (vertical & Qt::AlignTop)
         top = 0;

@@ -15,7 +15,8 @@ public:
     static void holdLine(QLabel *label);
     /// `bar`'s fixed height at least the line of `label`, which it holds.
     static void holdLineIn(QWidget *bar, QLabel *label);
-    /// Whether `text` on one line of `label`'s font, placed as the label aligns it, keeps its glyphs
-    /// within `height` pixels: a line box taller than that loses only blank leading.
+    /// Whether `text` in `label`'s font, placed as the label aligns it, keeps its glyphs within
+    /// `height` pixels: a line box taller than that loses only blank leading. Several lines are
+    /// measured only from the top, where the last line's blank descent may pass the edge.
     static bool inkFits(const QLabel *label, const QString &text, int height);
 };

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void rowStacksWhereItsTextsDoNotFit_data();
     void rowStacksWhereItsTextsDoNotFit();
     void titleHoldsItsLine();
+    void inkFitsWithinItsGlyphs_data();
+    void inkFitsWithinItsGlyphs();
 };
 
 void tst_TextRoom::rowStacksWhereItsTextsDoNotFit_data()
@@ -83,6 +85,44 @@ void tst_TextRoom::titleHoldsItsLine()
     small->setFixedHeight(40);
     ZeLabelLine::holdLine(small);
     QCOMPARE(small->height(), 40);
+}
+
+void tst_TextRoom::inkFitsWithinItsGlyphs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("one line, Latin") << QStringLiteral("Initiate Content Sharing") << int(Qt::AlignTop);
+    QTest::newRow("one line, Chinese, centred") << QStringLiteral("建议使用双声道扬声器") << int(Qt::AlignVCenter);
+    QTest::newRow("three lines from the top")
+        << QStringLiteral("检测到您正在使用单声道扬声器\n为保证高保真音频分享\n关闭共享时采集电脑声音。") << int(Qt::AlignTop);
+    QTest::newRow("lines ending deep") << QStringLiteral("Other participants\nare sharing") << int(Qt::AlignTop);
+}
+
+// A label's text fits a height where its glyphs do, though the font's last line box reaches past
+// it by blank leading or descent; a pixel less than the glyphs need does not fit.
+void tst_TextRoom::inkFitsWithinItsGlyphs()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QLabel label(text);
+    label.setStyleSheet(QStringLiteral("font-size: 14px;"));
+    label.setAlignment(Qt::AlignLeft | Qt::Alignment(alignment));
+    label.ensurePolished();
+    const QFontMetrics metrics = label.fontMetrics();
+    const int block = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text).height();
+    // The least height found by trying, from the whole line boxes down.
+    int least = block;
+    while (least > 0 && ZeLabelLine::inkFits(&label, text, least - 1))
+        --least;
+    QVERIFY(ZeLabelLine::inkFits(&label, text, block));
+    QVERIFY(!ZeLabelLine::inkFits(&label, text, least - 1));
+    // What the glyphs take: no less than the ink of the lines' last, laid out from the first.
+    const QString last = text.section(QLatin1Char('\n'), -1);
+    const QRect ink = metrics.tightBoundingRect(last);
+    if (text.contains(QLatin1Char('\n')))
+        QCOMPARE(least, block - qMax(0, metrics.descent() - ink.bottom() - 1));
+    else
+        QVERIFY2(least >= ink.height() && least <= metrics.height(), qPrintable(QString::number(least)));
 }
 
 ZE_TEST_MAIN(tst_TextRoom)
