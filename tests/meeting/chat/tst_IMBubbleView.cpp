@@ -224,6 +224,7 @@ void tst_IMBubbleView::theRowHoldsTheWholeToWhomText_data()
                                  << R"({"fromName":"Alice Wang","content":"大家好"})" << true;
     QTest::newRow("English: to you") << "en_US" << R"({"fromName":"Alice Wang","content":"hi","chatType":1})"
                                      << true;
+    QTest::newRow("English: to everyone") << "en_US" << R"({"fromName":"Alice Wang","content":"hi"})" << true;
     QTest::newRow("English: to everyone, long name")
         << "en_US"
         << R"({"fromName":"Maximilian Alexander-Wang","content":"Hello all"})" << false;
