@@ -1,3 +1,4 @@
+#include "ZeLabelElide.h"
 #include "ZeLabelLine.h"
 #include "ZeRowFit.h"
 #include "ZeTestMain.h"
@@ -5,6 +6,7 @@
 #include "ZeWidgetShot.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void rowStacksWhereItsTextsDoNotFit_data();
     void rowStacksWhereItsTextsDoNotFit();
     void titleHoldsItsLine();
+    void labelShortensOnlyWhereItsRoomEnds_data();
+    void labelShortensOnlyWhereItsRoomEnds();
     void inkFitsWithinItsGlyphs_data();
     void inkFitsWithinItsGlyphs();
 };
@@ -123,6 +127,56 @@ void tst_TextRoom::inkFitsWithinItsGlyphs()
         QCOMPARE(least, block - qMax(0, metrics.descent() - ink.bottom() - 1));
     else
         QVERIFY2(least >= ink.height() && least <= metrics.height(), qPrintable(QString::number(least)));
+}
+
+void tst_TextRoom::labelShortensOnlyWhereItsRoomEnds_data()
+{
+    // The pixels the title's room has beyond what its text needs.
+    QTest::addColumn<int>("spare");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("wide bar") << 900 << false;
+    QTest::newRow("just wide enough") << 0 << false;
+    QTest::newRow("a pixel short") << -1 << true;
+    QTest::newRow("far too narrow") << -60 << true;
+}
+
+void tst_TextRoom::labelShortensOnlyWhereItsRoomEnds()
+{
+    QFETCH(int, spare);
+    QFETCH(bool, shortened);
+    const QString subject = QStringLiteral("Demo User's room(6000001)");
+    // As a title bar: a fixed margin, the title, three buttons.
+    QWidget bar;
+    auto *row = new QHBoxLayout(&bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addSpacing(75);
+    auto *title = new QLabel(&bar);
+    row->addWidget(title);
+    row->addSpacing(90);
+    QFont font = title->font();
+    font.setPixelSize(14);
+    title->setFont(font);
+    // Given before the bar has its size, as a window is filled before it shows.
+    ZeLabelElide::show(title, subject);
+    const int width = 75 + title->fontMetrics().horizontalAdvance(subject) + spare + 90;
+    bar.resize(width, 30);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QCOMPARE(bar.width(), width);
+    QTRY_COMPARE(title->text().endsWith(QChar(0x2026)), shortened);
+    QCOMPARE(title->toolTip(), shortened ? subject : QString());
+    QCOMPARE(ZeLabelElide::whole(title), subject);
+    const ZeTextFit::Measure fit = ZeTextFit::measure(title);
+    QVERIFY(!fit.cut());
+    QCOMPARE(fit.shortened, shortened);
+    // Room given back shows the whole again; a long text does not widen its bar.
+    bar.resize(1251, 30);
+    QTRY_COMPARE(title->text(), subject);
+    QVERIFY(title->toolTip().isEmpty());
+    ZeLabelElide::show(title, subject.repeated(20));
+    QCOMPARE(bar.width(), 1251);
+    QVERIFY(title->text().endsWith(QChar(0x2026)));
 }
 
 ZE_TEST_MAIN(tst_TextRoom)
