@@ -3,17 +3,18 @@
 // in view. Goal: a repaint after the first (a hover, a choice) in under 16 ms. The first paint,
 // which writes the thumbnails, is reported as a counter.
 // Run under a display: xvfb-run -a build/bench/bench_AIVideoBackgroundList
-#include "BenchEventLoop.h"
 #include "AIVideoSetting.h"
+#include "BenchEventLoop.h"
+#include "BenchSkip.h"
 #include "MeetingTestEngine.h"
 #include "OrvaSdkAdaptor.h"
+#include "ui_AIVideoSetting.h"
 #include "ZeAIVideoManager.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeConfig.h"
 #include "ZeTableView.h"
 #include "ZeTestEnv.h"
-#include "ui_AIVideoSetting.h"
 
 #include <QApplication>
 #include <QColor>
@@ -146,7 +147,7 @@ void BM_BackgroundListRepaint(benchmark::State &state)
 {
     BenchPanel &bench = benchPanel();
     if (!bench.error.isEmpty()) {
-        state.SkipWithError(bench.error.toUtf8().constData());
+        BenchSkip::skip(state, bench.error.toUtf8().constData());
         return;
     }
     struct Counter : QObject
@@ -174,7 +175,7 @@ void BM_BackgroundListRender(benchmark::State &state)
 {
     BenchPanel &bench = benchPanel();
     if (!bench.error.isEmpty()) {
-        state.SkipWithError(bench.error.toUtf8().constData());
+        BenchSkip::skip(state, bench.error.toUtf8().constData());
         return;
     }
     QWidget *viewport = bench.list->viewport();

@@ -7,6 +7,7 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_AnnotationStrokes
 #include "Annotation.h"
 #include "Annotation_ToolBar.h"
+#include "BenchSkip.h"
 #include "BenchStandinMeeting.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
@@ -77,7 +78,7 @@ void BM_OverlayRepaint500Strokes(benchmark::State &state)
     overlay.annotating = true;
     overlay.show();
     if (!BenchEventLoop::waitForExposed(&overlay)) {
-        state.SkipWithError("the overlay was not shown");
+        BenchSkip::skip(state, "the overlay was not shown");
         return;
     }
     for (int i = 0; i < 500; ++i)
@@ -122,7 +123,7 @@ void BM_ReceivedChunkToPaint(benchmark::State &state)
     static QString failure;
     static const bool started = benchStartMeeting(client, &failure);
     if (!started) {
-        state.SkipWithError(qPrintable(failure));
+        BenchSkip::skip(state, qPrintable(failure));
         return;
     }
     constexpr size_t kSamples = 300;

@@ -4,15 +4,16 @@
 // face-code replacement of a 1,000-character text with 20 codes (goal: under 100 µs).
 // Run under a display, on one core:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" taskset -c 2 build/bench/bench_ChatMessages
+#include "BenchSkip.h"
 #include "IMBubbleView.h"
 #include "IMManager.h"
 #include "IMWindow.h"
 #include "OrvaSdkAdaptor.h"
 #include "QuickApplication.h"
-#include "ZEQUICKEVENT.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeChatMessage.h"
+#include "ZEQUICKEVENT.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -138,7 +139,7 @@ void BM_MessageBurst(benchmark::State &state)
     IMManager *chat = IMManager::instance();
     IMWindow *window = startBenchChat();
     if (!window) {
-        state.SkipWithError("the chat window was not made");
+        BenchSkip::skip(state, "the chat window was not made");
         return;
     }
     const std::vector<QString> conversation = benchChatConversation(5000);
@@ -172,7 +173,7 @@ void BM_MemoryPerKeptMessage(benchmark::State &state)
     IMManager *chat = IMManager::instance();
     IMWindow *window = startBenchChat();
     if (!window) {
-        state.SkipWithError("the chat window was not made");
+        BenchSkip::skip(state, "the chat window was not made");
         return;
     }
     constexpr int kMessages = 7000;
@@ -187,7 +188,7 @@ void BM_MemoryPerKeptMessage(benchmark::State &state)
     chat->exitMeeting();
     settle();
     if (!(window = startBenchChat())) {
-        state.SkipWithError("the chat window was not made again");
+        BenchSkip::skip(state, "the chat window was not made again");
         return;
     }
     settle();
@@ -223,7 +224,7 @@ void BM_FaceCodeReplacement(benchmark::State &state)
     message.fromName = QStringLiteral("Alice Wang");
     message.content = text;
     if (text.count(QLatin1String("/:")) < 20) {
-        state.SkipWithError("the text holds fewer than 20 face codes");
+        BenchSkip::skip(state, "the text holds fewer than 20 face codes");
         return;
     }
     for (auto _ : state)

@@ -5,6 +5,7 @@
 // shared buffer keeps its one owner). The frames are made here, at the large meeting's count,
 // rate and size; the stand-in only signs in and connects the call. Run under a display:
 //   xvfb-run -a build/bench/bench_DualFrameRouting
+#include "BenchSkip.h"
 #include "BenchStandinMeeting.h"
 #include "OrvaSdkAdaptor.h"
 #include "SDKVideoFrameWrapper.h"
@@ -68,7 +69,7 @@ void BM_DualFrameRouting(benchmark::State &state)
     QString error;
     DualBenchMeeting &m = meeting(&error);
     if (!error.isEmpty() || !m.group) {
-        state.SkipWithError(error.toUtf8().constData());
+        BenchSkip::skip(state, error.toUtf8().constData());
         return;
     }
     QStringList sources;
@@ -99,7 +100,7 @@ void BM_DualFrameRoutingController(benchmark::State &state)
     QString error;
     DualBenchMeeting &m = meeting(&error);
     if (!error.isEmpty() || !m.controller) {
-        state.SkipWithError(error.toUtf8().constData());
+        BenchSkip::skip(state, error.toUtf8().constData());
         return;
     }
     SDKVideoFrameWrapper frame;

@@ -4,6 +4,7 @@
 // engine's own buffer for the pulled frame is the one allocation a frame may cost; everything
 // after the first frames must reuse what it has. Run under a display:
 //   xvfb-run -a build/bench/bench_FramePath
+#include "BenchSkip.h"
 #include "BenchStandinMeeting.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
@@ -84,7 +85,7 @@ bool startStandin(benchmark::State &state)
     QString error;
     if (BenchStandinMeeting::start(&error))
         return true;
-    state.SkipWithError(error.toUtf8().constData());
+    BenchSkip::skip(state, error.toUtf8().constData());
     return false;
 }
 

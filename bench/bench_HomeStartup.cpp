@@ -21,23 +21,28 @@
 // always does; the stand-in engine answers the sign-in and the server configuration at once.
 
 #include "BenchProcessFigures.h"
+#include "BenchSkip.h"
 #include "LoginAccountStore.h"
+#include "StandinWebCertificates.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeTestEnv.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -46,7 +51,7 @@
 #include <vector>
 
 // Last: the X headers define names (Bool, None, Status) that the Qt headers use.
-#include "ZeX11Windows.h"
+#include "BenchXDisplay.h"
 
 namespace {
 
@@ -177,14 +182,12 @@ Start startOnce(Display *display, Atom pidAtom)
 
 void BM_StartupToHomeAfterAutomaticSignIn(benchmark::State &state)
 {
-    Display *display = XOpenDisplay(nullptr);
+    Display *display = BenchXDisplay::display();
     if (!display) {
-        state.SkipWithError("no X display");
+        BenchSkip::skip(state, "no X display");
         return;
     }
-    XSetErrorHandler(ZeX11Windows::ignoreErrors);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    const Atom pidAtom = BenchXDisplay::pidAtom();
     for (auto _ : state) {
         const Start start = startOnce(display, pidAtom);
         if (!start.error.isEmpty()) {
@@ -202,7 +205,42 @@ void BM_StartupToHomeAfterAutomaticSignIn(benchmark::State &state)
         state.counters["info_settled_pss_with_web_MiB"] =
             double(start.settledProportionalKiB + start.settledWebProportionalKiB) / 1024.0;
     }
-    XCloseDisplay(display);
+}
+
+// The certificates the stand-in's web server serves its pages with in this run: the build's when
+// this user may read them, otherwise the user's own that the stand-in made in the client's data
+// folder. Empty when there are none: the home window would be measured without its pages.
+QString webCertificates()
+{
+    if (StandinWebCertificates::isUsable(ZeTestEnv::standinWebFolder()))
+        return ZeTestEnv::standinWebFolder();
+    QDirIterator found(ZeTestEnv::home(), {QStringLiteral("standin-web")}, QDir::Dirs | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString folder = found.next();
+        if (StandinWebCertificates::isUsable(folder))
+            return folder;
+    }
+    return QString();
+}
+
+// The stand-in's lines about its web server in the run's engine logs: the requests it answered
+// ("[standin] web <host> <path> <status>") and what it said of its certificates.
+QStringList standinWebLines()
+{
+    QStringList lines;
+    QDirIterator logs(ZeTestEnv::home(), {QStringLiteral("rtcsdk*.log")}, QDir::Files | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    while (logs.hasNext()) {
+        QFile log(logs.next());
+        if (!log.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            if (line.contains("[standin] web"))
+                lines << QString::fromUtf8(line);
+        }
+    }
+    return lines;
 }
 
 bool prepareHome()
@@ -213,9 +251,16 @@ bool prepareHome()
     // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QString error;
-    if (!ZeTestEnv::trustStandinWeb(&error))
-        std::fprintf(stderr, "bench_HomeStartup: the stand-in's web pages will not load: %s\n", qPrintable(error));
+    // The build's certificates where this user may read them, as the tests use them; for another
+    // user (the build's folder holds its keys and is its owner's alone) the stand-in makes that
+    // user's own at the first start and trusts them itself, as for an installed client.
+    if (StandinWebCertificates::isUsable(ZeTestEnv::standinWebFolder())) {
+        QString error;
+        if (!ZeTestEnv::trustStandinWeb(&error)) {
+            std::fprintf(stderr, "bench_HomeStartup: the stand-in's web pages would not load: %s\n", qPrintable(error));
+            return false;
+        }
+    }
     QFile cloud(QDir(ZeTestEnv::home()).filePath(QStringLiteral("all_config.json")));
     if (!cloud.open(QIODevice::WriteOnly))
         return false;
@@ -224,16 +269,37 @@ bool prepareHome()
     if (QProcess::execute(QString::fromLocal8Bit(gSelf), {QStringLiteral("--seed")}) != 0)
         return false;
     // The start a user made before: not measured.
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
+    Display *display = BenchXDisplay::display();
+    if (!display) {
+        std::fprintf(stderr, "bench_HomeStartup: no X display\n");
         return false;
-    XSetErrorHandler(ZeX11Windows::ignoreErrors);
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    const Start warm = startOnce(display, XInternAtom(display, "_NET_WM_PID", False));
-    XCloseDisplay(display);
-    if (!warm.error.isEmpty())
+    }
+    const Start warm = startOnce(display, BenchXDisplay::pidAtom());
+    if (!warm.error.isEmpty()) {
         std::fprintf(stderr, "bench_HomeStartup: the first start: %s\n", qPrintable(warm.error));
-    return warm.error.isEmpty();
+        return false;
+    }
+    const QString certificates = webCertificates();
+    if (certificates.isEmpty()) {
+        std::fprintf(stderr, "bench_HomeStartup: the stand-in's web pages would not load: no web certificates "
+                             "this user can read, neither the build's nor of this user's own\n");
+        return false;
+    }
+    std::fprintf(stderr, "bench_HomeStartup: the stand-in's pages are served with the certificates in %s\n",
+                 qPrintable(certificates));
+    // A page whose certificate the web engine refuses never reaches the server: no request line.
+    const QStringList web = standinWebLines();
+    const int answered = int(std::count_if(web.cbegin(), web.cend(), [](const QString &line) {
+        return line.startsWith(QLatin1String("[standin] web ")) && line.count(QLatin1Char(' ')) >= 4;
+    }));
+    std::fprintf(stderr, "bench_HomeStartup: the first start's pages: %d requests answered by the stand-in\n", answered);
+    if (answered == 0) {
+        for (const QString &line : web)
+            std::fprintf(stderr, "  %s\n", qPrintable(line));
+        std::fprintf(stderr, "bench_HomeStartup: the stand-in's web pages did not load\n");
+        return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 //   LD_LIBRARY_PATH=build/lib xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_NetWorkDataShow
 
 #include "BenchEventLoop.h"
+#include "BenchSkip.h"
 #include "NetWorkDataShow.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
@@ -72,12 +73,12 @@ bool showInLargeMeeting(benchmark::State &state, NetWorkDataShow &window)
 {
     QString error;
     if (!joinLargeMeeting(&error)) {
-        state.SkipWithError(qPrintable(error));
+        BenchSkip::skip(state, qPrintable(error));
         return false;
     }
     window.show();
     if (!BenchEventLoop::waitForExposed(&window)) {
-        state.SkipWithError("the statistics window was not shown");
+        BenchSkip::skip(state, "the statistics window was not shown");
         return false;
     }
     return true;

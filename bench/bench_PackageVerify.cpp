@@ -3,6 +3,7 @@
 // as a finished download is). Goal: under 300 ms per check.
 //
 //   bench_PackageVerify --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "BenchSkip.h"
 #include "UpgradePackage.h"
 
 #include <QByteArray>
@@ -22,7 +23,7 @@ void BM_FreshPackageVerification(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("com.vemora.linuxclient_3.10.1_amd64.deb"));
     QFile file(path);
     if (!dir.isValid() || !file.open(QIODevice::WriteOnly)) {
-        state.SkipWithError("cannot write the package");
+        BenchSkip::skip(state, "cannot write the package");
         return;
     }
     QByteArray block(1 << 20, Qt::Uninitialized);

@@ -3,6 +3,7 @@
 // CI machine), and a change of page (goal: 16 ms, one frame).
 // Run under a display of 1920 x 1080: xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_SharePicker
 #include "BenchEventLoop.h"
+#include "BenchSkip.h"
 #include "BenchStandinMeeting.h"
 #include "XRootGrabber.h"
 #include "ZeShareSelectionWidget.h"
@@ -51,15 +52,15 @@ bool prepare(benchmark::State &state)
     BenchStandinMeeting::application();
     QString error;
     if (!BenchStandinMeeting::start(&error)) {
-        state.SkipWithError(error.toUtf8().constData());
+        BenchSkip::skip(state, error.toUtf8().constData());
         return false;
     }
     if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1920, 1080)) {
-        state.SkipWithError("needs a screen of 1920 x 1080");
+        BenchSkip::skip(state, "needs a screen of 1920 x 1080");
         return false;
     }
     if (!offerWindows(200)) {
-        state.SkipWithError("the stand-in took no windows");
+        BenchSkip::skip(state, "the stand-in took no windows");
         return false;
     }
     return true;
@@ -102,12 +103,16 @@ void BM_PickerPageChange(benchmark::State &state)
     // (the first page's screen tile grabs the screen again whenever a window tile becomes it).
     QMetaObject::invokeMethod(picker.get(), "on_nextBtn_clicked", Qt::DirectConnection);
     bool forward = true;
+    const int readsBefore = XRootGrabber::windowReads();
     for (auto _ : state) {
         QMetaObject::invokeMethod(picker.get(), forward ? "on_nextBtn_clicked" : "on_previousBtn_clicked",
                                   Qt::DirectConnection);
         picker->repaint();
         forward = !forward;
     }
+    // The windows' pictures asked of the display per change (the tiles read them once per rebuild).
+    state.counters["window_reads"] =
+        benchmark::Counter(double(XRootGrabber::windowReads() - readsBefore), benchmark::Counter::kAvgIterations);
     state.counters["pages"] = double((picker->sources().size() + ZeShareSelectionWidget::kTilesPerPage - 1)
                                      / ZeShareSelectionWidget::kTilesPerPage);
 }

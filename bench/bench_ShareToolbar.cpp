@@ -3,6 +3,7 @@
 // animation of the two-window mode (goal under 4 ms, a quarter of a frame).
 // Run under a display without a compositing manager:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_ShareToolbar
+#include "BenchSkip.h"
 #include "BenchStandinMeeting.h"
 #include "ShareToolbar.h"
 
@@ -45,7 +46,7 @@ void BM_AnimationStep(benchmark::State &state)
 {
     auto bar = shownBar();
     if (bar->isWidgetComposition()) {
-        state.SkipWithError("a compositing manager runs: the bar does not animate");
+        BenchSkip::skip(state, "a compositing manager runs: the bar does not animate");
         return;
     }
     const bool fold = state.range(0) == 0;

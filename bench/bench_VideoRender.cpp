@@ -2,6 +2,7 @@
 // (conversion alone and with its paint) and the painted label, on 1080p and 360p frames.
 // Run under a display: xvfb-run -a build/bench/bench_VideoRender
 #include "BenchEventLoop.h"
+#include "BenchSkip.h"
 #include "BenchStandinMeeting.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
@@ -131,11 +132,11 @@ void BM_TwentyFiveHosts(benchmark::State &state)
     const bool gl = state.range(0) != 0;
     QString error;
     if (!BenchStandinMeeting::start(&error)) {
-        state.SkipWithError(error.toUtf8().constData());
+        BenchSkip::skip(state, error.toUtf8().constData());
         return;
     }
     if (gl && !ZeDirectRenderingProbe::canCreateContext()) {
-        state.SkipWithError("no OpenGL context");
+        BenchSkip::skip(state, "no OpenGL context");
         return;
     }
     ZeSystemInfo::_bSupportDirectRendering = gl;

@@ -5,6 +5,7 @@
 // Run under a display:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_WhiteboardStrokes
 #include "BenchEventLoop.h"
+#include "BenchSkip.h"
 #include "UILine.h"
 #include "whiteboard.h"
 
@@ -78,7 +79,7 @@ void BM_ReceivedPoints(benchmark::State &state)
 {
     auto board = shownBoard();
     if (!board || board->waitingForLines()) {
-        state.SkipWithError("the board did not show or is still waiting for its request");
+        BenchSkip::skip(state, "the board did not show or is still waiting for its request");
         return;
     }
     int sent[kBenchStrokes] = {};

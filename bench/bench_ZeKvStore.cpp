@@ -2,6 +2,7 @@
 // layer builds them (a new key text each call); both stores are encrypted.
 //
 //   bench_ZeKvStore --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "BenchSkip.h"
 #include "ZeCacheKey.h"
 #include "ZeCachePrivate.h"
 #include "ZeKvStore.h"
@@ -78,7 +79,7 @@ void BM_SetBool(benchmark::State &state)
     TempDir dir;
     auto store = openStore(dir, state);
     if (!store)
-        return;
+        return BenchSkip::skipped(state);
     bool v = false;
     for (auto _ : state) {
         benchmark::DoNotOptimize(store->setBool(appKey("setting/enterSound"), v));
@@ -92,7 +93,7 @@ void BM_GetBool(benchmark::State &state)
     TempDir dir;
     auto store = openStore(dir, state);
     if (!store || !store->setBool(appKey("setting/enterSound"), true))
-        return;
+        return BenchSkip::skip(state, store ? "cannot write the store" : "cannot open the store");
     for (auto _ : state)
         benchmark::DoNotOptimize(store->getBool(appKey("setting/enterSound"), false));
     state.SetItemsProcessed(state.iterations());
@@ -103,7 +104,7 @@ void BM_SetInt(benchmark::State &state)
     TempDir dir;
     auto store = openStore(dir, state);
     if (!store)
-        return;
+        return BenchSkip::skipped(state);
     std::int32_t v = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(store->setInt32(userKey("setting/videoLightAdjustLevel"), ++v));
@@ -115,7 +116,7 @@ void BM_GetInt(benchmark::State &state)
     TempDir dir;
     auto store = openStore(dir, state);
     if (!store || !store->setInt32(userKey("setting/videoLightAdjustLevel"), 50))
-        return;
+        return BenchSkip::skip(state, store ? "cannot write the store" : "cannot open the store");
     for (auto _ : state)
         benchmark::DoNotOptimize(store->getInt32(userKey("setting/videoLightAdjustLevel"), 0));
     state.SetItemsProcessed(state.iterations());
@@ -126,7 +127,7 @@ void BM_SetString100(benchmark::State &state)
     TempDir dir;
     auto store = openStore(dir, state);
     if (!store)
-        return;
+        return BenchSkip::skipped(state);
     std::string value(100, 'x');
     for (auto _ : state) {
         value[0] = char('a' + state.iterations() % 26);
@@ -140,7 +141,7 @@ void BM_GetString100(benchmark::State &state)
     TempDir dir;
     auto store = openStore(dir, state);
     if (!store || !store->setBytes(appKey("setting/proxy"), std::string(100, 'x')))
-        return;
+        return BenchSkip::skip(state, store ? "cannot write the store" : "cannot open the store");
     std::string out;
     for (auto _ : state)
         benchmark::DoNotOptimize(store->getBytes(appKey("setting/proxy"), &out));
@@ -154,11 +155,11 @@ void BM_Open10000(benchmark::State &state)
     {
         auto store = openStore(dir, state);
         if (!store)
-            return;
+            return BenchSkip::skipped(state);
         for (int i = 0; i < 10000; ++i) {
             const std::string key = "vemora://qt.app.service/bench/" + std::to_string(i);
             if (!(i % 3 == 0 ? store->setInt32(key, i) : store->setBytes(key, std::string(40, char('a' + i % 26))))) {
-                state.SkipWithError("cannot fill the store");
+                BenchSkip::skip(state, "cannot fill the store");
                 return;
             }
         }

@@ -26,8 +26,16 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/lib")
 # The stand-in engine makes each user's web certificates with openssl and has the web engine trust
-# them through certutil (standin/StandinWebCertificates.h); the package carries no key.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "openssl, libnss3-tools")
+# them through certutil (standin/StandinWebCertificates.h); the package carries no key. The plugins
+# Qt loads at run time come from packages that no library links, so dpkg-shlibdeps cannot name
+# them: the SQLite driver of the accounts database (libqt5sql5-sqlite), the SVG icon and image
+# plugins (libqt5svg5), and the X cursor library that the X11 platform loads for the cursor theme
+# (libxcursor1). The platform, its OpenGL integration, the JPEG, GIF and icon formats and the
+# network bearers are libqt5gui5's and libqt5network5's; the web engine's helper and data come with
+# libqt5webenginecore5; the ring and enter sounds play through PulseAudio from libqt5multimedia5
+# itself, with no plugin. The install road checks every library and plugin a running client maps
+# against these (scripts/check_package_depends.py).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "openssl, libnss3-tools, libqt5sql5-sqlite, libqt5svg5, libxcursor1")
 # The in-app upgrade installs through the desktop's privilege prompt; the toolkit's own dialogs
 # (file choosers, their buttons) speak the interface's language with the toolkit's translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, qttranslations5-l10n")

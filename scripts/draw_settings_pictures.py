@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the settings pages' pictures: the tip icon and its hovered form, the about page's
-built-in logo (the badge and the product's name), the audio page's volume icons, the feedback page's service-account code, the
+built-in logo (the badge and the product's name) and the same logo in the shape the sign-in windows and
+the About dialog show it (login_logo.png), the audio page's volume icons, the feedback page's service-account code, the
 checked box of a switch the service holds and the manual media page's back arrow.
 
 Plain shapes of our own, drawn with the rasteriser of draw_meeting_pictures.py. Run it from the
@@ -56,6 +57,19 @@ def logo(path, width=360, height=84):
     image = Image.open(path).convert("RGBA")
     font = ImageFont.truetype(WORD_MARK_FONT, size=int(height * 0.56), index=2)
     ImageDraw.Draw(image).text((height * 1.25, height * 0.5), PRODUCT_NAME, fill=DARK, font=font, anchor="lm")
+    image.save(path)
+
+
+def login_logo(source, path, width=276, height=56):
+    # The about page's logo, trimmed to what it draws and centred in the wider box that the sign-in
+    # windows and the About dialog stretch the picture into: their logo is the same one.
+    from PIL import Image
+    mark = Image.open(source).convert("RGBA")
+    mark = mark.crop(mark.getbbox())
+    scale = min(width / mark.width, height / mark.height)
+    mark = mark.resize((round(mark.width * scale), round(mark.height * scale)), Image.LANCZOS)
+    image = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    image.paste(mark, ((width - mark.width) // 2, (height - mark.height) // 2), mark)
     image.save(path)
 
 
@@ -123,6 +137,7 @@ def main():
     tip_icon(GREY).save(os.path.join(RES, "SettingsPage", "waitcomment.png"))
     tip_icon(BLUE).save(os.path.join(RES, "SettingsPage", "iwaitcomment.png"))
     logo(os.path.join(RES, "SettingsPage", "ic_about_page_logo.png"))
+    login_logo(os.path.join(RES, "SettingsPage", "ic_about_page_logo.png"), os.path.join(RES, "login", "login_logo.png"))
     for loud, name in ((False, "volume_small"), (True, "volume_large")):
         volume_icon(DARK, loud).save(os.path.join(RES, "SettingsPage", name + ".png"))
         volume_icon(LIGHT, loud).save(os.path.join(RES, "SettingsPage", name + "_disable.png"))

@@ -9,7 +9,7 @@ interface (AT-SPI, as a screen reader reads and presses it): agrees to the priva
 with the stand-in's demo account, joins meeting 8000001 from the home window, opens the chat window
 from the meeting's "more" menu and the participants window from the toolbar, waits until each shows
 its page's content (the chat's messages, the roster's rows), never the failure panel, and
-photographs them. SCREEN is the folder of Xvfb's screen (-fbdir), PICTURES the folder the pictures
+photographs them; last it notes the files the client and its helpers have mapped (PICTURES/mapped). SCREEN is the folder of Xvfb's screen (-fbdir), PICTURES the folder the pictures
 and the list of the client's windows go to, LOG the client's output. The ceilings only end a hung
 road. Texts are looked for in Chinese and in English, the languages the client starts in.
 """
@@ -40,6 +40,8 @@ TEXTS = {
     'more': ('更多', 'More'),
     'chat': ('聊天', 'Chat'),
     'participants': ('参会者', 'Participants'),
+    # The window the participants button opens is named as the meeting's console.
+    'console': ('会控台', 'Meeting Console'),
     'failed': ('页面加载失败', 'Page load failed'),
 }
 # The meeting's participants in the stand-in's default scenario, whom the roster lists and who
@@ -229,6 +231,46 @@ def dump_tree():
                   file=sys.stderr)
 
 
+# ---- What the client loaded
+
+def descendants(pid):
+    """`pid` and every process below it (the web engine's helpers)."""
+    parents = {}
+    for entry in os.listdir('/proc'):
+        if entry.isdigit():
+            try:
+                with open('/proc/%s/stat' % entry) as stat:
+                    parents[int(entry)] = int(stat.read().rpartition(')')[2].split()[1])
+            except (OSError, IndexError, ValueError):
+                pass
+    found, todo = [], [pid]
+    while todo:
+        process = todo.pop()
+        found.append(process)
+        todo.extend(p for p, parent in parents.items() if parent == process)
+    return found
+
+
+def note_mapped_files(pid, path):
+    """Writes the files the client and its helpers have mapped, one a line, for the package's
+    dependency check (scripts/check_package_depends.py). A sandboxed helper's map may be closed to
+    its own user; the client's and the others' are read."""
+    files, unread = set(), 0
+    for process in descendants(pid):
+        try:
+            with open('/proc/%d/maps' % process) as maps:
+                for line in maps:
+                    fields = line.split(None, 5)
+                    if len(fields) == 6 and fields[5].startswith('/'):
+                        files.add(fields[5].strip().removesuffix(' (deleted)'))
+        except OSError:
+            unread += 1
+    with open(path, 'w') as out:
+        out.write(''.join(f + '\n' for f in sorted(files)))
+    print('install-road: the client and %d helpers had %d files mapped%s' % (
+        len(descendants(pid)) - 1, len(files), ', %d maps closed' % unread if unread else ''), flush=True)
+
+
 # ---- The road
 
 def first_window(pid, screen, pictures):
@@ -280,11 +322,13 @@ def join_meeting():
     print('install-road: joined meeting %s' % MEETING, flush=True)
 
 
-def window_page(pid, title, content, what, screen, picture):
-    """The window titled `title` shows its page with `content` in it (never the failure panel),
-    then its picture is taken."""
+def window_page(pid, title, content, what, screen, picture, names=None):
+    """The `title` window (named as TEXTS[names], by default TEXTS[title]) shows its page with
+    `content` in it (never the failure panel), then its picture is taken."""
+    names = TEXTS[names or title]
+
     def window():
-        return [w for app in client_apps() for w in children(app) if showing(w) and name(w) in TEXTS[title]]
+        return [w for app in client_apps() for w in children(app) if showing(w) and name(w) in names]
     top = wait_for('%s window' % title, window)[0]
 
     def ready():
@@ -300,7 +344,7 @@ def window_page(pid, title, content, what, screen, picture):
     # Its place on the screen from the window manager (the accessibility interface counts in the
     # client's scaled units), by its title, which the toolkit ends with " — <application>".
     def placed():
-        return [b for _, b, t, _ in client_windows(pid) if t.partition(' — ')[0] in TEXTS[title]]
+        return [b for _, b, t, _ in client_windows(pid) if t.partition(' — ')[0] in names]
     box = wait_for('%s window on the screen' % title, placed)[0]
     wait_for('a painted %s window' % title, lambda: photograph(screen, box, picture))
     print('install-road: the %s window shows %s: %s' % (title, what, picture), flush=True)
@@ -327,7 +371,8 @@ def main():
         window_page(client.pid, 'chat', PEOPLE[:1], 'messages', screen, os.path.join(pictures, 'chat_window.png'))
         press(wait_for('participants button', lambda: shown(button('participants')))[0])
         window_page(client.pid, 'participants', PEOPLE, 'the roster', screen,
-                    os.path.join(pictures, 'participants_window.png'))
+                    os.path.join(pictures, 'participants_window.png'), names='console')
+        note_mapped_files(client.pid, os.path.join(pictures, 'mapped'))
     finally:
         if client.poll() is None:
             client.send_signal(signal.SIGTERM)

@@ -6,7 +6,9 @@
 # own (tests/support/ze-own-display.sh, so it runs beside the tests), shows the first window, signs
 # in with the demo account, joins meeting 8000001 and shows the chat and participants windows with
 # their pages' content (scripts/install-road-user.py, through the desktop's accessibility
-# interface), each photographed.
+# interface), each photographed; every library and plugin it loaded comes with the package's
+# dependencies (scripts/check_package_depends.py); and the package's remove-standin-certificates
+# takes away what the stand-in made in the user's home.
 #   bash scripts/install-road.sh [package.deb] [pictures folder]
 # Without a package, CPack builds one from the build folder (ZE_BUILD_DIR, default build/). The
 # pictures (install_road_first_window.png, install_road_chat_window.png,
@@ -108,6 +110,19 @@ done
 certs="$(dirname "$(dirname "$log")")/standin-web"
 [ "$(stat -c %a "$certs")" = 700 ] && [ "$(stat -c %a "$certs/server.key")" = 600 ] \
     || fail "the user's web certificates in $certs are not the user's alone"
+# Every library and plugin the client and its helpers loaded comes from a package the package
+# depends on, directly or through their dependencies: an install without Recommends has them all.
+python3 "$root/scripts/check_package_depends.py" "$deb" "$tree" "$work/pictures/mapped" \
+    || fail "the client loads what the package's dependencies do not bring"
+# What apt-get purge cannot reach in the user's home goes with the package's own command: the
+# stand-in's certificates and the trust in their authority.
+nickname="Vemora stand-in (installed client)"
+"${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/.local/share" \
+    "$tree/opt/apps/$name/files/bin/remove-standin-certificates" | sed 's/^/install-road: /'
+[ ! -e "$certs" ] || fail "remove-standin-certificates left $certs"
+if "${as_user[@]}" certutil -L -d "sql:$home/.pki/nssdb" -n "$nickname" >/dev/null 2>&1; then
+    fail "remove-standin-certificates left \"$nickname\" in the user's NSS database"
+fi
 mkdir -p "$pictures"
 for name in first_window chat_window participants_window; do
     cp "$work/pictures/$name.png" "$pictures/install_road_$name.png"

@@ -10,11 +10,13 @@ export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 # A restart from the settings starts this build again, not an installed copy.
 export VEMORA_RESTART_COMMAND="\"$build/bin/vemora-client\" reboot"
 # The stand-in's web pages are served over HTTPS with a certificate authority the build made,
-# restricted to names under ".localhost". The web engine trusts the user's NSS database; the
-# authority is added there once (README: how to remove it).
+# restricted to names under ".localhost" and to no IP address, its key deleted. The web engine
+# trusts the user's NSS database; the authority is added there once (README: how to remove it),
+# after the script that made it has checked that it is such an authority.
 ca="$build/lib/standin-web/ca.crt"
 nickname="Vemora stand-in (local build)"
-if [ -f "$ca" ] && command -v certutil >/dev/null 2>&1; then
+if [ -f "$ca" ] && command -v certutil >/dev/null 2>&1 \
+    && sh "$root/standin/web/make-certificates.sh" --check openssl "$ca"; then
     nssdb="$HOME/.pki/nssdb"
     if [ ! -f "$nssdb/cert9.db" ]; then
         mkdir -p "$nssdb"
@@ -30,7 +32,7 @@ if [ -f "$ca" ] && command -v certutil >/dev/null 2>&1; then
         echo "run.sh: the stand-in's web certificate authority is now trusted in $nssdb as \"$nickname\""
     fi
 else
-    echo "run.sh: no stand-in web certificates or no certutil: the stand-in's web pages stay off"
+    echo "run.sh: no stand-in web certificates, no certutil, or an authority refused: the stand-in's web pages stay off"
 fi
 # The web engine's sandbox refuses to run as root; the web pages need it off there.
 if [ "$(id -u)" = 0 ]; then

@@ -1,23 +1,24 @@
 #include "StandinEngine.h"
 
 #include "StandinDevices.h"
+#include "StandinEngineArgs.h"
 #include "StandinFramePainter.h"
 #include "StandinMediaFile.h"
 #include "StandinWebCertificates.h"
 #include "StandinWebData.h"
-#include <QDateTime>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include "StandinEngineArgs.h"
 
 using namespace OrvaSDK;
 using namespace StandinArgs;
@@ -51,7 +52,7 @@ StandinEngine::StandinEngine()
         _post([request = std::string(name)](StandinService &s) { s.countRequest(request); });
     });
     // Taken once: the worker changes the scenario's accounts while the web server reads its copy.
-    _webData = StandinWebData::script(_scenario, QDateTime::currentMSecsSinceEpoch());
+    _webData = StandinWebData::script(_scenario);
     _webPackages.setDataScript(_webData);
     // A long scenario (an hour's meeting) run in minutes: RTCSDK_STANDIN_TIME_FACTOR=12.
     if (const char *factor = std::getenv("RTCSDK_STANDIN_TIME_FACTOR")) {
@@ -246,17 +247,21 @@ int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *
         const StandinWebServer::Logger log = [this](const char *line) { _writeLog(line); };
         const QString dataFolder =
             settings && settings->appDataPath ? QString::fromLocal8Bit(settings->appDataPath) : QString();
+        StandinWebServer::Sources sources;
+        sources.data = [this, data = _webData] {
+            return data + StandinWebData::timeFactorScript(_worker.timeFactor())
+                   + StandinWebData::localeScript(_currentLocale());
+        };
+        sources.roster = [roster = &_service.roster()](const QString &number) { return roster->json(number); };
+        sources.chatRecord = [record = &_service.chatRecord()](const QByteArray &report, QString *error) {
+            return record->add(report, error);
+        };
         _web.start(
             [dataFolder, log] {
                 return StandinWebCertificates::prepare(StandinWebCertificates::buildFolder(),
                                                        StandinWebCertificates::makerScript(), dataFolder, log);
             },
-            log,
-            [this, data = _webData] {
-                return data + StandinWebData::timeFactorScript(_worker.timeFactor())
-                       + StandinWebData::localeScript(_currentLocale());
-            },
-            [roster = &_service.roster()](const QString &number) { return roster->json(number); });
+            log, sources);
     }
     Override answer;
     const bool overridden = _override(0, &answer);

@@ -172,13 +172,13 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
         m.watermarkText = text(o, "watermarkText");
         m.watermarkKind = static_cast<int32_t>(number(o, "watermarkKind"));
         m.inviteTitle = text(o, "inviteTitle", m.subject.c_str());
-        m.inviteDetail = text(o, "inviteDetail");
+        m.inviteDetail = StandinLocalizedText::fromJson(o.value(QLatin1String("inviteDetail")));
         m.inviteLink = text(o, "inviteLink");
         m.inviteExtra1 = text(o, "inviteExtra1");
         m.inviteExtra2 = text(o, "inviteExtra2");
         m.inviteExtra3 = text(o, "inviteExtra3");
         m.waitingRoomMs = static_cast<int>(number(o, "waitingRoomMs"));
-        m.holdText = text(o, "holdText");
+        m.holdText = StandinLocalizedText::fromJson(o.value(QLatin1String("holdText")));
         m.forceVideoOn = flag(o, "forceVideoOn");
         m.callCentre = flag(o, "callCentre");
         m.endAfterMs = static_cast<int>(number(o, "endAfterMs"));
@@ -209,7 +209,7 @@ bool StandinScenario::fromJson(const QByteArray &json, StandinScenario *scenario
     // scenario names its own.
     for (StandinMeeting &m : s.meetings) {
         if (m.inviteDetail.empty())
-            m.inviteDetail = m.password;
+            m.inviteDetail = StandinLocalizedText(m.password);
         if (m.inviteExtra1.empty())
             m.inviteExtra1 = kStandinClickToDial + m.number + "#";
         if (m.inviteExtra2.empty())

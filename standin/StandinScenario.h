@@ -1,10 +1,11 @@
 #pragma once
 
+#include "StandinLocalizedText.h"
+#include "StandinWebPackages.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
-
-#include "StandinWebPackages.h"
 
 #include <cstdint>
 #include <functional>
@@ -212,12 +213,14 @@ struct StandinLiveNotice
 };
 
 /// Captions and interpretation of a meeting (StandinScenarioCaptions.cpp).
+/// One line of a meeting's AI captions, in both languages the captions speak: the engine sends
+/// it in the language the client names as spoken and translated into the other.
 struct StandinCaptionLine
 {
     std::string speaker;
     std::string speakerId;
-    std::string text;
-    std::string translated;
+    std::string chinese;
+    std::string english;
 };
 
 /// A conference caption the host sends `afterConnectMs` after the call connects, or after its cue.
@@ -278,7 +281,7 @@ struct StandinToolMessage
     std::string showType;
     bool hasMeetingId = false; ///< false: the meeting's own id
     std::string meetingId;
-    std::vector<std::pair<uint32_t, std::string>> texts;
+    std::vector<std::pair<uint32_t, StandinLocalizedText>> texts; ///< the tool's wording, by text id
     uint32_t errorCode = 0;
     int32_t isSupported = 1;
     bool hasSignInResult = false; ///< the answer to a sign-in of this questionnaire
@@ -325,13 +328,13 @@ struct StandinMeeting
     std::string watermarkText;
     int32_t watermarkKind = 0;
     std::string inviteTitle; ///< the instant-room answer's texts, plain here, Base64 where the engine encodes
-    std::string inviteDetail;
+    StandinLocalizedText inviteDetail;
     std::string inviteLink;
     std::string inviteExtra1;
     std::string inviteExtra2;
     std::string inviteExtra3;
     int waitingRoomMs = 0; ///< > 0: the user waits on hold this long before being admitted
-    std::string holdText;
+    StandinLocalizedText holdText; ///< the waiting room's notice
     bool forceVideoOn = false; ///< the waiting room keeps the camera on (flag 14 of the held call state)
     bool callCentre = false; ///< a call-centre call (call type 1)
     int endAfterMs = 0;      ///< > 0: the service ends the meeting after this long
@@ -449,8 +452,9 @@ struct StandinDevice
     bool isDefault = false;
 };
 
-/// A scheduled meeting of the signed-in user (StandinScenarioEntry.cpp); times are relative to
-/// the moment they are reported.
+/// A scheduled meeting of the signed-in user (StandinScenarioEntry.cpp). Its start is fixed when
+/// the scenario is read, `startsInMs` later on a whole minute, and holds for the whole run; only a
+/// reminder counts `startsInMs` from the moment it is pushed.
 struct StandinScheduledMeeting
 {
     int afterLoginMs = 0; ///< for reminders: when after a sign-in the reminder comes
@@ -459,6 +463,7 @@ struct StandinScheduledMeeting
     std::string scheduleId;
     std::string host;
     int64_t startsInMs = 0;
+    int64_t startsAtMs = 0; ///< milliseconds since the epoch
     int64_t durationMs = 60 * 60 * 1000;
 };
 
@@ -483,9 +488,7 @@ struct StandinUpgrade
     std::string packageName;
     std::string packageFile; ///< resolved against the scenario file's folder
     std::string sha256;      ///< empty: the SHA-256 of the package file when the check is answered
-    /// The notes by language tag ("en-US", "zh-CN", ...; an empty tag for notes in every language):
-    /// the scenario's "releaseNote" is one text or an object of texts by language tag.
-    std::vector<std::pair<std::string, std::string>> releaseNotes;
+    StandinLocalizedText releaseNote;
     int32_t checkCode = 0;
     int downloadMs = 3000; ///< progress from 0 to 100 over this time
     bool downloadFails = false;

@@ -1,10 +1,14 @@
 // The scenario's captions and interpretation: per meeting the AI caption lines, the host's
 // conference captions and the interpretation channels with the service's messages; the client
 // configuration's English-captions switch.
+#include "StandinLanguage.h"
 #include "StandinScenario.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +19,18 @@ std::string captionEntryText(const QJsonObject &object, const char *key)
     if (value.isDouble())
         return QString::number(value.toDouble()).toStdString();
     return value.toString().toStdString();
+}
+
+// The language of a caption line's `text`: its "language" tag, else Chinese when the text holds
+// a CJK ideograph.
+bool captionTextIsChinese(const QJsonObject &line, const std::string &text)
+{
+    const QString tag = line.value(QLatin1String("language")).toString();
+    if (!tag.isEmpty())
+        return StandinLanguage::fromTag(tag) != StandinLanguage::English;
+    const QString words = QString::fromStdString(text);
+    return std::any_of(words.begin(), words.end(),
+                       [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
 }
 
 int captionEntryDelay(const QJsonObject &object, const char *key)
@@ -68,10 +84,17 @@ void StandinScenario::readCaptionEntries(const QJsonObject &root, StandinScenari
             m.captionIntervalMs = interval;
         for (const QJsonValue &item : o.value(QLatin1String("captionLines")).toArray()) {
             const QJsonObject line = item.toObject();
-            m.captionLines.push_back(StandinCaptionLine{captionEntryText(line, "speaker"),
-                                                        captionEntryText(line, "speakerId"),
-                                                        captionEntryText(line, "text"),
-                                                        captionEntryText(line, "translated")});
+            StandinCaptionLine caption{captionEntryText(line, "speaker"), captionEntryText(line, "speakerId"), {}, {}};
+            std::string text = captionEntryText(line, "text");
+            std::string translated = captionEntryText(line, "translated");
+            if (captionTextIsChinese(line, text)) {
+                caption.chinese = std::move(text);
+                caption.english = std::move(translated);
+            } else {
+                caption.english = std::move(text);
+                caption.chinese = std::move(translated);
+            }
+            m.captionLines.push_back(std::move(caption));
         }
         for (const QJsonValue &item : o.value(QLatin1String("confCaptions")).toArray()) {
             const QJsonObject c = item.toObject();

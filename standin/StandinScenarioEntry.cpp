@@ -4,12 +4,18 @@
 
 #include "StandinScenario.h"
 
+#include <QDateTime>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 
 namespace {
 
-std::vector<StandinScheduledMeeting> scheduled(const QJsonValue &list)
+// A schedule is made on whole minutes; the scenario's meetings keep the start they get here for
+// the whole run, so that every page and answer gives the same time.
+constexpr int64_t kMinuteMs = 60 * 1000;
+
+std::vector<StandinScheduledMeeting> scheduled(const QJsonValue &list, int64_t readAtMs)
 {
     std::vector<StandinScheduledMeeting> result;
     for (const QJsonValue &item : list.toArray()) {
@@ -22,6 +28,7 @@ std::vector<StandinScheduledMeeting> scheduled(const QJsonValue &list)
         m.host = o.value(QLatin1String("host")).toString().toStdString();
         m.startsInMs = int64_t(o.value(QLatin1String("startsInMs")).toDouble());
         m.durationMs = int64_t(o.value(QLatin1String("durationMs")).toDouble(double(m.durationMs)));
+        m.startsAtMs = (readAtMs + m.startsInMs) / kMinuteMs * kMinuteMs;
         if (!m.number.empty())
             result.push_back(m);
     }
@@ -40,6 +47,7 @@ void StandinScenario::readEntryPageEntries(const QJsonObject &root, StandinScena
         if (!number.empty() && error != 0)
             scenario->callErrors[number] = int32_t(error);
     }
-    scenario->scheduledMeetings = scheduled(root.value(QLatin1String("scheduledMeetings")));
-    scenario->scheduleNotifications = scheduled(root.value(QLatin1String("scheduleNotifications")));
+    const int64_t now = QDateTime::currentMSecsSinceEpoch();
+    scenario->scheduledMeetings = scheduled(root.value(QLatin1String("scheduledMeetings")), now);
+    scenario->scheduleNotifications = scheduled(root.value(QLatin1String("scheduleNotifications")), now);
 }

@@ -43,7 +43,8 @@ StandinToolMessage readToolMessage(const QJsonObject &o)
     m.meetingId = toolEntryText(o, "meetingId");
     for (const QJsonValue &item : o.value(QLatin1String("texts")).toArray()) {
         const QJsonObject text = item.toObject();
-        m.texts.emplace_back(uint32_t(toolEntryNumber(text, "textId", 0)), toolEntryText(text, "text"));
+        m.texts.emplace_back(uint32_t(toolEntryNumber(text, "textId", 0)),
+                             StandinLocalizedText::fromJson(text.value(QLatin1String("text"))));
     }
     m.errorCode = uint32_t(toolEntryNumber(o, "errorCode", 0));
     m.isSupported = int32_t(toolEntryNumber(o, "isSupported", 1));

@@ -23,14 +23,7 @@ void StandinScenario::readUpgradeEntries(const QJsonObject &root, StandinScenari
                              : QFileInfo(QString::fromLocal8Bit(scenario->source.c_str())).absolutePath();
     u.packageFile = file.isEmpty() ? std::string() : QDir(base).absoluteFilePath(file).toLocal8Bit().toStdString();
     u.sha256 = o.value(QLatin1String("sha256")).toString().toStdString();
-    const QJsonValue notes = o.value(QLatin1String("releaseNote"));
-    if (notes.isObject()) {
-        const QJsonObject byLanguage = notes.toObject();
-        for (auto it = byLanguage.begin(); it != byLanguage.end(); ++it)
-            u.releaseNotes.emplace_back(it.key().toStdString(), it.value().toString().toStdString());
-    } else if (notes.isString()) {
-        u.releaseNotes.emplace_back(std::string(), notes.toString().toStdString());
-    }
+    u.releaseNote = StandinLocalizedText::fromJson(o.value(QLatin1String("releaseNote")));
     u.checkCode = o.value(QLatin1String("checkCode")).toInt();
     u.downloadMs = o.value(QLatin1String("downloadMs")).toInt(3000);
     const QJsonValue error = o.value(QLatin1String("downloadError"));

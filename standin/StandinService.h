@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IOrvaSDKCallbacks.h"
+#include "StandinChatRecord.h"
 #include "StandinFramePainter.h"
 #include "StandinLocalScene.h"
 #include "StandinMediaCapture.h"
@@ -239,6 +240,8 @@ public:
     StandinVideoFrames &videoFrames() { return _videoFrames; }
     /// Who is in the call, for the meeting-control pages; read from the web server's thread.
     const StandinRoster &roster() const { return _roster; }
+    /// The chat as the chat page showed it; the web server writes it, the record export reads it.
+    StandinChatRecord &chatRecord() { return _chatRecord; }
     /// The shared media file's playback (worker thread).
     StandinMediaCapture &mediaCapture() { return *_mediaCapture; }
 
@@ -450,6 +453,7 @@ private:
     uint64_t _contentStarts = 0;  ///< numbers the participants' share starts
     std::vector<Member> _members;
     StandinRoster _roster; // what _sendMembers last reported, for the console pages
+    StandinChatRecord _chatRecord;
     std::string _localName;
     // Annotation (StandinServiceAnnotation.cpp)
     struct SentStroke

@@ -59,12 +59,13 @@ void StandinService::_sendCaptionLine(uint64_t generation, uint64_t run)
         return;
     const StandinCaptionLine &line = _meeting.captionLines[_captions.next % _meeting.captionLines.size()];
     ++_captions.next;
+    // The engine hears the speaker in the language the client names and translates into the other.
+    const bool chinese = _captions.language == ZeAICaptionLanguage_Chinese;
     ZeAICaptionInfo info;
-    info.text = line.text.c_str();
-    info.translatedText = line.translated.c_str();
+    info.text = (chinese ? line.chinese : line.english).c_str();
+    info.translatedText = (chinese ? line.english : line.chinese).c_str();
     info.textLanguage = _captions.language;
-    info.translatedLanguage =
-        _captions.language == ZeAICaptionLanguage_Chinese ? ZeAICaptionLanguage_English : ZeAICaptionLanguage_Chinese;
+    info.translatedLanguage = chinese ? ZeAICaptionLanguage_English : ZeAICaptionLanguage_Chinese;
     info.speakerName = line.speaker.c_str();
     info.speakerId = line.speakerId.c_str();
     deliver([&info](IOrvaSDKCallbacks *cb) { cb->onAICaptionInfoChanged(info); });

@@ -1,19 +1,21 @@
 // The service's side of the meeting chat: the chat permission of a meeting (and the host
 // switching chat off), the files of chat messages with their progress, cancelling, and the chat
-// record the chat page's "save chat record" link asks for.
-#include "StandinService.h"
-
+// record the chat page's "save chat record" link asks for, written from what the page showed.
 #include "StandinLanguage.h"
+#include "StandinService.h"
 #include "StandinWorker.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTextCodec>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <vector>
 
 using namespace OrvaSDK;
 
@@ -43,6 +45,25 @@ QByteArray chatFileContent(const StandinChatFile &file)
     if (content.size() < file.size)
         content.append(QByteArray(int(file.size - content.size()), ' '));
     return content;
+}
+
+// The chat record of a meeting as its chat page showed it, in the page's order, each message with
+// the time it was sent: the service's own words follow the language, what the participants wrote
+// (and the words the page showed for it) stays as it was shown.
+QByteArray chatRecordText(const QString &number, StandinLanguage::Language language,
+                          const std::vector<StandinChatRecord::Line> &lines)
+{
+    QString text = StandinLanguage::pick(language, "Chat log of meeting %1", "会议 %1 的聊天记录", "會議 %1 的聊天紀錄")
+                       .arg(number)
+                   + QLatin1Char('\n');
+    const QString privateMark = StandinLanguage::pick(language, " (private)", "（私聊）", "（私聊）");
+    const QString separator = StandinLanguage::pick(language, ": ", "：", "：");
+    for (const StandinChatRecord::Line &line : lines) {
+        text += QLatin1Char('[') + QDateTime::fromMSecsSinceEpoch(line.timeMs).toString(QStringLiteral("HH:mm:ss"))
+                + QStringLiteral("] ") + QString::fromStdString(line.name) + (line.isPrivate ? privateMark : QString())
+                + separator + QString::fromStdString(line.text) + QLatin1Char('\n');
+    }
+    return text.toUtf8();
 }
 
 } // namespace
@@ -96,19 +117,7 @@ bool StandinService::_downloadChatFile(const std::string &url, const QString &fo
                         .toStdString();
         file.steps = 1;
         file.stepMs = 50;
-        // The service's own words follow the language; what the participants wrote stays as written.
-        content = StandinLanguage::pick(language,
-                                        "Chat log of meeting %1\n[10:00:08] Alice Wang: 大家好 /::)\n"
-                                        "[10:00:15] Bob Li (private): 稍后单独沟通一下\n"
-                                        "[10:00:25] Chen Hao: [File] report.pdf\n",
-                                        "会议 %1 的聊天记录\n[10:00:08] Alice Wang：大家好 /::)\n"
-                                        "[10:00:15] Bob Li（私聊）：稍后单独沟通一下\n"
-                                        "[10:00:25] Chen Hao：[文件] report.pdf\n",
-                                        "會議 %1 的聊天紀錄\n[10:00:08] Alice Wang：大家好 /::)\n"
-                                        "[10:00:15] Bob Li（私聊）：稍后单独沟通一下\n"
-                                        "[10:00:25] Chen Hao：[檔案] report.pdf\n")
-                      .arg(number)
-                      .toUtf8();
+        content = chatRecordText(number, language, _chatRecord.lines(number.toStdString()));
     } else if (const StandinChatFile *entry = _scenario.findChatFile(url)) {
         file = *entry;
     } else {

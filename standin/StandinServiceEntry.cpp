@@ -56,9 +56,10 @@ bool StandinService::_answerScheduledMeeting()
 {
     if (_scenario.scheduledMeetings.empty())
         return false;
+    const int64_t now = QDateTime::currentMSecsSinceEpoch();
     const StandinScheduledMeeting *next = nullptr;
     for (const StandinScheduledMeeting &meeting : _scenario.scheduledMeetings) {
-        if (meeting.startsInMs + meeting.durationMs > 0 && (!next || meeting.startsInMs < next->startsInMs))
+        if (meeting.startsAtMs + meeting.durationMs > now && (!next || meeting.startsAtMs < next->startsAtMs))
             next = &meeting;
     }
     ZeTheLatestMeetingResult result;
@@ -67,12 +68,11 @@ bool StandinService::_answerScheduledMeeting()
     std::string number;
     std::string id;
     if (next) {
-        const int64_t now = QDateTime::currentMSecsSinceEpoch();
         result.code = 0;
         title = next->title;
         number = next->number;
         id = next->scheduleId;
-        result.startTime = now + next->startsInMs;
+        result.startTime = next->startsAtMs;
         result.endTime = result.startTime + next->durationMs;
     }
     result.title = title.c_str();

@@ -42,7 +42,7 @@ void StandinService::_fillMeetingCallState(ZeCallStateInfo &info) const
     if (_onHold && info.callState == ZeCallState_Connected) {
         info.isOnHold = true;
         info.hasHoldState = true;
-        info.holdText = _meeting.holdText.c_str();
+        info.holdText = _meeting.holdText.in(_languageTag).c_str();
         // The held record's own flag: the waiting room keeps the camera on.
         info.flag14 = _meeting.forceVideoOn;
     } else if (_admitted && _meeting.waitingRoomMs > 0 && info.callState == ZeCallState_Connected) {
@@ -147,7 +147,7 @@ void StandinService::answerMeetingRoomInfoForInstant(const std::string &number)
         info.text5 = _meeting.inviteExtra2.c_str();
         info.text6 = _meeting.inviteLink.c_str();
         info.text7 = _meeting.inviteExtra3.c_str();
-        info.text10 = base64(_meeting.inviteDetail).c_str();
+        info.text10 = base64(_meeting.inviteDetail.in(_languageTag)).c_str();
         info.text11 = base64(_meeting.inviteTitle).c_str();
         cb->onMeetingRoomInfoForInstant(info);
     });

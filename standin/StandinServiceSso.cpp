@@ -85,9 +85,11 @@ void StandinService::answerSsoInfo(const std::string &domainOrEmail)
         query.addQueryItem(QStringLiteral("state"), QStringLiteral("svc-%1-%2").arg(_ssoTicketSerial).arg(generator() % 1000000007));
     url.setQuery(query);
     if (enterprise->state == "none") {
-        // The page is reached through the provider's own redirect, which drops the query the
-        // client adds to it (its state among it): the page has no state to hand back.
+        // The page is reached through the redirect of the enterprise's own sign-on server, a host
+        // of its own, which drops the query the client adds to it (its state among it): the page
+        // has no state to hand back.
         QUrl redirect(url);
+        redirect.setHost(QStringLiteral("sso.elsewhere.localhost"));
         redirect.setPath(QStringLiteral("/redirect"));
         QUrlQuery to;
         to.addQueryItem(QStringLiteral("to"), QString::fromLatin1(QUrl::toPercentEncoding(url.toString(QUrl::FullyEncoded))));

@@ -32,10 +32,11 @@ void StandinService::_sendToolMessage(const StandinToolMessage &message)
     ZeInteractiveToolInfo info;
     info.errorCode = message.errorCode;
     info.isSupported = message.isSupported;
+    // The tool's wording in the language the client speaks to the service.
     info.texts.resize(int32_t(message.texts.size()));
     for (size_t i = 0; i < message.texts.size(); ++i) {
         info.texts[int32_t(i)].textId = message.texts[i].first;
-        info.texts[int32_t(i)].text = message.texts[i].second.c_str();
+        info.texts[int32_t(i)].text = message.texts[i].second.in(_languageTag).c_str();
     }
     ZeInteractiveToolEvent &event = info.event;
     event.messageType = message.messageType;

@@ -2,7 +2,6 @@
 // and the download writes the offered package file into the client's package folder piece by
 // piece while it reports its progress, as the engine does.
 
-#include "StandinLanguage.h"
 #include "StandinService.h"
 #include "StandinWorker.h"
 
@@ -44,23 +43,6 @@ void answerDownload(StandinService &service, int32_t code, const std::string &te
     });
 }
 
-// The notes in the client's language, else in English, else the first the scenario gives.
-std::string releaseNoteIn(const StandinUpgrade &offer, const QString &languageTag)
-{
-    const StandinLanguage::Language wanted = StandinLanguage::fromTag(languageTag);
-    const std::pair<std::string, std::string> *english = nullptr;
-    for (const auto &note : offer.releaseNotes) {
-        const StandinLanguage::Language language = StandinLanguage::fromTag(QString::fromStdString(note.first));
-        if (language == wanted)
-            return note.second;
-        if (!english && language == StandinLanguage::English)
-            english = &note;
-    }
-    if (english)
-        return english->second;
-    return offer.releaseNotes.empty() ? std::string() : offer.releaseNotes.front().second;
-}
-
 } // namespace
 
 void StandinService::answerUpgradeCheck()
@@ -85,7 +67,7 @@ void StandinService::answerUpgradeCheck()
     }
     const std::string downloadPath = kUpgradeDownloadHost + offer.packageName;
     // The check request names no language: the notes follow the one the client gave the engine.
-    const std::string releaseNote = releaseNoteIn(offer, _languageTag);
+    const std::string releaseNote = offer.releaseNote.in(_languageTag);
     deliver([&offer, &sha256, &downloadPath, &releaseNote](IOrvaSDKCallbacks *cb) {
         ZeUpgradeCheckResult result;
         result.code = offer.checkCode;

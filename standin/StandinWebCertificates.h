@@ -9,12 +9,17 @@
 /// A build has them beside librtcsdk.so in "standin-web": the build makes them, and run.sh and the
 /// tests add their authority to the NSS database. An installed stand-in ships no key: on first need
 /// it makes certificates of its own for the user who runs it, in "standin-web" under the data folder
-/// the client hands the engine (the folder and the keys readable by that user only), with the
-/// build's own script installed beside the library ("rtcsdk-standin-certificates.sh", run with
-/// openssl), so the authority is the same name-constrained one. It then adds that authority to the
+/// the client hands the engine (made or opened without following a link, the user's alone), with
+/// the build's own script installed beside the library ("rtcsdk-standin-certificates.sh", run with
+/// openssl). Their authority may sign names under ".localhost" only and no IP address, and its key
+/// is deleted once it has signed the server's certificate: a new server certificate comes with a new
+/// authority. The stand-in checks that the authority is such an authority before it adds it to the
 /// user's NSS database ($HOME/.pki/nssdb, which the web engine reads) with certutil, under a
-/// nickname of its own, and says so in the log the one time it adds it. Made here rather than by the
-/// client: only the stand-in serves these pages, and the real engine brings its own service.
+/// nickname of its own; certificates not as it makes them (an older version's, with the authority's
+/// key, or any planted there) are made anew, the refusal's reason in the log. It says so in the log
+/// the one time it adds an authority. Made here rather than by the client: only the stand-in serves
+/// these pages, and the real engine brings its own service. The package's
+/// "remove-standin-certificates" removes the user's folder and the entry again.
 ///
 /// Runs on the caller's thread: a few hundred milliseconds when the certificates are made, one
 /// certutil query on later starts.
@@ -33,9 +38,14 @@ public:
     static QString makerScript();
     /// "standin-web" under the user's data folder.
     static QString userFolder(const QString &dataFolder);
-    /// Whether `folder` holds a server certificate, its key and the authority, the server's
-    /// certificate valid for at least another day.
+    /// Whether `folder` holds a server certificate, its key and the authority that signed it, none
+    /// of them a link, the server's certificate valid for at least another day.
     static bool isUsable(const QString &folder);
+    /// Why the certificate at `caPath` is not an authority as the stand-in makes them: one
+    /// self-signed certificate authority that signs no further authority, whose critical name
+    /// constraints permit names under ".localhost" and exclude every IPv4 and IPv6 address. Empty
+    /// when it is one.
+    static QString authorityFault(const QString &caPath);
 
     /// The folder to serve from: `buildFolder` when it holds usable certificates; otherwise the
     /// user's own under `dataFolder`, made with `script` when missing or about to expire, and
@@ -45,7 +55,8 @@ public:
                            const Logger &log);
     /// Makes the authority at `caPath` trusted for web sites in the NSS database in `nssFolder`
     /// under `nickname`: made when missing, left alone when it trusts that authority already, an
-    /// older authority of the nickname replaced. True when trusted; `added` tells whether this call
+    /// older authority of the nickname replaced. An authority with an `authorityFault` is refused,
+    /// and what the nickname named is removed. True when trusted; `added` tells whether this call
     /// added it. The reason of a failure goes to `error`.
     static bool trust(const QString &caPath, const QString &nssFolder, const QString &nickname, bool *added,
                       QString *error);

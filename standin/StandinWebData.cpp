@@ -15,12 +15,12 @@ QString webDataText(const std::string &text)
     return QString::fromStdString(text);
 }
 
-QJsonObject webDataSchedule(const StandinScheduledMeeting &m, qint64 nowMs)
+QJsonObject webDataSchedule(const StandinScheduledMeeting &m)
 {
     return QJsonObject{{QStringLiteral("title"), webDataText(m.title)},
                        {QStringLiteral("number"), webDataText(m.number)},
                        {QStringLiteral("host"), webDataText(m.host)},
-                       {QStringLiteral("startsAt"), double(nowMs + m.startsInMs)},
+                       {QStringLiteral("startsAt"), double(m.startsAtMs)},
                        {QStringLiteral("durationMs"), double(m.durationMs)}};
 }
 
@@ -57,7 +57,7 @@ QByteArray StandinWebData::localeScript(const QString &tag)
     return "window.standinData.locale = \"" + tag.toLatin1() + "\";\n";
 }
 
-QByteArray StandinWebData::script(const StandinScenario &scenario, qint64 nowMs)
+QByteArray StandinWebData::script(const StandinScenario &scenario)
 {
     QJsonObject meetings;
     for (const StandinMeeting &m : scenario.meetings) {
@@ -85,7 +85,7 @@ QByteArray StandinWebData::script(const StandinScenario &scenario, qint64 nowMs)
     for (const auto *list : {&scenario.scheduledMeetings, &scenario.scheduleNotifications}) {
         for (const StandinScheduledMeeting &m : *list) {
             if (!m.scheduleId.empty() && !schedules.contains(webDataText(m.scheduleId)))
-                schedules.insert(webDataText(m.scheduleId), webDataSchedule(m, nowMs));
+                schedules.insert(webDataText(m.scheduleId), webDataSchedule(m));
         }
     }
     QJsonArray accounts;

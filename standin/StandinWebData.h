@@ -9,14 +9,14 @@ struct StandinScenario;
 
 /// What the simulated service's pages show of the scenario: a script ("data.js") that sets
 /// `window.standinData` to the meetings with their participants, the accounts' rooms and the
-/// scheduled meetings (their starts as epoch milliseconds, counted from `nowMs`), and the reports
+/// scheduled meetings (their starts as epoch milliseconds, as the scenario fixed them), and the reports
 /// the meeting-control pages export, the live broadcasts ("lives"), the cloud recordings
 /// ("recordings"), the contacts ("accounts") and the notices. The web server serves the script at "/data.js"; every
 /// installed package carries it as "data.js". Pure functions of the scenario.
 class StandinWebData
 {
 public:
-    static QByteArray script(const StandinScenario &scenario, qint64 nowMs);
+    static QByteArray script(const StandinScenario &scenario);
     /// What the server adds to the script: the time factor (`window.standinData.timeFactor`), so
     /// that the pages' own conversations run as fast as the scenario's timers.
     static QByteArray timeFactorScript(double factor);

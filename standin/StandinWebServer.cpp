@@ -58,10 +58,16 @@ QByteArray statusText(int status)
         return "Found";
     case 400:
         return "Bad Request";
+    case 403:
+        return "Forbidden";
     case 404:
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 411:
+        return "Length Required";
+    case 413:
+        return "Payload Too Large";
     case 431:
         return "Request Header Fields Too Large";
     default:
@@ -90,8 +96,11 @@ class StandinWebConnection : public QObject
 {
 public:
     StandinWebConnection(QSslSocket *socket, const StandinWebServer::Logger &log,
-                         const StandinWebServer::DataSource &data, const StandinWebServer::RosterSource &roster)
-        : QObject(socket), _socket(socket), _log(log), _data(data), _roster(roster)
+                         const StandinWebServer::Sources &sources)
+        : QObject(socket)
+        , _socket(socket)
+        , _log(log)
+        , _sources(sources)
     {
         connect(socket, &QSslSocket::readyRead, this, [this] { _read(); });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
@@ -114,10 +123,18 @@ private:
         const QList<QByteArray> lines = _buffer.left(end).split('\n');
         const QList<QByteArray> request = lines.value(0).trimmed().split(' ');
         QString host;
+        QByteArray origin;
+        qint64 length = -1;
         for (int i = 1; i < lines.size(); ++i) {
             const QByteArray line = lines.at(i).trimmed();
-            if (line.toLower().startsWith("host:"))
-                host = QString::fromLatin1(line.mid(5).trimmed());
+            const QByteArray name = line.left(line.indexOf(':')).trimmed().toLower();
+            const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
+            if (name == "host")
+                host = QString::fromLatin1(value);
+            else if (name == "origin")
+                origin = value;
+            else if (name == "content-length")
+                length = value.toLongLong();
         }
         host = host.section(QLatin1Char(':'), 0, 0).toLower();
         if (request.size() != 3) {
@@ -127,6 +144,23 @@ private:
         const QByteArray method = request.at(0);
         const QUrl target(QString::fromLatin1(request.at(1)));
         const QString path = target.path(QUrl::FullyDecoded);
+        if (method == "POST" && path == QLatin1String("/chat/record")) {
+            if (length < 0) {
+                _answer(StandinWebServer::Reply{411, {}, "no length\n", {}, {}}, true, host, path);
+                return;
+            }
+            if (length > StandinWebServer::kMaxReportBytes) {
+                _answer(StandinWebServer::Reply{413, {}, "report too large\n", {}, {}}, true, host, path);
+                return;
+            }
+            // The body may come after the head in later pieces.
+            if (_buffer.size() < end + 4 + length)
+                return;
+            const QByteArray body = _buffer.mid(end + 4, int(length));
+            _answer(StandinWebServer::chatRecordReply(host, _socket->localPort(), origin, body, _sources.chatRecord),
+                    true, host, path);
+            return;
+        }
         if (method != "GET" && method != "HEAD") {
             _answer(StandinWebServer::Reply{405, {}, "only GET\n", {}, {}}, true, host, path);
             return;
@@ -138,14 +172,14 @@ private:
         }
         if (path == QLatin1String("/members/roster")) {
             const QString number = QUrlQuery(target).queryItemValue(QStringLiteral("conferenceNo"), QUrl::FullyDecoded);
-            _answer(StandinWebServer::rosterReply(host, _roster ? _roster(number) : QByteArray()), method == "GET",
-                    host, path);
+            _answer(StandinWebServer::rosterReply(host, _sources.roster ? _sources.roster(number) : QByteArray()),
+                    method == "GET", host, path);
             return;
         }
         // A download the page offers is named in the language its address asks for.
         const StandinLanguage::Language language = StandinLanguage::fromQuery(QUrlQuery(target));
-        _answer(StandinWebServer::replyFor(host, path, _data ? _data() : QByteArray(), language), method == "GET",
-                host, path);
+        _answer(StandinWebServer::replyFor(host, path, _sources.data ? _sources.data() : QByteArray(), language),
+                method == "GET", host, path);
     }
 
     void _answer(const StandinWebServer::Reply &reply, bool withBody, const QString &host, const QString &path)
@@ -162,8 +196,7 @@ private:
 
     QSslSocket *_socket;
     StandinWebServer::Logger _log;
-    StandinWebServer::DataSource _data;
-    StandinWebServer::RosterSource _roster;
+    StandinWebServer::Sources _sources;
     QByteArray _buffer;
     bool _answered = false;
 };
@@ -171,12 +204,11 @@ private:
 class StandinHttpsListener : public QTcpServer
 {
 public:
-    StandinHttpsListener(QSslConfiguration tls, StandinWebServer::Logger log, StandinWebServer::DataSource data,
-                         StandinWebServer::RosterSource roster, std::shared_ptr<std::atomic<bool>> down)
+    StandinHttpsListener(QSslConfiguration tls, StandinWebServer::Logger log, StandinWebServer::Sources sources,
+                         std::shared_ptr<std::atomic<bool>> down)
         : _tls(std::move(tls))
         , _log(std::move(log))
-        , _data(std::move(data))
-        , _roster(std::move(roster))
+        , _sources(std::move(sources))
         , _down(std::move(down))
     {
     }
@@ -196,15 +228,14 @@ protected:
             return;
         }
         socket->setSslConfiguration(_tls);
-        new StandinWebConnection(socket, _log, _data, _roster);
+        new StandinWebConnection(socket, _log, _sources);
         socket->startServerEncryption();
     }
 
 private:
     QSslConfiguration _tls;
     StandinWebServer::Logger _log;
-    StandinWebServer::DataSource _data;
-    StandinWebServer::RosterSource _roster;
+    StandinWebServer::Sources _sources;
     std::shared_ptr<std::atomic<bool>> _down;
 };
 
@@ -249,8 +280,7 @@ int StandinWebServer::reserve(int requestedPort)
     return _port;
 }
 
-void StandinWebServer::start(const CertificateSource &certFolder, const Logger &log, const DataSource &data,
-                             const RosterSource &roster)
+void StandinWebServer::start(const CertificateSource &certFolder, const Logger &log, const Sources &sources)
 {
     if (_thread)
         return;
@@ -272,7 +302,7 @@ void StandinWebServer::start(const CertificateSource &certFolder, const Logger &
     _thread->start();
     QMetaObject::invokeMethod(
         anchor,
-        [thread, certFolder, log, data, roster, down = _down, fd, port = _port] {
+        [thread, certFolder, log, sources, down = _down, fd, port = _port] {
             // Off, the listening socket is closed as well: the pages' connections are refused at
             // once instead of waiting for an answer that never comes.
             const auto off = [&log, fd](const QString &reason) {
@@ -298,7 +328,7 @@ void StandinWebServer::start(const CertificateSource &certFolder, const Logger &
             tls.setProtocol(QSsl::TlsV1_2OrLater);
             tls.setPeerVerifyMode(QSslSocket::VerifyNone);
 
-            auto *listener = new StandinHttpsListener(tls, log, data, roster, down);
+            auto *listener = new StandinHttpsListener(tls, log, sources, down);
             QObject::connect(thread, &QThread::finished, listener, &QObject::deleteLater);
             if (!listener->setSocketDescriptor(fd)) {
                 ::close(fd);
@@ -343,6 +373,21 @@ StandinWebServer::Reply StandinWebServer::rosterReply(const QString &host, const
     Reply reply{200, "application/json; charset=utf-8", rosterJson, {}, {}};
     reply.anyOrigin = true;
     return reply;
+}
+
+StandinWebServer::Reply StandinWebServer::chatRecordReply(const QString &host, int port, const QByteArray &origin,
+                                                          const QByteArray &body, const ChatRecordSink &sink)
+{
+    if (host != QLatin1String("im") + kServiceSuffix || !sink)
+        return Reply{404, "text/plain", "not found\n", {}, {}};
+    // Only the chat page writes the chat record: a page of any other origin may send to this
+    // host (a form, a beacon) but its report is refused.
+    if (origin != "https://" + host.toLatin1() + ':' + QByteArray::number(port))
+        return Reply{403, "text/plain", "not the chat page's origin\n", {}, {}};
+    QString error;
+    if (!sink(body, &error))
+        return Reply{400, "text/plain", "report refused: " + error.toUtf8() + '\n', {}, {}};
+    return Reply{204, {}, {}, {}, {}};
 }
 
 StandinWebServer::Reply StandinWebServer::redirectTo(const QString &to)

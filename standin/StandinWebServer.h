@@ -20,7 +20,8 @@ class QThread;
 /// languages "/i18n.js", the pages' data "/data.js", "/redirect?to=<address>", a 302 to that
 /// address (as a site that sends its visitors on), "/no-content", a 204, and "/download", a file
 /// to keep (links that show no page); the service's hosts serve the live roster of the call at
-/// "/members/roster".
+/// "/members/roster", and the chat's host takes the chat page's reports of what it shows, POSTed
+/// to "/chat/record" from the chat page's own origin.
 ///
 /// The listening socket is opened when the scenario is read (so that its port can stand for
 /// "{webPort}" in the scenario's texts) and served from init on a thread of its own with an event
@@ -35,6 +36,16 @@ public:
     /// The live roster of a meeting by its number ("/members/roster?conferenceNo=..."), as JSON,
     /// asked for on the server's thread.
     using RosterSource = std::function<QByteArray(const QString &conferenceNo)>;
+    /// Takes one report of the chat page (the JSON body of a POST to "/chat/record") on the
+    /// server's thread; false with the reason for one it refuses.
+    using ChatRecordSink = std::function<bool(const QByteArray &report, QString *error)>;
+    /// What the pages read and report, each asked on the server's thread.
+    struct Sources
+    {
+        DataSource data;
+        RosterSource roster;
+        ChatRecordSink chatRecord;
+    };
 
     struct Reply
     {
@@ -62,8 +73,7 @@ public:
     /// listening socket then. The folder is asked for, and TLS and the certificates are loaded, on
     /// the server's thread: connections made meanwhile wait on the listening socket. A running
     /// server is left alone.
-    void start(const CertificateSource &certFolder, const Logger &log, const DataSource &data = DataSource(),
-               const RosterSource &roster = RosterSource());
+    void start(const CertificateSource &certFolder, const Logger &log, const Sources &sources = Sources());
     void stop();
     bool isRunning() const;
     /// While down, every connection is closed as it comes, before TLS and without an answer: the
@@ -81,6 +91,14 @@ public:
     static Reply rosterReply(const QString &host, const QByteArray &rosterJson);
     /// The answer to "/redirect" with the query item `to`: 302 to it, 400 without one.
     static Reply redirectTo(const QString &to);
+    /// What the server answers for a POST of `body` to "/chat/record" on `host` from a page of
+    /// `origin` (its "Origin" header): 204 once `sink` took the report; 403 from any other origin
+    /// than the chat host's own ("https://<host>:<port>"), so that no other page writes the record;
+    /// 404 on another host; 400 for a report the sink refuses.
+    static Reply chatRecordReply(const QString &host, int port, const QByteArray &origin, const QByteArray &body,
+                                 const ChatRecordSink &sink);
+    /// The largest report body the server reads: a few seconds of a busy chat.
+    static constexpr int kMaxReportBytes = 64 * 1024;
 
 private:
     int _fd = -1;

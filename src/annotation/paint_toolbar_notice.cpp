@@ -1,6 +1,5 @@
 #include "paint_toolbar_notice.h"
 
-#include "UIConfig.h"
 #include "ui_paint_toolbar_notice.h"
 
 #include <QEvent>
@@ -15,6 +14,11 @@ paint_toolbar_notice::paint_toolbar_notice(int mode, QWidget *parent)
     setTitleBar(_ui->widget);
     _ui->bt_close->setIcon(QStringLiteral(":/res/AnnotationBoard/notice_close.png"));
     _ui->bt_close->setHoverIcon(QStringLiteral(":/res/AnnotationBoard/notice_close_hover.png"));
+    // The close button keeps its picture's square at the bar's right end, however wide the dialog
+    // grows for a language's question; the question keeps as far from the right edge as its
+    // indent keeps it from the left.
+    _ui->bt_close->setFixedSize(24, 24);
+    _ui->label_2->setContentsMargins(0, 0, _ui->label_2->indent(), 0);
     connect(_ui->bt_close, &QAbstractButton::clicked, this, [this] {
         Q_EMIT sigClosed();
         close();
@@ -70,7 +74,6 @@ void paint_toolbar_notice::on_pushButton_2_clicked()
 
 void paint_toolbar_notice::_retranslate()
 {
-    setWindowTitle(UIConfig::getInstance()->getAppName());
     QString heading;
     QString message;
     switch (_mode) {
@@ -88,6 +91,8 @@ void paint_toolbar_notice::_retranslate()
         break;
     }
     _ui->label->setText(heading);
+    // Named by its question's heading, as the window list shows it.
+    setWindowTitle(heading);
     _ui->label_2->setText(message);
     _ui->pushButton_2->setText(tr("取消"));
     _ui->pushButton->setText(tr("确定"));

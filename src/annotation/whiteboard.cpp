@@ -4,8 +4,6 @@
 #include "ImageButton.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
-#include "ZeApplication.h"
-#include "ZeCloudConfigPresenter.h"
 #include "ZeHDPIScaling.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -108,12 +106,9 @@ whiteboard::whiteboard(QWidget *parent)
     _buildForm();
     qRegisterMetaType<ZEUI::UILine>("ZEUI::UILine");
 
-    const QString language = ZeApplication::currentLanguage();
-    const char *nameKey = language == QLatin1String("en_US")   ? "appNameEn"
-                          : language == QLatin1String("zh_CN") ? "appNameCn"
-                          : language == QLatin1String("zh_TW") ? "appNameTw"
-                                                               : nullptr;
-    setWindowTitle(nameKey ? ZeCloudConfigPresenter::shareInstance()->getValue(QLatin1String(nameKey)) : QString());
+    // Named as the whiteboard it is: the product's name alone (what the service's name keys hold)
+    // says nothing of the window.
+    setWindowTitle(tr("白板"));
 
     setTitleBar(_title, true);
     setBackgroundColor(QColor(235, 235, 235, 255));

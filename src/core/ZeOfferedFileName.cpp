@@ -8,6 +8,11 @@
 #include <QSet>
 #include <QStringList>
 
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf16.h>
+
 namespace {
 
 // Longer "extensions" are part of the name: cutting the stem must leave a real one intact, and a
@@ -85,33 +90,69 @@ QString fitStem(QString stem, const QString &tail)
     return stem;
 }
 
-// Characters that show as nothing or as blank space: white space of every kind, format characters
-// (zero-width space and joiners, the soft hyphen, word joiners, tags) and the fillers and selectors
-// that render empty. In front of a name they only hide what follows.
-bool isBlankOrInvisible(uint c)
+// Characters that show as nothing in front of a name: white space and separators of every kind,
+// controls, format characters (zero-width space and joiners, the soft hyphen, tags), private and
+// unassigned code points, combining marks (with nothing to sit on, or on the dot that follows),
+// the default-ignorable code points, which render empty (Hangul fillers, variation selectors),
+// and the two symbols drawn blank (the empty Braille pattern, the null notehead). In front of a
+// name they only hide what follows. ICU's tables, so that the rule follows Unicode's.
+bool showsNothing(UChar32 c)
 {
-    switch (c) {
-    case 0x034F: // combining grapheme joiner
-    case 0x115F: // Hangul fillers
-    case 0x1160:
-    case 0x17B4: // Khmer inherent vowels
-    case 0x17B5:
-    case 0x3164:
-    case 0xFFA0:
+    switch (u_charType(c)) {
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_UNASSIGNED:
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+    case U_COMBINING_SPACING_MARK:
         return true;
     default:
         break;
     }
-    if ((c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF)) // variation selectors
-        return true;
-    const QChar::Category category = QChar::category(c);
-    return QChar::isSpace(c) || category == QChar::Other_Format || category == QChar::Separator_Space;
+    return c == 0x2800 || c == 0x1D159 || u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)
+           || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-// `name` without what would hide it or read as a hidden name: every leading dot, blank and
-// invisible character, whatever their order (". .bashrc", ".\u00A0.bashrc"), and surrounding
-// white space; again until nothing changes, so that no dot comes first after any of them. Empty
-// for names made of nothing else, as ".", ".." and ". .".
+// Whether `c` reads as a full stop: its compatibility form (U+FF0E FULLWIDTH FULL STOP, U+FE52
+// SMALL FULL STOP, U+2024 ONE DOT LEADER and the leaders of two and three dots) or the prototype
+// Unicode's confusables give it (U+0660 ARABIC-INDIC DIGIT ZERO, U+0701 SYRIAC SUPRALINEAR FULL
+// STOP, U+A4F8 LISU LETTER TONE MYA TI and the rest) begins with ".". The spoof checker is made
+// once and only read afterwards, which ICU allows from any thread.
+bool readsAsDot(UChar32 c)
+{
+    if (c == '.')
+        return true;
+    static const USpoofChecker *const checker = [] {
+        UErrorCode error = U_ZERO_ERROR;
+        USpoofChecker *made = uspoof_open(&error);
+        return U_SUCCESS(error) ? made : nullptr;
+    }();
+    UErrorCode error = U_ZERO_ERROR;
+    const UNormalizer2 *compatibility = unorm2_getNFKCInstance(&error);
+    if (!checker || !compatibility || U_FAILURE(error))
+        return false;
+    UChar one[U16_MAX_LENGTH];
+    int32_t length = 0;
+    U16_APPEND_UNSAFE(one, length, c);
+    // A compatibility form is at most 18 code units long (U+FDFA), its skeleton a few times that.
+    UChar normal[32];
+    const int32_t normalLength = unorm2_normalize(compatibility, one, length, normal, 32, &error);
+    UChar skeleton[128];
+    const int32_t skeletonLength =
+        U_SUCCESS(error) ? uspoof_getSkeleton(checker, 0, normal, normalLength, skeleton, 128, &error) : 0;
+    return U_SUCCESS(error) && skeletonLength > 0 && skeleton[0] == u'.';
+}
+
+// `name` without what would hide it or read as a hidden name: every leading dot, look-alike of a
+// dot and character that shows nothing, whatever their order (". .bashrc", ".\u00A0.bashrc",
+// "\u2800.bashrc", "\uFF0Ebashrc"), and surrounding white space; again until nothing changes, so
+// that no dot comes first after any of them. Empty for names made of nothing else, as ".", ".."
+// and ". .".
 QString withoutHidingStart(QString name)
 {
     for (;;) {
@@ -121,8 +162,8 @@ QString withoutHidingStart(QString name)
         while (from < name.size()) {
             const QChar c = name.at(from);
             const bool pair = c.isHighSurrogate() && from + 1 < name.size() && name.at(from + 1).isLowSurrogate();
-            const uint code = pair ? QChar::surrogateToUcs4(c, name.at(from + 1)) : c.unicode();
-            if (code != '.' && !isBlankOrInvisible(code))
+            const UChar32 code = pair ? UChar32(QChar::surrogateToUcs4(c, name.at(from + 1))) : UChar32(c.unicode());
+            if (!showsNothing(code) && !readsAsDot(code))
                 break;
             from += pair ? 2 : 1;
         }

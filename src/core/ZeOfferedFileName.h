@@ -18,8 +18,11 @@ public:
     /// `offered` as one plain file name: only its last path component ('/' and '\\' both count),
     /// without control, line-separator and bidirectional embedding, override, isolate or mark
     /// characters (which would make a name read as another) or broken surrogates, without any
-    /// leading run of dots, white space and invisible characters in whatever order (no hidden
-    /// files, nor names that read as one) and without surrounding white space; a name over
+    /// leading run of dots, characters that read as a dot (by their compatibility form or
+    /// Unicode's confusables: U+2024, U+FF0E, U+0660 ...) and characters that show nothing (white
+    /// space, controls, format, private and unassigned code points, combining marks, default
+    /// ignorables, the blank Braille pattern), in whatever order (no hidden files, nor names that
+    /// read as one) and without surrounding white space; a name over
     /// kMaxBytes has its stem shortened on a character boundary and keeps its extension. Empty when
     /// nothing is left, as for "", ".", ".." and ". .".
     static QString clean(const QString &offered);

@@ -42,7 +42,8 @@ NetTestDTDialog::NetTestDTDialog(QWidget *parent)
 {
     _ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowFlags(kDetailWindowBits));
-    setWindowTitle(tr("查看详情"));
+    // The title bar keeps the button's words that open it; the window list names what it shows.
+    setWindowTitle(tr("网络测试详情"));
     setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_nettestdt.qss"));
     setAttribute(Qt::WA_TranslucentBackground);
     setBackgroundEnable(true);

@@ -1,9 +1,11 @@
 #include "NetTestDialog.h"
 
 #include "ImageButton.h"
+#include "ZeTools.h"
 #include "ui_NetTestDialog.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QTimer>
 
@@ -18,6 +20,11 @@ constexpr int kNoAnswerTicks = 120;
 constexpr int kTestingPage = 0;
 constexpr int kResultPage = 1;
 constexpr int kErrorPage = 2;
+// The result page's two columns: 70 px at either side and 83 px between them, each at least as
+// wide as its 98 px icon.
+constexpr int kColumnMargin = 70;
+constexpr int kColumnGap = 83;
+constexpr int kIconWidth = 98;
 // Added to the inherited window flags: the value of Qt::SubWindow.
 constexpr unsigned kNetTestWindowBits = 0x12;
 
@@ -132,6 +139,33 @@ void NetTestDialog::updateNettested(int rxLevel, int txLevel)
     const LevelLook &send = lookOfLevel(txLevel);
     _ui->labelImageUp->setPixmap(QPixmap(QString::fromLatin1(send.sendIcon)));
     _ui->labelUpResult->setText(tr(send.word));
+    _fitResultColumns();
+}
+
+void NetTestDialog::_fitResultColumns()
+{
+    // Each column is as wide as its line of words ("Network received: excellent") or its icon.
+    // Where both fit beside the margins and the gap (as the Chinese words do) those hold; a
+    // language whose words need more takes the room from the margins and the gap alike, so that
+    // no line is cut at its edge.
+    const auto lineWidth = [](QLabel *text, QLabel *word) {
+        const int textWidth = ZeTools::horizontalAdvance(text->fontMetrics(), text->text());
+        const int wordWidth = ZeTools::horizontalAdvance(word->fontMetrics(), word->text());
+        text->setMinimumWidth(textWidth);
+        word->setMinimumWidth(wordWidth);
+        return textWidth + wordWidth;
+    };
+    const int down = qMax(kIconWidth, lineWidth(_ui->labelTextDown, _ui->labelDownResult));
+    const int up = qMax(kIconWidth, lineWidth(_ui->labelTextUp, _ui->labelUpResult));
+    const int room = width() - down - up;
+    int margin = kColumnMargin;
+    int gap = kColumnGap;
+    if (room < 2 * kColumnMargin + kColumnGap) {
+        margin = qMax(0, room) * kColumnMargin / (2 * kColumnMargin + kColumnGap);
+        gap = qMax(0, room - 2 * margin);
+    }
+    _ui->columnsLayout->setContentsMargins(margin, 0, margin, 0);
+    _ui->columnsLayout->setSpacing(gap);
 }
 
 void NetTestDialog::onTimeout()
@@ -194,6 +228,7 @@ void NetTestDialog::changeEvent(QEvent *event)
         _ui->lb_net_test->clear();
         _ui->labelImageDown->clear();
         _ui->labelImageUp->clear();
+        _fitResultColumns();
     }
     BaseFramelessDialog::changeEvent(event);
 }

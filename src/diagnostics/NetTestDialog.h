@@ -62,6 +62,7 @@ protected:
 
 private:
     void _stopTimers();
+    void _fitResultColumns();
 
     Ui_NetTestDialog *_ui;
     QTimer *_spinTimer;     // child, every 15 ms while testing

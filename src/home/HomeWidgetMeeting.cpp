@@ -359,6 +359,7 @@ void HomeWidget::_showRejoinNotice()
     _rejoinNotice = new ZeDialog(ZeDialog::ContentPlain, ZeDialog::BottomButtons, this);
     _rejoinNotice->setObjectName(QStringLiteral("rejoinNotice"));
     _rejoinNotice->setMessage(tr("您已被主持人移出会议"));
+    _rejoinNotice->setWindowName(tr("已被移出会议"));
     _rejoinNotice->addButton(tr("确定"), ZeDialogButton::Primary);
     _rejoinNotice->setFixedHeight(148);
     _rejoinNotice->showCenter(this, true);

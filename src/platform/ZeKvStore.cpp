@@ -20,6 +20,7 @@
 #include <mutex>
 #include <new>
 #include <shared_mutex>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 
@@ -496,8 +497,8 @@ private:
     void _encodeLive(Skip skip, const std::string *pending);
     bool _compactInPlace(Skip skip, const std::string *pending);
     bool _rewrite(std::size_t fileSize, Skip skip, const std::string *pending);
-    bool _freshGeneration();
-    bool _restartSequence();
+    bool _freshGeneration(Skip skip, const std::string *pending, std::size_t live);
+    bool _restartSequence(Skip skip, const std::string *pending, std::size_t live);
     bool _parse(const std::uint8_t *plain, std::size_t n);
     bool _resumeCipher();
     void _writeSlot(int which, const Slot &slot);
@@ -642,10 +643,12 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
         return Load::Failed;
     if (metaSt.st_size < off_t(kMetaSize))
         return Load::Damaged; // data without its checksums cannot be verified
-    // Only the first page is ever read: a longer file is cut back to it.
-    if (metaSt.st_size > off_t(kMetaSize) && ::ftruncate(_metaFd, off_t(kMetaSize)) != 0) {
-        // One that cannot be cut is read all the same; its tail stays unread.
-    }
+    // Only the first page is ever read. A longer file is cut back to it, which only gives back its
+    // room: one that cannot be cut is read all the same, its tail unread. (The result goes to
+    // std::ignore because the hardened build's headers ask for it to be used, and GCC does not
+    // take a cast to void as a use.)
+    if (metaSt.st_size > off_t(kMetaSize))
+        std::ignore = ::ftruncate(_metaFd, off_t(kMetaSize));
     _meta = mapFile(_metaFd, kMetaSize);
     if (!_meta)
         return Load::Failed;
@@ -719,7 +722,8 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
         return Load::Failed;
     // No write could be committed after the last number: the count starts again now.
     if (_seq + 1 >= kMaxSeq) {
-        (void)_restartSequence(); // on failure the store goes on as it is; the next write tries again
+        // On failure the store goes on as it is; its next write starts the count again itself.
+        (void)_restartSequence(Skip{nullptr, 0}, nullptr, _live());
         return Load::Ok;
     }
 
@@ -734,8 +738,9 @@ ZeKvStore::Impl::Load ZeKvStore::Impl::_load()
     _pieces(_end(), std::min(_free(), kTailScan), [&dirtyTail](const std::uint8_t *p, std::size_t n) {
         dirtyTail = dirtyTail || std::any_of(p, p + n, [](std::uint8_t b) { return b != 0; });
     });
+    // On failure the store goes on in its verified state.
     if (order[0] != chosen || dirtyTail)
-        (void)_freshGeneration(); // on failure the store goes on in its verified state
+        (void)_freshGeneration(Skip{nullptr, 0}, nullptr, _live());
     return Load::Ok;
 }
 
@@ -991,25 +996,28 @@ bool ZeKvStore::Impl::_rewrite(std::size_t fileSize, Skip skip, const std::strin
     return true;
 }
 
-// A new generation of the same entries, in place when there is room, else in a new file.
-bool ZeKvStore::Impl::_freshGeneration()
+// A new generation of the live entries but the skipped ones, then `pending` (`live` bytes in all),
+// in place when there is room, else in a new file.
+bool ZeKvStore::Impl::_freshGeneration(Skip skip, const std::string *pending, std::size_t live)
 {
-    const Skip none{nullptr, 0};
-    if (_ringAllowed() && _free() >= _live() && _cap >= ringNeed(_live()))
-        return _compactInPlace(none, nullptr);
-    return _rewrite(std::max(_dataSize, targetFileSize(_live())), none, nullptr);
+    if (!_fileLonger && _ringAllowed() && _free() >= live && _cap >= ringNeed(live))
+        return _compactInPlace(skip, pending);
+    return _rewrite(std::max(_dataSize, targetFileSize(live)), skip, pending);
 }
 
-// Starts the sequence again at 1 with a new generation of the same entries, then clears the other
-// slot, whose higher number would outrank the new one. A process killed before the clearing
-// leaves both slots: the old one wins where it still matches its data (a compaction writes beside
-// it) and the new one where it does not (a rewrite replaced the file), so nothing committed is
-// lost either way, and the next open starts again.
-bool ZeKvStore::Impl::_restartSequence()
+// Starts the sequence again at 1 with a new generation of the live entries but the skipped ones,
+// then `pending`, and then clears the other slot, whose higher number would outrank the new one.
+// A process killed before the new slot is written leaves the old generation and its slot. One
+// killed after it but before the clearing leaves both slots: the old one wins where it still
+// matches its data (a compaction writes beside it and clears the old generation only after its
+// slot) and the new one where it does not (a rewrite replaced the file, or the clearing reached
+// the old generation). Either way every committed write is there, and the next open starts again
+// when the old one won.
+bool ZeKvStore::Impl::_restartSequence(Skip skip, const std::string *pending, std::size_t live)
 {
     const std::uint64_t last = _seq;
     _seq = 0;
-    if (!_freshGeneration()) {
+    if (!_freshGeneration(skip, pending, live)) {
         _seq = last;
         return false;
     }
@@ -1027,6 +1035,8 @@ void ZeKvStore::Impl::_writeSlot(int which, const Slot &slot)
 }
 
 // Commits `entries`:
+// - after the last sequence number, a new generation that takes the entries in and starts the
+//   count again;
 // - an append, while it leaves room for a compacted copy of the live entries beside the generation;
 // - else a compaction in place, which takes the entries in, when it has room and frees enough to
 //   be worth it (a store that only gains keys frees nothing);
@@ -1037,26 +1047,26 @@ bool ZeKvStore::Impl::_write(const std::string &entries, std::size_t liveAfter, 
 {
     if (!_data || entries.size() > kMaxEntrySize)
         return false;
-    if (_seq + 1 >= kMaxSeq && !_restartSequence())
-        return false;
-    const bool rewriteOnly = _fileLonger;
-    if (!rewriteOnly && entries.size() + liveAfter <= _free())
+    const bool restart = _seq + 1 >= kMaxSeq;
+    const bool mayAppend = !restart && !_fileLonger;
+    if (mayAppend && entries.size() + liveAfter <= _free())
         return _append(entries);
     // What a compaction would free: stale entries, and those this write replaces or removes.
     const std::size_t reclaimed = std::size_t(_used) + entries.size() - liveAfter;
-    const bool compactHere = !rewriteOnly && _ringAllowed() && liveAfter <= _free() && _cap >= ringNeed(liveAfter)
+    const bool compactHere = mayAppend && _ringAllowed() && liveAfter <= _free() && _cap >= ringNeed(liveAfter)
         && reclaimed >= ringSlack(liveAfter) / 2;
-    if (!rewriteOnly && !compactHere && entries.size() <= _free())
+    if (mayAppend && !compactHere && entries.size() <= _free())
         return _append(entries);
     const std::size_t need = std::size_t(_used) + entries.size();
-    if (!rewriteOnly && !compactHere && reclaimed < liveAfter / 4 && _inOnePiece()
+    if (mayAppend && !compactHere && reclaimed < liveAfter / 4 && _inOnePiece()
         && _grow(grownFileSize(need, liveAfter)))
         return _append(entries);
-    // A compaction encodes into the scratch buffer, which may hold the entries.
+    // A new generation is encoded in the scratch buffer, which may hold the entries.
     std::string pending = entriesAreLive ? entries : std::string();
     const std::string *p = entriesAreLive ? &pending : nullptr;
-    const bool ok = compactHere ? _compactInPlace(skip, p)
-                                : _rewrite(std::max(_dataSize, targetFileSize(liveAfter)), skip, p);
+    const bool ok = restart       ? _restartSequence(skip, p, liveAfter)
+                    : compactHere ? _compactInPlace(skip, p)
+                                  : _rewrite(std::max(_dataSize, targetFileSize(liveAfter)), skip, p);
     if (!pending.empty())
         OPENSSL_cleanse(&pending[0], pending.size());
     return ok;

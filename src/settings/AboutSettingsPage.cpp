@@ -1,5 +1,6 @@
 #include "AboutSettingsPage.h"
 
+#include "AboutDialog.h"
 #include "ConfigurationManager.h"
 #include "DialogContext.h"
 #include "HttpsLinkOpener.h"
@@ -18,6 +19,7 @@
 #include "ui_AboutSettingsPage.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
@@ -106,7 +108,7 @@ ZeTextBrowser *AboutSettingsPage::licenceViewer() const
 
 QString AboutSettingsPage::builtInCopyright()
 {
-    return tr("Copyright © %1 Vemora. All rights reserved.").arg(ZeTools::getCurrentYear());
+    return AboutDialog::builtInCopyright();
 }
 
 void AboutSettingsPage::_setVersionLine()
@@ -265,8 +267,13 @@ void AboutSettingsPage::_applyLocalLogo()
         return;
     }
     const QString local = ZeConfig::resPath() + QStringLiteral("/login_logo.png");
-    if (QFileInfo(local).isFile())
-        _ui->logo_view->setUrl(local, false, false);
+    if (!QFileInfo(local).isFile())
+        return;
+    // The view stretches its picture: it takes the picture's shape at the built-in logo's width.
+    const QSize size = QImageReader(local).size();
+    if (size.width() > 0 && size.height() > 0)
+        _ui->logo_view->setFixedSize(kBuiltInLogoWidth, qRound(double(kBuiltInLogoWidth) * size.height() / size.width()));
+    _ui->logo_view->setUrl(local, false, false);
 }
 
 // ---- Licence ------------------------------------------------------------------------------------
@@ -299,6 +306,11 @@ bool AboutSettingsPage::eventFilter(QObject *watched, QEvent *event)
     return BasePagerWidget::eventFilter(watched, event);
 }
 
+void AboutSettingsPage::_fitUpgradeButton()
+{
+    _ui->bt_up->setFixedWidth(ZeTools::horizontalAdvance(_ui->bt_up->fontMetrics(), _ui->bt_up->text()) + 50);
+}
+
 void AboutSettingsPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -313,7 +325,7 @@ void AboutSettingsPage::showEvent(QShowEvent *event)
         if (!stored.isEmpty())
             _applyLogoUrl(stored);
     }
-    _ui->bt_up->setFixedWidth(ZeTools::horizontalAdvance(_ui->bt_up->fontMetrics(), _ui->bt_up->text()) + 50);
+    _fitUpgradeButton();
     _ui->qt_icon->setFixedSize(24, 18);
     _ui->qt_icon->setUrl(QStringLiteral(":/res/qt/Qt_3x.png"), true);
     BasePagerWidget::showEvent(event);
@@ -329,6 +341,8 @@ void AboutSettingsPage::changeEvent(QEvent *event)
             _ui->label_company->hide();
         _applyLocalLogo();
         refreshService();
+        // A page on the screen keeps the button to its text in the new language, as a show does.
+        _fitUpgradeButton();
     }
     BasePagerWidget::changeEvent(event);
 }

@@ -63,6 +63,7 @@ private:
     void _applyLogoUrl(const QString &url);
     void _applyLocalLogo();
     void _setVersionLine();
+    void _fitUpgradeButton();
     void _openLicence();
     void _onLinkActivated(const QString &link);
 

@@ -47,7 +47,7 @@ ShareMediaPlayer::ShareMediaPlayer(bool sharingAtCreation)
     ZeResourceManager::registerResource(kPlayerBundle);
     setWindowFlag(Qt::FramelessWindowHint);
     setFixedSize(kPlayerWidth, kPlayerHeight);
-    setWindowTitle(tr("播放"));
+    setWindowTitle(tr("媒体播放器"));
     _ui->timeAxis->setStyleSheet(barFillStyle(0, _ui->timeAxis->height() / 2));
     _ui->volumeAxis->setStyleSheet(barFillStyle(
         float(_ui->volumeSlider->x()) / float(_ui->volumeAxis->width()), _ui->volumeAxis->height() / 2));
@@ -280,7 +280,7 @@ void ShareMediaPlayer::onMediaFileEvent(OrvaSDK::ZeMediaFileEventType mediaType,
     case OrvaSDK::ZeMediaFileEventType_Duration:
         _duration = arg.durationMs;
         _playState = Ready;
-        _totalText = timeText(_duration);
+        _totalText = lengthText(_duration);
         break;
     case OrvaSDK::ZeMediaFileEventType_Opened:
         _playState = Opened;
@@ -348,6 +348,13 @@ QString ShareMediaPlayer::timeText(qint64 ms)
         .arg(s / 3600, 2, 10, zero)
         .arg((s % 3600) / 60, 2, 10, zero)
         .arg(s % 60, 2, 10, zero);
+}
+
+QString ShareMediaPlayer::lengthText(qint64 ms)
+{
+    // A file's length is told to the nearest second: a container's duration may end at its last
+    // frame's start (11.96 s for 300 frames at 25 a second), which is a 12-second clip.
+    return timeText(ms < 0 ? ms : (ms + 500) / 1000 * 1000);
 }
 
 QString ShareMediaPlayer::barFillStyle(float fraction, int radius)

@@ -74,6 +74,8 @@ public:
 
     /// The time format of the time label: mm:ss below an hour, else hh:mm:ss.
     static QString timeText(qint64 ms);
+    /// A file's whole length, to the nearest second, in the same form.
+    static QString lengthText(qint64 ms);
     /// The style of a bar filled to `fraction` with corners of `radius`.
     static QString barFillStyle(float fraction, int radius);
     static QString micStyle(MediaVolumeLevel level);

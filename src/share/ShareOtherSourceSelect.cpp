@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -99,7 +100,12 @@ void ShareOtherSourceSelect::_buildForm()
     auto *titleLayout = new QHBoxLayout(_title);
     titleLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     titleLayout->setSpacing(7);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->setContentsMargins(10, 0, 0, 0);
+    // The bar reads what the window is named, as the other sources' windows read theirs.
+    auto *titleLabel = new QLabel(tr("视频输入"), _title);
+    titleLabel->setObjectName(QStringLiteral("title_label"));
+    titleLabel->setStyleSheet(QStringLiteral("font: 14px;\ncolor: rgb(255, 254, 251);"));
+    titleLayout->addWidget(titleLabel);
     titleLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     _closeButton = new ImageButton(_title);
     _closeButton->setObjectName(QStringLiteral("toolButton_exit2"));

@@ -76,7 +76,8 @@ void ShareOtherSourceVideo::_buildForm()
 {
     setObjectName(QStringLiteral("ShareOtherSourceVideo"));
     resize(831, 507);
-    setWindowTitle(tr("播放"));
+    // Named as its title bar reads.
+    setWindowTitle(tr("共享视频流"));
     auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout"));
     outer->setSpacing(0);

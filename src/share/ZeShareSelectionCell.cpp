@@ -2,7 +2,7 @@
 
 #include "ScreenGrabber.h"
 #include "XRootGrabber.h"
-#include "ZeSystemInfo.h"
+#include "ZeShareWindowPictures.h"
 #include "ui_ZeShareSelectionCell.h"
 
 #include <QCoreApplication>
@@ -29,8 +29,6 @@ const QString kCellSelectedLook = QStringLiteral("border:3px solid #3cb4ff;") + 
                                   + QStringLiteral("border-radius:2px;") + kCellBlanks
                                   + QStringLiteral("background-color: rgb(179, 225, 255);");
 
-constexpr int kUnionTechOs = 2;
-
 // A window's tile: its picture, or a drawn window where the picture cannot be read, on the dark
 // ground of the picker's other drawn tiles.
 const QColor kCellWindowGround(42, 46, 51);
@@ -40,7 +38,7 @@ constexpr int kCellWindowInset = 6;
 
 bool onlyWaylandWorks()
 {
-    return ZeSystemInfo::systemOS() == kUnionTechOs && ZeSystemInfo::canOnlyUseWayland();
+    return !ZeShareWindowPictures::canReadWindows();
 }
 
 QPixmap windowCard(const QImage &window, const QSize &size, qreal ratio)
@@ -160,7 +158,8 @@ void ZeShareSelectionCell::setSource(const ShareSource &source)
     switch (_source.type) {
     case ShareSourceType_Empty:
         _ui->label->setText(QStringLiteral("   "));
-        _ui->label->repaint();
+        // Drawn with the page, once: a repaint now would draw the card under it again for every tile.
+        _ui->label->update();
         break;
     case ShareSourceType_Screen:
         _ui->label->setText(_source.title.isEmpty() ? _source.name : _source.title);
@@ -173,7 +172,8 @@ void ZeShareSelectionCell::setSource(const ShareSource &source)
         const QMargins margins = _ui->horizontalLayout->contentsMargins();
         const int width = _ui->titleWidget->width() - margins.left() - margins.right();
         _ui->label->setText(_ui->label->fontMetrics().elidedText(part, Qt::ElideRight, width));
-        _ui->label->repaint();
+        // Drawn with the page, once: a repaint now would draw the card under it again for every tile.
+        _ui->label->update();
         updateThumbnail(_source);
         break;
     }
@@ -230,9 +230,14 @@ void ZeShareSelectionCell::refresh()
 {
     if (_source.type != ShareSourceType_AppWindow)
         return;
-    // The window as it is now, read again whenever the tile shows it; without a readable picture
-    // (no such window on this display, a minimised one, only Wayland) a drawn one stands in.
-    const QImage window = onlyWaylandWorks() ? QImage() : XRootGrabber::grabWindow(_source.handle);
+    // The picker's picture of the window, read once for all its pages; a tile on its own reads the
+    // window as it is now. Without a readable picture (no such window on this display, a
+    // minimised one, only Wayland) a drawn one stands in.
+    QImage window;
+    if (_windowPictures)
+        window = _windowPictures->picture(_source.handle);
+    else if (!onlyWaylandWorks())
+        window = XRootGrabber::grabWindow(_source.handle);
     _ui->imageLabel->setPixmap(windowCard(window, _ui->imageLabel->minimumSize(), devicePixelRatioF()));
 }
 
@@ -317,22 +322,29 @@ bool ZeShareSelectionCell::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void ZeShareSelectionCell::_setLookSheet(const QString &sheet)
+{
+    // Setting a sheet polishes the card again even when it is the same one, at every comparison.
+    if (_ui->itemWidget->styleSheet() != sheet)
+        _ui->itemWidget->setStyleSheet(sheet);
+}
+
 void ZeShareSelectionCell::_showNormalLook()
 {
-    _ui->itemWidget->setStyleSheet(kCellNormalLook);
+    _setLookSheet(kCellNormalLook);
     _state = 0;
     _look = 0;
 }
 
 void ZeShareSelectionCell::_showHighlightLook()
 {
-    _ui->itemWidget->setStyleSheet(kCellHighlightLook);
+    _setLookSheet(kCellHighlightLook);
     _look = 1;
 }
 
 void ZeShareSelectionCell::_showSelectedLook()
 {
-    _ui->itemWidget->setStyleSheet(kCellSelectedLook);
+    _setLookSheet(kCellSelectedLook);
     _state = 1;
     _look = 2;
 }

@@ -8,8 +8,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 class QTimer;
+class ZeShareWindowPictures;
 
 namespace Ui {
 class ZeShareSelectionCell;
@@ -52,8 +54,11 @@ public:
     /// The look now shown: 0 normal, 1 highlight, 2 selected.
     int look() const { return _look; }
 
-    /// A window's tile shows the window's picture, read from the display each time it is drawn
-    /// again, or a drawn window where no picture can be read; other tiles ignore these.
+    /// The picker's pictures of its windows, read once for all its tiles; without them (a tile on
+    /// its own) a window's tile reads its window at each refresh.
+    void setWindowPictures(std::shared_ptr<ZeShareWindowPictures> pictures) { _windowPictures = std::move(pictures); }
+    /// A window's tile shows the window's picture, or a drawn window where no picture can be read;
+    /// other tiles ignore these.
     void refresh();
     void updateThumbnail(const ShareSource &source);
     void updateThrumbil(const ShareSource &source);
@@ -72,6 +77,7 @@ protected:
 
 private:
     void _onClickTimeout();
+    void _setLookSheet(const QString &sheet);
     void _showNormalLook();
     void _showHighlightLook();
     void _showSelectedLook();
@@ -88,4 +94,5 @@ private:
     QTimer *_clickTimer = nullptr;
     QMetaObject::Connection _connection;
     qreal _devicePixelRatio = 1.0;
+    std::shared_ptr<ZeShareWindowPictures> _windowPictures; // shared with the picker; may be null
 };

@@ -8,6 +8,7 @@
 #include "ZeLabelLine.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidgetDataSource.h"
+#include "ZeShareWindowPictures.h"
 #include "ZeTools.h"
 #include "ui_ZeShareSelectionWidget.h"
 
@@ -26,6 +27,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -227,6 +229,7 @@ ZeShareSelectionWidget::ZeShareSelectionWidget(QWidget *parent, ZeShareSelection
     , _ui(std::make_unique<Ui::ZeShareSelectionWidget>())
     , _dataSource(dataSource)
     , _anchor(anchor)
+    , _windowPictures(std::make_shared<ZeShareWindowPictures>())
 {
     _ui->setupUi(this);
     QPalette palette = this->palette();
@@ -310,6 +313,7 @@ void ZeShareSelectionWidget::disableContent(bool disabled)
 
 void ZeShareSelectionWidget::updateDataSource()
 {
+    _windowPictures->forget();
     _sources.clear();
     if (!_contentDisabled) {
         _listMonitors();
@@ -401,6 +405,13 @@ void ZeShareSelectionWidget::_refreshPageButtons()
 void ZeShareSelectionWidget::_refreshCurrentPage()
 {
     _refreshPageButtons();
+    // The page's windows not read yet, together over one connection.
+    QVector<quint64> windows;
+    for (int i = _page * kTilesPerPage; i < qMin(_sources.size(), (_page + 1) * kTilesPerPage); ++i) {
+        if (_sources.at(i).type == ShareSourceType_AppWindow)
+            windows.append(_sources.at(i).handle);
+    }
+    _windowPictures->read(windows);
     for (int k = 0; k < kTilesPerPage; ++k) {
         const int i = _page * kTilesPerPage + k;
         ZeShareSelectionCell *cell = tile(k);
@@ -413,6 +424,7 @@ void ZeShareSelectionWidget::_refreshCurrentPage()
             continue;
         }
         cell->setTopLevelRenderWidget(this);
+        cell->setWindowPictures(_windowPictures);
         cell->setSource(_sources.at(i));
         cell->setConnection(
             connect(cell, &ZeShareSelectionCell::selectedSource, this, &ZeShareSelectionWidget::_onSourceSelected));
@@ -606,6 +618,8 @@ void ZeShareSelectionWidget::showEvent(QShowEvent *event)
 {
     BaseFramelessWidget::showEvent(event);
     refreshShareOptions();
+    // Shown again: the windows as they are now.
+    _windowPictures->forget();
     _refreshCurrentPage();
 }
 

@@ -14,6 +14,7 @@
 class ZeDialog;
 class ZeShareSelectionCell;
 class ZeShareSelectionWidgetDataSource;
+class ZeShareWindowPictures;
 
 namespace Ui {
 class ZeShareSelectionWidget;
@@ -122,4 +123,7 @@ private:
     bool _appRedrawCancelled = false;
     int _sourceCount = 0;
     QVector<ShareSource> _monitors;
+    // The windows' pictures the tiles show, read once per rebuild of the sources or showing of the
+    // picker, not at every change of page.
+    std::shared_ptr<ZeShareWindowPictures> _windowPictures;
 };

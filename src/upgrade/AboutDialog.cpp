@@ -83,7 +83,7 @@ void AboutDialog::_setLinkBehaviour()
     _ui->link_private->setOpenExternalLinks(false);
 }
 
-QString AboutDialog::_builtInCopyright() const
+QString AboutDialog::builtInCopyright()
 {
     return tr("Copyright © %1 %2. All rights reserved.")
         .arg(ZeTools::getCurrentYear(), ConfigurationManager::getInstance()->getLoginWindowConfig()->companyName);
@@ -91,7 +91,7 @@ QString AboutDialog::_builtInCopyright() const
 
 void AboutDialog::initAbout()
 {
-    _ui->label_company->setText(_builtInCopyright());
+    _ui->label_company->setText(builtInCopyright());
     _ui->label_ver->setText(
         ZeTools::joinLabel(tr("版本号: "), ConfigurationManager::getInstance()->getCommonConfig()->versionText));
     if (ConfigurationManager::getInstance()->getLoginType() == QLatin1String("ovik"))
@@ -105,7 +105,7 @@ void AboutDialog::refreshCopyright()
         _ui->label_company->setText(content);
         return;
     }
-    _ui->label_company->setText(content.isEmpty() ? _builtInCopyright() : content);
+    _ui->label_company->setText(content.isEmpty() ? builtInCopyright() : content);
 }
 
 void AboutDialog::refreshService()

@@ -20,6 +20,9 @@ class AboutDialog : public BaseFramelessDialog, public ZeCloudConfigInterface
     Q_OBJECT
     Q_DISABLE_COPY(AboutDialog)
 public:
+    /// The built-in copyright line of the current year and the edition's company, in the current
+    /// language; the about page of the settings shows the same line.
+    static QString builtInCopyright();
     /// What `done` ends a run with when a check result is to be handled after it.
     static constexpr int kCheckResultArrived = 6;
 
@@ -59,7 +62,6 @@ private Q_SLOTS:
 
 private:
     void _setLinkBehaviour();
-    QString _builtInCopyright() const;
 
     Ui::AboutDialog *_ui;
     QPointer<ZeTextBrowser> _licenceViewer; // not owned: it deletes itself when closed

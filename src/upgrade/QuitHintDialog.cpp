@@ -22,7 +22,7 @@ QuitHintDialog::QuitHintDialog(QWidget *parent)
 {
     _ui->setupUi(this);
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_RePassword.qss")));
-    setWindowTitle(tr("确认"));
+    setWindowTitle(tr("安装结束"));
     _composited = ZeFramelessProbe::current().isCompositionEnabled();
     if (_composited) {
         setAttribute(Qt::WA_TranslucentBackground);

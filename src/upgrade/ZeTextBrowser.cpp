@@ -41,7 +41,7 @@ ZeTextBrowser::ZeTextBrowser(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_Zelicense.qss")));
-    setWindowTitle(QStringLiteral("license"));
+    setWindowTitle(tr("开源许可证"));
     auto *shadow = new QGraphicsDropShadowEffect(_ui->trueWidget);
     shadow->setOffset(0, 0);
     shadow->setColor(QColor(QStringLiteral("#444444")));

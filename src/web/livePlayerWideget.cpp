@@ -3,7 +3,6 @@
 #include "IZeUiCompat.h"
 #include "ImageButton.h"
 #include "OrvaSdkAdaptor.h"
-#include "UIConfig.h"
 #include "UILogImpl.h"
 #include "ZePageAddressLog.h"
 #include "ZeWebOrigin.h"
@@ -41,7 +40,7 @@ livePlayerWideget::livePlayerWideget(QWidget *parent)
     setContentContainer(_ui.widget_container);
     setAttribute(Qt::WA_DeleteOnClose);
     setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_myliveh5window.qss"));
-    setWindowTitle(UIConfig::getInstance()->getAppName());
+    setWindowTitle(tr("直播播放"));
 
     _webView = new ZeWebView(nullptr);
     _webView->setViewDataHandler(new ZeWebViewDataHandlerImpl(this));

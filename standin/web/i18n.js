@@ -78,6 +78,12 @@
         "Export votes": ["导出投票", "匯出投票"],
         "Shared desktop": ["共享桌面", "共享桌面"],
         "Back to participants": ["返回成员", "返回成員"],
+        "The meeting is not in progress: these are its planned participants, not a live list.":
+            ["会议尚未进行：以下是计划参会的成员，并非实时名单。", "會議尚未進行：以下是計劃參會的成員，並非即時名單。"],
+        "The participants could not be loaded: the service does not answer. Trying again...":
+            ["无法加载成员：服务没有响应，正在重试……", "無法載入成員：服務沒有回應，正在重試……"],
+        "The participants could not be loaded: this page has no service address.":
+            ["无法加载成员：本页面没有服务地址。", "無法載入成員：本頁面沒有服務位址。"],
         "Shared desktop controls": ["共享桌面控制", "共享桌面控制"],
         "Mute all": ["全体静音", "全體靜音"],
         "Lock meeting": ["锁定会议", "鎖定會議"],

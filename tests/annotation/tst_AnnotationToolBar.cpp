@@ -10,16 +10,21 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHoverEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QResource>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -73,6 +78,8 @@ private Q_SLOTS:
     void resumeActionAndMouse();
     void noticeModes_data();
     void noticeModes();
+    void noticeKeepsItsEdges_data();
+    void noticeKeepsItsEdges();
     void saveMakesTheDatedFolder();
     void saveCancelAndConfirmWithoutAClick();
     void saveFolderThatCannotBeMade();
@@ -293,6 +300,54 @@ void tst_AnnotationToolBar::noticeModes()
     if (!annotationSpy.isEmpty())
         QCOMPARE(annotationSpy.first().first().toBool(), true);
     QVERIFY(!notice.isVisible());
+}
+
+// Each question is named by its heading; its close button stays at the title bar's right end and
+// its question as far from the right edge as from the left, in Chinese and in English, whose
+// questions widen the dialog.
+void tst_AnnotationToolBar::noticeKeepsItsEdges_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("english");
+    for (const bool english : {false, true}) {
+        const char *language = english ? "English" : "Chinese";
+        QTest::addRow("close whiteboard, %s", language) << 1 << english;
+        QTest::addRow("clear whiteboard, %s", language) << 2 << english;
+        QTest::addRow("clear annotation, %s", language) << 3 << english;
+    }
+}
+
+void tst_AnnotationToolBar::noticeKeepsItsEdges()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, english);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/translations/en_US.qm")));
+        QCoreApplication::installTranslator(&translator);
+        // The change of language reaches the windows there are now, not the one made below.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    const auto restore = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    paint_toolbar_notice notice(mode);
+    notice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    auto *heading = notice.findChild<QLabel *>(QStringLiteral("label"));
+    auto *question = notice.findChild<QLabel *>(QStringLiteral("label_2"));
+    auto *close = notice.findChild<QAbstractButton *>(QStringLiteral("bt_close"));
+    QCOMPARE(notice.windowTitle(), heading->text());
+    const QRect closeAt(close->mapTo(&notice, QPoint()), close->size());
+    QCOMPARE(closeAt.size(), QSize(24, 24));
+    QVERIFY2(notice.width() - 1 - closeAt.right() <= 8, qPrintable(QString::number(notice.width() - closeAt.right())));
+    // The question's widest line ends at least its indent before the label's right edge.
+    QTextDocument layout;
+    layout.setDefaultFont(question->font());
+    layout.setPlainText(question->text());
+    layout.setTextWidth(question->contentsRect().width() - question->indent());
+    QVERIFY2(layout.idealWidth() + question->indent() * 2 <= question->width(),
+             qPrintable(QStringLiteral("%1 + 2 x %2 > %3").arg(layout.idealWidth()).arg(question->indent()).arg(question->width())));
+    QVERIFY(!ZeWidgetShot::save(&notice, QStringLiteral("annotation_notice_%1_%2").arg(mode).arg(english ? "en" : "zh"))
+                 .isEmpty());
 }
 
 void tst_AnnotationToolBar::saveMakesTheDatedFolder()

@@ -2,7 +2,6 @@
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
 #include "ZeApplicationObserver.h"
-#include "ZeCloudConfigPresenter.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 #include "ZeTestModal.h"
@@ -199,19 +198,19 @@ QJsonObject tst_Whiteboard::_lastSent() const
 void tst_Whiteboard::titleByLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("key");
-    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("appNameEn");
-    QTest::newRow("simplified Chinese") << QStringLiteral("zh_CN") << QStringLiteral("appNameCn");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("Whiteboard");
+    QTest::newRow("simplified Chinese") << QStringLiteral("zh_CN") << QStringLiteral("白板");
 }
 
 void tst_Whiteboard::titleByLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(QString, key);
+    QFETCH(QString, name);
     ZeApplicationObserver::instance()->setUpNewTranslator(language, false);
     whiteboard board;
-    QCOMPARE(board.windowTitle(), ZeCloudConfigPresenter::shareInstance()->getValue(key));
-    QVERIFY(!board.windowTitle().isEmpty());
+    // Named as the whiteboard it is, in the language of the program, not by the product's name.
+    QCOMPARE(board.windowTitle(), name);
     QCOMPARE(board.size(), QSize(1120, 662));
     // The sharer's name replaces the placeholder once the meeting window knows it.
     QCOMPARE(board.titleLabel()->text(), QStringLiteral("vemora"));

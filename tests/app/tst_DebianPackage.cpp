@@ -54,7 +54,9 @@ QString packagedText(const QString &path)
 // from the libraries, the client in its installation folder, and what a Debian desktop looks for
 // (the menu entry and link handler, the theme's icons, copyright and changelog), checked with the
 // desktop's and Debian's own tools. Last, the install road: the unpacked client started as an
-// ordinary user, signed in, in a meeting with its chat and participants pages.
+// ordinary user, signed in, in a meeting with its chat and participants pages, each library and
+// plugin it loaded brought by the package's dependencies, and what its stand-in made in the user's
+// home removed again by the package's command.
 class tst_DebianPackage : public QObject
 {
     Q_OBJECT
@@ -112,9 +114,12 @@ void tst_DebianPackage::packageHoldsTheClient()
     QCOMPARE(_field("Architecture"), arch);
     QCOMPARE(_field("Recommends"), QStringLiteral("pkexec, qttranslations5-l10n"));
     const QString depends = _field("Depends");
-    // The stand-in makes each user's web certificates with openssl and trusts them with certutil.
+    // The stand-in makes each user's web certificates with openssl and trusts them with certutil;
+    // the plugins the client loads come from packages no library names (the install road checks
+    // every library and plugin a running client maps against these).
     const QStringList entries = depends.split(QStringLiteral(", "));
-    for (const char *package : {"libqt5widgets5", "openssl", "libnss3-tools"}) {
+    for (const char *package :
+         {"libqt5widgets5", "openssl", "libnss3-tools", "libqt5sql5-sqlite", "libqt5svg5", "libxcursor1"}) {
         const QString name = QLatin1String(package);
         QVERIFY2(std::any_of(entries.begin(), entries.end(),
                              [&name](const QString &entry) { return entry.section(QLatin1Char(' '), 0, 0) == name; }),
@@ -130,11 +135,13 @@ void tst_DebianPackage::packageHoldsTheClient()
           "./opt/apps/com.vemora.linuxclient/files/lib/librtcsdk.so",
           "./opt/apps/com.vemora.linuxclient/files/lib/librtcsdk-media.so",
           "./opt/apps/com.vemora.linuxclient/files/lib/rtcsdk-standin-certificates.sh",
+          "./opt/apps/com.vemora.linuxclient/files/bin/remove-standin-certificates",
           "./opt/apps/com.vemora.linuxclient/entries/applications/com.vemora.linuxclient.desktop",
           "./opt/apps/com.vemora.linuxclient/entries/icons/hicolor/32x32/apps/com.vemora.linuxclient.png"})
         QVERIFY2(contents.contains(QLatin1String(file) + QLatin1Char('\n')), file);
-    // The launcher and the stand-in's certificate maker can run.
-    for (const char *program : {"launch\\.sh", "lib/rtcsdk-standin-certificates\\.sh"})
+    // The launcher, the stand-in's certificate maker and the users' command that removes them can run.
+    for (const char *program :
+         {"launch\\.sh", "lib/rtcsdk-standin-certificates\\.sh", "bin/remove-standin-certificates"})
         QVERIFY2(contents.contains(QRegularExpression(
                      QStringLiteral("-rwxr-xr-x root/root .* ./opt/apps/com\\.vemora\\.linuxclient/files/%1\n")
                          .arg(QLatin1String(program)))),
@@ -296,7 +303,9 @@ void tst_DebianPackage::installedClientJoinsAndShowsTheMeetingsPages()
     for (const char *step :
          {"the package holds no private key", "lintian -I reports nothing", "signed in as demo@vemora.test",
           "joined meeting 8000001", "the chat window shows messages", "the participants window shows the roster",
-          "the web certificate authority of this user is now trusted"})
+          "the web certificate authority of this user is now trusted",
+          "each in the package's Depends or pulled by them", "removed the stand-in's web certificates",
+          "removed \"Vemora stand-in (installed client)\" from the NSS database"})
         QVERIFY2(log.contains(QLatin1String(step)), qPrintable(log));
     for (const QString &picture : pictures) {
         QImageReader shot(shots.filePath(picture));

@@ -5,6 +5,7 @@
 #include "TranslationDialog.h"
 #include "VideoCell.h"
 #include "ZeAICaptionHandler.h"
+#include "ZeAICaptionItemView.h"
 #include "ZeAICaptionMenu.h"
 #include "ZeAICaptionView.h"
 #include "ZeClientMain.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -117,6 +119,15 @@ void tst_RoadCaptions::captionsButtonShowsTheSpeakers()
     QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && view->captionSpeakers().size() == 2, kRoadWaitMs);
     QVERIFY(view->captionSpeakers().contains(QStringLiteral("10002@vemora.test")));
     QVERIFY(view->captionSpeakers().contains(QStringLiteral("10003@vemora.test")));
+    // Alice speaks Chinese and Bob English; the captions show both in the one language they show:
+    // Chinese in Chinese, English in English.
+    const bool chinese = ZeRoadText::chineseRun();
+    for (ZeAICaptionItemView *item : {view->firstItem(), view->secondItem()}) {
+        const QString words = item->contentLabel()->text();
+        const bool ideographs = std::any_of(words.begin(), words.end(),
+                                            [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+        QVERIFY2(!words.isEmpty() && ideographs == chinese, qPrintable(words));
+    }
     shot(_meeting, QStringLiteral("captions_overlay"));
 }
 

@@ -56,6 +56,29 @@ void tst_ZeOfferedFileName::clean_data()
     QTest::newRow("a soft hyphen and a word joiner") << QStringLiteral(".\u00AD.\u2060.bashrc") << "bashrc";
     QTest::newRow("a Hangul filler") << QStringLiteral("\u3164.bashrc") << "bashrc";
     QTest::newRow("a tag character") << QStringLiteral("\U000E0020.bashrc") << "bashrc";
+    // What reads as a dot, or as nothing, in front of a dot reads as a hidden name.
+    QTest::newRow("a one dot leader") << QStringLiteral("\u2024bashrc") << "bashrc";
+    QTest::newRow("a fullwidth full stop") << QStringLiteral("\uFF0Ebashrc") << "bashrc";
+    QTest::newRow("a small full stop") << QStringLiteral("\uFE52bashrc") << "bashrc";
+    QTest::newRow("a two dot leader") << QStringLiteral("\u2025profile") << "profile";
+    QTest::newRow("an Arabic-Indic zero") << QStringLiteral("\u0660bashrc") << "bashrc";
+    QTest::newRow("a Syriac full stop") << QStringLiteral("\u0701bashrc") << "bashrc";
+    QTest::newRow("a Lisu tone letter") << QStringLiteral("\uA4F8bashrc") << "bashrc";
+    QTest::newRow("a Kharoshthi dot") << QStringLiteral("\U00010A50bashrc") << "bashrc";
+    QTest::newRow("a blank Braille pattern before a dot") << QStringLiteral("\u2800.bashrc") << "bashrc";
+    QTest::newRow("a null notehead before a dot") << QStringLiteral("\U0001D159.bashrc") << "bashrc";
+    QTest::newRow("a halfwidth Hangul filler before a fullwidth stop")
+        << QStringLiteral("\uFFA0\uFF0Ebashrc") << "bashrc";
+    QTest::newRow("a combining mark before a dot") << QStringLiteral("\u0301.bashrc") << "bashrc";
+    QTest::newRow("a combining mark on the dot") << QStringLiteral(".\u0323bashrc") << "bashrc";
+    QTest::newRow("an enclosing circle before a dot") << QStringLiteral("\u20DD.bashrc") << "bashrc";
+    QTest::newRow("a private-use character before a dot") << QStringLiteral("\uE000.bashrc") << "bashrc";
+    QTest::newRow("an unassigned character before a dot") << QStringLiteral("\u0378.bashrc") << "bashrc";
+    QTest::newRow("a Mongolian vowel separator before a dot") << QStringLiteral("\u180E.bashrc") << "bashrc";
+    // A middle dot reads as itself, not as a full stop; and inside a name nothing is taken out.
+    QTest::newRow("a middle dot stays") << QStringLiteral("\u00B7bashrc") << QStringLiteral("\u00B7bashrc");
+    QTest::newRow("look-alikes inside stay")
+        << QStringLiteral("a\u2024b\u2800c\uFF0Ed") << QStringLiteral("a\u2024b\u2800c\uFF0Ed");
     QTest::newRow("dots inside stay") << ". .a. .b" << "a. .b";
     QTest::newRow("dot space dot dot") << ". .." << "";
     QTest::newRow("dot space dot") << ". ." << "";

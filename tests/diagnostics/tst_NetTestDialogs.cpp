@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void percentageByTicks();
     void levels_data();
     void levels();
+    void resultLinesAreWhole_data();
+    void resultLinesAreWhole();
     void resultsEndTheRun_data();
     void resultsEndTheRun();
     void closeDuringTheTestStopsIt();
@@ -151,6 +155,62 @@ void tst_NetTestDialogs::levels()
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         ZeWidgetShot::saveFromScreen(&dialog, QStringLiteral("net_test_result"));
     }
+}
+
+// Each result line shows whole: where the words fit (Chinese) the columns keep their 70 px margins
+// and 83 px between them; longer words (English) take the room from both.
+void tst_NetTestDialogs::resultLinesAreWhole_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("rx");
+    QTest::addColumn<int>("tx");
+    QTest::newRow("Chinese, the best") << false << 0 << 0;
+    QTest::newRow("Chinese, the weakest") << false << 4 << 4;
+    QTest::newRow("English, the best") << true << 0 << 0;
+    QTest::newRow("English, the weakest") << true << 4 << 4;
+    QTest::newRow("English, best and weakest") << true << 0 << 4;
+}
+
+void tst_NetTestDialogs::resultLinesAreWhole()
+{
+    QFETCH(bool, english);
+    QFETCH(int, rx);
+    QFETCH(int, tx);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/translations/en_US.qm")));
+        QCoreApplication::installTranslator(&translator);
+        // The change of language reaches the windows there are now, not the one made below.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    const auto restore = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    NetTestDialog dialog(_owner);
+    dialog.startNetTest(QStringLiteral("公共线路1"));
+    dialog.setNetTestResult(rx, tx);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Ui_NetTestDialog *ui = dialog.form();
+    QTRY_VERIFY(ui->labelUpResult->width() > 0);
+    for (QLabel *label : {ui->labelTextDown, ui->labelDownResult, ui->labelTextUp, ui->labelUpResult}) {
+        // Its whole text in its width, and the label whole inside the dialog.
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        const QRect inDialog(label->mapTo(&dialog, QPoint()), label->size());
+        QVERIFY2(needed <= label->width() && dialog.rect().contains(inDialog),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 at %4")
+                                .arg(label->text())
+                                .arg(needed)
+                                .arg(label->width())
+                                .arg(inDialog.x())));
+    }
+    if (!english) {
+        QCOMPARE(ui->columnsLayout->contentsMargins().left(), 70);
+        QCOMPARE(ui->columnsLayout->contentsMargins().right(), 70);
+        QCOMPARE(ui->columnsLayout->spacing(), 83);
+    }
+    ZeWidgetShot::saveFromScreen(&dialog, QStringLiteral("net_test_result_%1_%2_%3")
+                                              .arg(english ? QStringLiteral("en") : QStringLiteral("zh"))
+                                              .arg(rx)
+                                              .arg(tx));
 }
 
 void tst_NetTestDialogs::resultsEndTheRun_data()

@@ -1,6 +1,7 @@
 #include "H5Manager.h"
 #include "HomeTestSession.h"
 #include "HomeWidget.h"
+#include "JoinMeetingPage.h"
 #include "MyLiveH5Window.h"
 #include "MyLivePage.h"
 #include "MyMeetingsPage.h"
@@ -11,9 +12,12 @@
 #include "ZeWebView.h"
 #include "ZeWidgetShot.h"
 
+#include <QDateTime>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QWebEnginePage>
+
 #include <memory>
 
 namespace {
@@ -61,6 +65,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void scheduleJoinAndLiveStart();
+    void scheduledMeetingKeepsOneTime();
 
 private:
     HomeTestSession _session;
@@ -124,6 +129,48 @@ void tst_HomeWebPages::scheduleJoinAndLiveStart()
     QCOMPARE(_session.lastArguments(HomeTestSlots::makeCall).value("number").toString(), QStringLiteral("8000061"));
     if (home->meetingWindow())
         home->onMeetingEnd(QString());
+    delete home;
+    _session.settle();
+}
+
+// The scenario's weekly review, scheduled an hour after the service started: the join page's row
+// and the schedule page give it the same start, a whole minute, however often and late the join
+// page asks again.
+void tst_HomeWebPages::scheduledMeetingKeepsOneTime()
+{
+    QPointer<HomeWidget> home = new HomeWidget(nullptr);
+    home->show();
+    QVERIFY(QTest::qWaitForWindowExposed(home));
+    _session.settle();
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    QList<qint64> starts;
+    const QMetaObject::Connection answers =
+        connect(bridge, &OrvaSdkAdaptor::sigLatestMeeting, this,
+                [&starts](const OrvaSDK::ZeTheLatestMeetingResult &result) { starts.append(result.startTime); });
+    for (int visit = 0; visit < 2; ++visit) {
+        const qint64 asked = QDateTime::currentMSecsSinceEpoch();
+        // The second visit comes later: the service's clock has moved on.
+        QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() > asked + 5);
+        bridge->requestingTheLatestMeetingInterFace();
+        QTRY_COMPARE(starts.size(), visit + 1);
+    }
+    disconnect(answers);
+    QCOMPARE(starts.at(1), starts.at(0));
+    const qint64 start = starts.at(0);
+    QCOMPARE(start % (60 * 1000), 0);
+    QVERIFY(start > QDateTime::currentMSecsSinceEpoch());
+    auto *join = home->findChild<JoinMeetingPage *>();
+    QVERIFY(join);
+    const QString shownStart = QDateTime::fromMSecsSinceEpoch(start).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QTRY_VERIFY(join->findChild<QLabel *>(QStringLiteral("confDuringLabel"))->text().startsWith(shownStart));
+
+    home->onMyConfChange();
+    auto *meetings = home->findChild<MyMeetingsPage *>();
+    QVERIFY(meetings);
+    QVERIFY(homeWebPageReady(meetings->webView()));
+    const QVariant listed =
+        homeWebScript(meetings->webView(), QStringLiteral("window.standinData.schedules['s-8000001'].startsAt"));
+    QCOMPARE(qint64(listed.toDouble()), start);
     delete home;
     _session.settle();
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -43,6 +44,12 @@ QByteArray readFile(const QString &path)
     return f.readAll();
 }
 
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 bool patchFile(const QString &path, qint64 offset, const QByteArray &bytes)
 {
     QFile f(path);
@@ -58,15 +65,24 @@ int mode(const QString &path)
 }
 
 // The commit slots of a store's .crc file: their offsets and sequence numbers.
+quint64 slotSequence(const QByteArray &meta, int offset)
+{
+    quint64 v = 0;
+    if (meta.size() >= offset + int(sizeof v))
+        memcpy(&v, meta.constData() + offset, sizeof v);
+    return v;
+}
+
 qint64 newestSlotOffset(const QString &crcPath)
 {
     const QByteArray meta = readFile(crcPath);
-    auto seq = [&](int offset) {
-        quint64 v = 0;
-        memcpy(&v, meta.constData() + offset, sizeof v);
-        return v;
-    };
-    return seq(16) > seq(64) ? 16 : 64;
+    return slotSequence(meta, 16) > slotSequence(meta, 64) ? 16 : 64;
+}
+
+quint64 newestSequence(const QString &crcPath)
+{
+    const QByteArray meta = readFile(crcPath);
+    return qMax(slotSequence(meta, 16), slotSequence(meta, 64));
 }
 
 // A commit slot as the .crc file holds it: sequence, size, CRC, start, IV, then the CRC over those.
@@ -84,9 +100,9 @@ QByteArray checkedSlot(quint64 seq, quint64 size, quint32 crc)
 // The last sequence number a commit slot may hold.
 constexpr quint64 kHighestSequence = (quint64(1) << 48) - 1;
 
-// Gives the newest well-formed slot of a store's .crc file the last sequence number a slot may
-// hold, with its check made again: the slot still commits the same data. False without such a slot.
-bool forgeHighestSequence(const QString &crcPath)
+// Gives the newest well-formed slot of a store's .crc file the sequence number `forged`, with its
+// check made again: the slot still commits the same data. False without such a slot.
+bool forgeSequence(const QString &crcPath, quint64 forged)
 {
     QByteArray meta = readFile(crcPath);
     qint64 newest = -1;
@@ -107,7 +123,7 @@ bool forgeHighestSequence(const QString &crcPath)
     if (newest < 0)
         return false;
     QByteArray slot = meta.mid(int(newest), 48);
-    memcpy(slot.data(), &kHighestSequence, 8);
+    memcpy(slot.data(), &forged, 8);
     const quint32 check = quint32(::crc32(0, reinterpret_cast<const Bytef *>(slot.constData()), 40));
     memcpy(slot.data() + 40, &check, 4);
     return patchFile(crcPath, newest, slot);
@@ -150,9 +166,14 @@ private Q_SLOTS:
 
     void eachDamageIsKeptUnderItsOwnName();
     void hugeChecksumFileIsNotReadWhole();
-    void zeroExtendedDataFileIsTrimmed();
+    void zeroExtendedFileIsTrimmed_data();
+    void zeroExtendedFileIsTrimmed();
     void oddCommitSlotKeepsLaterWrites_data();
     void oddCommitSlotKeepsLaterWrites();
+    void lastSequenceKeepsEveryValue_data();
+    void lastSequenceKeepsEveryValue();
+    void restartKeepsEveryValueAtEachKillPoint_data();
+    void restartKeepsEveryValueAtEachKillPoint();
     void linksAndOddFilesAreSetAside_data();
     void linksAndOddFilesAreSetAside();
     void storeOfTheFirstFormatOpens();
@@ -488,16 +509,25 @@ void tst_ZeKvStore::hugeChecksumFileIsNotReadWhole()
     QVERIFY(readFile(kept.first()).startsWith("XXXXXXXX"));
 }
 
-void tst_ZeKvStore::zeroExtendedDataFileIsTrimmed()
+void tst_ZeKvStore::zeroExtendedFileIsTrimmed_data()
 {
+    QTest::addColumn<bool>("commitFile"); // the commit file extended, else the data file
+    QTest::newRow("data file") << false;
+    QTest::newRow("commit file") << true;
+}
+
+void tst_ZeKvStore::zeroExtendedFileIsTrimmed()
+{
+    QFETCH(bool, commitFile);
     const QString data = _root + QLatin1Char('/') + QString::fromStdString(kId);
+    const QString crc = data + QLatin1String(".crc");
     {
         auto store = ZeKvStore::open(toStd(_root), kId, kKey);
         QVERIFY(store);
         for (int i = 0; i < 50; ++i)
             QVERIFY(store->setBytes("k" + std::to_string(i), std::string(30, char('a' + i % 26))));
     }
-    QVERIFY(resizeSparse(data, off_t(2) << 30));
+    QVERIFY(resizeSparse(commitFile ? crc : data, off_t(2) << 30));
     ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
     auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
     QVERIFY(store);
@@ -505,6 +535,7 @@ void tst_ZeKvStore::zeroExtendedDataFileIsTrimmed()
     QCOMPARE(store->count(), std::size_t(50));
     QVERIFY2(store->fileSize() <= 64 * 1024, std::to_string(store->fileSize()).c_str());
     QVERIFY(QFileInfo(data).size() <= 64 * 1024);
+    QCOMPARE(QFileInfo(crc).size(), qint64(4096));
     QVERIFY(store->setInt32("after", 1));
     store.reset();
     store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
@@ -539,7 +570,7 @@ void tst_ZeKvStore::oddCommitSlotKeepsLaterWrites()
         QVERIFY(store->setInt32("second", 2));
     }
     const qint64 unused = newestSlotOffset(crc) == 16 ? 64 : 16;
-    QVERIFY(garbage.isEmpty() ? forgeHighestSequence(crc) : patchFile(crc, unused, garbage));
+    QVERIFY(garbage.isEmpty() ? forgeSequence(crc, kHighestSequence) : patchFile(crc, unused, garbage));
     for (int round = 0; round < 3; ++round) {
         ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
         auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
@@ -550,6 +581,216 @@ void tst_ZeKvStore::oddCommitSlotKeepsLaterWrites()
         for (int earlier = 0; earlier < round; ++earlier)
             QCOMPARE(store->getInt32("later" + std::to_string(earlier), -1), earlier);
         QVERIFY(store->setInt32("later" + std::to_string(round), round));
+    }
+}
+
+void tst_ZeKvStore::lastSequenceKeepsEveryValue_data()
+{
+    QTest::addColumn<int>("below");          // the newest slot is forged this far below the last number
+    QTest::addColumn<QStringList>("writes"); // "key=value" sets the key, "-key" removes it
+    QTest::addColumn<bool>("large");         // records fill the file, so a new generation needs a new file
+    const QStringList two{QStringLiteral("a=1"), QStringLiteral("b=2")};
+    // The first write takes the last number, the second starts the count again.
+    QTest::newRow("one below, two writes") << 1 << two << false;
+    QTest::newRow("one below, a write then a removal") << 1 << QStringList{"a=1", "-first"} << false;
+    QTest::newRow("one below, a key written twice") << 1 << QStringList{"a=1", "a=2", "b=3"} << false;
+    QTest::newRow("one below, a large store") << 1 << two << true;
+    QTest::newRow("two below, three writes") << 2 << QStringList{"a=1", "b=2", "c=3"} << false;
+    // The count starts again when the store opens.
+    QTest::newRow("at the last number, two writes") << 0 << two << false;
+    QTest::newRow("at the last number, a large store") << 0 << two << true;
+}
+
+// A store whose count reaches its last number goes on with a new generation starting the count
+// again: every value written before, at and after the last number is there at each reopen.
+void tst_ZeKvStore::lastSequenceKeepsEveryValue()
+{
+    QFETCH(int, below);
+    QFETCH(QStringList, writes);
+    QFETCH(bool, large);
+    const QString data = _root + QLatin1Char('/') + QString::fromStdString(kId);
+    const QString crc = data + QLatin1String(".crc");
+    constexpr int kRecords = 3000;
+    QMap<QString, int> expected{{QStringLiteral("first"), 1}, {QStringLiteral("second"), 2}};
+    {
+        auto store = ZeKvStore::open(toStd(_root), kId, kKey);
+        QVERIFY(store);
+        QVERIFY(store->setInt32("first", 1));
+        QVERIFY(store->setInt32("second", 2));
+        for (int i = 0; large && i < kRecords; ++i)
+            QVERIFY(store->setBytes(ZeKvStoreSteps::recordKey(i), ZeKvStoreSteps::record(i)));
+    }
+    QVERIFY(forgeSequence(crc, kHighestSequence - quint64(below)));
+    auto inode = [&data] {
+        struct stat st;
+        return ::stat(QFile::encodeName(data).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t forgedFile = inode();
+
+    auto checkAll = [&](ZeKvStore &store) {
+        QCOMPARE(store.count(), std::size_t(expected.size() + (large ? kRecords : 0)));
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(store.getInt32(toStd(it.key()), -1) == it.value(), qPrintable(it.key()));
+        std::string value;
+        for (int i = 0; large && i < kRecords; ++i)
+            QVERIFY(store.getBytes(ZeKvStoreSteps::recordKey(i), &value) && value == ZeKvStoreSteps::record(i));
+    };
+    for (int round = 0; round < 4; ++round) {
+        ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+        auto store = ZeKvStore::open(toStd(_root), kId, kKey, &result);
+        QVERIFY(store);
+        QCOMPARE(result, ZeKvStore::OpenResult::Opened);
+        checkAll(*store);
+        if (QTest::currentTestFailed() || round == 3)
+            return;
+        // The first round takes the store to and past the last number; the later ones write on
+        // after the count started again.
+        const QStringList roundWrites = round == 0 ? writes : QStringList{QStringLiteral("later%1=%1").arg(round)};
+        for (const QString &w : roundWrites) {
+            if (w.startsWith(QLatin1Char('-'))) {
+                QVERIFY(store->remove(toStd(w.mid(1))));
+                expected.remove(w.mid(1));
+            } else {
+                const QString key = w.section(QLatin1Char('='), 0, 0);
+                const int value = w.section(QLatin1Char('='), 1).toInt();
+                QVERIFY(store->setInt32(toStd(key), value));
+                expected[key] = value;
+            }
+        }
+        if (round == 0) {
+            // The count started again, in place or, where the file has no room for a second
+            // copy, in a new file.
+            QVERIFY2(newestSequence(crc) < 100, std::to_string(newestSequence(crc)).c_str());
+            QCOMPARE(inode() != forgedFile, large);
+        }
+    }
+}
+
+void tst_ZeKvStore::restartKeepsEveryValueAtEachKillPoint_data()
+{
+    QTest::addColumn<bool>("atOpen"); // the count starts again as the store opens, else at a write
+    QTest::addColumn<bool>("large");  // records fill the file, so the new generation needs a new file
+    QTest::newRow("at a write, in place") << false << false;
+    QTest::newRow("at a write, in a new file") << false << true;
+    QTest::newRow("at the open, in place") << true << false;
+    QTest::newRow("at the open, in a new file") << true << true;
+}
+
+// The files as a process killed at each moment of starting the count again leaves them: the files
+// before, with a growing part of what the restart changes in them applied in the order it writes
+// them (the new generation, its commit slot, the clearing of the rest of the area, the clearing of
+// the old slot; for a new file, its slot, the rename, the old slot). Each opens with every value
+// written before, and goes on taking writes.
+void tst_ZeKvStore::restartKeepsEveryValueAtEachKillPoint()
+{
+    QFETCH(bool, atOpen);
+    QFETCH(bool, large);
+    const QString store = QStringLiteral("/store");
+    const QString data = _root + store + QLatin1Char('/') + QString::fromStdString(kId);
+    const QString crc = data + QLatin1String(".crc");
+    constexpr int kRecords = 3000;
+    QByteArray dataBefore;
+    QByteArray crcBefore;
+    QByteArray dataAfter;
+    QByteArray crcAfter;
+    {
+        auto s = ZeKvStore::open(toStd(_root + store), kId, kKey);
+        QVERIFY(s);
+        QVERIFY(s->setInt32("first", 1));
+        for (int i = 0; large && i < kRecords; ++i)
+            QVERIFY(s->setBytes(ZeKvStoreSteps::recordKey(i), ZeKvStoreSteps::record(i)));
+    }
+    QVERIFY(forgeSequence(crc, atOpen ? kHighestSequence : kHighestSequence - 1));
+    {
+        // The mapping is shared: the files read while the store is open are what a kill leaves.
+        if (atOpen) {
+            dataBefore = readFile(data);
+            crcBefore = readFile(crc);
+        }
+        auto s = ZeKvStore::open(toStd(_root + store), kId, kKey);
+        QVERIFY(s);
+        if (!atOpen) {
+            QVERIFY(s->setInt32("second", 2)); // takes the last number
+            dataBefore = readFile(data);
+            crcBefore = readFile(crc);
+            QVERIFY(s->setInt32("under way", 3));
+        }
+        dataAfter = readFile(data);
+        crcAfter = readFile(crc);
+    }
+    // The new slot, the one of the two the restart left filled.
+    const int newSlot = slotSequence(crcAfter, 16) != 0 ? 16 : 64;
+    QCOMPARE(slotSequence(crcAfter, newSlot), quint64(1));
+    QVERIFY(slotSequence(crcAfter, newSlot == 16 ? 64 : 16) == 0);
+    QByteArray crcWithNewSlot = crcBefore;
+    crcWithNewSlot.replace(newSlot, 48, crcAfter.mid(newSlot, 48));
+
+    struct KillPoint
+    {
+        QString name;
+        QByteArray data;
+        QByteArray crc;
+    };
+    QVector<KillPoint> points;
+    if (dataAfter.size() != dataBefore.size()) {
+        QVERIFY(large);
+        points << KillPoint{QStringLiteral("new file written, old file in place"), dataBefore, crcWithNewSlot}
+               << KillPoint{QStringLiteral("new file in place, old slot kept"), dataAfter, crcWithNewSlot};
+    } else {
+        QVERIFY(!large);
+        // The data area runs round its end; the new generation starts where the old one ended.
+        const int cap = dataAfter.size() - 16;
+        quint64 size = 0;
+        quint32 start = 0;
+        memcpy(&size, crcAfter.constData() + newSlot + 8, 8);
+        memcpy(&start, crcAfter.constData() + newSlot + 20, 4);
+        auto withArea = [&](QByteArray bytes, qint64 from, qint64 n) {
+            for (qint64 i = 0; i < n; ++i) {
+                const int at = 16 + int((from + i) % cap);
+                bytes[at] = dataAfter[at];
+            }
+            return bytes;
+        };
+        QByteArray generation = withArea(dataBefore, start, qint64(size) / 2);
+        points << KillPoint{QStringLiteral("half the new generation"), generation, crcBefore};
+        generation = withArea(dataBefore, start, qint64(size));
+        generation.replace(4, 4, dataAfter.mid(4, 4)); // the format version
+        points << KillPoint{QStringLiteral("the new generation"), generation, crcBefore}
+               << KillPoint{QStringLiteral("its slot"), generation, crcWithNewSlot};
+        const qint64 rest = cap - qint64(size);
+        for (const int part : {1, 2, 3}) {
+            points << KillPoint{QStringLiteral("%1 of the clearing in four").arg(part),
+                                withArea(generation, qint64(start) + qint64(size), rest * part / 4), crcWithNewSlot};
+        }
+        points << KillPoint{QStringLiteral("the old generation cleared, old slot kept"), dataAfter, crcWithNewSlot};
+    }
+    points << KillPoint{QStringLiteral("done"), dataAfter, crcAfter};
+
+    for (int i = 0; i < points.size(); ++i) {
+        const KillPoint &point = points.at(i);
+        const QString root = _root + QStringLiteral("/point%1").arg(i);
+        QVERIFY(ZeKvStore::makeDirectories(toStd(root)));
+        QVERIFY(writeWhole(root + QLatin1Char('/') + QString::fromStdString(kId), point.data));
+        QVERIFY(writeWhole(root + QLatin1Char('/') + QString::fromStdString(kId) + QLatin1String(".crc"), point.crc));
+        const bool done = i == points.size() - 1;
+        for (int round = 0; round < 2; ++round) {
+            const QByteArray where = (point.name + QStringLiteral(", open %1").arg(round)).toUtf8();
+            ZeKvStore::OpenResult result = ZeKvStore::OpenResult::Failed;
+            auto s = ZeKvStore::open(toStd(root), kId, kKey, &result);
+            QVERIFY2(s, where.constData());
+            QVERIFY2(result == ZeKvStore::OpenResult::Opened, where.constData());
+            QVERIFY2(s->getInt32("first", -1) == 1, where.constData());
+            QVERIFY2(atOpen || s->getInt32("second", -1) == 2, where.constData());
+            // The write under way was not yet reported done: it may be there before the end.
+            const int underWay = s->getInt32("under way", -1);
+            QVERIFY2(atOpen || underWay == 3 || (!done && underWay == -1), where.constData());
+            QVERIFY2(round == 0 || s->getInt32("after", -1) == 4, where.constData());
+            std::string value;
+            for (int r = 0; large && r < kRecords; ++r)
+                QVERIFY2(s->getBytes(ZeKvStoreSteps::recordKey(r), &value) && value == ZeKvStoreSteps::record(r),
+                         where.constData());
+            QVERIFY2(s->setInt32("after", 4), where.constData());
+        }
     }
 }
 
@@ -864,20 +1105,26 @@ void tst_ZeKvStore::childSetThenWait()
 void tst_ZeKvStore::writesSurviveKillsAtRandomMoments_data()
 {
     QTest::addColumn<bool>("records");
-    QTest::addColumn<bool>("forged"); // each writer opens a store whose slot holds the last number
-    QTest::newRow("overwrites") << false << false;
-    QTest::newRow("a new record each step") << true << false;
-    QTest::newRow("overwrites at the highest sequence") << false << true;
+    // Each writer but the first opens a store whose newest slot is forged this many numbers below
+    // the last one: -1 leaves it alone, -2 picks a distance that the writer reaches before the
+    // kill or around it.
+    QTest::addColumn<int>("below");
+    QTest::newRow("overwrites") << false << -1;
+    QTest::newRow("a new record each step") << true << -1;
+    QTest::newRow("overwrites at the highest sequence") << false << 0;
+    QTest::newRow("overwrites one below the highest sequence") << false << 1;
+    QTest::newRow("overwrites reaching the highest sequence") << false << -2;
+    QTest::newRow("a new record each step reaching the highest sequence") << true << -2;
 }
 
 // Writers killed at random moments, again and again on the same store: in the middle of appends,
 // of compactions, of rewrites into a new file, of the file growing in place and of opening after
-// the previous kill, and of starting the count again at the highest sequence. Every write a writer
-// reported as done must be there afterwards.
+// the previous kill, and of starting the count again at the highest sequence, at the open or at a
+// write. Every write a writer reported as done must be there afterwards.
 void tst_ZeKvStore::writesSurviveKillsAtRandomMoments()
 {
     QFETCH(bool, records);
-    QFETCH(bool, forged);
+    QFETCH(int, below);
     const QString crc = _root + QLatin1Char('/') + QString::fromStdString(kId) + QLatin1String(".crc");
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("random seed %u", seed);
@@ -887,15 +1134,19 @@ void tst_ZeKvStore::writesSurviveKillsAtRandomMoments()
     qint64 from = 1;
     qint64 everAcknowledged = 0;
     for (int round = 0; round < 40; ++round) {
-        if (forged && round > 0)
-            QVERIFY(forgeHighestSequence(crc));
+        const qint64 killAt = from - 1 + random.bounded(round % 8 == 0 ? 1 : 400);
+        if (below != -1 && round > 0) {
+            // A step commits two or three writes; the kill comes a few steps after killAt.
+            const quint64 distance =
+                below >= 0 ? quint64(below) : quint64(random.bounded(int(2 * (killAt - from + 1) + 40)));
+            QVERIFY(forgeSequence(crc, kHighestSequence - distance));
+        }
         QProcess child;
         QStringList arguments{_root, QString::fromStdString(kKey), QString::number(from)};
         if (records)
             arguments << QStringLiteral("records");
         child.start(writer, arguments);
         QVERIFY(child.waitForStarted());
-        const qint64 killAt = from - 1 + random.bounded(round % 8 == 0 ? 1 : 400);
         qint64 acknowledged = from - 1;
         QByteArray pending;
         auto readAcks = [&] {
@@ -911,7 +1162,8 @@ void tst_ZeKvStore::writesSurviveKillsAtRandomMoments()
         while (acknowledged < killAt && child.state() == QProcess::Running && child.waitForReadyRead(20000))
             readAcks();
         child.kill();
-        QVERIFY(child.waitForFinished());
+        // False for a writer that ended on its own, which its exit status and errors below show.
+        (void)child.waitForFinished();
         readAcks();
         QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().constData());
         everAcknowledged = qMax(everAcknowledged, acknowledged);

@@ -129,7 +129,9 @@ void tst_AboutSettingsPage::copyrightLine_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("shown");
-    const QString builtIn = QStringLiteral("Copyright © %1 Vemora. All rights reserved.").arg(ZeTools::getCurrentYear());
+    // The About dialog's line: both name the edition's company.
+    const QString builtIn =
+        QStringLiteral("Copyright © %1 Vemora Technologies. All rights reserved.").arg(ZeTools::getCurrentYear());
     QTest::newRow("own type, no text: built-in line") << "vemoraCopyRight" << "" << builtIn;
     QTest::newRow("own type with a text") << "vemoraCopyRight" << "© ACME" << "© ACME";
     QTest::newRow("custom type, no text: empty") << "customCopyRight" << "" << "";
@@ -289,6 +291,10 @@ void tst_AboutSettingsPage::screenshots()
     _show();
     for (const char *language : {"zh_CN", "en_US"}) {
         SettingsTestSupport::switchLanguage(QLatin1String(language));
+        // The page was on the screen when the language changed: its button fits its new text,
+        // and the logo keeps its picture's shape.
+        QCOMPARE(ui()->bt_up->width(), ui()->bt_up->fontMetrics().horizontalAdvance(ui()->bt_up->text()) + 50);
+        QCOMPARE(ui()->logo_view->size(), QSize(180, 37));
         QVERIFY(!ZeWidgetShot::save(_home, QStringLiteral("settings_about_%1").arg(language)).isEmpty());
     }
 }

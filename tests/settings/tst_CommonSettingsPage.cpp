@@ -130,9 +130,9 @@ void tst_CommonSettingsPage::retranslateOverwritesPageTexts()
     ui()->error_label->setText(QStringLiteral("page text"));
     SettingsTestSupport::switchLanguage(QStringLiteral("en_US"));
     QCOMPARE(ui()->error_label->text(), QStringLiteral("TextLabel"));
-    QCOMPARE(ui()->bt_set_proxy->text(), QStringLiteral("Set Proxy"));
+    QCOMPARE(ui()->bt_set_proxy->text(), QStringLiteral("Set Up Proxy"));
     QCOMPARE(ui()->cb_alwaysShowToolbar->text(), QStringLiteral("Always show meeting controls"));
-    QCOMPARE(ui()->tv_title_host->text(), QStringLiteral("Set Server"));
+    QCOMPARE(ui()->tv_title_host->text(), QStringLiteral("Set up server"));
     // The e-mail title is the page's, set again after the form's text.
     QCOMPARE(ui()->tv_title_email->text(), QStringLiteral("Email not validated"));
     SettingsTestSupport::switchLanguage(QStringLiteral("zh_CN"));

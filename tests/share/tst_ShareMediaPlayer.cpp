@@ -52,6 +52,8 @@ private Q_SLOTS:
     void engineEvents();
     void timeText_data();
     void timeText();
+    void lengthText_data();
+    void lengthText();
     void positionsOutsideTheFile_data();
     void positionsOutsideTheFile();
     void endOfFileMovesOn_data();
@@ -284,6 +286,27 @@ void tst_ShareMediaPlayer::timeText()
     QFETCH(qint64, ms);
     QFETCH(QString, text);
     QCOMPARE(ShareMediaPlayer::timeText(ms), text);
+}
+
+// A length is rounded to its nearest second, a position (above) is not: the last frame of a
+// 12-second clip at 25 frames a second starts at 11.96 s.
+void tst_ShareMediaPlayer::lengthText_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("300 frames at 25 a second") << qint64(11960) << "00:12";
+    QTest::newRow("12 s") << qint64(12000) << "00:12";
+    QTest::newRow("just under half a second over") << qint64(12499) << "00:12";
+    QTest::newRow("half a second over") << qint64(12500) << "00:13";
+    QTest::newRow("nothing") << qint64(0) << "00:00";
+    QTest::newRow("an hour less a frame") << qint64(3599960) << "01:00:00";
+}
+
+void tst_ShareMediaPlayer::lengthText()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(ShareMediaPlayer::lengthText(ms), text);
 }
 
 void tst_ShareMediaPlayer::positionsOutsideTheFile_data()

@@ -1,5 +1,6 @@
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
+#include "XRootGrabber.h"
 #include "ZeApplication.h"
 #include "ZeApplicationObserver.h"
 #include "ZeDialog.h"
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void speakerQuestionForOneChannel();
     void conflictQuestionAndItsRecheck();
     void rebuildDuringAFetchShowsTheWindowsAtTheNextDrawing();
+    void eachWindowIsReadOncePerRefresh();
     void destructionDuringAFetch();
     void destructionDuringAQuestion();
 
@@ -519,6 +521,74 @@ void tst_ZeShareSelectionWidget::rebuildDuringAFetchShowsTheWindowsAtTheNextDraw
     picker->reloadItems();
     QCOMPARE(visibleTiles(picker.get()), 4);
     QCOMPARE(picker->tile(3)->caption(), QStringLiteral("Fetched"));
+}
+
+// The tiles' pictures are read from the display once per rebuild of the sources, a page's windows
+// together, not again at every change of page; a tile still shows its own window's picture.
+void tst_ZeShareSelectionWidget::eachWindowIsReadOncePerRefresh()
+{
+    QWidget coloured;
+    coloured.setAutoFillBackground(true);
+    // Painted in a colour and read back from the display until it shows it.
+    const auto paintIn = [&coloured](const QColor &colour) {
+        QPalette palette = coloured.palette();
+        palette.setColor(QPalette::Window, colour);
+        coloured.setPalette(palette);
+        coloured.repaint();
+        return QTest::qWaitFor(
+            [&] { return XRootGrabber::grabWindow(coloured.winId()).pixelColor(200, 125) == colour; });
+    };
+    // Clear of the picker: without a compositing manager a covered part reads as what covers it.
+    coloured.setGeometry(1500, 820, 400, 250);
+    coloured.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&coloured));
+    QVERIFY(paintIn(QColor(220, 20, 60)));
+    // The first window is a real one; the stand-in's other handles name no window on this display.
+    const QByteArray json = windowsJson(22).replace(R"("handle":9000})",
+                                                    R"("handle":)" + QByteArray::number(coloured.winId()) + "}");
+    QVERIFY(_standin.setAppWindows(json.constData()));
+    const auto centre = [](ZeShareSelectionCell *cell) {
+        const QImage image = cell->findChild<QLabel *>(QStringLiteral("imageLabel"))->pixmap(Qt::ReturnByValue).toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+
+    const int before = XRootGrabber::windowReads();
+    auto picker = _make();
+    QVERIFY(QTest::qWaitForWindowExposed(picker.get()));
+    QTRY_VERIFY(!picker->isFetchingApps());
+    const QVector<ShareSource> &sources = picker->sources();
+    const auto windowsOnPage = [&sources](int page) {
+        int count = 0;
+        for (int i = page * 12; i < qMin(sources.size(), page * 12 + 12); ++i)
+            count += sources.at(i).type == ShareSourceType_AppWindow ? 1 : 0;
+        return count;
+    };
+    int first = 0;
+    while (sources.at(first).type != ShareSourceType_AppWindow)
+        ++first;
+    QVERIFY(first < 12);
+    QCOMPARE(XRootGrabber::windowReads() - before, windowsOnPage(0));
+    QCOMPARE(centre(picker->tile(first)), QColor(220, 20, 60));
+    ZeWidgetShot::save(picker.get(), QStringLiteral("share_picker_window_tiles"));
+
+    // Pages back and forth: each window read when its page is first drawn, never again.
+    auto *next = picker->findChild<QPushButton *>(QStringLiteral("nextBtn"));
+    auto *previous = picker->findChild<QPushButton *>(QStringLiteral("previousBtn"));
+    for (QPushButton *button : {next, next, previous, previous, next, previous})
+        QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(picker->currentPage(), 0);
+    QCOMPARE(XRootGrabber::windowReads() - before, windowsOnPage(0) + windowsOnPage(1) + windowsOnPage(2));
+    QCOMPARE(centre(picker->tile(first)), QColor(220, 20, 60));
+    for (int k = 0; k < visibleTiles(picker.get()); ++k)
+        QVERIFY2(centre(picker->tile(k)) != Qt::white, qPrintable(picker->tile(k)->caption()));
+
+    // A rebuild reads the shown page's windows again, as they are now.
+    QVERIFY(paintIn(QColor(20, 160, 60)));
+    const int rebuilt = XRootGrabber::windowReads();
+    picker->updateDataSource();
+    QTRY_VERIFY(!picker->isFetchingApps());
+    QTRY_COMPARE(centre(picker->tile(first)), QColor(20, 160, 60));
+    QCOMPARE(XRootGrabber::windowReads() - rebuilt, windowsOnPage(0));
 }
 
 void tst_ZeShareSelectionWidget::destructionDuringAFetch()

@@ -2,8 +2,11 @@
 #include "StandinTestClient.h"
 #include "ZeTestMain.h"
 
+#include <QString>
 #include <QTest>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,11 +22,47 @@ const char kChannelConfig[] = R"({"confNo":"8000051","languageId":3,"meetingId":
 // milliseconds, the caption lines come every 15 ms.
 constexpr double kTimeFactor = 100;
 
-// Notes the caption and interpretation records in arrival order, one line each.
+bool hasIdeograph(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
+
+// One caption line as the engine sent it.
+struct CaptionLine
+{
+    QString speakerId;
+    QString text;
+    QString translated;
+    int textLanguage = 0;
+    int translatedLanguage = 0;
+};
+
+// Notes the caption and interpretation records in arrival order, one line each, and keeps the
+// caption lines themselves.
 class CaptionRecorder : public StandinNoteRecorder
 {
 public:
-    void onAICaptionInfoChanged(const ZeAICaptionInfo &) override { addNote("line"); }
+    void onAICaptionInfoChanged(const ZeAICaptionInfo &info) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(_linesMutex);
+            _lines.push_back(CaptionLine{
+                QString::fromUtf8(info.speakerId.c_str()), QString::fromUtf8(info.text.c_str()),
+                QString::fromUtf8(info.translatedText.c_str()), info.textLanguage, info.translatedLanguage});
+        }
+        addNote("line");
+    }
+    std::vector<CaptionLine> lines() const
+    {
+        std::lock_guard<std::mutex> lock(_linesMutex);
+        return _lines;
+    }
+    void clearLines()
+    {
+        std::lock_guard<std::mutex> lock(_linesMutex);
+        _lines.clear();
+    }
     void onConfCaptionChanged(const ZeConfCaption &caption) override
     {
         addNote(std::string("caption ") + caption.actionstr.c_str());
@@ -32,6 +71,10 @@ public:
     {
         addNote("interpretation " + std::to_string(message.type) + " " + std::to_string(message.listenerLanguageId));
     }
+
+private:
+    mutable std::mutex _linesMutex;
+    std::vector<CaptionLine> _lines;
 };
 
 } // namespace
@@ -48,6 +91,8 @@ private Q_SLOTS:
     void init();
     void messagesFollowTheListenersSteps();
     void eachCallCountsAnew();
+    void linesComeInTheLanguageTheyClaim_data();
+    void linesComeInTheLanguageTheyClaim();
 
 private:
     void _call();
@@ -145,6 +190,40 @@ void tst_StandinCaptions::eachCallCountsAnew()
     QCOMPARE(_recorder.noteCount("interpretation 1 -1"), 0);
     _client.engine->setAICaptionLanguage(ZeAICaptionLanguage(2));
     QVERIFY(_waitForNote("interpretation 1 -1"));
+    _drop();
+}
+
+void tst_StandinCaptions::linesComeInTheLanguageTheyClaim_data()
+{
+    QTest::addColumn<int>("language"); // the language the client names as spoken
+    QTest::newRow("Chinese") << int(ZeAICaptionLanguage_Chinese);
+    QTest::newRow("English") << int(ZeAICaptionLanguage_English);
+}
+
+// The briefing's speakers take turns, Alice in Chinese and Bob in English; whoever speaks, each
+// line comes in the language the engine says it heard, translated into the other, so that a
+// client showing one language shows only that one.
+void tst_StandinCaptions::linesComeInTheLanguageTheyClaim()
+{
+    QFETCH(int, language);
+    _call();
+    _recorder.clearLines();
+    _client.engine->setAICaptionLanguage(ZeAICaptionLanguage(language));
+    QVERIFY(_waitForLines(4));
+    const std::vector<CaptionLine> lines = _recorder.lines();
+    QVERIFY(lines.size() >= 4);
+    const bool chinese = language == ZeAICaptionLanguage_Chinese;
+    QStringList speakers;
+    for (const CaptionLine &line : lines) {
+        QCOMPARE(line.textLanguage, language);
+        QCOMPARE(line.translatedLanguage,
+                 chinese ? int(ZeAICaptionLanguage_English) : int(ZeAICaptionLanguage_Chinese));
+        QVERIFY2(hasIdeograph(line.text) == chinese, qPrintable(line.text));
+        QVERIFY2(hasIdeograph(line.translated) != chinese, qPrintable(line.translated));
+        if (!speakers.contains(line.speakerId))
+            speakers.append(line.speakerId);
+    }
+    QCOMPARE(speakers.size(), 2);
     _drop();
 }
 

@@ -1,10 +1,10 @@
 #include "ZeTestEnv.h"
 
+#include "StandinWebCertificates.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <cstdlib>
 #include <string>
@@ -83,37 +83,13 @@ QString ZeTestEnv::standinWebFolder()
 
 bool ZeTestEnv::trustStandinWeb(QString *error)
 {
-    const auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
+    // As the stand-in trusts a user's own: the authority checked first, then added once.
     const QString ca = QDir(standinWebFolder()).filePath(QStringLiteral("ca.crt"));
-    if (!QFileInfo::exists(ca))
-        return fail(QStringLiteral("no stand-in certificate authority at ") + ca);
-    const QString certutil = QStandardPaths::findExecutable(QStringLiteral("certutil"));
-    if (certutil.isEmpty())
-        return fail(QStringLiteral("certutil is missing (libnss3-tools)"));
-    const QString dbFolder = QDir(home()).filePath(QStringLiteral(".pki/nssdb"));
-    QDir().mkpath(dbFolder);
-    const QString db = QStringLiteral("sql:") + dbFolder;
-    const auto run = [&certutil](const QStringList &arguments, QString *output) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(certutil, arguments);
-        const bool finished = process.waitForFinished(30000);
-        if (output)
-            *output = QString::fromLocal8Bit(process.readAll());
-        return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    };
-    QString output;
-    if (!QFileInfo::exists(QDir(dbFolder).filePath(QStringLiteral("cert9.db")))
-        && !run({QStringLiteral("-N"), QStringLiteral("-d"), db, QStringLiteral("--empty-password")}, &output))
-        return fail(QStringLiteral("certutil -N failed: ") + output);
-    if (!run({QStringLiteral("-A"), QStringLiteral("-d"), db, QStringLiteral("-n"),
-              QStringLiteral("Vemora stand-in (local build)"), QStringLiteral("-t"), QStringLiteral("C,,"),
-              QStringLiteral("-i"), ca},
-             &output))
-        return fail(QStringLiteral("certutil -A failed: ") + output);
-    return true;
+    if (!QFileInfo::exists(ca)) {
+        if (error)
+            *error = QStringLiteral("no stand-in certificate authority at ") + ca;
+        return false;
+    }
+    return StandinWebCertificates::trust(ca, QDir(home()).filePath(QStringLiteral(".pki/nssdb")),
+                                         QStringLiteral("Vemora stand-in (local build)"), nullptr, error);
 }

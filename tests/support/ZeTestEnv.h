@@ -19,9 +19,11 @@ public:
 
     // Makes the web engine trust the stand-in's web server: creates the NSS database of this
     // test's private home ($HOME/.pki/nssdb) and adds the certificate authority the build made
-    // (build/lib/standin-web/ca.crt) with certutil. Call it before the first web view exists (the
+    // (build/lib/standin-web/ca.crt) with certutil, once it is checked as the stand-in checks a
+    // user's own (StandinWebCertificates::trust). Call it before the first web view exists (the
     // engine reads the database once). False, with the reason in `error`, when the certificates or
-    // certutil are missing; a test that does not call it sees an untrusted certificate.
+    // certutil are missing or the authority is refused; a test that does not call it sees an
+    // untrusted certificate.
     static bool trustStandinWeb(QString *error = nullptr);
     // The folder of the stand-in web server's certificates.
     static QString standinWebFolder();

@@ -48,7 +48,8 @@ void tst_ZeTextBrowser::readsUtf8WhateverTheLocale()
     viewer.loadFile(path);
     QTextCodec::setCodecForLocale(saved);
     QCOMPARE(viewer.text(), text);
-    QCOMPARE(viewer.windowTitle(), QStringLiteral("license"));
+    // Named as what it shows, in the language of the program (the tests run in Chinese).
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("开源许可证"));
 }
 
 void tst_ZeTextBrowser::unreadableFileChangesNothing()

@@ -1,5 +1,6 @@
 #include "CompereWindow.h"
 #include "WebTestSupport.h"
+#include "ZeConfig.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
 #include "ZeToastDialog.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWebEngineView>
 
 #include <cmath>
 #include <limits>
@@ -32,6 +34,14 @@ namespace {
 
 // The engine's log request in the stand-in's journal.
 constexpr int kConsoleLogSlot = 140;
+
+// Where the members page took its list from: "live", "scenario" or "unreachable".
+QString consoleRosterSource(CompereWindow *console)
+{
+    return runScript(console->webView(), QStringLiteral("(function(){var e=document.getElementById('members');"
+                                                        "return e ? e.getAttribute('data-roster') : '';})()"))
+        .toString();
+}
 
 // What the save dialog was asked and what it answers.
 struct ConsoleSaveDialog
@@ -83,6 +93,9 @@ private Q_SLOTS:
     void entry();
     void membersAndDesktopPages();
     void membersFollowTheCallsRoster();
+    void membersWithoutTheServiceAreNotShownAsLive_data();
+    void membersWithoutTheServiceAreNotShownAsLive();
+    void membersWithoutAServiceAddressSaySo();
     void minimumSize_data();
     void minimumSize();
     void exportFileName_data();
@@ -289,7 +302,8 @@ void tst_CompereWindow::addressWithoutHostIsNotLoaded()
     QCOMPARE(title->toolTip(), longer);
     QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width());
     QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) > title->contentsRect().width() - 40);
-    QCOMPARE(console.windowTitle(), QStringLiteral("参会者"));
+    // Named as the console it is, whatever list its page shows.
+    QCOMPARE(console.windowTitle(), QStringLiteral("会控台"));
     QVERIFY(console.webView()->url().isEmpty());
 }
 
@@ -352,16 +366,14 @@ void tst_CompereWindow::membersFollowTheCallsRoster()
     CompereWindow console;
     console.loadCompere(QStringLiteral("Weekly product review"), _console(QStringLiteral("8000001")), false);
     QVERIFY(QTest::qWaitForWindowExposed(&console));
-    const auto roster = [&console] {
-        return runScript(console.webView(), QStringLiteral("(function(){var e=document.getElementById('members');"
-                                                           "return e ? e.getAttribute('data-roster') : '';})()"))
-            .toString();
-    };
+    const auto roster = [&console] { return consoleRosterSource(&console); };
     const auto names = [&console] { return elementText(console.webView(), QStringLiteral("members")); };
-    // Outside a call the page lists the meeting's participants as the service plans them.
+    // Outside a call the page lists the meeting's participants as the service plans them, and
+    // says that they are not who is in a call.
     QTRY_COMPARE(roster(), QStringLiteral("scenario"));
     QVERIFY(names().contains(QStringLiteral("Bob Li")));
     QVERIFY(!names().contains(QStringLiteral("Demo User")));
+    QVERIFY(elementText(console.webView(), QStringLiteral("rosterNote")).contains(QStringLiteral("not a live list")));
 
     // In the call it lists who is in it, the user first, and follows a leave: the scenario's
     // timers run twenty times as fast, so that Bob leaves about two seconds after the connect.
@@ -374,9 +386,71 @@ void tst_CompereWindow::membersFollowTheCallsRoster()
     _standin.engine->makeCall("8000001", "", OrvaSDK::ZeCallMode_Normal, "Demo User", "", "", false, false);
     QTRY_COMPARE(roster(), QStringLiteral("live"));
     QVERIFY2(names().startsWith(QStringLiteral("Demo User")), qPrintable(names()));
+    QVERIFY(elementText(console.webView(), QStringLiteral("rosterNote")).isEmpty());
     QTRY_VERIFY2(!names().contains(QStringLiteral("Bob Li")), qPrintable(names()));
     QVERIFY(names().contains(QStringLiteral("Alice Wang")));
     ZeWidgetShot::saveFromScreen(&console, QStringLiteral("CompereWindow_members_in_the_call"));
+}
+
+// In a call, while the service does not answer the page, the page lists nobody as in the call
+// and says why; once the service answers again it lists the call with the user. The page is the
+// local package's, so it is there without the service.
+void tst_CompereWindow::membersWithoutTheServiceAreNotShownAsLive_data()
+{
+    QTest::addColumn<QString>("locale"); // the page's language, named in its address
+    QTest::addColumn<QString>("said");   // what its note says while the service does not answer
+    QTest::newRow("Chinese") << "zh-CN" << QStringLiteral("无法加载成员：服务没有响应");
+    QTest::newRow("English") << "en-US" << QStringLiteral("The participants could not be loaded");
+}
+
+void tst_CompereWindow::membersWithoutTheServiceAreNotShownAsLive()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, said);
+    QLibrary library(QStringLiteral("librtcsdk.so"));
+    const auto setDown = reinterpret_cast<StandinSetWebServerDownFunction>(library.resolve("standinSetWebServerDown"));
+    QVERIFY(setDown);
+    _standin.engine->makeCall("8000001", "", OrvaSDK::ZeCallMode_Normal, "Demo User", "", "", false, false);
+    setDown(true);
+    const auto restore = qScopeGuard([this, setDown] {
+        setDown(false);
+        _standin.engine->dropCall();
+    });
+    CompereWindow console;
+    console.loadCompere(QStringLiteral("Weekly product review"),
+                        _console(QStringLiteral("8000001")) + QStringLiteral("&locale=") + locale, false);
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    const auto roster = [&console] { return consoleRosterSource(&console); };
+    const auto names = [&console] { return elementText(console.webView(), QStringLiteral("members")); };
+    QTRY_COMPARE_WITH_TIMEOUT(roster(), QStringLiteral("unreachable"), 15000);
+    QVERIFY2(names().isEmpty(), qPrintable(names()));
+    const QString note = elementText(console.webView(), QStringLiteral("rosterNote"));
+    QVERIFY2(note.contains(said), qPrintable(note));
+    ZeWidgetShot::saveFromScreen(&console, QStringLiteral("CompereWindow_members_unreachable_") + locale);
+
+    setDown(false);
+    QTRY_COMPARE_WITH_TIMEOUT(roster(), QStringLiteral("live"), 15000);
+    QVERIFY2(names().startsWith(QStringLiteral("Demo User")), qPrintable(names()));
+    QVERIFY(elementText(console.webView(), QStringLiteral("rosterNote")).isEmpty());
+}
+
+// The package page opened without the service's address ("host") cannot tell who is in a call:
+// it lists nobody as if they were, and says why.
+void tst_CompereWindow::membersWithoutAServiceAddressSaySo()
+{
+    QUrl page = QUrl::fromLocalFile(QDir(ZeConfig::dynUpsDirectory()).filePath(QStringLiteral("4/1.0.0/members.html")));
+    page.setQuery(QStringLiteral("conferenceNo=8000001&locale=en-US"));
+    QWebEngineView view;
+    view.resize(960, 680);
+    view.show();
+    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+    view.load(page);
+    QVERIFY(loaded.wait(20000));
+    QTRY_COMPARE(
+        runScript(&view, QStringLiteral("document.getElementById('members').getAttribute('data-roster')")).toString(),
+        QStringLiteral("unreachable"));
+    QVERIFY(elementText(&view, QStringLiteral("members")).isEmpty());
+    QVERIFY(elementText(&view, QStringLiteral("rosterNote")).contains(QStringLiteral("no service address")));
 }
 
 void tst_CompereWindow::minimumSize_data()

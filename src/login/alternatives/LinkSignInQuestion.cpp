@@ -89,6 +89,7 @@ bool LinkSignInQuestion::_ask(QWidget *parent, const QString &message)
     Q_ASSERT(!isOpen(parent));
     ZeDialog dialog(ZeDialog::ContentPlain, ZeDialog::BottomButtons, parent, false);
     dialog.setMessage(message);
+    dialog.setWindowName(QCoreApplication::translate("LoginWindow", "链接请求"));
     dialog.addButton(QCoreApplication::translate("LoginWindow", "取消"), ZeDialogButton::Secondary);
     dialog.addButton(QCoreApplication::translate("LoginWindow", "确认"), ZeDialogButton::Primary);
     answerEscapeWith(&dialog, 0);

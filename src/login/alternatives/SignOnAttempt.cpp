@@ -14,6 +14,7 @@ constexpr int kSignOnStateWords = 4;
 struct OpenSignOn
 {
     bool open = false;
+    bool serviceState = false; // the service's address carried the state
     QString state;
 };
 
@@ -59,7 +60,8 @@ QUrl SignOnAttempt::begin(const QUrl &address)
     QUrlQuery query(address);
     // The service's own state binds the attempt, and its address is opened as the service made it.
     const QString given = query.queryItemValue(kSignOnStateKey, QUrl::FullyDecoded);
-    if (!given.isEmpty()) {
+    attempt.serviceState = !given.isEmpty();
+    if (attempt.serviceState) {
         attempt.state = given;
         return address;
     }
@@ -86,7 +88,12 @@ QString SignOnAttempt::state()
     return openSignOn().state;
 }
 
-bool SignOnAttempt::take(const QVariantMap &items, Source source)
+bool SignOnAttempt::isServiceState()
+{
+    return openSignOn().serviceState;
+}
+
+bool SignOnAttempt::take(const QVariantMap &items, Source source, const QString &elsewhere)
 {
     const OpenSignOn &attempt = openSignOn();
     if (!attempt.open) {
@@ -96,9 +103,19 @@ bool SignOnAttempt::take(const QVariantMap &items, Source source)
     // The state guards the attempt: never logged. The callback's items stand as written; the
     // state is compared as text, whatever percent-encoding the provider gave it.
     const QString state = QUrl::fromPercentEncoding(items.value(kSignOnStateKey).toString().toUtf8());
+    if (state.isEmpty() && attempt.serviceState) {
+        UILogImpl("UI", 1,
+                  "%s refused a sign-on callback without the state of the open attempt: the sign-on's "
+                  "address carried the service's own state, which its answer hands back",
+                  "SignOnAttempt");
+        return false;
+    }
     if (state.isEmpty() && source != Source::OwnPage) {
-        UILogImpl("UI", 1, "%s refused a sign-on callback without the state of the open attempt: without a state only "
-                  "the attempt's own sign-on page may answer", "SignOnAttempt");
+        UILogImpl("UI", 1,
+                  "%s refused a sign-on callback without the state of the open attempt: without a state only "
+                  "the attempt's own sign-on page may answer, and %s",
+                  "SignOnAttempt",
+                  (elsewhere.isEmpty() ? QStringLiteral("it came from elsewhere") : elsewhere).toUtf8().constData());
         return false;
     }
     if (!state.isEmpty() && !sameSignOnText(state, attempt.state)) {

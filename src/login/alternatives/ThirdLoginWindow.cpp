@@ -348,15 +348,29 @@ void ThirdLoginWindow::_openSignOnPage(const QString &address, bool inApp)
     _h5Widget->installEventFilter(this);
     _h5Widget->setWindowTitle(windowTitle());
     if (auto *signOnPage = qobject_cast<SSOLoginWebPage *>(_h5Widget->webView()->page())) {
+        // The page tells the sign-on's own documents from those of other origins it is led to.
+        signOnPage->beginSignOn(page);
         // Queued: the page reports from inside the engine's navigation call, and the sign-in
         // closes the page and this window. The report counts as the page's own only while the
-        // page is still this window's sign-on page, and only from its main frame.
+        // page is still this window's sign-on page.
         connect(
             signOnPage, &SSOLoginWebPage::sigCallbackCaught, this,
-            [this, page = QPointer<SSOLoginWebPage>(signOnPage)](const QString &link, bool mainFrame) {
-                const bool own = mainFrame && page && _h5Widget && _h5Widget->webView()->page() == page;
-                _takeCallback(SSOLoginWebPage::splitQuery(link),
-                              own ? SignOnAttempt::Source::OwnPage : SignOnAttempt::Source::Elsewhere);
+            [this, signOn = QPointer<SSOLoginWebPage>(signOnPage)](const QString &link, SSOLoginWebPage::Catch how,
+                                                                   const QString &origin) {
+                const QVariantMap items = SSOLoginWebPage::splitQuery(link);
+                if (!signOn || !_h5Widget || _h5Widget->webView()->page() != signOn) {
+                    _takeCallback(items, SignOnAttempt::Source::Elsewhere,
+                                  QStringLiteral("the sign-on page that caught it is not the window's any more"));
+                    return;
+                }
+                if (how == SSOLoginWebPage::Catch::Own) {
+                    _takeCallback(items, SignOnAttempt::Source::OwnPage, QString());
+                    return;
+                }
+                QString why = QString::fromLatin1(SSOLoginWebPage::reason(how));
+                if (!origin.isEmpty())
+                    why += QStringLiteral(", origin = ") + origin;
+                _takeCallback(items, SignOnAttempt::Source::Elsewhere, why);
             },
             Qt::QueuedConnection);
     }
@@ -399,16 +413,17 @@ void ThirdLoginWindow::onThirdLogin(QString url)
         UILogImpl("UI", 1, "%s refused a link that is not a sign-on callback", __FUNCTION__);
         return;
     }
-    _takeCallback(SSOLoginWebPage::splitQuery(url), SignOnAttempt::Source::Elsewhere);
+    _takeCallback(SSOLoginWebPage::splitQuery(url), SignOnAttempt::Source::Elsewhere,
+                  QStringLiteral("it came through the scheme handler of the web pages or the desktop's link"));
 }
 
-void ThirdLoginWindow::_takeCallback(const QVariantMap &items, SignOnAttempt::Source source)
+void ThirdLoginWindow::_takeCallback(const QVariantMap &items, SignOnAttempt::Source source, const QString &elsewhere)
 {
     if (!_attempting || !SignOnAttempt::isPending()) {
         UILogImpl("UI", 1, "%s refused a sign-on callback: no sign-on of this window waits for one", "onThirdLogin");
         return;
     }
-    if (!SignOnAttempt::take(items, source))
+    if (!SignOnAttempt::take(items, source, elsewhere))
         return;
     _attempting = false;
     const QByteArray code = items.value(QStringLiteral("code")).toString().toUtf8();

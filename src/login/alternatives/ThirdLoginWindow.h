@@ -25,8 +25,10 @@ class Ui_ThirdLoginWindow;
 /// to the state the page's address carries (the service's own, or one the attempt adds); the
 /// callback link that answers it starts the engine's sign-on login, once. The in-app dialog's page
 /// (`SSOLoginWebPage`) hands its callback straight to this window, which takes it there also
-/// without a state; a callback from the system browser comes through the login window's scheme
-/// intake, one from any other page through the page manager, and either needs the state. The
+/// without a state when the page caught it from the sign-on's own document or servers (and the
+/// service's address carried no state of its own); a callback from the system browser comes
+/// through the login window's scheme intake, one from any other page through the page manager,
+/// and either needs the state. The
 /// attempt ends with the callback taken, with the in-app page closed, with Back and with the
 /// window. Pages are opened only at https addresses with a host.
 ///
@@ -72,9 +74,9 @@ private Q_SLOTS:
     void onSSOLineTextChanged(const QString &text);
 
 private:
-    /// A callback's query items from `source`: the sign-on login when they answer this window's
-    /// attempt.
-    void _takeCallback(const QVariantMap &items, SignOnAttempt::Source source);
+    /// A callback's query items from `source` (`elsewhere`: where, for the log): the sign-on login
+    /// when they answer this window's attempt.
+    void _takeCallback(const QVariantMap &items, SignOnAttempt::Source source, const QString &elsewhere);
     void onActionAbout();
     void onActionServerConfig();
     void onActionProxy();

@@ -1,7 +1,6 @@
 #include "privacyNotice.h"
 
 #include "ConfigurationManager.h"
-#include "UIConfig.h"
 #include "ZeApplication.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
@@ -51,7 +50,7 @@ privacyNotice::privacyNotice(QWidget *parent)
     ZeCloudConfigPresenter::shareInstance()->subscript(
         this, {QLatin1String(kServiceKey), QLatin1String(kServiceEnKey), QLatin1String(kPrivacyKey),
                QLatin1String(kPrivacyEnKey)});
-    setWindowTitle(UIConfig::getInstance()->getAppName());
+    setWindowTitle(tr("隐私声明"));
 
     const QString style = BaseWidget::readStyleSheet(QStringLiteral(":/stylesheet/style_privacy.qss"));
     setStyleSheet(style.isEmpty() ? QString() : tr(style.toUtf8().constData()));

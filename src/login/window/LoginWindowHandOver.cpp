@@ -357,7 +357,8 @@ void LoginWindow::handleScheme(QEvent *event)
     if (kind == ZeAwakeThirdLogin) {
         // The callback answers the attempt only with the attempt's state, and only once: a link
         // the system hands over never comes from the attempt's own page.
-        if (!SignOnAttempt::take(SSOLoginWebPage::splitQuery(request->url()), SignOnAttempt::Source::Elsewhere))
+        if (!SignOnAttempt::take(SSOLoginWebPage::splitQuery(request->url()), SignOnAttempt::Source::Elsewhere,
+                                 QStringLiteral("the desktop handed the link over")))
             return;
         m_externalAuthPending = true;
         _handleSignOnLink();

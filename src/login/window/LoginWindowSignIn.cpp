@@ -383,6 +383,7 @@ void LoginWindow::_showExternalIdDialog()
     auto *dialog = new ZeDialog(ZeDialog::ContentPlain, ZeDialog::BottomButtons, this, false);
     m_externalIdDialog = dialog;
     dialog->setMessage(tr("externalId参数错误，请检查参数是否正确！"));
+    dialog->setWindowName(tr("链接请求"));
     dialog->addButton(tr("确定"), ZeDialogButton::Primary);
     dialog->setFixedHeight(148);
     LinkSignInQuestion::answerEscapeWith(dialog, 0);

@@ -37,6 +37,12 @@ OrvaSdkAdaptor *conferenceBridge()
     return OrvaSdkAdaptor::getInstance();
 }
 
+// The host's word that mutes the local microphone.
+bool isHostMute(const QString &muteMic)
+{
+    return muteMic == QLatin1String("mute") || muteMic == QLatin1String("forcemute");
+}
+
 ZeCache *conferenceStore()
 {
     return ZeCache::instance();
@@ -142,8 +148,10 @@ void ZeMeetingDataProvider::setConfMgmtInfo(const OrvaSDK::ZeConfMgmtInfo &info)
 {
     ZEMK::ZeConfMgmtData &mgmt = _meetingInfo.confMgmt;
     const bool handRaised = mgmt.micMuteFlag == ZEMK::CMF_RequestUnMute;
+    const bool wasHostMute = isHostMute(toQString(mgmt.mgmtInfo.muteMic));
     mgmt.mgmtInfo = info;
     mgmt.muteChangedByHost = false;
+    mgmt.muteLifted = false;
     mgmt.micMuteFlag = ZEMK::CMF_None;
     mgmt.hostGivenName.clear();
 
@@ -163,20 +171,25 @@ void ZeMeetingDataProvider::setConfMgmtInfo(const OrvaSDK::ZeConfMgmtInfo &info)
         // The microphone is shown as the engine has it: the engine reports no microphone state of
         // its own, so the service's word changes it only through a request to the engine. A mute
         // goes through. An "unmute" (the service's record at the start of every call says it, and
-        // so does a host who lifts a mute) opens no microphone the user closed; only the host's
-        // answer to the user's own raised hand does.
+        // so does a host who lifts a mute) opens no microphone the user closed: it reopens only
+        // the one the host's mute closed, and answers the user's own raised hand.
         OrvaSdkAdaptor *bridge = conferenceBridge();
         const QString muteMic = toQString(info.muteMic);
-        if (muteMic == QLatin1String("mute") || muteMic == QLatin1String("forcemute")) {
+        if (isHostMute(muteMic)) {
             mgmt.hostMuted = true;
             mgmt.muteChangedByHost = true;
-            if (!bridge->isMicMuted())
+            if (!bridge->isMicMuted()) {
                 bridge->setMicMute(true, true);
+                mgmt.micClosedByHost = true;
+            }
         } else if (muteMic == QLatin1String("unmute")) {
             mgmt.hostMuted = false;
             mgmt.muteChangedByHost = true;
-            if (info.disableMute && handRaised && bridge->isMicMuted())
+            mgmt.muteLifted = wasHostMute;
+            const bool reopen = mgmt.micClosedByHost || (info.disableMute && handRaised);
+            if (reopen && bridge->isMicMuted())
                 bridge->setMicMute(false, true);
+            mgmt.micClosedByHost = false;
         } else {
             mgmt.muteChangedByHost = false;
             mgmt.hostMuted = bridge->isMicMuted();

@@ -198,6 +198,9 @@ void ZeMeetingDataProvider::setLocalVideoInfo(const ZEMK::ZeVideoInfo &info, ZEM
         }
     }
     engine->setMicMute(info.isAudioMute, sendAudio);
+    // Opened again, the microphone is no longer the one the host's mute closed.
+    if (!engine->isMicMuted())
+        _meetingInfo.confMgmt.micClosedByHost = false;
 }
 
 bool ZeMeetingDataProvider::needPoppedUpDetectSpeaker(const QVector<OrvaSDK::ZeSpeakersInfoPut> &speakers)

@@ -130,6 +130,8 @@ struct ZeConfMgmtData
     ZeConfMicMuteFlag micMuteFlag = CMF_None;
     int lastMicMuteFlag = 0;
     QString hostGivenName; ///< the name the host gave the local user
+    bool micClosedByHost = false; ///< the host's mute closed the microphone, and nobody opened it since
+    bool muteLifted = false;      ///< this record's "unmute" lifted the host's mute of the record before
 };
 
 /// The snapshot of one meeting; the data provider owns one and hands out copies.

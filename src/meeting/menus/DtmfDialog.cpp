@@ -6,6 +6,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -117,6 +121,27 @@ void DtmfDialog::on_bt_keystar_clicked()
 void DtmfDialog::on_bt_keypound_clicked()
 {
     appendKey(_ui->bt_keypound->text());
+}
+
+void DtmfDialog::keyPressEvent(QKeyEvent *event)
+{
+    const std::pair<int, QPushButton *> keys[] = {
+        {Qt::Key_1, _ui->bt_key1}, {Qt::Key_2, _ui->bt_key2},        {Qt::Key_3, _ui->bt_key3},
+        {Qt::Key_4, _ui->bt_key4}, {Qt::Key_5, _ui->bt_key5},        {Qt::Key_6, _ui->bt_key6},
+        {Qt::Key_7, _ui->bt_key7}, {Qt::Key_8, _ui->bt_key8},        {Qt::Key_9, _ui->bt_key9},
+        {Qt::Key_0, _ui->bt_key0}, {Qt::Key_Asterisk, _ui->bt_keystar}, {Qt::Key_NumberSign, _ui->bt_keypound},
+    };
+    const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    for (const auto &key : keys) {
+        if (key.first != event->key() || chord)
+            continue;
+        // A key held down repeats; a tone is sent once for each press, as a click sends it.
+        if (!event->isAutoRepeat())
+            key.second->click();
+        event->accept();
+        return;
+    }
+    BaseFramelessWidget::keyPressEvent(event);
 }
 
 void DtmfDialog::on_bt_close_clicked()

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
 
 namespace Ui {
@@ -50,6 +51,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void sigDtmfDialogKeyChanged(QString key);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Ui::DtmfDialog *_ui = nullptr; // deleted by the destructor

@@ -1,6 +1,5 @@
 #include "InvitedCallingDialog.h"
 
-#include "UIConfig.h"
 #include "ZeResourceManager.h"
 #include "ZeTools.h"
 #include "ui_InvitedCallingDialog.h"
@@ -23,7 +22,7 @@ InvitedCallingDialog::InvitedCallingDialog(QWidget *parent)
     _ui->setupUi(this);
     setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_invited_call_dialog.qss")));
     setWindowFlags(Qt::FramelessWindowHint);
-    setWindowTitle(UIConfig::getInstance()->getAppName());
+    setWindowTitle(tr("来电"));
     _ui->avatarWidget->enableCircleImage();
     _ui->avatarWidget->setUrl(kDefaultAvatar, true);
     _ui->buttonClose->setCursor(Qt::PointingHandCursor);

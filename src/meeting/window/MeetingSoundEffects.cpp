@@ -1,10 +1,13 @@
 #include "MeetingSoundEffects.h"
 
+#include "SoundServerWatch.h"
+
 #include <QSoundEffect>
 #include <QUrl>
 
-MeetingSoundEffects::MeetingSoundEffects(QObject *parent)
+MeetingSoundEffects::MeetingSoundEffects(QObject *parent, SoundServerWatch *server)
     : QObject(parent)
+    , _server(server ? server : SoundServerWatch::instance())
 {
 }
 
@@ -13,6 +16,10 @@ void MeetingSoundEffects::play(const QString &path, bool loop)
     stop();
     _lastSound = path;
     _lastLoops = loop;
+    // Without a sound server an effect would only fail to connect, and be retried for as long as
+    // the program runs: the sound is dropped until a server appears.
+    if (!_server->available())
+        return;
     QSoundEffect *effect = _effects.value(path);
     if (!effect) {
         effect = new QSoundEffect(this);

@@ -835,6 +835,7 @@ private:
     void _refreshWaitingRoomBubbleText(int count);
     void refreshOnBottomBarBubblePos(QWidget *bubble, ZeToolBarButton::ZeToolBarButtonType type);
     void _recoverFromHowling();
+    void _onMicStatusForHowling(bool muted);
     // Content on hold (MeetingWindowOnHold.cpp)
     void _hideContentToolMenuAndTips();
     // Recording notice and live (MeetingWindowLive.cpp)
@@ -854,7 +855,7 @@ private:
     int _networkLevel = 4;
     bool _howlingMuted = false;
     int _howlingSpeakerVolume = 0;               // the volume before howling protection muted it
-    bool _micMutedByHowling = false;
+    bool _micMutedByHowling = false;             // cleared once the microphone is the user's again
     QPointer<recordFinishNotice> _recordNotice;  // no parent; replaced by each new notice
     int _recordNoticeTicks = 0;                  // meeting-clock ticks left to the notice
     bool _liveHost = false;

@@ -787,17 +787,21 @@ void MeetingWindow::_handleConfMgt()
             _shareToolbar->forceMute(MicForceState_RaiseHand);
         break;
     case ZEMK::CMF_None: {
-        // The microphone as the engine has it; the host's word is told only where it holds (a
-        // lifted mute leaves a microphone the user closed closed).
+        // The microphone as the engine has it. The host's word is told where it holds; a lifted
+        // mute that leaves a microphone the user closed closed says so (the start of a call, whose
+        // record says "unmute" as well, lifts nothing and says nothing).
         const bool micMuted = _bridge->isMicMuted();
         _toolBarController->setMicButtonStatus(micMuted ? ZeMicButtonStatusMuted : ZeMicButtonStatusOpen);
-        if (byHost && micMuted == mgmt.hostMuted && !provider->isOnHold() && !_minimizedForFloating) {
+        if (byHost && !provider->isOnHold() && !_minimizedForFloating) {
             QString text;
-            if (_bridge->isMeetingHost())
+            if (micMuted != mgmt.hostMuted)
+                text = mgmt.muteLifted ? tr("主持人已解除静音，您的麦克风仍保持关闭") : QString();
+            else if (_bridge->isMeetingHost())
                 text = micMuted ? tr("您已被主持人静音") : tr("您已被主持人取消静音");
             else
                 text = micMuted ? tr("麦克风已静音") : tr("麦克风已开启");
-            _showStripToast(text, true, true, QStringLiteral("#4A4A4A"));
+            if (!text.isEmpty())
+                _showStripToast(text, true, true, QStringLiteral("#4A4A4A"));
         }
         // The bar's argument means "on".
         if (_shareToolbar && (byHost || micMuted))

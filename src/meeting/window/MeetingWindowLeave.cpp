@@ -386,6 +386,10 @@ void MeetingWindow::onDialogClicked(DialogStyle style, int sign)
             _recoverFromHowling();
             UILogImpl("UI", 2, "(howlingDetected) recovery _speakerVolume: %d  micMute: %d", _howlingSpeakerVolume,
                       _bridge->isMicMuted() ? 1 : 0);
+        } else {
+            // "Cancel" keeps the microphone off: from now on that is the user's own choice, which
+            // the end of the protection (a move to a breakout group, the waiting room) keeps.
+            _micMutedByHowling = false;
         }
         break;
     case DialogStyleForceOnCamera:

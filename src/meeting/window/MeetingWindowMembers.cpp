@@ -142,7 +142,9 @@ void MeetingWindow::_changeHostState(bool isHost)
 
 void MeetingWindow::_setConsoleTitle(bool host)
 {
-    _meetingController->setCompereWindowTitle(host ? tr("主持会议") : tr("参会者"));
+    // The host's console keeps its name; a participant's is named as the console it is, not by
+    // the list it shows.
+    _meetingController->setCompereWindowTitle(host ? tr("主持会议") : tr("会控台"));
 }
 
 void MeetingWindow::reloadMeetingHostBtn()

@@ -184,6 +184,7 @@ void MeetingWindow::_initMenuConnections()
 {
     connect(_bridge, &OrvaSdkAdaptor::sigNetworkIndicatorLevel, this, &MeetingWindow::onNetworkIndicatorLevel);
     connect(_bridge, &OrvaSdkAdaptor::sigHowlingDetected, this, &MeetingWindow::onHowlingDetected);
+    connect(_bridge, &OrvaSdkAdaptor::sigMicStatusChangd, this, &MeetingWindow::_onMicStatusForHowling);
     connect(_bridge, &OrvaSdkAdaptor::sigRecordErrorResponse, this, &MeetingWindow::onSRecordErrorRecvdata);
     connect(_bridge, &OrvaSdkAdaptor::sigRecvLiveNotification, this, &MeetingWindow::onLiveStateChanged);
     connect(RecordManager::instance(), &RecordManager::sigLocalRecordResult, this,

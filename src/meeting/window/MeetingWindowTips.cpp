@@ -303,6 +303,14 @@ void MeetingWindow::restartHowlingState()
               _bridge->isMicMuted() ? 1 : 0);
 }
 
+// The microphone opened again, by the user or by the end of the protection: a later end of the
+// protection leaves it as it then is, since a mute the user sets afterwards is the user's own.
+void MeetingWindow::_onMicStatusForHowling(bool muted)
+{
+    if (!muted)
+        _micMutedByHowling = false;
+}
+
 void MeetingWindow::_recoverFromHowling()
 {
     _howlingMuted = false;

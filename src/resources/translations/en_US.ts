@@ -406,6 +406,10 @@
         <source>同意 </source>
         <translation>Agree</translation>
     </message>
+    <message>
+        <source>隐私声明</source>
+        <translation>Privacy Notice</translation>
+    </message>
 </context>
 <context>
     <name>HomeWidget</name>
@@ -587,7 +591,7 @@
     </message>
     <message>
         <source>虚拟背景</source>
-        <translation>Virtual Background</translation>
+        <translation>Virtual background</translation>
     </message>
     <message>
         <source>正在打包上传日志...</source>
@@ -604,6 +608,10 @@
     <message>
         <source>消息</source>
         <translation>Notice</translation>
+    </message>
+    <message>
+        <source>已被移出会议</source>
+        <translation>Removed from the Meeting</translation>
     </message>
 </context>
 <context>
@@ -681,7 +689,7 @@
     </message>
     <message>
         <source>设置服务器</source>
-        <translation>Set Server</translation>
+        <translation>Set up server</translation>
     </message>
     <message>
         <source>更改服务器地址后 , 点击&quot;修改&quot;按钮客户端会自动重启 , 再次登录后生效</source>
@@ -717,7 +725,7 @@
     </message>
     <message>
         <source>设置代理</source>
-        <translation>Set Proxy</translation>
+        <translation>Set Up Proxy</translation>
     </message>
     <message>
         <source>网络测试</source>
@@ -1511,10 +1519,6 @@
         <source>About Qt/LGPL </source>
         <translation>About Qt/LGPL </translation>
     </message>
-    <message>
-        <source>Copyright © %1 Vemora. All rights reserved.</source>
-        <translation>Copyright © %1 Vemora. All rights reserved.</translation>
-    </message>
 </context>
 <context>
     <name>JoinMeetingPage</name>
@@ -1752,7 +1756,7 @@
     <name>UpgradeDialog</name>
     <message>
         <source>检查升级</source>
-        <translation>Check upgrades</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>检测到新版本</source>
@@ -1811,7 +1815,7 @@
     <name>upgrade_detail_dialog</name>
     <message>
         <source>检查升级</source>
-        <translation>Check upgrades</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>新版本</source>
@@ -1870,6 +1874,10 @@
     <message>
         <source>确认</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>安装结束</source>
+        <translation>Installation Ended</translation>
     </message>
 </context>
 <context>
@@ -1993,7 +2001,7 @@
     </message>
     <message>
         <source>我已阅读并同意</source>
-        <translation>I have read and agree</translation>
+        <translation>I have read and agree to the</translation>
     </message>
     <message>
         <source>其他账号登录</source>
@@ -2201,11 +2209,11 @@
     </message>
     <message>
         <source>8-16位数字、大小写字母和字符组成</source>
-        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9, symbols</translation>
     </message>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9</translation>
     </message>
     <message>
         <source>s后重新发送</source>
@@ -2317,7 +2325,7 @@
     </message>
     <message>
         <source>密码由8～16位数字、大小写字母组成</source>
-        <translation>8-16 digits and upper- and lower-case letters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9</translation>
     </message>
     <message>
         <source>请先阅读并勾选协议</source>
@@ -2338,6 +2346,10 @@
     <message>
         <source>请输入手机号</source>
         <translation>Please enter your phone number</translation>
+    </message>
+    <message>
+        <source>链接请求</source>
+        <translation>Link Request</translation>
     </message>
 </context>
 <context>
@@ -2375,7 +2387,7 @@
     </message>
     <message>
         <source>当前密码</source>
-        <translation>Old password</translation>
+        <translation>Old Password</translation>
     </message>
     <message>
         <source>密码输入有误，请重新输入</source>
@@ -2411,11 +2423,11 @@
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母和字符组成</source>
-        <translation>8-16 digits, upper- and lower-case letters and symbols</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9, symbols</translation>
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
-        <translation>8-16 digits and upper- and lower-case letters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9</translation>
     </message>
 </context>
 <context>
@@ -2426,7 +2438,7 @@
     </message>
     <message>
         <source>当前密码</source>
-        <translation>Old password</translation>
+        <translation>Old Password</translation>
     </message>
     <message>
         <source>密码输入有误，请重新输入</source>
@@ -2446,19 +2458,19 @@
     </message>
     <message>
         <source>8-16位数字、大小写字母和字符组成</source>
-        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9, symbols</translation>
     </message>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation>8-16 digits, uppercase and lowercase letters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9</translation>
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
-        <translation>8-16 digits and upper- and lower-case letters</translation>
+        <translation>8-16 characters: A-Z, a-z, 0-9</translation>
     </message>
     <message>
         <source>两次输入不一致，请检查后重新输入</source>
-        <translation>Two passwords do not match, Please re-enter</translation>
+        <translation>Two passwords do not match, please re-enter</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3036,7 +3048,7 @@
     </message>
     <message>
         <source> 解锁 </source>
-        <translation> Unlock </translation>
+        <translation>Unlock</translation>
     </message>
     <message>
         <source>本地录制</source>
@@ -3129,6 +3141,10 @@
     <message>
         <source>邀请您视频通话</source>
         <translation>invites you to a video call...</translation>
+    </message>
+    <message>
+        <source>来电</source>
+        <translation>Incoming Call</translation>
     </message>
 </context>
 <context>
@@ -3601,10 +3617,6 @@
         <translation>Host</translation>
     </message>
     <message>
-        <source>参会者</source>
-        <translation>Participants</translation>
-    </message>
-    <message>
         <source>人</source>
         <translation> people</translation>
     </message>
@@ -3836,6 +3848,14 @@
         <source>您已被主持人允许收听</source>
         <translation>The host has allowed you to listen</translation>
     </message>
+    <message>
+        <source>主持人已解除静音，您的麦克风仍保持关闭</source>
+        <translation>The host has lifted the mute. Your mic stays off</translation>
+    </message>
+    <message>
+        <source>会控台</source>
+        <translation>Meeting Console</translation>
+    </message>
 </context>
 <context>
     <name>ConfJoinWechatDialog</name>
@@ -4029,7 +4049,7 @@
     </message>
     <message>
         <source>别紧张，请刷新或退出重试</source>
-        <translation>Don't be nervous, please refresh or exit and try again</translation>
+        <translation>Don't worry. Please refresh or exit and try again</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -4405,7 +4425,7 @@
     </message>
     <message>
         <source>正在测试你的网络  </source>
-        <translation>Testing your network..</translation>
+        <translation>Testing your network... </translation>
     </message>
     <message>
         <source>当前线路</source>
@@ -4437,23 +4457,23 @@
     </message>
     <message>
         <source>非常好</source>
-        <translation>Excellent</translation>
+        <translation>excellent</translation>
     </message>
     <message>
         <source>较好</source>
-        <translation>Good</translation>
+        <translation>good</translation>
     </message>
     <message>
         <source>一般</source>
-        <translation>Fair</translation>
+        <translation>fair</translation>
     </message>
     <message>
         <source>较弱</source>
-        <translation>Poor</translation>
+        <translation>poor</translation>
     </message>
     <message>
         <source>很弱</source>
-        <translation>Very poor</translation>
+        <translation>very poor</translation>
     </message>
     <message>
         <source>0</source>
@@ -4493,6 +4513,10 @@
     <message>
         <source>乱序</source>
         <translation>Out of Order</translation>
+    </message>
+    <message>
+        <source>网络测试详情</source>
+        <translation>Network Test Details</translation>
     </message>
 </context>
 <context>
@@ -4868,16 +4892,16 @@
 <context>
     <name>CompereWindow</name>
     <message>
-        <source>参会者</source>
-        <translation>Participants</translation>
-    </message>
-    <message>
         <source>保存文件</source>
         <translation>Save File</translation>
     </message>
     <message>
         <source>保存失败</source>
         <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>会控台</source>
+        <translation>Meeting Console</translation>
     </message>
 </context>
 <context>
@@ -5014,11 +5038,11 @@
     </message>
     <message>
         <source>设置服务器</source>
-        <translation>Set Server</translation>
+        <translation>Set up server</translation>
     </message>
     <message>
         <source>设置代理</source>
-        <translation>Set Proxy</translation>
+        <translation>Set Up Proxy</translation>
     </message>
 </context>
 <context>
@@ -5239,7 +5263,7 @@
     <name>ServerConfigDialog</name>
     <message>
         <source>设置服务器</source>
-        <translation>Server Settings</translation>
+        <translation>Set up server</translation>
     </message>
     <message>
         <source>请输入服务器地址</source>
@@ -5285,16 +5309,16 @@
 <context>
     <name>ShareMediaPlayer</name>
     <message>
-        <source>播放</source>
-        <translation>Play</translation>
-    </message>
-    <message>
         <source>个本地文件</source>
         <translation> local file(s)</translation>
     </message>
     <message>
         <source>0个本地文件</source>
         <translation>0 local files</translation>
+    </message>
+    <message>
+        <source>媒体播放器</source>
+        <translation>Media Player</translation>
     </message>
 </context>
 <context>
@@ -5360,10 +5384,6 @@
 </context>
 <context>
     <name>ShareOtherSourceVideo</name>
-    <message>
-        <source>播放</source>
-        <translation>Play</translation>
-    </message>
     <message>
         <source>共享视频流</source>
         <translation>Shared Video Stream</translation>
@@ -5766,6 +5786,10 @@
         <source>图片保存失败</source>
         <translation>Failed to save the picture</translation>
     </message>
+    <message>
+        <source>白板</source>
+        <translation>Whiteboard</translation>
+    </message>
 </context>
 <context>
     <name>whiteboard_tool</name>
@@ -5818,6 +5842,10 @@
         <source>无法打开链接，链接地址已复制，可粘贴到浏览器中打开</source>
         <translation>The link could not be opened. Its address has been copied: paste it into a browser.</translation>
     </message>
+    <message>
+        <source>无法打开链接：链接地址无效</source>
+        <translation>The link could not be opened: its address is not valid.</translation>
+    </message>
 </context>
 <context>
     <name>H5LoadWidget</name>
@@ -5845,6 +5873,20 @@
     <message>
         <source>颜色</source>
         <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>ZeTextBrowser</name>
+    <message>
+        <source>开源许可证</source>
+        <translation>Open Source License</translation>
+    </message>
+</context>
+<context>
+    <name>livePlayerWideget</name>
+    <message>
+        <source>直播播放</source>
+        <translation>Live Player</translation>
     </message>
 </context>
 </TS>

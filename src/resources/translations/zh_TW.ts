@@ -346,6 +346,10 @@
         <source>同意 </source>
         <translation>同意 </translation>
     </message>
+    <message>
+        <source>隐私声明</source>
+        <translation>隱私聲明</translation>
+    </message>
 </context>
 <context>
     <name>HomeWidget</name>
@@ -544,6 +548,10 @@
     <message>
         <source>上传日志失败</source>
         <translation>上傳日誌失敗</translation>
+    </message>
+    <message>
+        <source>已被移出会议</source>
+        <translation>已被移出會議</translation>
     </message>
 </context>
 <context>
@@ -1448,10 +1456,6 @@
         <translation>企業名稱</translation>
     </message>
     <message>
-        <source>Copyright © %1 Vemora. All rights reserved.</source>
-        <translation>Copyright © %1 Vemora. All rights reserved.</translation>
-    </message>
-    <message>
         <source>版本号: </source>
         <translation>版本號: </translation>
     </message>
@@ -1810,6 +1814,10 @@
     <message>
         <source>确认</source>
         <translation>確認</translation>
+    </message>
+    <message>
+        <source>安装结束</source>
+        <translation>安裝結束</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2195,10 @@
         <source>乱序</source>
         <translation>亂序</translation>
     </message>
+    <message>
+        <source>网络测试详情</source>
+        <translation>網絡測試詳情</translation>
+    </message>
 </context>
 <context>
     <name>IMManager</name>
@@ -2400,10 +2412,6 @@
         <translation>主持會議</translation>
     </message>
     <message>
-        <source>参会者</source>
-        <translation>參會者</translation>
-    </message>
-    <message>
         <source>人</source>
         <translation>人</translation>
     </message>
@@ -2531,12 +2539,24 @@
         <source>Vemora</source>
         <translation>Vemora</translation>
     </message>
+    <message>
+        <source>主持人已解除静音，您的麦克风仍保持关闭</source>
+        <translation>主持人已解除靜音，您的麥克風仍保持關閉</translation>
+    </message>
+    <message>
+        <source>会控台</source>
+        <translation>會控台</translation>
+    </message>
 </context>
 <context>
     <name>ZeLinkOpener</name>
     <message>
         <source>无法打开链接，链接地址已复制，可粘贴到浏览器中打开</source>
         <translation>無法開啟連結，連結地址已複製，可貼到瀏覽器中開啟</translation>
+    </message>
+    <message>
+        <source>无法打开链接：链接地址无效</source>
+        <translation>無法開啟連結：連結地址無效</translation>
     </message>
 </context>
 </TS>

@@ -155,22 +155,58 @@ QImage XRootGrabber::grabRootWindow(const QByteArray &displayName)
     return picture;
 }
 
-QImage XRootGrabber::grabWindow(unsigned long window, const QByteArray &displayName)
+namespace {
+
+int g_windowReads = 0;
+
+// One window's picture over an open connection; an id from elsewhere may name no window: the
+// server's refusal is counted, not fatal.
+QImage grabOneWindow(const GrabConnection &connection, unsigned long window)
 {
     if (!window)
         return QImage();
-    // An id from elsewhere may name no window: the server's refusal is counted, not fatal.
-    const GrabConnection connection(displayName, "grabWindow");
+    ++g_windowReads;
     Display *display = connection.display();
-    if (!display)
-        return QImage();
+    const int errorsBefore = g_rootGrabErrors;
     XWindowAttributes attributes{};
     const bool shown = XGetWindowAttributes(display, Window(window), &attributes) && !connection.refused()
                        && attributes.map_state == IsViewable && attributes.width > 0 && attributes.height > 0;
-    if (!shown)
-        return QImage();
     int bitsPerPixel = 0;
-    return grabPlain(connection, Window(window), attributes,
-                     attributes.depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32,
-                     &bitsPerPixel);
+    const QImage picture =
+        shown ? grabPlain(connection, Window(window), attributes,
+                          attributes.depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32,
+                          &bitsPerPixel)
+              : QImage();
+    // One window's refusal leaves the next window's read on the same connection untouched.
+    XSync(display, False);
+    g_rootGrabErrors = errorsBefore;
+    return picture;
+}
+
+} // namespace
+
+QImage XRootGrabber::grabWindow(unsigned long window, const QByteArray &displayName)
+{
+    return window ? grabWindows({window}, displayName).constFirst() : QImage();
+}
+
+QVector<QImage> XRootGrabber::grabWindows(const QVector<unsigned long> &windows, const QByteArray &displayName)
+{
+    QVector<QImage> pictures(windows.size());
+    bool any = false;
+    for (const unsigned long window : windows)
+        any = any || window != 0;
+    if (!any)
+        return pictures;
+    const GrabConnection connection(displayName, "grabWindow");
+    if (!connection.display())
+        return pictures;
+    for (int i = 0; i < windows.size(); ++i)
+        pictures[i] = grabOneWindow(connection, windows.at(i));
+    return pictures;
+}
+
+int XRootGrabber::windowReads()
+{
+    return g_windowReads;
 }

@@ -56,7 +56,6 @@ ZeDialog::ZeDialog(DialogContentType contentType, DialogBottomType bottomType, Q
 {
     _baseStyleSheet = readStyleSheet(QStringLiteral(":/stylesheet/style_base_dialog.qss"));
     _ui->setupUi(this);
-    setWindowTitle(ZeWidgetHooks::currentAppName());
     setWindowFlags(windowFlags() | Qt::SubWindow);
     setTitleBar(_ui->titleBar);
 
@@ -108,6 +107,7 @@ ZeDialog::ZeDialog(DialogContentType contentType, DialogBottomType bottomType, Q
     if (ZeSystemInfo::systemOS() == kUnionTechOs)
         _ui->lb_subTitle_p1->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 520;color: #393946"));
     fitSubject(_ui->lb_subTitle_p1);
+    _applyWindowName();
 }
 
 ZeDialog::~ZeDialog() = default;
@@ -117,6 +117,7 @@ void ZeDialog::setTitle(const QString &title)
     _title = title;
     _titleSet = true;
     _applyTitle(title);
+    _applyWindowName();
 }
 
 void ZeDialog::setSubTitle(const QString &subTitle)
@@ -124,6 +125,13 @@ void ZeDialog::setSubTitle(const QString &subTitle)
     _subTitle = subTitle;
     _subTitleSet = true;
     _applySubTitle(subTitle);
+    _applyWindowName();
+}
+
+void ZeDialog::setWindowName(const QString &name)
+{
+    _windowName = name;
+    _applyWindowName();
 }
 
 void ZeDialog::setMessage(const QString &message)
@@ -233,13 +241,13 @@ void ZeDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         _ui->retranslateUi(this);
-        setWindowTitle(ZeWidgetHooks::currentAppName());
         if (_titleSet)
             _applyTitle(_title);
         if (_subTitleSet)
             _applySubTitle(_subTitle);
         if (_messageSet)
             _applyMessage(_message);
+        _applyWindowName();
     }
     QWidget::changeEvent(event);
 }
@@ -283,6 +291,29 @@ void ZeDialog::_applyTitle(const QString &title)
     ZeLabelLine::holdLineIn(_ui->titleBar, _ui->titleLabel);
     _ui->lineWidget->show();
     _ui->line->setVisible(!_hideTitleLine);
+}
+
+void ZeDialog::_applyWindowName()
+{
+    // The taskbar and the window list tell the dialogs apart by these names: "Vemora" alone says
+    // nothing of a question.
+    QString subject = _subTitleSet ? _subTitle : QString();
+    if (_contentType == ContentConflict)
+        subject = _ui->lb_subTitle_p3->text();
+    else if (_contentType != ContentMessage && _contentType != ContentJoinOptions)
+        subject.clear();
+    QString name = _titleSet && !_title.isEmpty() ? _title : subject;
+    if (name.isEmpty())
+        name = _windowName;
+    if (name.isEmpty())
+        name = ZeWidgetHooks::currentAppName();
+    // A subject may be written as rich text, or broken over lines; a name is one plain line.
+    if (Qt::mightBeRichText(name)) {
+        QTextDocument document;
+        document.setHtml(name);
+        name = document.toPlainText();
+    }
+    setWindowTitle(name.simplified());
 }
 
 void ZeDialog::_applySubTitle(const QString &subTitle)

@@ -47,9 +47,14 @@ public:
              bool showTitleLine = false);
     ~ZeDialog() override;
 
+    /// The window is named after what the dialog shows on top: its title, else its subject line
+    /// (the subtitle, or the conflict page's heading); a dialog with neither is named by
+    /// `setWindowName`, else by the program's name.
     void setTitle(const QString &title);
     void setSubTitle(const QString &subTitle);
     void setMessage(const QString &message);
+    /// The window's name where the dialog shows neither title nor subject (a plain message).
+    void setWindowName(const QString &name);
     /// Adds a button of the style at the right of the earlier ones; `width` 0 keeps its own width.
     /// Does nothing with the progress bottom.
     void addButton(const QString &title, ZeDialogButton::Style style, unsigned char countdown = 0, int width = 0);
@@ -87,6 +92,7 @@ private:
     void _applyTitle(const QString &title);
     void _applySubTitle(const QString &subTitle);
     void _applyMessage(const QString &message);
+    void _applyWindowName();
     void _appendButton(ZeDialogButton *button, unsigned char countdown);
     void _refreshSizeHints();
 
@@ -100,6 +106,7 @@ private:
     QString _title;
     QString _subTitle;
     QString _message;
+    QString _windowName;
     bool _titleSet = false;
     bool _subTitleSet = false;
     bool _messageSet = false;

@@ -15,9 +15,16 @@ namespace {
 
 const QStringList kWebSchemes{QStringLiteral("http"), QStringLiteral("https")};
 
+// The host in its ASCII form: a name in another script is logged as the resolver reads it.
 QByteArray linkHostForLog(const QUrl &url)
 {
-    return (url.scheme() + QStringLiteral("://") + url.host()).toUtf8();
+    return (url.scheme() + QStringLiteral("://") + url.host(QUrl::EncodeUnicode)).toUtf8();
+}
+
+// A web link names a page only with a host; one that does not parse has no text at all.
+bool linkIsOpenable(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty();
 }
 
 } // namespace
@@ -55,6 +62,15 @@ QString ZeLinkOpener::opener()
 
 void ZeLinkOpener::open(const QUrl &url)
 {
+    if (!linkIsOpenable(url)) {
+        // Neither the desktop nor the user could do anything with it: nothing is run or copied.
+        // The parser's message would quote the whole address, its query too: not logged.
+        UILogImpl("UI", 1, "%s: refused a %s link whose address is not valid", "ZeLinkOpener",
+                  url.scheme().toUtf8().constData());
+        ZeToast::instance()->show(nullptr, tr("无法打开链接：链接地址无效"));
+        Q_EMIT sigNotOpened(url);
+        return;
+    }
     UILogImpl("UI", 2, "%s: opening %s in the desktop's browser", "ZeLinkOpener", linkHostForLog(url).constData());
     auto *process = new QProcess(this);
     // Its complaint still reaches the terminal; a browser it keeps in the foreground writes nowhere.
@@ -81,7 +97,10 @@ void ZeLinkOpener::_notOpened(const QUrl &url, const QString &why)
 {
     UILogImpl("UI", 1, "%s: the desktop could not open %s (%s); its address is on the clipboard", "ZeLinkOpener",
               linkHostForLog(url).constData(), why.toUtf8().constData());
-    QApplication::clipboard()->setText(url.toString());
+    // The address as a browser takes it: encoded, so that no character shows other than it is
+    // (a right-to-left override, a look-alike), and without the user information it may carry
+    // (a password), which the clipboard would hand to any program that asks.
+    QApplication::clipboard()->setText(url.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded));
     ZeToast::instance()->show(nullptr, tr("无法打开链接，链接地址已复制，可粘贴到浏览器中打开"));
     Q_EMIT sigNotOpened(url);
 }

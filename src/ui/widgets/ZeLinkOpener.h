@@ -11,8 +11,10 @@ class QUrl;
 /// services' handler of both schemes, so every QDesktopServices::openUrl of a web link comes here.
 /// It runs xdg-open, as the toolkit would, but watches how it ends: where the desktop has no way to
 /// open the link (xdg-open missing, or ending with a failure such as "no method available"), the
-/// address is put on the clipboard, a toast over the active window says so, and the log says which
-/// host it was (never the query, which may carry a ticket). GUI thread only.
+/// address is put on the clipboard (encoded, without its user information), a toast over the
+/// active window says so, and the log says which host it was (never the query, which may carry a
+/// ticket). An address that is not valid, or names no host, is refused with a toast of its own and
+/// never reaches xdg-open. GUI thread only.
 class ZeLinkOpener : public QObject
 {
     Q_OBJECT
@@ -31,7 +33,8 @@ public Q_SLOTS:
     void open(const QUrl &url);
 
 Q_SIGNALS:
-    /// The desktop could not open `url`; the user has been told.
+    /// `url` was not opened (the desktop could not, or the address is not valid); the user has
+    /// been told.
     void sigNotOpened(const QUrl &url);
 
 private:

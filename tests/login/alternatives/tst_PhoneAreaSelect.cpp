@@ -43,6 +43,8 @@ private Q_SLOTS:
     void escapeClosesTheList();
     void cleanup();
     void tableHoldsEveryRowWithItsMembers();
+    void englishNamesAreSpelledAsEnglishWritesThem_data();
+    void englishNamesAreSpelledAsEnglishWritesThem();
     void rowsAreSortedAndNamedInTheLanguage_data();
     void rowsAreSortedAndNamedInTheLanguage();
     void matchCountryCode_data();
@@ -86,6 +88,45 @@ void tst_PhoneAreaSelect::tableHoldsEveryRowWithItsMembers()
     QCOMPARE(rows.last().toObject().value("enName").toString(), QStringLiteral("Zimbabwe"));
 }
 
+// The English names are written in English letters and punctuation (no full-width comma, no blank
+// before a comma), and the names that were misspelt read as their countries are called. The rows
+// keep their order: codes are matched in it.
+void tst_PhoneAreaSelect::englishNamesAreSpelledAsEnglishWritesThem_data()
+{
+    QTest::addColumn<QString>("pinyin");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Ethiopia") << "aisaiebiya" << "251" << "Ethiopia";
+    QTest::newRow("Papua New Guinea") << "babuyaxinjineiya" << "675" << "Papua New Guinea";
+    QTest::newRow("Bulgaria") << "baojialiya" << "359" << "Bulgaria";
+    QTest::newRow("Hong Kong") << "zhongguoxianggang" << "852" << "Hong Kong, China";
+}
+
+void tst_PhoneAreaSelect::englishNamesAreSpelledAsEnglishWritesThem()
+{
+    QFETCH(QString, pinyin);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    const QJsonArray rows = phoneAreaTableRows();
+    const QRegularExpression english(QStringLiteral("^[A-Z][A-Za-z.'()-]*(,? [A-Za-z.'()-]+)*$"));
+    int previousId = 0;
+    bool found = false;
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        const QString enName = row.value("enName").toString();
+        QVERIFY2(english.match(enName).hasMatch(), qPrintable(enName));
+        const int id = row.value("id").toString().toInt();
+        QVERIFY2(id > previousId, qPrintable(enName));
+        previousId = id;
+        if (row.value("pinyin").toString() == pinyin) {
+            found = true;
+            QCOMPARE(row.value("code").toString(), code);
+            QCOMPARE(enName, name);
+        }
+    }
+    QVERIFY(found);
+}
+
 void tst_PhoneAreaSelect::rowsAreSortedAndNamedInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -93,7 +134,7 @@ void tst_PhoneAreaSelect::rowsAreSortedAndNamedInTheLanguage_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::newRow("simplified") << "zh_CN" << "中国" << "阿尔巴尼亚" << "中国香港";
-    QTest::newRow("English") << "en_US" << "China" << "Albania" << "Hongkong ，China";
+    QTest::newRow("English") << "en_US" << "China" << "Albania" << "Hong Kong, China";
     QTest::newRow("traditional") << "zh_TW" << "中國" << "阿爾巴尼亞" << "中國香港";
 }
 

@@ -32,7 +32,8 @@ constexpr int kSignOnRoadSSOLoginSlot = 22;
 // The in-app sign-on road against the stand-in's identity-provider page: the enterprise's page in
 // the dialog, its "登录", the callback the page catches and the sign-in, with identity providers
 // that echo the program's state, the service's own state or none at all; the callback's forms as
-// the page meets them; and the callbacks that answer no attempt.
+// the page meets them; the callbacks that answer no attempt; and the answers that pages of other
+// origins, which the provider's page leads to or holds in a frame, slip in.
 class tst_SignOnRoad : public QObject
 {
     Q_OBJECT
@@ -47,14 +48,20 @@ private Q_SLOTS:
     void callbacksThatAnswerNoAttempt_data();
     void callbacksThatAnswerNoAttempt();
     void signOnPageShowsNoLocalFile();
+    void otherOriginsCannotAnswer_data();
+    void otherOriginsCannotAnswer();
 
 private:
     /// Opens the sign-on window and looks `domain` up: the enterprise's page in the in-app dialog.
     H5LoadWidget *_openSignOnPage(std::unique_ptr<ThirdLoginWindow> &window,
                                   const QString &domain = QStringLiteral("acme"));
+    /// That no sign-on has been started since there were `signIns`, and that the user's attempt
+    /// still waits for its answer, on its page in `window` (whose closings `closed` counts).
+    void _expectAttemptWaits(ThirdLoginWindow *window, const QSignalSpy &closed, int signIns);
 
     StandinTestClient _standin;
     WebControls _controls;
+    QString _otherTicket; // an unspent ticket of another account: the forger's own
 };
 
 void tst_SignOnRoad::initTestCase()
@@ -68,6 +75,17 @@ void tst_SignOnRoad::initTestCase()
     H5Manager::init();
     _standin.inject([](IOrvaSDKCallbacks *cb) { cb->onLoginStateChanged(ZeLoginState_LoggedOut, ZeError(0), ZeAccountInfo()); });
     _standin.flush();
+    // Whoever signs in at the identity provider gets a ticket of their own account: the one a
+    // forger would slip into someone else's sign-on.
+    QObject context;
+    connect(OrvaSdkAdaptor::getInstance(), &OrvaSdkAdaptor::sigGetSSOInfo, &context,
+            [this](const ZeSSOInfo &info, const QString &) {
+                _otherTicket =
+                    QUrlQuery(QUrl(QString::fromUtf8(info.url.c_str()))).queryItemValue(QStringLiteral("ticket"));
+            });
+    OrvaSdkAdaptor::getInstance()->getSSOInfoWithEmail("globex");
+    _standin.flush();
+    QTRY_VERIFY_WITH_TIMEOUT(!_otherTicket.isEmpty(), 10000);
 }
 
 void tst_SignOnRoad::cleanup()
@@ -92,6 +110,16 @@ H5LoadWidget *tst_SignOnRoad::_openSignOnPage(std::unique_ptr<ThirdLoginWindow> 
                          20000))
         return nullptr;
     return page;
+}
+
+void tst_SignOnRoad::_expectAttemptWaits(ThirdLoginWindow *window, const QSignalSpy &closed, int signIns)
+{
+    QCoreApplication::sendPostedEvents();
+    _standin.flush();
+    QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), signIns);
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(SignOnAttempt::isPending());
+    QVERIFY(window->signInPage() && window->signInPage()->isVisible());
 }
 
 void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn_data()
@@ -139,6 +167,7 @@ void tst_SignOnRoad::inAppPageSignsTheEnterpriseAccountIn()
                                               "document.getElementById('password').value = 'secret'; true"));
     clickElement(page->webView(), QStringLiteral("signin"));
     QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
+    qInfo().noquote() << logged(QStringLiteral("sso: onThirdLogin")).value(0);
     QCOMPARE(closed.first().at(0).toBool(), true);
     _standin.flush();
     QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), signIns + 1);
@@ -263,12 +292,7 @@ void tst_SignOnRoad::callbackFormsOnTheSignOnPage()
     if (!signsIn) {
         QCOMPARE(reported.first().at(0).toMap().value(QStringLiteral("to")).toString(),
                  QStringLiteral("vemora://thridAuth"));
-        QCoreApplication::sendPostedEvents();
-        _standin.flush();
-        QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), signIns);
-        QCOMPARE(closed.count(), 0);
-        QVERIFY(SignOnAttempt::isPending());
-        QVERIFY(window->signInPage() && window->signInPage()->isVisible());
+        _expectAttemptWaits(window.get(), closed, signIns);
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
@@ -300,6 +324,143 @@ void tst_SignOnRoad::signOnPageShowsNoLocalFile()
     const QString body = runScript(page->webView(), QStringLiteral("document.body.textContent")).toString();
     QVERIFY(!body.contains(QLatin1String("root:")));
     QVERIFY(SignOnAttempt::isPending());
+}
+
+void tst_SignOnRoad::otherOriginsCannotAnswer_data()
+{
+    QTest::addColumn<QString>("domain");
+    // How the identity provider's page goes on (onward.html): "link", "redirect", "refresh",
+    // "script", "frame" (the test clicks in the frame), "open"; "self" for the page itself.
+    QTest::addColumn<QString>("onward");
+    // Where to: "{attacker}", "{idp}", "{code}" (the forger's ticket, "{own}": the page's own) and
+    // "{callback}" (its callback without a state, encoded for a query; "{callback2}" encoded twice)
+    // are filled in.
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("refusal"); // what the log says; empty: the callback signs in
+
+    const QString answer = QStringLiteral("{attacker}/answer.html?code={code}&how=");
+    const QString elsewhere = QStringLiteral("showed a document of another origin than the sign-on's, origin = "
+                                             "https://attacker.elsewhere.localhost:");
+    const QString window = QStringLiteral("refused a window of its own for the sign-on page");
+    const QString server = QStringLiteral("a server of another origin than the sign-on's redirected the sign-on page "
+                                          "there, origin = https://attacker.elsewhere.localhost:");
+    const QString requester = QStringLiteral("a document or frame of another origin than the sign-on's asked for it");
+    const QString serviceState = QStringLiteral("carried the service's own state");
+    QTest::newRow("a link the user follows") << "acme" << "link" << answer + "script" << elsewhere;
+    QTest::newRow("the provider's redirect") << "acme" << "redirect" << answer + "script" << elsewhere;
+    QTest::newRow("a meta refresh, twice") << "acme" << "refresh" << answer + "refresh" << elsewhere;
+    QTest::newRow("a script's location.href") << "acme" << "script" << answer + "script" << elsewhere;
+    QTest::newRow("a frame that sends the top window on")
+        << "acme" << "frame" << "{attacker}/frame.html?top={attacker}/answer.html%3Fhow%3Dscript%26code%3D{code}"
+        << elsewhere;
+    QTest::newRow("a frame that sends the top window to the callback")
+        << "acme" << "frame" << "{attacker}/frame.html?top={callback}" << requester + ", origin = https://attacker";
+    QTest::newRow("a frame that sends the top window through the provider's redirect")
+        << "acme" << "frame" << "{attacker}/frame.html?top={idp}/redirect%3Fto%3D{callback2}"
+        << requester + ", origin = https://attacker";
+    QTest::newRow("a data: frame that sends the top window to the callback")
+        << "acme" << "frame"
+        << "data:text/html,<button id=go style='width:100%;height:100%' "
+           "onclick=\"top.location.href='vemora:'+'//thridauth?code={code}&type=1'\">Go</button>"
+        << requester;
+    // A frame never answers, whoever's it is.
+    QTest::newRow("a frame of the other site that goes there itself") << "acme" << "frame" << answer + "script"
+                                                                      << "a frame inside the sign-on page went there";
+    QTest::newRow("a frame of the provider's that goes there itself")
+        << "acme" << "frame" << "{idp}/onward.html?how=script&to={callback}"
+        << "a frame inside the sign-on page went there";
+    QTest::newRow("a form") << "acme" << "script" << answer + "form" << elsewhere;
+    QTest::newRow("a window of the provider's page") << "acme" << "open" << answer + "script" << window;
+    QTest::newRow("a window of the other site's page") << "acme" << "script" << answer + "open" << window;
+    QTest::newRow("an address rewritten in the history") << "acme" << "script" << answer + "history" << elsewhere;
+    QTest::newRow("the other site's redirect") << "acme" << "link" << "{attacker}/redirect?to={callback}" << server;
+    QTest::newRow("through the provider's redirect, then away")
+        << "acme" << "redirect" << "{attacker}/redirect?to={callback}" << server;
+    QTest::newRow("the other site through the provider's redirect")
+        << "acme" << "script" << answer + "through&via={idp}" << elsewhere;
+    QTest::newRow("a blob: document of the other site") << "acme" << "script" << answer + "blob" << elsewhere;
+    QTest::newRow("a data: document") << "acme" << "script" << answer + "data"
+                                      << "showed a document of another origin than the sign-on's, origin = data:";
+    QTest::newRow("an address with the service's state, the other site")
+        << "stateful" << "script" << answer + "script" << serviceState;
+    QTest::newRow("an address with the service's state, the provider's page")
+        << "stateful" << "self" << "{callback}" << serviceState;
+    // The sign-on's own server answers with the callback: that is the provider's answer.
+    QTest::newRow("the provider's own redirect to its callback")
+        << "acme" << "redirect" << "vemora://thridauth?code={own}&type=1" << "";
+}
+
+// A page of another origin that the identity provider's page leads to (by a link, a redirect, a
+// refresh, a script, a frame) or that lies in a frame of it cannot answer the sign-on without its
+// state, however it sends the page to the program's callback with a ticket of another account:
+// each way is refused, with the reason in the log, and the attempt stays open. Nor can anyone
+// answer an attempt without a state when the service's address carried one. The provider's own
+// server still can.
+void tst_SignOnRoad::otherOriginsCannotAnswer()
+{
+    QFETCH(QString, domain);
+    QFETCH(QString, onward);
+    QFETCH(QString, to);
+    QFETCH(QString, refusal);
+    std::unique_ptr<ThirdLoginWindow> window;
+    H5LoadWidget *page = _openSignOnPage(window, domain);
+    QVERIFY(page);
+    QSignalSpy closed(window.get(), &ThirdLoginWindow::sigThirdLoginWindowClose);
+    _standin.flush();
+    const int signIns = _standin.requestCount(kSignOnRoadSSOLoginSlot);
+    const QUrl shown = page->webView()->url();
+    const QString port = QString::number(shown.port());
+    const QString ownTicket = QUrlQuery(shown).queryItemValue(QStringLiteral("ticket"));
+    const QString callback = QStringLiteral("vemora://thridauth?code=%1&type=1").arg(_otherTicket);
+    const QString encodedCallback = QString::fromLatin1(QUrl::toPercentEncoding(callback));
+    to.replace(QLatin1String("{callback2}"), QString::fromLatin1(QUrl::toPercentEncoding(encodedCallback)))
+        .replace(QLatin1String("{callback}"), encodedCallback)
+        .replace(QLatin1String("{attacker}"), QStringLiteral("https://attacker.elsewhere.localhost:") + port)
+        .replace(QLatin1String("{idp}"), QStringLiteral("https://idp.elsewhere.localhost:") + port)
+        .replace(QLatin1String("{code}"), _otherTicket)
+        .replace(QLatin1String("{own}"), ownTicket);
+    clearLog();
+    if (onward == QLatin1String("self")) {
+        runScript(page->webView(), QStringLiteral("location.href = decodeURIComponent('%1'); true").arg(to));
+    } else {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("how"), onward);
+        query.addQueryItem(QStringLiteral("to"), QString::fromLatin1(QUrl::toPercentEncoding(to)));
+        runScript(page->webView(), QStringLiteral("location.href = '/onward.html?%1'; true").arg(query.toString()));
+    }
+    if (onward == QLatin1String("link")) {
+        QTRY_VERIFY_WITH_TIMEOUT(page->webView()->url().path() == QLatin1String("/onward.html"), 20000);
+        QTRY_VERIFY(!elementText(page->webView(), QStringLiteral("onward")).isEmpty());
+        clickElement(page->webView(), QStringLiteral("onward"));
+    } else if (onward == QLatin1String("frame")) {
+        // A frame that goes on by itself is refused as it goes; one with a button is clicked as a
+        // user does: a frame of another origin moves the top window only on the user's gesture.
+        const auto frameLoaded = [page] {
+            return runScript(page->webView(),
+                             QStringLiteral("document.body ? document.body.getAttribute('data-frame') : ''"))
+                       .toString()
+                == QLatin1String("loaded");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!logged(refusal).isEmpty() || frameLoaded(), 20000);
+        if (logged(refusal).isEmpty()) {
+            QWidget *surface = page->webView()->focusProxy();
+            QVERIFY(surface);
+            QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+        }
+    }
+    if (refusal.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
+        qInfo().noquote() << logged(QStringLiteral("sso: onThirdLogin")).value(0);
+        _standin.flush();
+        QCOMPARE(_standin.requestCount(kSignOnRoadSSOLoginSlot), signIns + 1);
+        const QJsonObject args = QJsonDocument::fromJson(_standin.lastArguments(kSignOnRoadSSOLoginSlot)).object();
+        QCOMPARE(args.value(QStringLiteral("text1")).toString(), ownTicket);
+        return;
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(!logged(refusal).isEmpty(), qPrintable(allLog()), 20000);
+    qInfo().noquote() << logged(refusal).constFirst();
+    _expectAttemptWaits(window.get(), closed, signIns);
+    QVERIFY(logged(SignOnAttempt::state()).isEmpty());
 }
 
 ZE_TEST_MAIN(tst_SignOnRoad)

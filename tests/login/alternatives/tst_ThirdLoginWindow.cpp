@@ -522,8 +522,9 @@ void tst_ThirdLoginWindow::pageFilterCatchesTheCallbackInAnyCase()
         QCOMPARE(caught.first().at(0).toMap().value(item.section(QLatin1Char('='), 0, 0)).toString(),
                  item.section(QLatin1Char('='), 1));
     QCOMPARE(callbacks.count(), answers ? 1 : 0);
+    // The probe's main frame shows no document, so none of the sign-on's asked for the link.
     if (answers)
-        QCOMPARE(callbacks.first().at(1).toBool(), true); // the probe navigates its main frame
+        QCOMPARE(callbacks.first().at(1).value<SSOLoginWebPage::Catch>(), SSOLoginWebPage::Catch::OtherDocument);
 }
 
 ZE_TEST_MAIN(tst_ThirdLoginWindow)

@@ -727,7 +727,7 @@ void tst_LoginWindowAccountPages::agreementLinks_data()
     QTest::newRow("en_US") << "en_US"
                            << "https://vemora.example/en/service"
                            << "https://vemora.example/en/privacy"
-                           << QStringList{"I have read and agree", "Service Agreement", "and", "Privacy Policy"};
+                           << QStringList{"I have read and agree to the", "Service Agreement", "and", "Privacy Policy"};
 }
 
 void tst_LoginWindowAccountPages::agreementLinks()

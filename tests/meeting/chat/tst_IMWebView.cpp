@@ -9,14 +9,17 @@
 #include "ZeWidgetShot.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 #include <optional>
 
@@ -40,6 +43,9 @@ private Q_SLOTS:
     void onlyTheLatestSaveAsks();
     void recordInThePagesLanguage_data();
     void recordInThePagesLanguage();
+    void anotherSiteCannotWriteTheRecord();
+    void refusedReportsLeaveTheRecord_data();
+    void refusedReportsLeaveTheRecord();
     void saveDialogOutcomes_data();
     void saveDialogOutcomes();
     void pageFunctions();
@@ -214,21 +220,43 @@ void tst_IMWebView::onlyTheLatestSaveAsks()
 }
 
 // The page speaks the client's language, English for one it does not speak; the record its link
-// asks for comes written and named in it; what the participants wrote stays as they wrote it.
+// asks for comes written and named in it, and holds the conversation as the page shows it: the
+// others' messages with the times they were sent, a recalled one as recalled, the user's own.
+// What the participants wrote stays as they wrote it.
 void tst_IMWebView::recordInThePagesLanguage_data()
 {
     QTest::addColumn<QString>("language"); // the client's
     QTest::addColumn<QString>("send");     // the page's send button
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("firstLines");
-    QTest::newRow("English") << "en_US" << "Send" << "Chat log-6000001.txt"
-                             << "Chat log of meeting 6000001\n[10:00:08] Alice Wang: 大家好 /::)";
-    QTest::newRow("Simplified Chinese") << "zh_CN" << "发送" << "聊天记录-6000001.txt"
-                                        << "会议 6000001 的聊天记录\n[10:00:08] Alice Wang：大家好 /::)";
-    QTest::newRow("Traditional Chinese") << "zh_TW" << "傳送" << "聊天紀錄-6000001.txt"
-                                         << "會議 6000001 的聊天紀錄\n[10:00:08] Alice Wang：大家好 /::)";
-    QTest::newRow("a language the pages do not speak") << "fr_FR" << "Send" << "Chat log-6000001.txt"
-                                                        << "Chat log of meeting 6000001\n";
+    QTest::addColumn<QString>("record"); // with %1 for the time of the user's own message
+    QTest::newRow("English") << "en_US"
+                             << "Send"
+                             << "Chat log-6000001.txt"
+                             << "Chat log of meeting 6000001\n[03:04:05] Alice Wang: 大家好 /::)\n"
+                                "[03:04:15] Bob Li (private): 稍后单独沟通一下\n"
+                                "[03:04:25] Chen Hao: This message was recalled\n"
+                                "[03:04:35] Alice Wang: [Image] whiteboard.png\n[%1] Me: See you at 10\n";
+    QTest::newRow("Simplified Chinese") << "zh_CN"
+                                        << "发送"
+                                        << "聊天记录-6000001.txt"
+                                        << "会议 6000001 的聊天记录\n[03:04:05] Alice Wang：大家好 /::)\n"
+                                           "[03:04:15] Bob Li（私聊）：稍后单独沟通一下\n"
+                                           "[03:04:25] Chen Hao：此消息已撤回\n"
+                                           "[03:04:35] Alice Wang：[图片] whiteboard.png\n[%1] 我：See you at 10\n";
+    QTest::newRow("Traditional Chinese") << "zh_TW"
+                                         << "傳送"
+                                         << "聊天紀錄-6000001.txt"
+                                         << "會議 6000001 的聊天紀錄\n[03:04:05] Alice Wang：大家好 /::)\n"
+                                            "[03:04:15] Bob Li（私聊）：稍后单独沟通一下\n"
+                                            "[03:04:25] Chen Hao：此訊息已撤回\n"
+                                            "[03:04:35] Alice Wang：[圖片] whiteboard.png\n[%1] 我：See you at 10\n";
+    QTest::newRow("a language the pages do not speak")
+        << "fr_FR"
+        << "Send"
+        << "Chat log-6000001.txt"
+        << "Chat log of meeting 6000001\n[03:04:05] Alice Wang: 大家好 /::)\n"
+           "[03:04:15] Bob Li (private): 稍后单独沟通一下\n[03:04:25] Chen Hao: This message was recalled\n"
+           "[03:04:35] Alice Wang: [Image] whiteboard.png\n[%1] Me: See you at 10\n";
 }
 
 void tst_IMWebView::recordInThePagesLanguage()
@@ -236,20 +264,146 @@ void tst_IMWebView::recordInThePagesLanguage()
     QFETCH(QString, language);
     QFETCH(QString, send);
     QFETCH(QString, name);
-    QFETCH(QString, firstLines);
+    QFETCH(QString, record);
     _showChatPage(language);
     QTRY_COMPARE(_js(QStringLiteral("document.getElementById('send').textContent")).toString(), send);
+    // The others write at times of their own; one of them takes a message back.
+    const auto at = [](int seconds) {
+        return QString::number(QDateTime(QDate(2026, 1, 2), QTime(3, 4, seconds)).toMSecsSinceEpoch());
+    };
+    const QString message = QStringLiteral("window.standinChat.receive({msgType: %1, msgId: '%2', fromName: '%3', "
+                                           "chatType: %4, content: '%5', sendtime: %6}); true");
+    _js(message.arg(0)
+            .arg(QStringLiteral("r-1"), QStringLiteral("Alice Wang"))
+            .arg(0)
+            .arg(QStringLiteral("大家好 /::)"), at(5)));
+    _js(message.arg(0)
+            .arg(QStringLiteral("r-2"), QStringLiteral("Bob Li"))
+            .arg(1)
+            .arg(QStringLiteral("稍后单独沟通一下"), at(15)));
+    _js(message.arg(0)
+            .arg(QStringLiteral("r-3"), QStringLiteral("Chen Hao"))
+            .arg(0)
+            .arg(QStringLiteral("taken back"), at(25)));
+    _js(message.arg(1)
+            .arg(QStringLiteral("r-4"), QStringLiteral("Alice Wang"))
+            .arg(0)
+            .arg(QStringLiteral("whiteboard.png"), at(35)));
+    _js(QStringLiteral("window.standinChat.withdraw({msgId: 'r-3', withdraw: 1}); true"));
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1000);
+    _js(QStringLiteral("document.getElementById('input').value = 'See you at 10';"
+                       "document.getElementById('send').click(); true"));
+    QTRY_COMPARE(_js(QStringLiteral("document.querySelectorAll('.message').length")).toInt(), 5);
     ZeWidgetShot::saveFromScreen(_host.get(), QStringLiteral("IMWebView_page_") + language);
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("record.txt"));
     IMSaveDialogAnswer answer(chosen);
     _js(QStringLiteral("document.getElementById('save-record').click(); true"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(chosen), 15000);
+    const QDateTime after = QDateTime::currentDateTime().addMSecs(1000);
     QCOMPARE(QFileInfo(answer.proposal()).fileName(), name);
     QFile saved(chosen);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(saved.readAll());
-    QVERIFY2(text.startsWith(firstLines), qPrintable(text));
+    // The user's own message carries the time it was sent.
+    const int own = text.lastIndexOf(QLatin1Char('['));
+    const QTime sent = QTime::fromString(text.mid(own + 1, 8), QStringLiteral("HH:mm:ss"));
+    QVERIFY2(sent.isValid(), qPrintable(text));
+    QDateTime sentAt(before.date(), sent);
+    if (sentAt < before.addSecs(-1))
+        sentAt = sentAt.addDays(1); // sent after midnight
+    QVERIFY2(sentAt >= before.addSecs(-1) && sentAt <= after, qPrintable(text));
+    QCOMPARE(text, record.arg(sent.toString(QStringLiteral("HH:mm:ss"))));
+}
+
+// A page of another site in the same web engine sends a report of its own to the chat host, as
+// any page may send a form: the service refuses it, and the record holds what the chat page shows.
+void tst_IMWebView::anotherSiteCannotWriteTheRecord()
+{
+    _showChatPage();
+    _js(QStringLiteral("window.standinChat.receive({msgType: 0, msgId: 'r-1', fromName: 'Alice Wang', chatType: 0, "
+                       "content: 'hello', sendtime: Date.now()}); true"));
+    QWebEngineView foreign;
+    QSignalSpy loaded(&foreign, &QWebEngineView::loadFinished);
+    foreign.load(QUrl(_elsewhere(QStringLiteral("/probe.html"))));
+    QVERIFY(loaded.wait(20000));
+    const QString forged = QStringLiteral("https://im.vemora.localhost:%1/chat/record").arg(IMChatFixture::webPort());
+    const auto sent = [&foreign] {
+        return IMChatFixture::js(foreign.page(), QStringLiteral("window.forgedDone === true")).toBool();
+    };
+    // A new page load would start the record anew, a line would join it.
+    for (const QString &report : {QStringLiteral("{meeting: '6000001', page: 'forged'}"),
+                                  QStringLiteral("{meeting: '6000001', page: 'forged', lines: [{id: 'x', time: 0, "
+                                                 "name: 'Mallory', text: 'forged'}]}")}) {
+        IMChatFixture::js(foreign.page(),
+                          QStringLiteral("window.forgedDone = false; fetch('%1', {method: 'POST', mode: 'no-cors', "
+                                         "body: JSON.stringify(%2)}).then(function () { window.forgedDone = true; }, "
+                                         "function () { window.forgedDone = true; }); true")
+                              .arg(forged, report));
+        QTRY_VERIFY_WITH_TIMEOUT(sent(), 15000);
+    }
+    QTRY_VERIFY(!IMChatFixture::engineLog(QStringLiteral("/chat/record 403")).isEmpty());
+    QTemporaryDir target;
+    const QString chosen = target.filePath(QStringLiteral("record.txt"));
+    IMSaveDialogAnswer answer(chosen);
+    _js(QStringLiteral("document.getElementById('save-record').click(); true"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(chosen), 15000);
+    QFile saved(chosen);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    QVERIFY2(text.contains(QStringLiteral("Alice Wang：hello")) && !text.contains(QLatin1String("Mallory")),
+             qPrintable(text));
+}
+
+void tst_IMWebView::refusedReportsLeaveTheRecord_data()
+{
+    QTest::addColumn<QString>("body"); // a script giving the report's body
+    QTest::addColumn<int>("status");
+    const QString line = QStringLiteral("JSON.stringify({meeting: '6000001', page: 'p-%1', lines: [%2]})");
+    QTest::newRow("no JSON") << "'{not json'" << 400;
+    QTest::newRow("lines that are no list") << "JSON.stringify({meeting: '6000001', page: 'p-1', lines: 'x'})" << 400;
+    QTest::newRow("a line without its id") << line.arg(2).arg("{time: 1, name: 'Mallory', text: 'forged'}") << 400;
+    QTest::newRow("a time that is no time") << line.arg(3).arg("{id: 'x', time: 'noon', text: 'forged'}") << 400;
+    QTest::newRow("a good line beside a bad one")
+        << line.arg(4).arg("{id: 'x', time: 1, text: 'forged'}, {id: 'y', time: -1, text: 'forged'}") << 400;
+    QTest::newRow("a text longer than a message")
+        << line.arg(5).arg("{id: 'x', time: 1, text: 'forged'.repeat(1000)}") << 400;
+    QTest::newRow("more than the service reads")
+        << line.arg(6).arg("{id: 'x', time: 1, text: 'forged'.repeat(12000)}") << 413;
+}
+
+// The chat page's own origin sending what no chat page sends: each report is refused whole, and
+// the record still holds what the page shows.
+void tst_IMWebView::refusedReportsLeaveTheRecord()
+{
+    QFETCH(QString, body);
+    QFETCH(int, status);
+    _showChatPage();
+    _js(QStringLiteral("window.standinChat.receive({msgType: 0, msgId: 'r-1', fromName: 'Alice Wang', chatType: 0, "
+                       "content: 'hello', sendtime: Date.now()}); true"));
+    _js(QStringLiteral("window.refused = 0; fetch(location.origin + '/chat/record', {method: 'POST', body: %1})"
+                       ".then(function (r) { window.refused = r.status; }, function () { window.refused = -1; }); true")
+            .arg(body));
+    QTRY_VERIFY_WITH_TIMEOUT(_js(QStringLiteral("window.refused")).toInt() != 0, 15000);
+    const int answered = _js(QStringLiteral("window.refused")).toInt();
+    if (status == 413) {
+        // The server answers before it reads the body and closes: the page may see the answer or
+        // only the closed connection.
+        QVERIFY2(answered == status || answered == -1, qPrintable(QString::number(answered)));
+        QTRY_VERIFY(!IMChatFixture::engineLog(QStringLiteral("/chat/record 413")).isEmpty());
+    } else {
+        QCOMPARE(answered, status);
+    }
+    QTemporaryDir target;
+    const QString chosen = target.filePath(QStringLiteral("record.txt"));
+    IMSaveDialogAnswer answer(chosen);
+    _js(QStringLiteral("document.getElementById('save-record').click(); true"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(chosen), 15000);
+    QFile saved(chosen);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    QVERIFY2(text.contains(QStringLiteral("Alice Wang：hello")) && !text.contains(QLatin1String("forged")),
+             qPrintable(text));
 }
 
 void tst_IMWebView::saveDialogOutcomes_data()

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void contentAndChairman();
     void hostMicrophone_data();
     void hostMicrophone();
+    void hostsUnmuteReopensOnlyWhatTheHostClosed_data();
+    void hostsUnmuteReopensOnlyWhatTheHostClosed();
     void hostRename_data();
     void hostRename();
     void watermarkText_data();
@@ -211,6 +213,63 @@ void tst_ZeMeetingDataProviderConference::hostMicrophone()
         QCOMPARE(_engine.last(MeetingTestEngine::SetMicMute).value("mute").toBool(), muted);
     QVERIFY(_provider->memberInfo().chairmanIsOther);
     QVERIFY(_provider->shareInfo()->disableContent);
+}
+
+void tst_ZeMeetingDataProviderConference::hostsUnmuteReopensOnlyWhatTheHostClosed_data()
+{
+    // Steps: "mute" and "unmute" are the host's records, "toggle" the user's microphone button.
+    QTest::addColumn<bool>("startMuted");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("muted");   // after the last step, in the engine and in the record
+    QTest::addColumn<int>("openings"); // microphone requests to the engine at the last step, each to open it
+    QTest::addColumn<bool>("lifted");  // the last record lifted the host's mute
+    const QStringList muteThenUnmute{"mute", "unmute"};
+    QTest::newRow("the host's mute is lifted") << false << muteThenUnmute << false << 1 << true;
+    QTest::newRow("the user had closed it") << true << muteThenUnmute << true << 0 << true;
+    QTest::newRow("the user opened and closed it in between")
+        << false << QStringList{"mute", "toggle", "toggle", "unmute"} << true << 0 << true;
+    QTest::newRow("the host says mute twice") << false << QStringList{"mute", "mute", "unmute"} << false << 1 << true;
+    QTest::newRow("the start of a call, joined muted") << true << QStringList{"unmute"} << true << 0 << false;
+    QTest::newRow("a second unmute lifts nothing")
+        << false << QStringList{"mute", "unmute", "unmute"} << false << 0 << false;
+}
+
+// A host's "unmute" reopens, through the engine, a microphone that the host's mute closed and that
+// stayed closed since; a microphone the user closed stays closed.
+void tst_ZeMeetingDataProviderConference::hostsUnmuteReopensOnlyWhatTheHostClosed()
+{
+    QFETCH(bool, startMuted);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, muted);
+    QFETCH(int, openings);
+    QFETCH(bool, lifted);
+    _connect();
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->setMicMute(startMuted, true);
+    ZEMK::ZeVideoInfo local = _provider->localVideoInfo();
+    local.isAudioMute = startMuted;
+    _provider->setLocalVideoInfo(local, ZEMK::VIUT_SyncUi);
+    int before = 0;
+    for (const QString &step : steps) {
+        before = _engine.count(MeetingTestEngine::SetMicMute);
+        if (step == QLatin1String("toggle")) {
+            _provider->audioOperation(true);
+            continue;
+        }
+        ZeConfMgmtInfo info;
+        info.chirmanUri = "chair@x";
+        info.muteMic = step.toUtf8().constData();
+        _provider->setConfMgmtInfo(info);
+    }
+    QCOMPARE(bridge->isMicMuted(), muted);
+    QCOMPARE(_provider->localVideoInfo().isAudioMute, muted);
+    QCOMPARE(_engine.count(MeetingTestEngine::SetMicMute) - before, openings);
+    if (openings > 0)
+        QCOMPARE(_engine.last(MeetingTestEngine::SetMicMute).value("mute").toBool(), false);
+    const ZEMK::ZeConfMgmtData mgmt = _provider->meetingConfMgmtInfo();
+    QCOMPARE(mgmt.muteLifted, lifted);
+    QVERIFY(!mgmt.hostMuted);
+    QVERIFY(!mgmt.micClosedByHost);
 }
 
 void tst_ZeMeetingDataProviderConference::hostRename_data()

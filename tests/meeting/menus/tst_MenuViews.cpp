@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void initTestCase();
     void keypadReportsEveryKey();
     void keypadElidesAtTheLeft();
+    void keypadDialsTypedKeys_data();
+    void keypadDialsTypedKeys();
     void arrowPlacement_data();
     void arrowPlacement();
     void tipFitsItsText_data();
@@ -103,6 +106,65 @@ void tst_MenuViews::keypadElidesAtTheLeft()
     font.setPointSize(30);
     QVERIFY(QFontMetrics(font).horizontalAdvance(shown) <= keypad.valueLabel()->width());
     ZeWidgetShot::save(&keypad, QStringLiteral("DtmfDialog_elided"));
+}
+
+// Keys typed into the keypad's window dial as clicks on its keys do: the digits, "*" and "#" of the
+// main keys and of the number pad, also while a key button has the focus; a key held down dials
+// once; other keys and shortcuts dial nothing.
+void tst_MenuViews::keypadDialsTypedKeys_data()
+{
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<QString>("focus"); // a key button that has the focus, or none
+    QTest::addColumn<QString>("dialled");
+    const QList<int> all{Qt::Key_1,        Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7,
+                         Qt::Key_8,        Qt::Key_9, Qt::Key_0, Qt::Key_Asterisk, Qt::Key_NumberSign};
+    QTest::newRow("main keys") << all << Qt::KeyboardModifiers() << false << QString() << "1234567890*#";
+    QTest::newRow("number pad") << all << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << QString()
+                                << "1234567890*#";
+    QTest::newRow("a key button has the focus")
+        << QList<int>{Qt::Key_9, Qt::Key_NumberSign} << Qt::KeyboardModifiers() << false << "bt_key5" << "9#";
+    QTest::newRow("held down") << QList<int>{Qt::Key_7} << Qt::KeyboardModifiers() << true << QString() << "";
+    QTest::newRow("letters and blanks")
+        << QList<int>{Qt::Key_A, Qt::Key_Space, Qt::Key_Plus} << Qt::KeyboardModifiers() << false << QString() << "";
+    QTest::newRow("a shortcut") << QList<int>{Qt::Key_1} << Qt::KeyboardModifiers(Qt::ControlModifier) << false
+                                << QString() << "";
+}
+
+void tst_MenuViews::keypadDialsTypedKeys()
+{
+    QFETCH(QList<int>, codes);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, repeat);
+    QFETCH(QString, focus);
+    QFETCH(QString, dialled);
+    DtmfDialog keypad;
+    keypad.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keypad));
+    QWidget *target = &keypad;
+    if (!focus.isEmpty()) {
+        target = keypad.findChild<QPushButton *>(focus);
+        target->setFocusPolicy(Qt::StrongFocus);
+        target->setFocus();
+    }
+    QSignalSpy keys(&keypad, &DtmfDialog::sigDtmfDialogKeyChanged);
+    for (int code : codes) {
+        const QString text = code == Qt::Key_Asterisk     ? QStringLiteral("*")
+                             : code == Qt::Key_NumberSign ? QStringLiteral("#")
+                             : code >= Qt::Key_0 && code <= Qt::Key_9 ? QString(QChar(code))
+                                                                      : QString();
+        QKeyEvent press(QEvent::KeyPress, code, modifiers, text, repeat);
+        QApplication::sendEvent(target, &press);
+    }
+    QStringList reported;
+    for (const QList<QVariant> &key : keys)
+        reported << key.first().toString();
+    QCOMPARE(reported.join(QString()), dialled);
+    if (dialled.isEmpty())
+        QVERIFY(keypad.shownText().isEmpty());
+    else
+        QVERIFY(keypad.shownText().endsWith(dialled.right(3)));
 }
 
 void tst_MenuViews::arrowPlacement_data()

@@ -1,14 +1,15 @@
-#include "MeetingCallFixture.h"
-
 #include "AudioManager.h"
 #include "InvitedCallingDialog.h"
+#include "MeetingCallFixture.h"
 #include "MeetingMuteRequestDialog.h"
 #include "MeetingNotifyWidget.h"
+#include "MeetingSoundEffects.h"
 #include "MeetingStateWidget.h"
 #include "MeetingWindow.h"
 #include "NoticeTestSupport.h"
 #include "OrvaSdkAdaptor.h"
 #include "ZeApplicationObserver.h"
+#include "ZeConfig.h"
 #include "ZeMeetingWindow.h"
 #include "ZeTestMain.h"
 #include "ZeToast.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void cleanup();
     void toolbarMicrophoneAndCameraReachTheEngine();
     void raisedHandFollowsTheMicrophoneFlag();
+    void hostsUnmuteKeepsTheUsersChoice_data();
+    void hostsUnmuteKeepsTheUsersChoice();
     void syncListSetsTheMicrophone_data();
     void syncListSetsTheMicrophone();
     void hostUnmuteRequestIsAnsweredToTheEngine();
@@ -128,6 +132,75 @@ void tst_MeetingWindowCallMembers::raisedHandFollowsTheMicrophoneFlag()
     // Lowering it offers to raise it again.
     _fixture.window()->toolBarClickEvent(ZeToolBarButton::TypeMicrophone);
     QTRY_COMPARE(_micTitle(), QStringLiteral("举手发言"));
+}
+
+void tst_MeetingWindowCallMembers::hostsUnmuteKeepsTheUsersChoice_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("userClosed");     // the user closed the microphone before the host's mute
+    QTest::addColumn<QString>("muteTitle");   // the toolbar's microphone, muted
+    QTest::addColumn<QString>("unmuteTitle"); // and live
+    QTest::addColumn<QString>("lifted");      // the strip after the host's "unmute"
+    QTest::newRow("the host's mute, Chinese") << "zh_CN" << false << "取消静音"
+                                              << "静音"
+                                              << "麦克风已开启";
+    QTest::newRow("the user's mute, Chinese") << "zh_CN" << true << "取消静音"
+                                              << "静音"
+                                              << "主持人已解除静音，您的麦克风仍保持关闭";
+    QTest::newRow("the host's mute, English") << "en_US" << false << "Unmute"
+                                              << "Mute"
+                                              << "Your mic is on";
+    QTest::newRow("the user's mute, English") << "en_US" << true << "Unmute"
+                                              << "Mute"
+                                              << "The host has lifted the mute. Your mic stays off";
+}
+
+// The host mutes everyone and then lifts the mute: a microphone the host's mute closed opens again
+// through the engine; one the user had closed stays closed. The strip tells the user which.
+void tst_MeetingWindowCallMembers::hostsUnmuteKeepsTheUsersChoice()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, userClosed);
+    QFETCH(QString, muteTitle);
+    QFETCH(QString, unmuteTitle);
+    QFETCH(QString, lifted);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto chinese =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    QVERIFY(!bridge->isMicMuted());
+    if (userClosed) {
+        _fixture.window()->toolBarClickEvent(ZeToolBarButton::TypeMicrophone);
+        QTRY_VERIFY(bridge->isMicMuted());
+    }
+    const auto hostSays = [this](const char *word) {
+        const QByteArray text(word);
+        _fixture.engine().inject([text](IOrvaSDKCallbacks *cb) {
+            ZeConfMgmtInfo info;
+            info.chirmanUri = "10002@vemora.test";
+            info.muteMic = text.constData();
+            cb->onConfMgmtChanged(info);
+        });
+        _fixture.engine().settle();
+    };
+    hostSays("mute");
+    QTRY_COMPARE(_micTitle(), muteTitle);
+    QVERIFY(bridge->isMicMuted());
+    const int requests = _fixture.engine().count(MeetingTestEngine::SetMicMute);
+
+    hostSays("unmute");
+    QTRY_COMPARE(toastTextMeetingWindowCallMembers(), lifted);
+    QCOMPARE(bridge->isMicMuted(), userClosed);
+    QCOMPARE(_micTitle(), userClosed ? muteTitle : unmuteTitle);
+    QCOMPARE(_fixture.engine().count(MeetingTestEngine::SetMicMute), requests + (userClosed ? 0 : 1));
+    if (!userClosed)
+        QCOMPARE(_fixture.engine().last(MeetingTestEngine::SetMicMute).value("mute").toBool(), false);
+    ZeToastDialog *toast = ZeToast::instance()->currentToast();
+    QVERIFY(toast && toast->isVisible());
+    const QString shot = QStringLiteral("meeting_call_host_unmute_%1_%2")
+                             .arg(userClosed ? QStringLiteral("user_closed") : QStringLiteral("host_closed"), language);
+    ZeWidgetShot::save(_fixture.window(), shot);
+    ZeWidgetShot::save(toast, shot + QStringLiteral("_strip"));
 }
 
 void tst_MeetingWindowCallMembers::syncListSetsTheMicrophone_data()
@@ -407,7 +480,8 @@ void tst_MeetingWindowCallMembers::invitationWithoutAMeetingUsesTheIncomingPage(
     QVERIFY(_fixture.invite(QStringLiteral("Evan Sun"), QStringLiteral("10006@vemora.test")));
     QTRY_COMPARE(_fixture.statePage(), int(MeetingStateWidget::Incoming));
     QVERIFY(_fixture.stateWidget()->isVisible());
-    QVERIFY(_fixture.window()->soundPlayer());
+    QVERIFY(_fixture.window()->sounds());
+    QCOMPARE(_fixture.window()->sounds()->lastSound(), ZeConfig::ringResPath());
     QVERIFY(!QApplication::activeModalWidget());
     ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_incoming"));
 

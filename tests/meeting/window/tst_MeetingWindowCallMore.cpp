@@ -4,6 +4,7 @@
 #include "MeetingCallFixture.h"
 #include "MeetingNotifyWidget.h"
 #include "MeetingSoundEffects.h"
+#include "SoundServerWatch.h"
 #include "MeetingStateWidget.h"
 #include "MeetingWindow.h"
 #include "NoticeTestSupport.h"
@@ -510,8 +511,8 @@ void tst_MeetingWindowCallMore::memberReportWhileMinimised()
 }
 
 // Every join asks for the enter sound; a large meeting fills with joins. The sound has one effect,
-// made once and replayed: without a sound server each sound file's effect fails to connect once,
-// and no other effect, no other connection attempt, follows.
+// made once and replayed: at most one effect, one connection attempt, for each sound file, and
+// none at all without a sound server (tst_SoundServerWatch).
 void tst_MeetingWindowCallMore::enterSoundIsOneEffectReplayed()
 {
     _connect(QStringLiteral("8000002"), QStringLiteral("2468"));
@@ -545,7 +546,9 @@ void tst_MeetingWindowCallMore::enterSoundIsOneEffectReplayed()
 // plays the enter sound, as it does for any new sound.
 void tst_MeetingWindowCallMore::aNewSoundEndsTheOneBefore()
 {
-    MeetingSoundEffects sounds(nullptr);
+    // A server named outright: the effects are made, whether they reach one or not.
+    SoundServerWatch server({}, true);
+    MeetingSoundEffects sounds(nullptr, &server);
     sounds.play(ZeConfig::ringResPath(), true);
     const QSoundEffect *ring = sounds.current();
     QVERIFY(ring);

@@ -1,11 +1,11 @@
-#include "MeetingCallFixture.h"
-
 #include "AudioModeDialog.h"
+#include "MeetingCallFixture.h"
 #include "MeetingSoundEffects.h"
 #include "MeetingStateWidget.h"
 #include "MeetingWindow.h"
 #include "NoticeTestSupport.h"
 #include "OrvaSdkAdaptor.h"
+#include "ZeApplicationObserver.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeConfig.h"
@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSoundEffect>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void clockFormat();
     void clockStoresTheResumeTimeEvery30Ticks();
     void wrongPasswordShowsThePasswordPageAndRedials();
+    void waitingRoomHoldsAndAdmits_data();
     void waitingRoomHoldsAndAdmits();
     void voiceOnlySwitchesTheCamera();
 
@@ -77,10 +79,14 @@ void tst_MeetingWindowCallRoad::outgoingCallReachesTheRunningMeeting()
     // Calling: the outgoing page and the looping ring.
     QCOMPARE(_fixture.statePage(), int(MeetingStateWidget::Outgoing));
     QVERIFY(_fixture.stateWidget()->isVisible());
-    const QSoundEffect *ring = _fixture.window()->soundPlayer();
-    QVERIFY(ring);
-    QCOMPARE(ring->source(), QUrl::fromLocalFile(ZeConfig::ringResPath()));
-    QCOMPARE(ring->loopCount(), int(QSoundEffect::Infinite));
+    // Asked for in any case; played where a sound server is (tst_SoundServerWatch).
+    QVERIFY(_fixture.window()->sounds());
+    QCOMPARE(_fixture.window()->sounds()->lastSound(), ZeConfig::ringResPath());
+    QVERIFY(_fixture.window()->sounds()->lastLoops());
+    if (const QSoundEffect *ring = _fixture.window()->soundPlayer()) {
+        QCOMPARE(ring->source(), QUrl::fromLocalFile(ZeConfig::ringResPath()));
+        QCOMPARE(ring->loopCount(), int(QSoundEffect::Infinite));
+    }
     ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_outgoing"));
 
     // Connected: pages gone, ring stopped, toolbar shown, the first layout asked for.
@@ -110,8 +116,7 @@ void tst_MeetingWindowCallRoad::outgoingCallReachesTheRunningMeeting()
     QTRY_VERIFY(container->videoCount() >= 5);
     if (danaLater)
         QCOMPARE(enterSoundsPlayed(), sounds + 1);
-    // The enter sound, once; without a sound server its effect is not made after the ring's
-    // failed (see tst_MeetingWindowCallMore::enterSoundIsOneEffectReplayed).
+    // The enter sound, once; without a sound server no effect is made (see tst_SoundServerWatch).
     QVERIFY(_fixture.window()->sounds());
     QCOMPARE(_fixture.window()->sounds()->lastSound(), ZeConfig::alertResPath());
     QVERIFY(!_fixture.window()->sounds()->lastLoops());
@@ -173,15 +178,32 @@ void tst_MeetingWindowCallRoad::wrongPasswordShowsThePasswordPageAndRedials()
     Q_EMIT _fixture.stateWidget()->sigPasswordConfirm(password->text());
     QCOMPARE(_fixture.engine().count(MeetingTestEngine::MakeCall), calls + 2);
     QCOMPARE(_fixture.engine().last(MeetingTestEngine::MakeCall).value("number").toString(), QStringLiteral("8000002"));
-    QVERIFY(_fixture.window()->soundPlayer());
-    QCOMPARE(_fixture.window()->soundPlayer()->source(), QUrl::fromLocalFile(ZeConfig::ringResPath()));
+    QVERIFY(_fixture.window()->sounds());
+    QCOMPARE(_fixture.window()->sounds()->lastSound(), ZeConfig::ringResPath());
     QVERIFY(_fixture.waitConnected());
 }
 
+void tst_MeetingWindowCallRoad::waitingRoomHoldsAndAdmits_data()
+{
+    QTest::addColumn<QString>("language"); // the program's, which it gives the engine
+    QTest::addColumn<QString>("notice");   // the service's, in that language
+    QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("请稍候，主持人即将邀请您入会");
+    QTest::newRow("English") << "en_US" << QStringLiteral("Please wait, the host will let you in shortly");
+}
+
 // The scenario holds the user for six seconds, enough for the checks of the held page on a loaded
-// machine before the admission comes.
+// machine before the admission comes. The page shows the service's notice in the language the
+// program speaks to the service.
 void tst_MeetingWindowCallRoad::waitingRoomHoldsAndAdmits()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, notice);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    OrvaSdkAdaptor::getInstance()->updateLocale(language);
+    const auto chinese = qScopeGuard([] {
+        ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
+        OrvaSdkAdaptor::getInstance()->updateLocale(QStringLiteral("zh_CN"));
+    });
     QVERIFY(_fixture.call(QStringLiteral("8000003")));
     auto *container = _fixture.window()->findChild<ZeVideoContainerWidget *>();
     QTRY_COMPARE(_fixture.statePage(), int(MeetingStateWidget::WaitingRoom));
@@ -192,7 +214,8 @@ void tst_MeetingWindowCallRoad::waitingRoomHoldsAndAdmits()
     _fixture.clockTimer()->stop();
     _fixture.tick();
     QVERIFY(_fixture.clockLabel()->text().isEmpty());
-    ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_waiting_room"));
+    QTRY_COMPARE(_fixture.stateWidget()->findChild<QLabel *>(QStringLiteral("lb_tips"))->text(), notice);
+    ZeWidgetShot::save(_fixture.window(), QStringLiteral("meeting_call_waiting_room_") + language);
 
     // Admitted: the call mode comes back and the meeting shows.
     QTRY_VERIFY_WITH_TIMEOUT(!_fixture.stateWidget()->isVisible(), 30000);

@@ -103,7 +103,7 @@ void tst_MeetingWindowMediaFiles::tileOpensTheDialogAndThePlayer()
     QTRY_VERIFY(_fixture.window()->mediaPlayer());
     ShareMediaPlayer *player = _fixture.window()->mediaPlayer();
     QTRY_VERIFY(player->isVisible());
-    QCOMPARE(player->windowTitle(), QStringLiteral("播放"));
+    QCOMPARE(player->windowTitle(), QStringLiteral("媒体播放器"));
     QCOMPARE(player->form()->playListInfoLabel->text(), QStringLiteral("2个本地文件"));
     const QScreen *screen = QGuiApplication::screenAt(_fixture.window()->geometry().center());
     QVERIFY(screen);

@@ -1,4 +1,6 @@
+#include "CloseMeetingAlert.h"
 #include "DialogFactory.h"
+#include "GroupHandler.h"
 #include "ImageButton.h"
 #include "MeetingCallFixture.h"
 #include "MeetingNotifyWidget.h"
@@ -14,10 +16,9 @@
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeDialog.h"
+#include "ZeDialogButton.h"
 #include "ZeMeetingBubbleView.h"
 #include "ZeMeetingWindow.h"
-#include "CloseMeetingAlert.h"
-#include "ZeDialogButton.h"
 #include "ZeTestMain.h"
 #include "ZeTestModal.h"
 #include "ZeTestPointer.h"
@@ -89,6 +90,8 @@ private Q_SLOTS:
     void howlingIsNotProtected();
     void howlingMutesAndTheButtonRestores();
     void howlingEndsWithTheVolumeReport();
+    void usersMuteOutlastsTheHowlingInAGroup_data();
+    void usersMuteOutlastsTheHowlingInAGroup();
     void listeningForbiddenAndAllowed();
     void leavingWhileListeningIsForbidden_data();
     void leavingWhileListeningIsForbidden();
@@ -468,6 +471,64 @@ void tst_MeetingWindowTips::howlingEndsWithTheVolumeReport()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QTRY_VERIFY(!bridge->isMicMuted());
     QCOMPARE(bridge->getSpeakerVolume(), 40);
+}
+
+void tst_MeetingWindowTips::usersMuteOutlastsTheHowlingInAGroup_data()
+{
+    QTest::addColumn<bool>("cancel"); // the dialog's "Cancel"; else its close button, then the toolbar
+    QTest::newRow("Cancel keeps the sound off") << true;
+    QTest::newRow("closed, then unmuted and muted again") << false;
+}
+
+// Echo muted the microphone; the user kept it off, by the dialog's "Cancel" or by muting it
+// again themselves. Moving to a breakout group ends the protection: the speaker comes back, the
+// microphone stays as the user left it, in the engine, on the toolbar and in the self video cell.
+void tst_MeetingWindowTips::usersMuteOutlastsTheHowlingInAGroup()
+{
+    QFETCH(bool, cancel);
+    _connect(QStringLiteral("8000052"));
+    OrvaSdkAdaptor *bridge = OrvaSdkAdaptor::getInstance();
+    bridge->setSpeakerVolume(60);
+    QTRY_VERIFY(!bridge->isMicMuted());
+    ModalAnswer answer([cancel](QWidget *modal) {
+        if (cancel)
+            buttonWithSign(modal, 0)->click();
+        else
+            pressClose(modal);
+    });
+    _fixture.engine().inject([](IOrvaSDKCallbacks *cb) { cb->onHowlingDetected(true); });
+    _fixture.engine().settle();
+    QTRY_VERIFY(answer.answered());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(bridge->isMicMuted());
+    QCOMPARE(bridge->getSpeakerVolume(), 0);
+    ZeToolBarButton *mic = _fixture.toolButton(ZeToolBarButton::TypeMicrophone);
+    QVERIFY(mic);
+    if (!cancel) {
+        _fixture.window()->toolBarClickEvent(ZeToolBarButton::TypeMicrophone);
+        QTRY_VERIFY(!bridge->isMicMuted());
+        _fixture.window()->toolBarClickEvent(ZeToolBarButton::TypeMicrophone);
+        QTRY_VERIFY(bridge->isMicMuted());
+    }
+    const int micRequests = _fixture.engine().count(MeetingTestEngine::SetMicMute);
+
+    _fixture.engine().inject([](IOrvaSDKCallbacks *cb) {
+        const QByteArray name = QByteArray("Room A").toBase64();
+        ZeConfMgmtInfo mgmt;
+        mgmt.chirmanUri = "10001@vemora.test";
+        mgmt.groups.resize(1);
+        mgmt.groups[0].type = 1;
+        mgmt.groups[0].name = name.constData();
+        cb->onConfMgmtChanged(mgmt);
+    });
+    _fixture.engine().settle();
+    QTRY_VERIFY(_fixture.window()->findChild<GroupHandler *>());
+    QTRY_COMPARE(bridge->getSpeakerVolume(), 60);
+    QVERIFY(!logLines().filter(QStringLiteral("restartHowlingState _speakerVolume: 60  micMute: 1")).isEmpty());
+    QVERIFY(bridge->isMicMuted());
+    QCOMPARE(_fixture.engine().count(MeetingTestEngine::SetMicMute), micRequests);
+    QCOMPARE(mic->title(), QStringLiteral("取消静音"));
+    ZeWidgetShot::save(_fixture.window(), QStringLiteral("MeetingWindow_group_after_howling"));
 }
 
 // ---- Listening

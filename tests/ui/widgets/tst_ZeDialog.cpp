@@ -4,6 +4,7 @@
 #include "ZeDialogButton.h"
 #include "ZeSystemInfo.h"
 #include "ZeTestMain.h"
+#include "ZeWidgetHooks.h"
 #include "ZeWidgetShot.h"
 
 #include <QCheckBox>
@@ -112,6 +113,8 @@ private Q_SLOTS:
     void checkBoxesReportTheirType();
     void progressBottomTakesNoButtons();
     void languageChangeKeepsTheCallersTexts();
+    void windowNamedByWhatItShowsOnTop_data();
+    void windowNamedByWhatItShowsOnTop();
     void conflictQuestionFillsItsLines();
     void platformAdjustments_data();
     void platformAdjustments();
@@ -406,6 +409,63 @@ void tst_ZeDialog::platformAdjustments()
     QCOMPARE(child<QLabel>(dialog, "lb_subTitle_p1")->styleSheet(),
              uosStyle ? QStringLiteral("font-size: 14px; font-weight: 520;color: #393946") : QString());
     QCOMPARE(child<QLabel>(dialog, "lb_msg_p1")->wordWrap(), wordWrap);
+}
+
+// The taskbar and the window list tell the questions apart by their names: the title, else the
+// subject line, else the name the caller gives a plain message; the product's name only when the
+// dialog shows none of them.
+void tst_ZeDialog::windowNamedByWhatItShowsOnTop_data()
+{
+    QTest::addColumn<int>("content");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subTitle");
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("named"); // empty: the product's name
+    QTest::newRow("a tool's notice: its title") << int(ZeDialog::ContentMessage) << "签到" << "主持人发起签到：" << ""
+                                             << "签到";
+    QTest::newRow("the logout question: its subject") << int(ZeDialog::ContentMessage) << "" << "退出登录" << ""
+                                                   << "退出登录";
+    QTest::newRow("an empty title: the subject") << int(ZeDialog::ContentMessage) << "" << "检测到当前环境存在回声"
+                                              << "" << "检测到当前环境存在回声";
+    QTest::newRow("a rich subject: its words, on one line")
+        << int(ZeDialog::ContentMessage) << "" << "<b>入会</b>\n提醒" << "" << "入会 提醒";
+    QTest::newRow("joining options: the subject") << int(ZeDialog::ContentJoinOptions) << "" << "设置默认入会方式" << ""
+                                               << "设置默认入会方式";
+    QTest::newRow("a plain message named by its caller")
+        << int(ZeDialog::ContentPlain) << "" << "" << "已被移出会议" << "已被移出会议";
+    QTest::newRow("a subject outranks the caller's name")
+        << int(ZeDialog::ContentMessage) << "" << "退出登录" << "别的名字" << "退出登录";
+    QTest::newRow("the conflict page: its heading, not the number")
+        << int(ZeDialog::ContentConflict) << "" << "会议号：8000001" << "" << "您有一场会议正在进行";
+    QTest::newRow("nothing: the product's name") << int(ZeDialog::ContentPlain) << "" << "" << "" << "";
+}
+
+void tst_ZeDialog::windowNamedByWhatItShowsOnTop()
+{
+    QFETCH(int, content);
+    QFETCH(QString, title);
+    QFETCH(QString, subTitle);
+    QFETCH(QString, windowName);
+    QFETCH(QString, named);
+    ZeDialog dialog(ZeDialog::DialogContentType(content), ZeDialog::BottomButtons);
+    if (!title.isNull())
+        dialog.setTitle(title);
+    if (!subTitle.isEmpty())
+        dialog.setSubTitle(subTitle);
+    if (!windowName.isEmpty())
+        dialog.setWindowName(windowName);
+    QCOMPARE(dialog.windowTitle(), named.isEmpty() ? ZeWidgetHooks::currentAppName() : named);
+    // The name is kept over a change of language.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // The caller's texts stay as given; the conflict page's heading is the form's, translated.
+    const QString english_ = content == int(ZeDialog::ContentConflict)
+                                 ? QCoreApplication::translate("ZeDialog", named.toUtf8().constData())
+                                 : named;
+    QCOMPARE(dialog.windowTitle(), named.isEmpty() ? ZeWidgetHooks::currentAppName() : english_);
+    QCoreApplication::removeTranslator(&english);
 }
 
 ZE_TEST_MAIN(tst_ZeDialog)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,7 +31,8 @@ QStringList &linkLog()
 
 // Outside links go to the desktop's opener (xdg-open, as the toolkit would run it), through the
 // desktop services' handler of http and https; one the desktop cannot open puts its address on the
-// clipboard, tells the user in a toast over the window and logs its host (never its query).
+// clipboard (encoded, without a password), tells the user in a toast over the window and logs its
+// host (never its query); one that is not a valid address is refused with a toast of its own.
 class tst_ZeLinkOpener : public QObject
 {
     Q_OBJECT
@@ -41,7 +43,10 @@ private Q_SLOTS:
     void init();
     void opensOrTellsTheUser_data();
     void opensOrTellsTheUser();
-    void noticeInEnglish();
+    void refusesAnAddressThatIsNotValid_data();
+    void refusesAnAddressThatIsNotValid();
+    void noticesInEnglish_data();
+    void noticesInEnglish();
 
 private:
     QTemporaryDir _folder;
@@ -108,7 +113,9 @@ void tst_ZeLinkOpener::opensOrTellsTheUser()
     qputenv("BROWSER", QFile::encodeName(browser));
     if (!withOpener)
         qputenv("PATH", QFile::encodeName(_folder.filePath(QStringLiteral("nothing"))));
-    const QUrl link(QStringLiteral("https://meeting.vemora.localhost/agreement?ticket=secret-ticket"));
+    // A password in the address, and a right-to-left override that would show the name reversed.
+    const QUrl link(QStringLiteral("https://user:PASSWORD@meeting.vemora.localhost/agreement?ticket=secret-ticket"
+                                   "&name=%E2%80%AEtxt.exe"));
     QSignalSpy notOpened(ZeLinkOpener::instance(), &ZeLinkOpener::sigNotOpened);
     QVERIFY(QDesktopServices::openUrl(link));
     if (opens) {
@@ -123,7 +130,8 @@ void tst_ZeLinkOpener::opensOrTellsTheUser()
         return;
     }
     QTRY_COMPARE(notOpened.size(), 1);
-    QCOMPARE(QApplication::clipboard()->text(), link.toString());
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("https://meeting.vemora.localhost/agreement?ticket=secret-ticket&name=%E2%80%AEtxt.exe"));
     ZeToastDialog *toast = ZeToast::instance()->currentToast();
     QVERIFY(toast && toast->isVisible());
     QCOMPARE(toast->window(), &_window);
@@ -131,25 +139,74 @@ void tst_ZeLinkOpener::opensOrTellsTheUser()
              QStringLiteral("无法打开链接，链接地址已复制，可粘贴到浏览器中打开"));
     const QString log = linkLog().join(QLatin1Char('\n'));
     QVERIFY2(log.contains(QStringLiteral("the desktop could not open https://meeting.vemora.localhost (")), qPrintable(log));
-    QVERIFY2(!log.contains(QStringLiteral("secret-ticket")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("secret-ticket")) && !log.contains(QStringLiteral("PASSWORD")),
+             qPrintable(log));
     QVERIFY(!QFile::exists(_folder.filePath(QStringLiteral("opened"))));
     ZeWidgetShot::save(&_window, QStringLiteral("ZeLinkOpener_not_opened"));
 }
 
-void tst_ZeLinkOpener::noticeInEnglish()
+void tst_ZeLinkOpener::refusesAnAddressThatIsNotValid_data()
 {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("a port out of range") << "https://meeting.vemora.localhost:99999/agreement?ticket=secret-ticket";
+    QTest::newRow("a blank in the host") << "https://meeting vemora.localhost/agreement?ticket=secret-ticket";
+    QTest::newRow("an unclosed bracket") << "http://[::1/agreement?ticket=secret-ticket";
+    QTest::newRow("no host") << "https:///agreement?ticket=secret-ticket";
+}
+
+// An address that does not parse has no text (xdg-open would get an empty argument, and the
+// clipboard nothing), and one without a host names no page: neither is run nor copied, and the
+// toast says what is wrong.
+void tst_ZeLinkOpener::refusesAnAddressThatIsNotValid()
+{
+    QFETCH(QString, address);
+    qputenv("BROWSER", QFile::encodeName(_folder.filePath(QStringLiteral("browser"))));
+    const QUrl link(address);
+    QSignalSpy notOpened(ZeLinkOpener::instance(), &ZeLinkOpener::sigNotOpened);
+    QDesktopServices::openUrl(link);
+    QCOMPARE(notOpened.size(), 1);
+    QVERIFY(ZeLinkOpener::instance()->findChildren<QProcess *>().isEmpty());
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+    ZeToastDialog *toast = ZeToast::instance()->currentToast();
+    QVERIFY(toast && toast->isVisible());
+    QCOMPARE(toast->textLabel()->text().remove(QLatin1Char('\n')), QStringLiteral("无法打开链接：链接地址无效"));
+    const QString log = linkLog().join(QLatin1Char('\n'));
+    QVERIFY2(log.contains(QStringLiteral("refused a %1 link whose address is not valid").arg(link.scheme())),
+             qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("secret-ticket")), qPrintable(log));
+    QVERIFY(!QFile::exists(_folder.filePath(QStringLiteral("opened"))));
+    if (QByteArray(QTest::currentDataTag()) == "no host")
+        ZeWidgetShot::save(&_window, QStringLiteral("ZeLinkOpener_not_valid"));
+}
+
+void tst_ZeLinkOpener::noticesInEnglish_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("shot");
+    QTest::newRow("not opened") << "https://meeting.vemora.localhost/privacy"
+                                << "The link could not be opened. Its address has been copied: paste it into a browser."
+                                << "ZeLinkOpener_not_opened_en";
+    QTest::newRow("not valid") << "https:///privacy" << "The link could not be opened: its address is not valid."
+                               << "ZeLinkOpener_not_valid_en";
+}
+
+void tst_ZeLinkOpener::noticesInEnglish()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, notice);
+    QFETCH(QString, shot);
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
     QVERIFY(QCoreApplication::installTranslator(&english));
     qputenv("BROWSER", "ze-no-such-browser");
     QSignalSpy notOpened(ZeLinkOpener::instance(), &ZeLinkOpener::sigNotOpened);
-    QVERIFY(QDesktopServices::openUrl(QUrl(QStringLiteral("https://meeting.vemora.localhost/privacy"))));
+    QVERIFY(QDesktopServices::openUrl(QUrl(address)));
     QTRY_COMPARE(notOpened.size(), 1);
     ZeToastDialog *toast = ZeToast::instance()->currentToast();
     QVERIFY(toast && toast->isVisible());
-    QCOMPARE(toast->textLabel()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
-             QStringLiteral("The link could not be opened. Its address has been copied: paste it into a browser."));
-    ZeWidgetShot::save(&_window, QStringLiteral("ZeLinkOpener_not_opened_en"));
+    QCOMPARE(toast->textLabel()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(), notice);
+    ZeWidgetShot::save(&_window, shot);
     QCoreApplication::removeTranslator(&english);
 }
 

@@ -237,7 +237,7 @@ void tst_WebKitViews::failurePanelTextsAndRetranslation()
     QVERIFY(english.load(QStringLiteral(":/translations/en_US.qm")));
     QVERIFY(QCoreApplication::installTranslator(&english));
     QTRY_COMPARE(tips->text(), QStringLiteral("Page load failed"));
-    QCOMPARE(desc->text(), QStringLiteral("Don't be nervous, please refresh or exit and try again"));
+    QCOMPARE(desc->text(), QStringLiteral("Don't worry. Please refresh or exit and try again"));
     QCOMPARE(refresh->text(), QStringLiteral("Refresh"));
     ZeWidgetShot::save(&panel, QStringLiteral("WebLoadFailView_en"));
     QCoreApplication::removeTranslator(&english);
