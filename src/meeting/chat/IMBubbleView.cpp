@@ -124,7 +124,10 @@ void IMBubbleView::_fitTopRow()
 
 void IMBubbleView::setMessageString(const QString &message)
 {
-    _content->setText(_content->fontMetrics().elidedText(message, Qt::ElideRight, _content->width()));
+    const QString shown = _content->fontMetrics().elidedText(message, Qt::ElideRight, _content->width());
+    _content->setText(shown);
+    // The bubble's size is fixed: a longer message is read whole in its tooltip (and in the chat).
+    _content->setToolTip(shown == message ? QString() : message);
 }
 
 QStringList IMBubbleView::getFaceList() const

@@ -205,6 +205,11 @@ void tst_IMBubbleView::labelsElideAndKeepTheirSize()
     const QString excerpt = bubble->contentLabel()->text();
     QVERIFY(excerpt.endsWith(QChar(0x2026)));
     QVERIFY(bubble->contentLabel()->fontMetrics().horizontalAdvance(excerpt) <= bubble->contentLabel()->width());
+    // The whole message in its tooltip, and none once it fits.
+    QCOMPARE(bubble->contentLabel()->toolTip(), longContent);
+    bubble->setMessageString(QStringLiteral("谢谢"));
+    QVERIFY(bubble->contentLabel()->toolTip().isEmpty());
+    bubble->setMessageString(longContent);
     bubble->setTargetNameString(QStringLiteral("对所有人说："));
     QCOMPARE(bubble->targetLabel()->text(), QStringLiteral("对所有人说："));
     ZeWidgetShot::save(&host, QStringLiteral("IMBubbleView_long_texts"));
