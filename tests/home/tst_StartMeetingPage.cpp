@@ -283,6 +283,9 @@ void tst_StartMeetingPage::linkShowsWholeInItsBox()
     QCOMPARE(label->text().remove(QChar(0x200B)), OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(link, false));
     QVERIFY(label->toolTip().isEmpty());
     QCOMPARE(childStartMeetingPage<QWidget>(dialog, "widget_link")->height() > 49, grows);
+    ZeWidgetShot::save(dialog,
+                       QStringLiteral("ConfJoinLinkDialog-")
+                           + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
 }
 
 void tst_StartMeetingPage::eachLinkCopyIsReportedOnce()
