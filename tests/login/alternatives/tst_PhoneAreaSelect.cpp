@@ -34,6 +34,17 @@ PhoneAreaItem phoneAreaRow(const PhoneAreaSelect &picker, int row)
     return view->model()->index(row, 0).data(Qt::UserRole + 1).value<PhoneAreaItem>();
 }
 
+// A picker of `mode` shown in `owner`, as its owners show it under a field.
+PhoneAreaSelect *shownPicker(QWidget &owner, int mode)
+{
+    owner.resize(300, 280);
+    auto *picker = new PhoneAreaSelect(mode, &owner);
+    picker->move(10, 10);
+    owner.show();
+    picker->show();
+    return picker;
+}
+
 } // namespace
 
 // The country-code table in the resource tree and the picker that lists it.
@@ -226,11 +237,7 @@ void tst_PhoneAreaSelect::rowsArePaintedPerMode()
 {
     for (int mode : {0, 1}) {
         QWidget owner;
-        owner.resize(300, 280);
-        auto *picker = new PhoneAreaSelect(mode, &owner);
-        picker->move(10, 10);
-        owner.show();
-        picker->show();
+        PhoneAreaSelect *picker = shownPicker(owner, mode);
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         auto *view = picker->findChild<QListView *>(QStringLiteral("listView"));
         view->setCurrentIndex(view->model()->index(1, 0));
@@ -257,11 +264,7 @@ void tst_PhoneAreaSelect::everyNameShowsWhole()
     const auto restore =
         qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     QWidget owner;
-    owner.resize(300, 280);
-    auto *picker = new PhoneAreaSelect(mode, &owner);
-    picker->move(10, 10);
-    owner.show();
-    picker->show();
+    PhoneAreaSelect *picker = shownPicker(owner, mode);
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     auto *view = picker->findChild<QListView *>(QStringLiteral("listView"));
     // Page by page through the whole list, "United Arab Emirates" and "Papua New Guinea" included.
