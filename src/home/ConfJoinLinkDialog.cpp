@@ -5,8 +5,31 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
+
+namespace {
+
+// The link box's height in the form: two lines of a long link fit it.
+constexpr int kLinkBoxHeight = 49;
+
+// `link` with a zero-width space after each of the marks a link may break after, so that a label
+// wraps it there: a link has no blanks a line could break at.
+QString breakableLink(const QString &link)
+{
+    static const QString marks = QStringLiteral("/.?&=#");
+    QString text;
+    text.reserve(link.size() * 2);
+    for (int i = 0; i < link.size(); ++i) {
+        text += link.at(i);
+        // Not inside the "//" after the scheme.
+        const bool doubled = link.at(i) == QLatin1Char('/') && i + 1 < link.size() && link.at(i + 1) == QLatin1Char('/');
+        if (marks.contains(link.at(i)) && !doubled)
+            text += QChar(0x200B);
+    }
+    return text;
+}
+
+} // namespace
 
 ConfJoinLinkDialog::ConfJoinLinkDialog(QWidget *parent)
     : BaseFramelessDialog(parent)
@@ -34,16 +57,19 @@ void ConfJoinLinkDialog::setLink(const QString &link)
 
 void ConfJoinLinkDialog::_showLink()
 {
-    // The link's box has the dialog's fixed width: a longer link is shortened in its middle, whole
-    // in the tooltip, and copied whole.
+    // The link's box has the dialog's fixed width: a longer link breaks into lines after its
+    // slashes, dots and query marks, never inside a name or a number, and the box grows by what
+    // its lines lack only where its fixed height cannot hold them. The copy takes the link as is.
     QLabel *label = _ui->lb_link;
     label->ensurePolished();
+    label->setWordWrap(true);
+    label->setText(breakableLink(_link));
+    label->setToolTip(QString());
     const QMargins outer = _ui->verticalLayout->contentsMargins();
     const QMargins inner = _ui->horizontalLayout_2->contentsMargins();
     const int room = minimumWidth() - outer.left() - outer.right() - inner.left() - inner.right();
-    const QString shown = label->fontMetrics().elidedText(_link, Qt::ElideMiddle, room);
-    label->setText(shown);
-    label->setToolTip(shown == _link ? QString() : _link);
+    const int needed = label->heightForWidth(room) + inner.top() + inner.bottom();
+    _ui->widget_link->setFixedHeight(qMax(kLinkBoxHeight, needed));
 }
 
 void ConfJoinLinkDialog::onCopyClicked()

@@ -8,6 +8,7 @@
 #include "ZeCloudConfigPresenter.h"
 #include "ZeImageView.h"
 #include "ZeInstallSettings.h"
+#include "ZeLabelElide.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -28,11 +29,6 @@ const char kProfileDefaultPicture[] = ":/res/home/contact_big.png";
 const QString kShowEnterprise = QStringLiteral("showOwnedEnterprise");
 const QString kShowDownload = QStringLiteral("showDownloadPhoneVersion");
 const QString kShowGuide = QStringLiteral("showUserGuide");
-
-QString elided(const QLabel *label, const QString &text)
-{
-    return label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
-}
 
 } // namespace
 
@@ -230,7 +226,7 @@ void ProfileWidget::updateUserPhoto()
 void ProfileWidget::updateUserInfo()
 {
     updateUserPhoto();
-    _ui->lb_name->setText(elided(_ui->lb_name, HomeAccount::displayName()));
+    ZeLabelElide::show(_ui->lb_name, HomeAccount::displayName());
     _ui->lb_phone->setText(phoneText(HomeAccount::phoneNumber()));
     _updateCompanyUi();
 }
@@ -309,7 +305,7 @@ void ProfileWidget::_updateCompanyUi()
 {
     const QString name = QString::fromUtf8(OrvaSdkAdaptor::getInstance()->getEnterpriseInfo().displayName.c_str());
     if (!name.isEmpty())
-        _ui->lb_companyname->setText(elided(_ui->lb_companyname, name));
+        ZeLabelElide::show(_ui->lb_companyname, name);
 }
 
 void ProfileWidget::_setConstraint(bool fixed)

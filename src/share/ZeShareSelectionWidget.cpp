@@ -5,6 +5,7 @@
 #include "ZeApplication.h"
 #include "ZeDialog.h"
 #include "ZeFundation.h"
+#include "ZeLabelLine.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidgetDataSource.h"
 #include "ZeShareWindowPictures.h"
@@ -61,14 +62,15 @@ bool pickerInEnglish()
     return ZeApplication::currentLanguage() == QLatin1String("en_US");
 }
 
-// The two questions' fixed heights, in the product's language and in English.
+// The two questions' fixed heights, in every language whose texts fit them.
 constexpr int kSpeakerQuestionHeight = 200;
-constexpr int kSpeakerQuestionHeightEnglish = 230;
 constexpr int kConflictQuestionHeight = 170;
-constexpr int kConflictQuestionHeightEnglish = 180;
-// How far the gap under the message and the gap above it may give way to the message.
+// How far the gap under the message, the gap under the title bar and the spacing between the
+// subject and the message may give way to the texts.
 constexpr int kQuestionLeastGapBelow = 4;
+constexpr int kQuestionLeastGapAbove = 4;
 constexpr int kQuestionLeastSpacing = 4;
+constexpr int kQuestionSqueezePasses = 8;
 
 // Sets the question's texts in the font they are drawn in: the dialog's own style comes only when it
 // shows, after it wrapped the message at the label's width in the default font. A wrapped line
@@ -89,20 +91,89 @@ void setQuestionTexts(ZeDialog *question, const QString &subTitle, const QString
     question->setMessage(wrapped);
 }
 
-// Grows the question by what its subject and its message lack of their lines' height (a longer
-// language, a screen of larger fonts), rather than cut them; never shrinks it.
-void growQuestion(ZeDialog *question)
+// The gap above the subject, under the title bar: the spacer before the dialog's content.
+QSpacerItem *gapAboveSubject(ZeDialog *question)
 {
-    if (!question->layout())
+    auto *content = question->findChild<QWidget *>(QStringLiteral("contentStackedWidget"));
+    QLayout *around = content && content->parentWidget() ? content->parentWidget()->layout() : nullptr;
+    const int at = around ? around->indexOf(content) : -1;
+    return at > 0 ? around->itemAt(at - 1)->spacerItem() : nullptr;
+}
+
+// Takes up to `excess` pixels from `gap`, no further than `least`; returns what is left to take.
+int shrinkGap(QSpacerItem *gap, int excess, int least)
+{
+    if (!gap || excess <= 0)
+        return excess;
+    const int now = gap->sizeHint().height();
+    const int given = qMin(excess, qMax(0, now - least));
+    gap->changeSize(gap->sizeHint().width(), now - given, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    return excess - given;
+}
+
+// The gap below the message, the one above the subject and the spacing between them give way, in
+// this order and no further than their least, to `excess` pixels the question's texts need.
+void squeezeGaps(ZeDialog *question, int excess)
+{
+    auto *column = question->findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_7"));
+    if (!column)
         return;
+    for (int i = 0; excess > 0 && i < column->count(); ++i)
+        excess = shrinkGap(column->itemAt(i)->spacerItem(), excess, kQuestionLeastGapBelow);
+    excess = shrinkGap(gapAboveSubject(question), excess, kQuestionLeastGapAbove);
+    const int gaps = column->count() - 1;
+    if (excess > 0 && gaps > 0)
+        column->setSpacing(qMax(kQuestionLeastSpacing, column->spacing() - (excess + gaps - 1) / gaps));
+    // The layouts and the size hints they keep, from the column out to the question's.
+    for (QWidget *widget = column->parentWidget(); widget && widget != question; widget = widget->parentWidget()) {
+        if (widget->layout())
+            widget->layout()->invalidate();
+        widget->updateGeometry();
+    }
+    question->layout()->invalidate();
+}
+
+// Lays the question out now, its own layout first, then the layout of each widget in it, which
+// would otherwise wait for the event loop.
+void layOut(ZeDialog *question)
+{
     question->layout()->activate();
+    for (QWidget *widget : question->findChildren<QWidget *>())
+        if (widget->layout())
+            widget->layout()->activate();
+}
+
+// What the question's subject and message lack of their lines' height, laid out as it is now.
+int shortfallOf(ZeDialog *question)
+{
+    layOut(question);
     int shortfall = 0;
     for (const char *name : {"lb_subTitle_p1", "lb_msg_p1"}) {
         const auto *label = question->findChild<QLabel *>(QLatin1String(name));
         if (!label || !label->isVisibleTo(question))
             continue;
+        // Lines whose glyphs fit the label's height lack only blank leading.
+        if (!label->wordWrap() && ZeLabelLine::inkFits(label, label->text(), label->height()))
+            continue;
         const int wanted = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
         shortfall += std::max(0, wanted - label->height());
+    }
+    return shortfall;
+}
+
+// Gives the question's subject and message what they lack of their lines' height (a longer
+// language, a screen of larger fonts), rather than cut them: first from the gaps around them, a
+// pixel at a time as the layout hands them on, then by growing the question by the rest; never
+// shrinks it.
+void growQuestion(ZeDialog *question)
+{
+    if (!question->layout())
+        return;
+    int shortfall = shortfallOf(question);
+    // A layout short of its minimum shares the lack among its items: each pass measures again.
+    for (int pass = 0; shortfall > 0 && pass < kQuestionSqueezePasses; ++pass) {
+        squeezeGaps(question, shortfall);
+        shortfall = shortfallOf(question);
     }
     if (shortfall > 0)
         question->setFixedHeight(question->height() + shortfall);
@@ -126,28 +197,15 @@ protected:
     }
 };
 
-// Keeps the question at its fixed height: the gaps below and above the message give way, in this
-// order, to a message that needs the room, so that the message stays whole above the buttons; a
-// message that needs more still makes the question taller.
+// Keeps the question at its fixed height: the gaps around the message give way to a message that
+// needs the room, so that the message stays whole above the buttons; a message that needs more
+// still makes the question taller, by what it lacks.
 void fitQuestion(ZeDialog *question, int height)
 {
     question->setFixedHeight(height);
-    auto *column = question->findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_7"));
-    if (!column || !question->layout())
+    if (!question->layout())
         return;
-    int excess = question->layout()->minimumSize().height() - height;
-    for (int i = 0; excess > 0 && i < column->count(); ++i) {
-        QSpacerItem *gap = column->itemAt(i)->spacerItem();
-        if (!gap)
-            continue;
-        const int now = gap->sizeHint().height();
-        const int given = qMin(excess, qMax(0, now - kQuestionLeastGapBelow));
-        gap->changeSize(gap->sizeHint().width(), now - given, QSizePolicy::Minimum, QSizePolicy::Fixed);
-        excess -= given;
-    }
-    if (excess > 0)
-        column->setSpacing(qMax(kQuestionLeastSpacing, column->spacing() - excess));
-    column->invalidate();
+    squeezeGaps(question, question->layout()->minimumSize().height() - height);
     growQuestion(question);
     // Again as it shows and as it is laid out anew: a screen of other fonts may need more.
     question->installEventFilter(new QuestionGrowth(question));
@@ -485,7 +543,7 @@ void ZeShareSelectionWidget::_showSpeakerDialog()
                "声音和语音说话时，可能会产生回声。建议使用支持双声道的扬声器，或者关闭共享时采集电脑声音。"));
         _speakerDialog->addButton(tr("取消"), ZeDialogButton::Secondary);
         _speakerDialog->addButton(tr("仍要共享"), ZeDialogButton::Primary);
-        fitQuestion(_speakerDialog, pickerInEnglish() ? kSpeakerQuestionHeightEnglish : kSpeakerQuestionHeight);
+        fitQuestion(_speakerDialog, kSpeakerQuestionHeight);
 
         connect(_speakerDialog, &ZeDialog::clickedButton, this, [this](int sign) { _dialogAnswer = sign; });
         connect(_speakerDialog, &ZeDialog::sigCloseAction, this, [this] { _dialogAnswer = 0; });
@@ -515,7 +573,7 @@ void ZeShareSelectionWidget::_checkConflict()
         setQuestionTexts(_conflictDialog, tr("发起共享"), tr("他人正在共享，发起新共享将替换他人共享，确定继续共享？"));
         _conflictDialog->addButton(tr("取消"), ZeDialogButton::Secondary);
         _conflictDialog->addButton(tr("确定"), ZeDialogButton::Primary);
-        fitQuestion(_conflictDialog, pickerInEnglish() ? kConflictQuestionHeightEnglish : kConflictQuestionHeight);
+        fitQuestion(_conflictDialog, kConflictQuestionHeight);
         connect(_conflictDialog, &ZeDialog::clickedButton, this, [this](int sign) { _dialogAnswer = sign; });
         connect(_conflictDialog, &ZeDialog::sigCloseAction, this, [this] { _dialogAnswer = 0; });
     }

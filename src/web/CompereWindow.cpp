@@ -7,6 +7,7 @@
 #include "AutoResizeHandler.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
+#include "ZeLabelElide.h"
 #include "ZePageAddressLog.h"
 #include "ZeSystemInfo.h"
 #include "ZeWebView.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QTimer>
 #include <QList>
 #include <QPair>
@@ -29,7 +29,6 @@ const QString kWebFullScreenKey = QStringLiteral("switch2fullscreen");
 const QString kWebNormalKey = QStringLiteral("switch2normalscreen");
 const QString kMaxIcon = QStringLiteral(":/res/meeting/meeting_max.png");
 const QString kRestoreIcon = QStringLiteral(":/res/meeting/ic_meeting_over.png");
-constexpr int kCompereTitleWidth = 200;
 constexpr int kMeetingControlModule = 4;
 // Centring waits for the first layout pass, which fixes the window's size.
 constexpr int kCentreDelayMs = 100;
@@ -105,8 +104,7 @@ void CompereWindow::loadCompere(const QString &title, const QString &url, bool h
         _webView->load(QUrl(_url));
     }
     _title = title;
-    _ui->lb_title->setText(
-        QFontMetrics(_ui->lb_title->font()).elidedText(title, Qt::ElideRight, kCompereTitleWidth));
+    ZeLabelElide::show(_ui->lb_title, title);
     if (hidden)
         return;
     if (isMinimized())

@@ -636,10 +636,10 @@ void tst_HomeWindow::startPageInvitesWithTheServicesRoomRecord()
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("bt_copy_join")), Qt::LeftButton);
     auto *link = _home->findChild<ConfJoinLinkDialog *>();
     QVERIFY(link);
-    // The link is shown whole, or shortened in its middle with the whole in its tooltip.
+    // The link is shown whole, broken into lines where it is long (at zero-width spaces).
     const QLabel *shownLink = link->findChild<QLabel *>(QStringLiteral("lb_link"));
-    QCOMPARE(shownLink->toolTip().isEmpty() ? shownLink->text() : shownLink->toolTip(),
-             serviceAddress(QStringLiteral("/j/6000001")));
+    QCOMPARE(shownLink->text().remove(QChar(0x200B)), serviceAddress(QStringLiteral("/j/6000001")));
+    QVERIFY(shownLink->toolTip().isEmpty());
     link->close();
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("bt_copy_text")), Qt::LeftButton);
     auto *text = _home->findChild<ConfJoinTextDialog *>();

@@ -8,6 +8,7 @@
 #include "ZeCacheKey.h"
 #include "ZeCloudConfigPresenter.h"
 #include "ZeTestMain.h"
+#include "ZeTextFit.h"
 #include "ZeWidgetShot.h"
 
 #include <QApplication>
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void shareLinkDropsTheTrackingTail_data();
     void shareLinkDropsTheTrackingTail();
     void eachLinkCopyIsReportedOnce();
+    void linkShowsWholeInItsBox_data();
+    void linkShowsWholeInItsBox();
     void passwordLabelFollowsTheCachedRoom();
     void inviteSwitches_data();
     void inviteSwitches();
@@ -299,8 +302,49 @@ void tst_StartMeetingPage::shareLinkDropsTheTrackingTail()
     auto *dialog = _window->findChild<ConfJoinLinkDialog *>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
-    QCOMPARE(childStartMeetingPage<QLabel>(dialog, "lb_link")->text(),
+    QCOMPARE(childStartMeetingPage<QLabel>(dialog, "lb_link")->text().remove(QChar(0x200B)),
              OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(shareLink, false));
+}
+
+void tst_StartMeetingPage::linkShowsWholeInItsBox_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("one line") << "https://m.vemora.test/j/6000001" << false;
+    QTest::newRow("two lines") << "https://meeting.vemora.example.localhost:39763/j/6000001" << false;
+    QTest::newRow("more than the box holds")
+        << "https://meeting.vemora.example.localhost:39763/j/6000001/a-rather-long-path/"
+           "with.several.parts/and/more.of.them/still/going/on"
+        << true;
+}
+
+void tst_StartMeetingPage::linkShowsWholeInItsBox()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, grows);
+    _page->setConfConfig(QStringLiteral("Demo User"), QString(), link, QStringLiteral("6000001"), QString(), QString(),
+                         QString(), QString());
+    _page->setMeetingNum(QStringLiteral("6000001"));
+    QTest::mouseClick(childStartMeetingPage<QPushButton>(_page, "bt_copy_join"), Qt::LeftButton);
+    auto *dialog = _window->findChild<ConfJoinLinkDialog *>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QLabel *label = childStartMeetingPage<QLabel>(dialog, "lb_link");
+    QTRY_VERIFY(ZeTextFit::measure(label).measured);
+    // Whole, with no tooltip standing in for it, and broken only at the link's marks.
+    const ZeTextFit::Measure fit = ZeTextFit::measure(label);
+    QVERIFY2(!fit.cut(), qPrintable(QStringLiteral("%1 needs %2 x %3, has %4 x %5")
+                                        .arg(fit.text)
+                                        .arg(fit.needed.width())
+                                        .arg(fit.needed.height())
+                                        .arg(fit.room.width())
+                                        .arg(fit.room.height())));
+    QCOMPARE(label->text().remove(QChar(0x200B)), OrvaSdkAdaptor::getInstance()->convertUrlToCustomWithCK(link, false));
+    QVERIFY(label->toolTip().isEmpty());
+    QCOMPARE(childStartMeetingPage<QWidget>(dialog, "widget_link")->height() > 49, grows);
+    ZeWidgetShot::save(dialog,
+                       QStringLiteral("ConfJoinLinkDialog-")
+                           + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
 }
 
 void tst_StartMeetingPage::eachLinkCopyIsReportedOnce()
@@ -593,7 +637,7 @@ void tst_StartMeetingPage::languageChangeKeepsTheRoomData()
     QCOMPARE(childStartMeetingPage<QLabel>(_page, "lb_password")->text(), QStringLiteral("A meeting password has been set"));
     QCOMPARE(childStartMeetingPage<QPushButton>(_page, "bt_start_meeting")->text(), QStringLiteral("Start a Meeting"));
     QTRY_COMPARE(childStartMeetingPage<QLabel>(linkDialog, "lb_title")->text(), QStringLiteral("Link invitation"));
-    QVERIFY(childStartMeetingPage<QLabel>(linkDialog, "lb_link")->text().startsWith(QLatin1String("https://m.vemora.test/j/6000001")));
+    QVERIFY(childStartMeetingPage<QLabel>(linkDialog, "lb_link")->text().remove(QChar(0x200B)).startsWith(QLatin1String("https://m.vemora.test/j/6000001")));
     linkDialog->close();
     ZeWidgetShot::save(_page, QStringLiteral("StartMeetingPage-en_US"));
     for (const char *button : {"bt_copy_text", "shareByWechatBtn"}) {

@@ -319,8 +319,9 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage_data()
     QTest::addColumn<int>("speakerHeight");
     QTest::addColumn<int>("conflictHeight");
     QTest::newRow("zh") << QStringLiteral("zh_CN") << 24 << 200 << 170;
-    // English texts are longer: the option boxes stand closer, the questions are taller.
-    QTest::newRow("en") << QStringLiteral("en_US") << 12 << 230 << 180;
+    // English texts are longer: the option boxes stand closer; the questions' gaps give way to the
+    // messages' longer lines, which fit the same heights.
+    QTest::newRow("en") << QStringLiteral("en_US") << 12 << 200 << 170;
 }
 
 void tst_ZeShareSelectionWidget::questionsInEachLanguage()
@@ -373,6 +374,7 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
     struct Seen
     {
         int height = 0;
+        QSize subject;
         QString fit;
     };
     auto speaker = std::make_shared<Seen>();
@@ -387,6 +389,8 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
             ZeDialog *d = question();
             if (d && d->isVisible()) {
                 seen->height = d->height();
+                if (const auto *subject = d->findChild<QLabel *>(QStringLiteral("lb_subTitle_p1")))
+                    seen->subject = subject->size();
                 seen->fit = fits(d);
             }
             return d;
@@ -399,12 +403,14 @@ void tst_ZeShareSelectionWidget::questionsInEachLanguage()
     clickShare(p);
     QVERIFY(*speakerAnswered);
     QVERIFY(*conflictAnswered);
-    // At least the form's height; a few pixels more where the font's lines need them.
-    QVERIFY2(speaker->height >= speakerHeight && speaker->height <= speakerHeight + 8,
-             qPrintable(QString::number(speaker->height)));
+    // The subject on the form's one line of 26 pixels where its glyphs fit it, whatever blank
+    // leading its font's line has; the question at the form's height where its texts fit it, as
+    // both languages' do once the gaps around them give way: not a pixel more.
+    QCOMPARE(speaker->subject, QSize(380, 26));
+    QCOMPARE(conflict->subject, QSize(380, 26));
+    QCOMPARE(speaker->height, speakerHeight);
     QVERIFY2(speaker->fit.isEmpty(), qPrintable(speaker->fit));
-    QVERIFY2(conflict->height >= conflictHeight && conflict->height <= conflictHeight + 8,
-             qPrintable(QString::number(conflict->height)));
+    QCOMPARE(conflict->height, conflictHeight);
     QVERIFY2(conflict->fit.isEmpty(), qPrintable(conflict->fit));
 }
 

@@ -1,10 +1,12 @@
 #include "ZeCutTextWatch.h"
 
+#include "ZePaintedTexts.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTextFit.h"
 #include "ZeWidgetShot.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -42,6 +44,14 @@ QString sizeText(const QSize &size)
 bool inQtFileDialog(const QWidget *widget)
 {
     return qobject_cast<const QFileDialog *>(widget->window()) != nullptr;
+}
+
+// The item view whose rows `object` paints: its viewport.
+QAbstractItemView *viewOf(QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    auto *view = widget ? qobject_cast<QAbstractItemView *>(widget->parentWidget()) : nullptr;
+    return view && view->viewport() == widget && !inQtFileDialog(view) ? view : nullptr;
 }
 
 bool isTextWidget(const QObject *object)
@@ -125,6 +135,13 @@ void ZeCutTextWatch::inspect(QWidget *shown)
     QList<QWidget *> widgets = shown->findChildren<QWidget *>();
     widgets.prepend(shown);
     for (QWidget *widget : qAsConst(widgets)) {
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget);
+            view && view->isVisible() && !inQtFileDialog(view)) {
+            // Seen cut in the picture: noted at once.
+            const QStringList rows = itemFaults(view);
+            for (const QString &row : rows)
+                confirm(row);
+        }
         if (!isTextWidget(widget) || !widget->isVisible())
             continue;
         QString text;
@@ -145,6 +162,13 @@ bool ZeCutTextWatch::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint && isTextWidget(watched))
         review(static_cast<QWidget *>(watched));
+    // An item view's rows are measured by painting them again: after the paint, never inside it.
+    if (event->type() == QEvent::Paint && !ZePaintedTexts::recording()) {
+        if (QAbstractItemView *view = viewOf(watched); view && !_itemSuspects.contains(view)) {
+            _itemSuspects.insert(view, ItemSuspects{view, {}});
+            _recheck->start();
+        }
+    }
     if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
         checkTitle(static_cast<QWidget *>(watched));
     return QObject::eventFilter(watched, event);
@@ -177,20 +201,103 @@ QString ZeCutTextWatch::fault(const QWidget *widget, QString *text)
     *text = measure.text;
     if (!measure.measured)
         return QString();
+    const QString found = verdict(measure, ZeTextFit::describe(widget));
+    if (found.isEmpty() && measure.slack() < kNearPixels && !measure.shortened && !measure.wraps)
+        note(QStringLiteral("near its limit (%1 px to spare): %2 \"%3\"")
+                 .arg(measure.slack())
+                 .arg(ZeTextFit::describe(widget), measure.text));
+    return found;
+}
+
+bool ZeCutTextWatch::ellipsisIsTheProgramsOwn(const QString &text) const
+{
+    // The program's own text with its ellipsis ("Loading…"): another mark in its place no longer
+    // matches it. One that stands in a filled-in argument ("Alice Wa… said") still does.
+    if (!_isProgramText || !_isProgramText(text))
+        return false;
+    QString marked = text;
+    marked.replace(QChar(0x2026), QChar(0x25a1));
+    return !_isProgramText(marked);
+}
+
+QString ZeCutTextWatch::verdict(const ZeTextFit::Measure &measure, const QString &described) const
+{
     // One line per text in the reports, however many lines it has.
     QString oneLine = measure.text;
     oneLine.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    const QString where = QStringLiteral("%1 \"%2\"").arg(ZeTextFit::describe(widget), oneLine);
+    const QString where = QStringLiteral("%1 \"%2\"").arg(described, oneLine);
     if (measure.cut()) {
         return QStringLiteral("%1 needs %2 in %3%4")
             .arg(where, sizeText(measure.needed), sizeText(measure.room),
-                 measure.clipped ? QStringLiteral(", its parents cut it") : QString());
+                 measure.clipped   ? QStringLiteral(", its parents cut it")
+                 : measure.covered ? QStringLiteral(", a widget laid over it hides it")
+                                   : QString());
     }
+    if (measure.shortened && ZeTextFit::isLink(measure.whole))
+        return QStringLiteral("%1 is the link \"%2\" shortened").arg(where, measure.whole);
+    if (measure.shortened && measure.wholeFits)
+        return QStringLiteral("%1 is \"%2\" shortened where the whole fits").arg(where, measure.whole);
     if (measure.shortened && _isProgramText && _isProgramText(measure.whole))
         return QStringLiteral("%1 is the program's \"%2\" shortened").arg(where, measure.whole);
-    if (measure.slack() < kNearPixels && !measure.shortened && !measure.wraps)
-        note(QStringLiteral("near its limit (%1 px to spare): %2").arg(measure.slack()).arg(where));
+    if (measure.elided && !ellipsisIsTheProgramsOwn(measure.text))
+        return QStringLiteral("%1 is shortened, and no tooltip holds its whole").arg(where);
     return QString();
+}
+
+QStringList ZeCutTextWatch::faultsIn(QWidget *root, ProgramText isProgramText)
+{
+    ZeCutTextWatch watch(std::move(isProgramText), [] { return false; });
+    watch._notesFile.clear();
+    QStringList found;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
+        QString text;
+        if (isTextWidget(widget)) {
+            const QString fault = watch.fault(widget, &text);
+            if (!fault.isEmpty())
+                found << fault;
+        }
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+            found << watch.itemFaults(view);
+    }
+    return found;
+}
+
+QStringList ZeCutTextWatch::itemFaults(QAbstractItemView *view) const
+{
+    QStringList found;
+    const QString described = ZeTextFit::describe(view);
+    const QVector<ZeTextFit::Measure> measures = ZeTextFit::measureItems(view);
+    for (const ZeTextFit::Measure &measure : measures) {
+        const QString fault = verdict(measure, described + QStringLiteral(" > ") + measure.item);
+        if (!fault.isEmpty())
+            found << fault;
+    }
+    return found;
+}
+
+void ZeCutTextWatch::reviewItems(QAbstractItemView *view)
+{
+    const QHash<QString, QElapsedTimer> seen = _itemSuspects.value(view).since;
+    _itemSuspects.remove(view);
+    const QWindow *shown = view->window()->windowHandle();
+    if (!view->isVisible() || !shown || !shown->isExposed())
+        return;
+    const QStringList found = itemFaults(view);
+    ItemSuspects still{view, {}};
+    for (const QString &fault : found) {
+        // A cut row noted once it lasted: a list being filled or scrolled is not.
+        QElapsedTimer since = seen.value(fault);
+        if (!since.isValid())
+            since.start();
+        if (since.hasExpired(kSettleMs))
+            confirm(fault);
+        else
+            still.since.insert(fault, since);
+    }
+    if (!still.since.isEmpty())
+        _itemSuspects.insert(view, still);
 }
 
 void ZeCutTextWatch::review(QWidget *widget)
@@ -281,7 +388,15 @@ void ZeCutTextWatch::recheck()
         }
         review(suspect->widget);
     }
-    if (_suspects.isEmpty())
+    const QList<const QAbstractItemView *> views = _itemSuspects.keys();
+    for (const QAbstractItemView *key : views) {
+        const QPointer<QAbstractItemView> view = _itemSuspects.value(key).view;
+        if (view)
+            reviewItems(view);
+        else
+            _itemSuspects.remove(key);
+    }
+    if (_suspects.isEmpty() && _itemSuspects.isEmpty())
         _recheck->stop();
 }
 

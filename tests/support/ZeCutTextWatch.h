@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZeTextFit.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -10,6 +12,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QTimer;
 class QWidget;
 
@@ -22,7 +25,10 @@ class QWidget;
 // shortened with an ellipsis counts as whole when its tooltip has it, unless that whole text is one
 // of the program's own (`ProgramText`), which are never shortened: only the service's data (names,
 // subjects, addresses) may be. With ZE_TEXT_FIT_NOTES naming a file, every cut and every text with
-// less than a few pixels to spare is appended to it, for whoever changes the wording. GUI thread only.
+// less than a few pixels to spare is appended to it, for whoever changes the wording. Also cut: a
+// text that shows an ellipsis no tooltip accounts for (its whole is lost), one shortened though
+// its whole would fit its line, a link shortened at all, and an item view's rows as its delegate
+// paints them (ZePaintedTexts). GUI thread only.
 class ZeCutTextWatch : public QObject
 {
 public:
@@ -37,6 +43,9 @@ public:
     static QStringList cuts();
     // True when nothing was noted; otherwise writes the cuts to stderr and returns false.
     [[nodiscard]] static bool passed();
+    // What is wrong now with each text `root` and its children show, item views' rows included,
+    // judged as the watch judges them but at once, without waiting for a cut to last.
+    static QStringList faultsIn(QWidget *root, ProgramText isProgramText = ProgramText());
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,6 +76,14 @@ private:
     static QString stateOf(const QWidget *widget);
     // What is wrong with the text `widget` shows now; empty when nothing is.
     QString fault(const QWidget *widget, QString *text);
+    // What is wrong with a measured text; empty when nothing is.
+    QString verdict(const ZeTextFit::Measure &measure, const QString &described) const;
+    // `text` (holding an ellipsis) is one of the program's own texts with its ellipsis.
+    bool ellipsisIsTheProgramsOwn(const QString &text) const;
+    // What is wrong with the rows `view` draws now.
+    QStringList itemFaults(QAbstractItemView *view) const;
+    // Notes the cut rows of `view` that have lasted.
+    void reviewItems(QAbstractItemView *view);
     void recheck();
     void confirm(const QString &found);
     void note(const QString &line);
@@ -78,6 +95,13 @@ private:
     QString _notesFile;
     QHash<const QWidget *, QString> _fine; // the state each widget was last found whole in
     QHash<const QWidget *, Suspect> _suspects;
+    // An item view to measure, with the faults of its rows not yet noted and since when.
+    struct ItemSuspects
+    {
+        QPointer<QAbstractItemView> view;
+        QHash<QString, QElapsedTimer> since;
+    };
+    QHash<const QAbstractItemView *, ItemSuspects> _itemSuspects;
     QStringList _cuts;
     QSet<QString> _cutKeys; // the widgets and texts of the cuts
     QSet<QString> _notes;   // the lines written to the notes file

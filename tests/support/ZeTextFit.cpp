@@ -1,11 +1,15 @@
 #include "ZeTextFit.h"
 
+#include "ZePaintedTexts.h"
 #include "ZeShownWindowRecorder.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +22,7 @@
 #include <QTextDocumentFragment>
 #include <QTextOption>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -78,6 +83,35 @@ QRect visibleArea(const QWidget *widget)
     return visible;
 }
 
+// Whether `sibling` draws over what lies beneath it: a text, a picture or a filled background.
+bool drawsOver(const QWidget *sibling)
+{
+    if (sibling->autoFillBackground() || sibling->testAttribute(Qt::WA_StyledBackground))
+        return true;
+    if (const auto *label = qobject_cast<const QLabel *>(sibling))
+        return !label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull();
+    return qobject_cast<const QAbstractButton *>(sibling) || qobject_cast<const QLineEdit *>(sibling);
+}
+
+// Whether a sibling stacked above `widget` hides a part of `inked` (in the widget's coordinates)
+// by more than the tolerances.
+bool coveredBySibling(const QWidget *widget, const QRect &inked, int vertical)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (!parent || widget->isWindow())
+        return false;
+    const QObjectList &siblings = parent->children();
+    for (int i = siblings.indexOf(const_cast<QWidget *>(widget)) + 1; i > 0 && i < siblings.size(); ++i) {
+        const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
+        if (!sibling || sibling->isWindow() || !sibling->isVisible() || !drawsOver(sibling))
+            continue;
+        const QRect over = sibling->geometry().translated(-widget->pos()) & inked;
+        if (over.width() > kWidthTolerance && over.height() > vertical)
+            return true;
+    }
+    return false;
+}
+
 // `shown` is `whole` shortened with ellipses: each piece between them stands in `whole`, in order.
 bool shortenedFrom(const QString &shown, const QString &whole)
 {
@@ -119,6 +153,21 @@ QRect placed(const QRect &room, const QSize &size, Qt::Alignment alignment)
     return QStyle::alignedRect(Qt::LeftToRight, alignment, size, room);
 }
 
+// Whether `measure`'s text is `tooltip` shortened; if so, whether the whole would fit its room on
+// one line; otherwise, whether it shows an ellipsis all the same (shortened with its whole lost).
+void noteShortening(ZeTextFit::Measure &measure, const QString &tooltip, const QFontMetrics &metrics)
+{
+    measure.shortened = shortenedFrom(measure.text, tooltip);
+    if (measure.shortened) {
+        measure.whole = tooltip;
+        measure.wholeFits = !tooltip.contains(QLatin1Char('\n'))
+                            && metrics.horizontalAdvance(tooltip) <= measure.room.width() + kWidthTolerance
+                            && metrics.height() <= measure.room.height() + heightTolerance(metrics);
+    } else {
+        measure.elided = measure.text.contains(kEllipsis);
+    }
+}
+
 // `drawn` is where the text's line boxes are laid out, `ink` (of a single line) how far its ink
 // stays inside its box.
 void finish(ZeTextFit::Measure &measure, const QWidget *widget, const QRect &room, const QRect &drawn,
@@ -142,10 +191,8 @@ void finish(ZeTextFit::Measure &measure, const QWidget *widget, const QRect &roo
     };
     measure.clipped = beyond(area);
     measure.overflows = beyond(room);
-    const QString tooltip = plainOf(widget->toolTip());
-    measure.shortened = shortenedFrom(measure.text, tooltip);
-    if (measure.shortened)
-        measure.whole = tooltip;
+    measure.covered = coveredBySibling(widget, inked, vertical);
+    noteShortening(measure, plainOf(widget->toolTip()), widget->fontMetrics());
 }
 
 ZeTextFit::Measure measureLabel(const QLabel *label)
@@ -317,9 +364,47 @@ ZeTextFit::Measure measurePlaceholder(const QLineEdit *edit)
 
 } // namespace
 
+ZeTextFit::Measure measurePainted(QAbstractItemView *view, const ZePaintedTexts::Text &painted)
+{
+    ZeTextFit::Measure measure;
+    measure.measured = true;
+    measure.text = painted.text;
+    measure.room = painted.clip.size();
+    const QFontMetrics metrics(painted.font);
+    // Its ink, not its line box: a fallback font's box is taller than the glyphs it draws.
+    const QRect ink = metrics.tightBoundingRect(painted.text).translated(painted.baseline);
+    const QRect box = ink.isEmpty() ? painted.box : ink;
+    const QRect &clip = painted.clip;
+    measure.needed = box.size();
+    measure.overflows = box.left() < clip.left() - kWidthTolerance || box.right() > clip.right() + kWidthTolerance
+                        || box.top() < clip.top() - kWidthTolerance || box.bottom() > clip.bottom() + kWidthTolerance;
+    // The viewport's sides cut a row's text; its top and bottom only scroll it.
+    const QRect visible = visibleArea(view->viewport());
+    measure.clipped = box.left() < visible.left() - kWidthTolerance || box.right() > visible.right() + kWidthTolerance;
+    const QModelIndex index = view->indexAt(box.center());
+    measure.item = QStringLiteral("row %1").arg(index.row());
+    if (!measure.text.contains(kEllipsis))
+        return measure;
+    // The row's tooltip: the model's, else what the delegate shows where the text is.
+    QString tooltip = index.data(Qt::ToolTipRole).toString();
+    if (tooltip.isEmpty() && index.isValid()) {
+        const QPoint at = box.center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view->viewport(), &help);
+        if (QToolTip::isVisible()) {
+            tooltip = QToolTip::text();
+            QToolTip::hideText();
+        }
+    }
+    noteShortening(measure, plainOf(tooltip), metrics);
+    // The painter clips only a text longer than its box: the box a shortened text had is not known.
+    measure.wholeFits = false;
+    return measure;
+}
+
 bool ZeTextFit::Measure::cut() const
 {
-    return measured && (overflows || clipped);
+    return measured && (overflows || clipped || covered);
 }
 
 ZeTextFit::Measure ZeTextFit::measure(const QWidget *widget)
@@ -333,6 +418,26 @@ ZeTextFit::Measure ZeTextFit::measure(const QWidget *widget)
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
         return measurePlaceholder(edit);
     return Measure();
+}
+
+QVector<ZeTextFit::Measure> ZeTextFit::measureItems(QAbstractItemView *view)
+{
+    QVector<Measure> measures;
+    if (!view || !view->isVisible() || !view->model())
+        return measures;
+    const QVector<ZePaintedTexts::Text> painted = ZePaintedTexts::of(view->viewport());
+    for (const ZePaintedTexts::Text &text : painted) {
+        if (!text.text.trimmed().isEmpty() && text.clip.intersects(text.box))
+            measures << measurePainted(view, text);
+    }
+    return measures;
+}
+
+bool ZeTextFit::isLink(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.startsWith(QLatin1String("http://")) || trimmed.startsWith(QLatin1String("https://"))
+           || trimmed.startsWith(QLatin1String("www."));
 }
 
 QString ZeTextFit::describe(const QWidget *widget)

@@ -293,13 +293,20 @@ void tst_CompereWindow::addressWithoutHostIsNotLoaded()
 {
     QFETCH(QString, address);
     CompereWindow console;
-    console.loadCompere(QStringLiteral("一个很长很长的会议名称，它比两百个像素还要宽得多，所以在标题栏里以省略号结束"), address,
-                        false);
+    const QString subject = QStringLiteral("一个很长很长的会议名称，它比两百个像素还要宽得多，但标题栏容得下");
+    console.loadCompere(subject, address, false);
     QVERIFY(!console.isLoading());
     QVERIFY(QTest::qWaitForWindowExposed(&console));
+    // The title has the bar's room between its margin and its buttons, not a fixed width.
     auto *title = console.findChild<QLabel *>(QStringLiteral("lb_title"));
-    QVERIFY(title->text().endsWith(QChar(0x2026)));
-    QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= 200);
+    QTRY_COMPARE(title->text(), subject);
+    QVERIFY(title->toolTip().isEmpty());
+    const QString longer = subject.repeated(4);
+    console.loadCompere(longer, address, false);
+    QTRY_VERIFY(title->text().endsWith(QChar(0x2026)));
+    QCOMPARE(title->toolTip(), longer);
+    QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width());
+    QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) > title->contentsRect().width() - 40);
     // Named as the console it is, whatever list its page shows.
     QCOMPARE(console.windowTitle(), QStringLiteral("会控台"));
     QVERIFY(console.webView()->url().isEmpty());

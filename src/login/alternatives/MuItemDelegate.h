@@ -4,7 +4,9 @@
 
 /// Paints a row of the country-code picker from its `PhoneAreaItem` at Qt::UserRole + 1: mode 0 the
 /// name left and the code right-aligned, mode 1 the code left and the name right; hovered and
-/// selected rows are shaded. Rows are 25 pixels high. GUI thread only.
+/// selected rows are shaded. Rows are 25 pixels high. A name longer than its column takes the room
+/// the row has beside the code; only one that the whole row cannot hold is shortened, whole in its
+/// tooltip. GUI thread only.
 class MuItemDelegate : public BaseQStyleItemDelegate
 {
     Q_OBJECT
@@ -18,7 +20,21 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
 private:
+    struct Row
+    {
+        QRect codeBox;
+        QString code;
+        QRect nameBox;
+        QString name; // as painted: shortened only where the row cannot hold it whole
+        bool shortened = false;
+        QString wholeName;
+    };
+    QFont _font() const;
+    Row _layOut(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
     int _mode = 0;
 };

@@ -67,6 +67,9 @@ ThirdLoginWindow::ThirdLoginWindow(QWidget *parent, QPoint pos)
     _ui->stackedWidget_2->setCurrentIndex(0);
     _ui->sso_lineedit->setPlaceholderText(tr("企业的域名"));
     _ui->sso_lineedit->setTextMargins(16, 0, 0, 0);
+    // No icon shows on the field's right: the text keeps 16 px on its left, as the form has it,
+    // and runs on to near the right border, where the e-mail placeholder needs the room.
+    _ui->sso_lineedit->setPaddingRight(4);
     _ui->sso_lineedit->setClearMode(false);
     _ui->company_name_lineedit->setReadOnly(true);
     _ui->company_name_lineedit->setIconVisible(false);

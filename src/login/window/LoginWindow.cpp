@@ -94,6 +94,9 @@ LoginWindow::LoginWindow(CreatType type, QWidget *parent)
     addExcludeItem(m_ui->bt_close);
     addExcludeItem(m_ui->bt_minimize);
     addExcludeItem(m_ui->bt_more);
+    // The registration e-mail field shows no button at its end: its text keeps the same 10 px from
+    // the right edge as from the left, which the English placeholder needs to show whole.
+    m_ui->le_register3_email->setPaddingRight(10);
     // The kit may have grown the window by its border; it stays fixed at whatever size that is.
     setFixedSize(size());
     _formHeight = height();

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +24,9 @@ constexpr int kBubbleHeight = 66;
 // The top row's left and right margins and the gap between the sender and the to-whom text.
 constexpr int kTopRowMargin = 12;
 constexpr int kTopRowSpacing = 3;
+// How far the row's right margin, blank after the to-whom text, gives way to a name that then
+// shows whole.
+constexpr int kTopRowLeastRightMargin = 4;
 // The bottom of the bubble that the body leaves free for the arrow.
 constexpr int kBubbleArrowRoom = 8;
 
@@ -46,6 +52,7 @@ IMBubbleView::IMBubbleView(QWidget *parent) : QWidget(parent)
     body->setSpacing(0);
     body->setContentsMargins(0, 0, 0, 0);
     auto *top = new QHBoxLayout;
+    _topRow = top;
     top->setSpacing(kTopRowSpacing);
     top->setContentsMargins(kTopRowMargin, 12, kTopRowMargin, 0);
     _name = new QLabel(_container);
@@ -91,8 +98,18 @@ void IMBubbleView::_fitTopRow()
 {
     // The bubble keeps its 200 pixels. The to-whom text, a short text of the program, shows
     // whole; the sender's name takes what the row leaves, at most 100 pixels, and ends in an
-    // ellipsis when it needs more, with the whole line in the tooltip.
-    const int room = kBubbleWidth - 2 * kTopRowMargin - kTopRowSpacing - _desc->sizeHint().width();
+    // ellipsis when it needs more, with the whole line in the tooltip. The name starts where the
+    // excerpt below does; the blank right margin gives way to a name that then fits whole.
+    const int desc = _desc->sizeHint().width();
+    // Its advance unrounded: the ellipsis is decided on that.
+    const int nameAdvance = int(std::ceil(QFontMetricsF(_name->font()).horizontalAdvance(_fullName)));
+    const int line = kTopRowMargin + nameAdvance + kTopRowSpacing + desc;
+    int rightMargin = kTopRowMargin;
+    if (nameAdvance <= kBubbleNameWidth && line + kTopRowMargin > kBubbleWidth)
+        rightMargin = std::max(kTopRowLeastRightMargin, kBubbleWidth - line);
+    const QMargins margins = _topRow->contentsMargins();
+    _topRow->setContentsMargins(margins.left(), margins.top(), rightMargin, margins.bottom());
+    const int room = kBubbleWidth - kTopRowMargin - rightMargin - kTopRowSpacing - desc;
     const int nameWidth = std::max(0, std::min(kBubbleNameWidth, room));
     const QString shown = _name->fontMetrics().elidedText(_fullName, Qt::ElideRight, nameWidth);
     _name->setText(shown);
@@ -107,7 +124,10 @@ void IMBubbleView::_fitTopRow()
 
 void IMBubbleView::setMessageString(const QString &message)
 {
-    _content->setText(_content->fontMetrics().elidedText(message, Qt::ElideRight, _content->width()));
+    const QString shown = _content->fontMetrics().elidedText(message, Qt::ElideRight, _content->width());
+    _content->setText(shown);
+    // The bubble's size is fixed: a longer message is read whole in its tooltip (and in the chat).
+    _content->setToolTip(shown == message ? QString() : message);
 }
 
 QStringList IMBubbleView::getFaceList() const

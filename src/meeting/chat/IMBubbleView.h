@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 
 /// The speech bubble over the meeting window that shows the latest chat message while the chat
@@ -47,6 +48,7 @@ private:
 
     QString _fullName;
     QWidget *_container = nullptr; // widget_container: the white body above the arrow
+    QHBoxLayout *_topRow = nullptr; // the name and the to-whom text
     QLabel *_name = nullptr;       // lb_name
     QLabel *_desc = nullptr;       // lb_desc
     QLabel *_content = nullptr;    // lb_content

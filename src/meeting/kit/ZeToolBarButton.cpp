@@ -5,11 +5,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QRect>
 
 namespace {
 
 constexpr int kMinWidth = 50;
-constexpr int kTitleEdge = 1;
 constexpr int kHeight = 41;
 
 QFont makeFont(int pixelSize, int weight, const QString &family = QString())
@@ -20,6 +20,18 @@ QFont makeFont(int pixelSize, int weight, const QString &family = QString())
     f.setWeight(weight);
     f.setPixelSize(pixelSize);
     return f;
+}
+
+// What a title needs across in `font`: its advance, and what its first and last glyphs' ink
+// reaches past it (an italic's or a fallback font's overhang), and not a pixel more.
+int titleWidth(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(text);
+    const QRect ink = metrics.tightBoundingRect(text);
+    if (ink.isEmpty())
+        return advance;
+    return qMax(advance, ink.right() + 1) - qMin(0, ink.left());
 }
 
 } // namespace
@@ -52,10 +64,9 @@ ZeToolBarButton::~ZeToolBarButton()
 void ZeToolBarButton::setText(const QString &text)
 {
     // As wide as the title in the font its label draws it in (which its style may make wider than
-    // the button's own), with a pixel on either side for the glyphs' edges.
-    const int title =
-        qMax(QFontMetrics(makeFont(11, 50)).horizontalAdvance(text), QFontMetrics(textFont()).horizontalAdvance(text));
-    const int width = qMax(kMinWidth, title + 2 * kTitleEdge);
+    // the button's own), its glyphs' ink included.
+    const int title = qMax(titleWidth(makeFont(11, 50), text), titleWidth(textFont(), text));
+    const int width = qMax(kMinWidth, title);
     // The same title at the same size is laid out already; a refresh of the button (a level of
     // the microphone, a count) leaves it as it is.
     if (_titleLaidOut && text == _title && minimumSize() == QSize(width, kHeight)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QRect>
 
 namespace {
 
@@ -29,6 +30,18 @@ int textWidth(const QWidget *widget, const QString &text)
     return widget->fontMetrics().horizontalAdvance(text);
 }
 
+// What a line of `text` needs across in `widget`'s font: its advance, and what its first and last
+// glyphs' ink reaches past it, and not a pixel more.
+int inkedWidth(const QWidget *widget, const QString &text)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    const int advance = metrics.horizontalAdvance(text);
+    const QRect ink = metrics.tightBoundingRect(text);
+    if (ink.isEmpty())
+        return advance;
+    return qMax(advance, ink.right() + 1) - qMin(0, ink.left());
+}
+
 // The width a row needs for items `items` wide between its margins and its `gaps` gaps.
 int rowWidth(const QHBoxLayout *row, int gaps, int items)
 {
@@ -36,12 +49,20 @@ int rowWidth(const QHBoxLayout *row, int gaps, int items)
     return margins.left() + items + gaps * row->spacing() + margins.right();
 }
 
+// The least width a row holds items `items` wide in: its margins and its gaps at their least.
+int leastRowWidth(const QHBoxLayout *row, int gaps, int items)
+{
+    const QMargins margins = row->contentsMargins();
+    return qMin(margins.left(), kRowMinimumMargin) + items + gaps * qMin(row->spacing(), kRowMinimumSpacing)
+           + qMin(margins.right(), kRowMinimumMargin);
+}
+
 // Shrinks the row's left margin, its right margin and its gaps, in this order and no further than
-// their least values, until items `items` wide fit the bubble's width; false when they do not.
-bool squeezeRow(QHBoxLayout *row, int gaps, int items)
+// their least values, until items `items` wide fit `width`.
+void squeezeRow(QHBoxLayout *row, int gaps, int items, int width)
 {
     QMargins margins = row->contentsMargins();
-    int excess = rowWidth(row, gaps, items) - kWaitingBubbleWidth;
+    int excess = rowWidth(row, gaps, items) - width;
     if (excess > 0) {
         const int left = qMin(excess, qMax(0, margins.left() - kRowMinimumMargin));
         margins.setLeft(margins.left() - left);
@@ -53,10 +74,8 @@ bool squeezeRow(QHBoxLayout *row, int gaps, int items)
     }
     if (excess > 0 && gaps > 0) {
         const int spacing = qMax(kRowMinimumSpacing, row->spacing() - (excess + gaps - 1) / gaps);
-        excess -= (row->spacing() - spacing) * gaps;
         row->setSpacing(spacing);
     }
-    return excess <= 0;
 }
 
 } // namespace
@@ -93,26 +112,21 @@ void WaitingRoomBubbleView::_fitTexts()
     view->setMaximumWidth(viewWidth);
     view->setMinimumWidth(viewWidth);
     _ui->lb_tips->setText(_tips);
-    const int tipsItems = textWidth(_ui->lb_num, _ui->lb_num->text()) + textWidth(_ui->lb_tips, _tips)
+    // The count's label is as wide as its size hint, which may be a pixel more than its advance.
+    const int tipsItems = _ui->lb_num->sizeHint().width() + inkedWidth(_ui->lb_tips, _tips)
                           + _ui->wrb_btn_close->maximumWidth();
     const int buttonItems = neverWidth + viewWidth;
     // From the form's margins on, so that short texts after long ones are laid out as the form has them.
-    const auto restore = [&] {
-        tipsRow->setContentsMargins(_tipsRowMargins);
-        tipsRow->setSpacing(_tipsRowSpacing);
-        buttonsRow->setContentsMargins(_buttonsRowMargins);
-        buttonsRow->setSpacing(_buttonsRowSpacing);
-    };
-    restore();
-    int width = kWaitingBubbleWidth;
+    tipsRow->setContentsMargins(_tipsRowMargins);
+    tipsRow->setSpacing(_tipsRowSpacing);
+    buttonsRow->setContentsMargins(_buttonsRowMargins);
+    buttonsRow->setSpacing(_buttonsRowSpacing);
     // The rows give up some of their margins and gaps to keep the bubble's size; texts that need
-    // more than that grow the bubble with the form's margins.
-    const bool tipsFit = squeezeRow(tipsRow, 2, tipsItems);
-    const bool buttonsFit = squeezeRow(buttonsRow, 1, buttonItems);
-    if (!tipsFit || !buttonsFit) {
-        restore();
-        width = qMax(rowWidth(tipsRow, 2, tipsItems), rowWidth(buttonsRow, 1, buttonItems));
-    }
+    // more than their least grow the bubble by what they lack, not a pixel more.
+    const int width = qMax(kWaitingBubbleWidth,
+                           qMax(leastRowWidth(tipsRow, 2, tipsItems), leastRowWidth(buttonsRow, 1, buttonItems)));
+    squeezeRow(tipsRow, 2, tipsItems, width);
+    squeezeRow(buttonsRow, 1, buttonItems, width);
     setFixedSize(width, kWaitingBubbleHeight);
 }
 

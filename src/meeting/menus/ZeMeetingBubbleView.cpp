@@ -18,6 +18,9 @@ namespace {
 // The form's size, which holds the texts in Chinese; longer texts grow the bubble.
 constexpr int kBubbleWidth = 200;
 constexpr int kBubbleHeight = 80;
+// Kept free below the tip's last line: a line's descenders ("sharing") reach its box's bottom,
+// where the buttons' row starts, and a scaled screen rounds them a pixel further.
+constexpr int kTipsBottomGap = 3;
 
 } // namespace
 
@@ -27,6 +30,7 @@ ZeMeetingBubbleView::ZeMeetingBubbleView(QWidget *parent)
     , _timer(new QTimer(this))
 {
     _ui->setupUi(this);
+    _ui->lb_tips->setContentsMargins(0, 0, 0, kTipsBottomGap);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     resize(kBubbleWidth, kBubbleHeight);
     setStyleSheet(AutoResizeHandler::readStyleSheet(QStringLiteral(":/stylesheet/style_zemeetingbubbleview.qss")));

@@ -113,14 +113,18 @@ ZeFECCDialog::ZeFECCDialog(QWidget *parent)
     _pad->resize(114, 114);
     padLayout->addWidget(_pad);
     connect(_pad, &ZeFECCOperationWidget::sigFECCOperationOccurred, this, &ZeFECCDialog::_send);
-    // The note wraps at the dialog's width and keeps a margin above the bottom edge; the dialog
-    // grows downwards from its 280 x 240 where the note's lines need more (a longer language).
-    noteLayout->setContentsMargins(10, 0, 10, kNoteBottomMargin);
+    // The note wraps at the dialog's width below the pad. Where its lines fit the dialog's 280 x 240,
+    // as the Chinese ones do, the dialog keeps that size and the note's margin above the bottom
+    // edge gives way to them; a longer language's lines grow the dialog downwards, by what they
+    // need with the whole margin below them.
     note->ensurePolished();
     const QMargins noteMargins = noteLayout->contentsMargins();
     const int noteHeight = note->heightForWidth(kDialogWidth - noteMargins.left() - noteMargins.right());
-    resize(kDialogWidth, std::max(kDialogHeight, topBar->height() + operation->height() + noteHeight + noteMargins.top()
-                                                     + noteMargins.bottom()));
+    const int noteRoom = kDialogHeight - topBar->height() - operation->height() - noteMargins.top();
+    const int bottomMargin = noteHeight <= noteRoom ? std::min(kNoteBottomMargin, noteRoom - noteHeight)
+                                                    : kNoteBottomMargin;
+    noteLayout->setContentsMargins(noteMargins.left(), noteMargins.top(), noteMargins.right(), bottomMargin);
+    resize(kDialogWidth, std::max(kDialogHeight, kDialogHeight - noteRoom + noteHeight + bottomMargin));
 
     _zoomIn->setButtonType(ZeFECCButton::ZoomIn);
     _zoomOut->setButtonType(ZeFECCButton::ZoomOut);

@@ -2,9 +2,9 @@
 
 #include "ImageButton.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QCoreApplication>
 #include <QIntValidator>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -29,7 +29,7 @@ BaseLineEdit::BaseLineEdit(QWidget *parent)
 
     connect(_actionButton, &QAbstractButton::clicked, this, &BaseLineEdit::actionClick);
     connect(this, &QLineEdit::textChanged, this, &BaseLineEdit::updateCloseButton);
-    setTextMargins(0, 0, _actionButton->width() + _paddingRight, 0);
+    _setRightTextMargin(_actionButton->width() + _paddingRight);
     _actionButton->installEventFilter(this);
     installEventFilter(this);
     setClearButtonEnabled(false);
@@ -54,7 +54,7 @@ void BaseLineEdit::setIconSize(const QSize &size)
     _iconSize = size;
     _actionButton->setIconSize(size);
     _actionButton->setFixedSize(size);
-    setTextMargins(0, 0, _actionButton->width(), 0);
+    _setRightTextMargin(_actionButton->width());
 }
 
 void BaseLineEdit::setIconVisible(bool visible)
@@ -133,7 +133,7 @@ void BaseLineEdit::resizeEvent(QResizeEvent *event)
     // A drop-down field always shows its arrow, so its text keeps clear of it.
     const bool button = _clearMode ? !text().isEmpty() && _focused : !_actionButton->isHidden();
     const int right = button ? _actionButton->width() + _paddingRight : _paddingRight;
-    setTextMargins(0, 0, right, 0);
+    _setRightTextMargin(right);
     _layout->setContentsMargins(0, 0, _paddingRight, 0);
 }
 
@@ -161,7 +161,15 @@ void BaseLineEdit::updateCloseButton(const QString &text)
     if (!_actionButton->isHidden() == visible)
         return;
     _actionButton->setVisible(visible);
-    setTextMargins(0, 0, visible ? _actionButton->width() + _paddingRight : 0, 0);
+    _setRightTextMargin(visible ? _actionButton->width() + _paddingRight : 0);
+}
+
+void BaseLineEdit::_setRightTextMargin(int right)
+{
+    // Only the right side is the button's: the owner's margins on the other sides stay.
+    QMargins margins = textMargins();
+    margins.setRight(right);
+    setTextMargins(margins);
 }
 
 #include "moc_BaseLineEdit.cpp"

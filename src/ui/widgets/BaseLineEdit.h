@@ -51,6 +51,9 @@ private Q_SLOTS:
     void updateCloseButton(const QString &text);
 
 private:
+    // The text's right margin, room for the button; the other sides keep what the owner set.
+    void _setRightTextMargin(int right);
+
     ImageButton *_actionButton = nullptr;
     bool _focused = false;
     int _paddingRight = 16;

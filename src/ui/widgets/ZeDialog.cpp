@@ -25,10 +25,25 @@ constexpr int kProgressBottomHeight = 46;
 // match what such screens render.
 constexpr int kWideScreenPhysicalWidth = 3840;
 constexpr int kUnionTechOs = 2;
+// The question's subject: one line of the form's height.
+constexpr int kSubjectLineHeight = 26;
 
 const char kCheckBoxStyle[] = "QCheckBox{font-size:12px;color:rgba(57, 57, 70, 204);}"
                               "QCheckBox:checked{color:rgba(57, 57, 70, 204);}"
                               "QCheckBox::indicator{width:16px;height:16px;}";
+
+// The subject keeps the form's one line where its glyphs fit it, as the Chinese ones do, however
+// much blank leading the font's line box has beyond it; a longer subject wraps onto more lines and
+// the dialog grows by them.
+void fitSubject(QLabel *label)
+{
+    label->ensurePolished();
+    const QString text = label->text();
+    const bool oneLine = label->fontMetrics().horizontalAdvance(text) <= label->maximumWidth()
+                         && ZeLabelLine::inkFits(label, text, kSubjectLineHeight);
+    label->setWordWrap(!oneLine);
+    label->setMaximumHeight(oneLine ? kSubjectLineHeight : QWIDGETSIZE_MAX);
+}
 
 } // namespace
 
@@ -91,10 +106,7 @@ ZeDialog::ZeDialog(DialogContentType contentType, DialogBottomType bottomType, Q
 
     if (ZeSystemInfo::systemOS() == kUnionTechOs)
         _ui->lb_subTitle_p1->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 520;color: #393946"));
-    // The question's subject keeps the form's one line where it fits it, as in Chinese, and wraps
-    // onto more where a language's needs more than the dialog's width.
-    _ui->lb_subTitle_p1->setWordWrap(true);
-    _ui->lb_subTitle_p1->setMaximumHeight(QWIDGETSIZE_MAX);
+    fitSubject(_ui->lb_subTitle_p1);
     _applyWindowName();
 }
 
@@ -309,6 +321,7 @@ void ZeDialog::_applySubTitle(const QString &subTitle)
     switch (_contentType) {
     case ContentMessage:
         _ui->lb_subTitle_p1->setText(subTitle);
+        fitSubject(_ui->lb_subTitle_p1);
         _ui->lb_subTitle_p1->setVisible(!subTitle.isEmpty());
         break;
     case ContentConflict:

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QString;
 class QWidget;
 
 /// A one-line label (a title) whose form gives it a fixed height: where the label's font needs a
@@ -14,4 +15,8 @@ public:
     static void holdLine(QLabel *label);
     /// `bar`'s fixed height at least the line of `label`, which it holds.
     static void holdLineIn(QWidget *bar, QLabel *label);
+    /// Whether `text` in `label`'s font, placed as the label aligns it, keeps its glyphs within
+    /// `height` pixels: a line box taller than that loses only blank leading. Several lines are
+    /// measured only from the top, where the last line's blank descent may pass the edge.
+    static bool inkFits(const QLabel *label, const QString &text, int height);
 };

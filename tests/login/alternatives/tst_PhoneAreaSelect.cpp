@@ -1,5 +1,6 @@
 #include "PhoneAreaItem.h"
 #include "PhoneAreaSelect.h"
+#include "ZeCutTextWatch.h"
 #include "ZeApplicationObserver.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -30,6 +32,17 @@ PhoneAreaItem phoneAreaRow(const PhoneAreaSelect &picker, int row)
 {
     auto *view = picker.findChild<QListView *>(QStringLiteral("listView"));
     return view->model()->index(row, 0).data(Qt::UserRole + 1).value<PhoneAreaItem>();
+}
+
+// A picker of `mode` shown in `owner`, as its owners show it under a field.
+PhoneAreaSelect *shownPicker(QWidget &owner, int mode)
+{
+    owner.resize(300, 280);
+    auto *picker = new PhoneAreaSelect(mode, &owner);
+    picker->move(10, 10);
+    owner.show();
+    picker->show();
+    return picker;
 }
 
 } // namespace
@@ -53,6 +66,8 @@ private Q_SLOTS:
     void unreadableTableGivesAnEmptyList_data();
     void unreadableTableGivesAnEmptyList();
     void rowsArePaintedPerMode();
+    void everyNameShowsWhole_data();
+    void everyNameShowsWhole();
     void clickOnRowCallsOnceAndHides();
     void outsidePressClosesAndIsSwallowed();
 };
@@ -222,17 +237,49 @@ void tst_PhoneAreaSelect::rowsArePaintedPerMode()
 {
     for (int mode : {0, 1}) {
         QWidget owner;
-        owner.resize(300, 280);
-        auto *picker = new PhoneAreaSelect(mode, &owner);
-        picker->move(10, 10);
-        owner.show();
-        picker->show();
+        PhoneAreaSelect *picker = shownPicker(owner, mode);
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         auto *view = picker->findChild<QListView *>(QStringLiteral("listView"));
         view->setCurrentIndex(view->model()->index(1, 0));
         QCOMPARE(view->sizeHintForRow(0), 25);
         QVERIFY(!ZeWidgetShot::save(&owner, QStringLiteral("PhoneAreaSelect-mode%1").arg(mode)).isEmpty());
     }
+}
+
+void tst_PhoneAreaSelect::everyNameShowsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("mode");
+    for (const char *language : {"en_US", "zh_CN"}) {
+        for (int mode : {0, 1})
+            QTest::addRow("%s, mode %d", language, mode) << QString::fromLatin1(language) << mode;
+    }
+}
+
+void tst_PhoneAreaSelect::everyNameShowsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, mode);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto restore =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    QWidget owner;
+    PhoneAreaSelect *picker = shownPicker(owner, mode);
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    auto *view = picker->findChild<QListView *>(QStringLiteral("listView"));
+    // Page by page through the whole list, "United Arab Emirates" and "Papua New Guinea" included.
+    const int rows = view->model()->rowCount();
+    QVERIFY(rows > 200);
+    QStringList faults;
+    for (int row = 0; row < rows; row += 4) {
+        view->scrollTo(view->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+        faults << ZeCutTextWatch::faultsIn(picker);
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    view->scrollTo(view->model()->index(rows - 1, 0));
+    QVERIFY(
+        !ZeWidgetShot::save(&owner, QStringLiteral("PhoneAreaSelect-%1-mode%2-end").arg(language).arg(mode)).isEmpty());
 }
 
 void tst_PhoneAreaSelect::clickOnRowCallsOnceAndHides()

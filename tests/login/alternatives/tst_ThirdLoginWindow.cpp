@@ -11,6 +11,7 @@
 #include "ZeCacheKey.h"
 #include "ZeMeetingKitConfigs.h"
 #include "ZeTestMain.h"
+#include "ZeTextFit.h"
 #include "ZeWidgetShot.h"
 
 #include <QCheckBox>
@@ -219,6 +220,7 @@ void tst_ThirdLoginWindow::domainPageInEnglish()
         QTest::mouseClick(_child<QPushButton>("sso_login_btn"), Qt::LeftButton);
     const QString title = opened ? _window->windowTitle() : QString();
     const QString back = opened ? _child<QPushButton>("back_btn_2")->text() : QString();
+    ZeTextFit::Measure placeholder;
     if (opened) {
         QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("ThirdLoginWindow-domain_en")).isEmpty());
         _child<QLineEdit>("sso_lineedit")->setText(QStringLiteral("initech"));
@@ -227,11 +229,15 @@ void tst_ThirdLoginWindow::domainPageInEnglish()
         QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("ThirdLoginWindow-error_en")).isEmpty());
         QTest::mouseClick(_child<QPushButton>("search_btn"), Qt::LeftButton);
         QVERIFY(!ZeWidgetShot::save(_window.get(), QStringLiteral("ThirdLoginWindow-email_en")).isEmpty());
+        placeholder = ZeTextFit::measure(_child<QLineEdit>("sso_lineedit"));
     }
     ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
     QVERIFY(opened);
     QCOMPARE(title, QStringLiteral("SSO Login"));
     QCOMPARE(back, QStringLiteral("Back"));
+    // The e-mail mode's placeholder shows whole in the field.
+    QCOMPARE(placeholder.text, QStringLiteral("Please enter your business email address"));
+    QVERIFY2(!placeholder.cut(), qPrintable(QStringLiteral("needs %1, has %2").arg(placeholder.needed.width()).arg(placeholder.room.width())));
 }
 
 void tst_ThirdLoginWindow::providersBeforeAndAfterTheListOpened()

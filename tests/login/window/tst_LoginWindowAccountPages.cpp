@@ -837,6 +837,15 @@ void tst_LoginWindowAccountPages::pagesInEnglish()
     QCOMPARE(childLoginWindowAccountPages<QLabel>(window, "lb_register2_notice")->text(),
              QStringLiteral("Sent SMS code to +86-13900000077 "));
     _shot(window, QStringLiteral("LoginWindow-page6-sent-en_US"));
+    // The profile page's placeholders show whole in their fields.
+    window.onCheckVerifyCodeResult(0);
+    QTRY_COMPARE(pages->currentIndex(), 7);
+    for (const char *name : {"le_register3_name", "le_register3_code", "le_register3_email"}) {
+        const ZeTextFit::Measure placeholder = ZeTextFit::measure(childLoginWindowAccountPages<QLineEdit>(window, name));
+        QVERIFY2(placeholder.measured && !placeholder.cut(),
+                 qPrintable(QStringLiteral("%1 needs %2, has %3").arg(placeholder.text).arg(placeholder.needed.width()).arg(placeholder.room.width())));
+    }
+    _shot(window, QStringLiteral("LoginWindow-page7-opened-en_US"));
 
     // A sign-in message of more lines than the form leaves room for: the window grows to show it
     // whole, and gives the height back as it goes.

@@ -205,6 +205,11 @@ void tst_IMBubbleView::labelsElideAndKeepTheirSize()
     const QString excerpt = bubble->contentLabel()->text();
     QVERIFY(excerpt.endsWith(QChar(0x2026)));
     QVERIFY(bubble->contentLabel()->fontMetrics().horizontalAdvance(excerpt) <= bubble->contentLabel()->width());
+    // The whole message in its tooltip, and none once it fits.
+    QCOMPARE(bubble->contentLabel()->toolTip(), longContent);
+    bubble->setMessageString(QStringLiteral("谢谢"));
+    QVERIFY(bubble->contentLabel()->toolTip().isEmpty());
+    bubble->setMessageString(longContent);
     bubble->setTargetNameString(QStringLiteral("对所有人说："));
     QCOMPARE(bubble->targetLabel()->text(), QStringLiteral("对所有人说："));
     ZeWidgetShot::save(&host, QStringLiteral("IMBubbleView_long_texts"));
@@ -224,6 +229,7 @@ void tst_IMBubbleView::theRowHoldsTheWholeToWhomText_data()
                                  << R"({"fromName":"Alice Wang","content":"大家好"})" << true;
     QTest::newRow("English: to you") << "en_US" << R"({"fromName":"Alice Wang","content":"hi","chatType":1})"
                                      << true;
+    QTest::newRow("English: to everyone") << "en_US" << R"({"fromName":"Alice Wang","content":"hi"})" << true;
     QTest::newRow("English: to everyone, long name")
         << "en_US"
         << R"({"fromName":"Maximilian Alexander-Wang","content":"Hello all"})" << false;

@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QResource>
 #include <QScopeGuard>
@@ -283,15 +284,22 @@ void tst_MenuViews::waitingRoomBubbleFitsItsTip_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("tips");
+    QTest::addColumn<int>("count");
     QTest::addColumn<bool>("formSize"); // the form's 160 x 76 hold the texts
-    QTest::newRow("zh") << QStringLiteral("zh_CN") << QStringLiteral("人正在等候室") << true;
-    QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral(" entered the waiting room") << false;
+    QTest::newRow("zh") << QStringLiteral("zh_CN") << QStringLiteral("人正在等候室") << 12 << true;
+    // Three digits need a few pixels more than the form's width leaves, at the rows' least margins.
+    QTest::newRow("zh 128") << QStringLiteral("zh_CN") << QStringLiteral("人正在等候室") << 128 << false;
+    QTest::newRow("zh 1000") << QStringLiteral("zh_CN") << QStringLiteral("人正在等候室") << 1000 << false;
+    QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral(" entered the waiting room") << 12 << false;
+    QTest::newRow("en 1000") << QStringLiteral("en_US") << QStringLiteral(" entered the waiting room") << 1000
+                             << false;
 }
 
 void tst_MenuViews::waitingRoomBubbleFitsItsTip()
 {
     QFETCH(QString, language);
     QFETCH(QString, tips);
+    QFETCH(int, count);
     QFETCH(bool, formSize);
     ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
     const auto restore = qScopeGuard(
@@ -299,40 +307,67 @@ void tst_MenuViews::waitingRoomBubbleFitsItsTip()
     QWidget window;
     window.resize(400, 200);
     auto *bubble = new WaitingRoomBubbleView(&window);
-    bubble->setupUI(12, tips);
+    bubble->setupUI(count, tips);
     bubble->move(40, 60);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(bubble->tipsText(), tips);
-    // Every text shows whole, never shortened: the bubble keeps the form's size where they fit it
-    // and grows to the right (its pointer stays where it points) where they need more.
+    auto *label = bubble->findChild<QLabel *>(QStringLiteral("lb_tips"));
+    auto *close = bubble->findChild<QWidget *>(QStringLiteral("wrb_btn_close"));
+    QVERIFY(label && close);
+    const QList<QWidget *> texts{bubble->findChild<QLabel *>(QStringLiteral("lb_num")), label,
+                                 bubble->findChild<QPushButton *>(QStringLiteral("btn_never_prompt")),
+                                 bubble->findChild<QPushButton *>(QStringLiteral("btn_view"))};
+    // What is wrong with the bubble's texts as it is laid out now; empty when nothing is.
+    const auto fault = [&]() -> QString {
+        bubble->layout()->activate();
+        for (QWidget *shown : texts) {
+            if (!shown)
+                return QStringLiteral("a text is missing");
+            if (!bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())))
+                return shown->objectName() + QStringLiteral(" leaves the bubble");
+            const ZeTextFit::Measure measure = ZeTextFit::measure(shown);
+            if (!measure.measured || measure.slack() < 0 || measure.cut() || measure.text.contains(QChar(0x2026)))
+                return QStringLiteral("%1 \"%2\" needs %3 px in %4")
+                    .arg(shown->objectName(), measure.text)
+                    .arg(measure.needed.width())
+                    .arg(measure.room.width());
+        }
+        if (label->geometry().right() >= close->geometry().left())
+            return QStringLiteral("the tip runs into the close button");
+        if (!bubble->rect().contains(close->mapTo(bubble, close->rect().bottomRight())))
+            return QStringLiteral("the close button leaves the bubble");
+        return QString();
+    };
+    // Every text shows whole, never shortened and not a pixel short: the bubble keeps the form's
+    // size where they fit it, whatever the language, and grows to the right (its pointer stays
+    // where it points) by what they lack where they need more.
     QCOMPARE(bubble->height(), 76);
     if (formSize)
         QCOMPARE(bubble->width(), 160);
     else
         QVERIFY(bubble->width() > 160);
-    auto *label = bubble->findChild<QLabel *>(QStringLiteral("lb_tips"));
-    auto *close = bubble->findChild<QWidget *>(QStringLiteral("wrb_btn_close"));
-    QVERIFY(label && close);
     QCOMPARE(label->text(), tips);
-    QVERIFY(label->geometry().right() < close->geometry().left());
-    QVERIFY(bubble->rect().contains(close->mapTo(bubble, close->rect().bottomRight())));
-    const QList<QWidget *> texts{bubble->findChild<QLabel *>(QStringLiteral("lb_num")), label,
-                                 bubble->findChild<QPushButton *>(QStringLiteral("btn_never_prompt")),
-                                 bubble->findChild<QPushButton *>(QStringLiteral("btn_view"))};
+    const QString found = fault();
+    QVERIFY2(found.isEmpty(), qPrintable(found));
     for (QWidget *shown : texts) {
-        QVERIFY(shown);
-        QVERIFY2(bubble->rect().contains(QRect(shown->mapTo(bubble, QPoint(0, 0)), shown->size())),
-                 qPrintable(shown->objectName()));
-        const ZeTextFit::Measure measure = ZeTextFit::measure(shown);
-        QVERIFY2(measure.measured && !measure.cut() && !measure.text.contains(QChar(0x2026)),
-                 qPrintable(shown->objectName() + QStringLiteral(": ") + measure.text));
         QVERIFY2(shown->toolTip().isEmpty(), qPrintable(shown->objectName()));
         if (language == QLatin1String("en_US"))
-            QVERIFY2(!measure.text.contains(QChar(0x67e5)) && !measure.text.contains(QChar(0x4e0d)),
+            QVERIFY2(!ZeTextFit::measure(shown).text.contains(QChar(0x67e5))
+                         && !ZeTextFit::measure(shown).text.contains(QChar(0x4e0d)),
                      qPrintable(shown->objectName()));
     }
-    ZeWidgetShot::save(bubble, QStringLiteral("WaitingRoomBubbleView_tip_") + QLatin1String(QTest::currentDataTag()));
+    ZeWidgetShot::save(bubble, QStringLiteral("WaitingRoomBubbleView_tip_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    if (!formSize) {
+        // Grown by no more than the texts need: a pixel narrower, one of them would not fit.
+        const int grown = bubble->width();
+        bubble->setFixedWidth(grown - 1);
+        bubble->layout()->activate();
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect ink = metrics.tightBoundingRect(tips);
+        const int tipsWidth = qMax(metrics.horizontalAdvance(tips), ink.right() + 1) - qMin(0, ink.left());
+        QVERIFY2(label->width() < tipsWidth || !fault().isEmpty(), qPrintable(QString::number(grown)));
+    }
 }
 
 void tst_MenuViews::meetingBubbleHighlightsTheCount()

@@ -9,10 +9,14 @@
 #include "ZEQUICKEVENT.h"
 #include "ZeFECCDialog.h"
 #include "ZeFECCOperationWidget.h"
+#include "ZeApplicationObserver.h"
 #include "ZeTestMain.h"
+#include "ZeTextFit.h"
 #include "ZeWidgetShot.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -41,6 +45,8 @@ private Q_SLOTS:
     void hidingStopsAMovement();
     void noCommandIsNotSent();
     void shot();
+    void sizeInEachLanguage_data();
+    void sizeInEachLanguage();
 
 private:
     void _setCapability(int capability, int participantId, const QString &uri);
@@ -250,6 +256,45 @@ void tst_ZeFECCDialog::shot()
     QVERIFY(!ZeWidgetShot::saveFromScreen(_dialog, QStringLiteral("fecc_dialog")).isEmpty());
     _setCapability(2, 3, QStringLiteral("dave@x"));
     QVERIFY(!ZeWidgetShot::saveFromScreen(_dialog, QStringLiteral("fecc_dialog_pan_only")).isEmpty());
+}
+
+void tst_ZeFECCDialog::sizeInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("formSize"); // the note's lines fit the form's 280 x 240
+    QTest::newRow("zh") << QStringLiteral("zh_CN") << true;
+    QTest::newRow("en") << QStringLiteral("en_US") << false;
+}
+
+void tst_ZeFECCDialog::sizeInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, formSize);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto restore = qScopeGuard(
+        [] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
+    ZeFECCDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *note = dialog.findChild<QLabel *>(QStringLiteral("label_note"));
+    QVERIFY(note);
+    QCOMPARE(dialog.width(), 280);
+    if (formSize)
+        QCOMPARE(dialog.height(), 240);
+    else
+        QVERIFY2(dialog.height() > 240, qPrintable(QString::number(dialog.height())));
+    // The note whole, inside the dialog, not a pixel short of its lines; grown, the dialog is not a
+    // pixel taller than its lines and their margin need.
+    const ZeTextFit::Measure measure = ZeTextFit::measure(note);
+    QVERIFY2(measure.measured && !measure.cut(), qPrintable(measure.text));
+    QVERIFY(note->height() >= note->heightForWidth(note->width()));
+    const QRect inDialog(note->mapTo(&dialog, QPoint()), note->size());
+    QVERIFY(dialog.rect().contains(inDialog));
+    // The label centres its lines in its row: a pixel of rounding may fall below them.
+    if (!formSize)
+        QVERIFY2(dialog.height() - inDialog.bottom() - 1 >= 10 && dialog.height() - inDialog.bottom() - 1 <= 11,
+                 qPrintable(QString::number(dialog.height() - inDialog.bottom() - 1)));
+    ZeWidgetShot::save(&dialog, QStringLiteral("fecc_dialog_size_") + QLatin1String(QTest::currentDataTag()));
 }
 
 void tst_ZeFECCDialog::windowListNamesIt()

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void cleanup();
     void rebuildLaysOutTheGroups();
     void longTitleWidensItsButton();
+    void titleNearTheWidthKeepsIt_data();
+    void titleNearTheWidthKeepsIt();
     void badges_data();
     void badges();
     void indicatorStaysNarrowAfterRefresh();
@@ -169,6 +171,43 @@ void tst_ZeToolBar::longTitleWidensItsButton()
     const auto *label = button->findChild<QLabel *>(QStringLiteral("textLabel"));
     QVERIFY(label);
     QTRY_VERIFY2(!ZeTextFit::measure(label).cut(), qPrintable(label->text()));
+}
+
+void tst_ZeToolBar::titleNearTheWidthKeepsIt_data()
+{
+    QTest::addColumn<int>("advance"); // the title's width in the button's font
+    QTest::newRow("48 px") << 48;
+    QTest::newRow("49 px") << 49;
+    QTest::newRow("50 px") << 50;
+    QTest::newRow("52 px") << 52;
+}
+
+void tst_ZeToolBar::titleNearTheWidthKeepsIt()
+{
+    QFETCH(int, advance);
+    QFont font;
+    font.setWeight(50);
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    // A title of that width, of letters whose ink stays within their advances.
+    QString title;
+    for (int wide = 0; wide < 12 && title.isEmpty(); ++wide) {
+        for (int narrow = 0; narrow < 24 && title.isEmpty(); ++narrow) {
+            const QString tried = QString(wide, QLatin1Char('n')) + QString(narrow, QLatin1Char('l'));
+            if (metrics.horizontalAdvance(tried) == advance)
+                title = tried;
+        }
+    }
+    if (title.isEmpty())
+        QSKIP("no title of that width in this font");
+    _source.titles[ZeToolBarButton::TypeRecord] = title;
+    _bar->reload(ZeToolBarButton::TypeRecord);
+    // The form's 50 x 41 while the title's glyphs fit it, as wide as they are beyond.
+    ZeToolBarButton *button = _button(ZeToolBarButton::TypeRecord);
+    QCOMPARE(button->size(), QSize(qMax(50, advance), 41));
+    const auto *label = button->findChild<QLabel *>(QStringLiteral("textLabel"));
+    QVERIFY(label);
+    QTRY_VERIFY2(!ZeTextFit::measure(label).cut() && ZeTextFit::measure(label).slack() >= 0, qPrintable(title));
 }
 
 void tst_ZeToolBar::badges_data()

@@ -13,9 +13,11 @@
 #include "RecordManager.h"
 #include "SideBarWindow.h"
 #include "WaitingRoomBubbleView.h"
+#include "ZeApplicationObserver.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
 #include "ZeDialog.h"
+#include "ZeCutTextWatch.h"
 #include "ZeDialogButton.h"
 #include "ZeMeetingBubbleView.h"
 #include "ZeMeetingWindow.h"
@@ -36,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void lockTip();
     void waitingRoomCounts();
     void waitingRoomOnlyForTheHost();
+    void contentOnHoldBubble_data();
     void contentOnHoldBubble();
     void bubblesOverTheParticipantsButtonQueue();
     void contentOnHoldBubbleRules_data();
@@ -315,8 +319,19 @@ void tst_MeetingWindowTips::waitingRoomOnlyForTheHost()
 
 // ---- Content on hold
 
+void tst_MeetingWindowTips::contentOnHoldBubble_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh") << QStringLiteral("zh_CN");
+    QTest::newRow("en") << QStringLiteral("en_US");
+}
+
 void tst_MeetingWindowTips::contentOnHoldBubble()
 {
+    QFETCH(QString, language);
+    ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
+    const auto restore =
+        qScopeGuard([] { ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true); });
     _connect(QStringLiteral("8000052"));
     _fixture.window()->toolBarVisible(false);
     _sendConf(0, 3);
@@ -324,14 +339,23 @@ void tst_MeetingWindowTips::contentOnHoldBubble()
     QVERIFY(bubble);
     QTRY_VERIFY(bubble->isVisible());
     QVERIFY2(bubble->tipsText().contains(QStringLiteral(">3<")), qPrintable(bubble->tipsText()));
-    QCOMPARE(bubble->buttonText(), QStringLiteral("查看"));
+    QCOMPARE(bubble->buttonText(), QCoreApplication::translate("MeetingWindow", "查看"));
     QVERIFY(bubble->hideTimer()->isActive());
     QCOMPARE(bubble->hideTimer()->interval(), 20000);
     // The toolbar hidden and not kept: on the strip's bottom edge.
     QTRY_COMPARE(bubble->y(), _strip()->height() - bubble->height());
     ZeToolBar *bar = _fixture.toolBar()->toolBar();
     QCOMPARE(bubble->x(), int(bar->getXDependingOnArrow(ZeToolBarButton::TypeParticipants)));
-    ZeWidgetShot::saveFromScreen(_fixture.window(), QStringLiteral("MeetingWindow_contentOnHoldBubble"));
+    ZeWidgetShot::saveFromScreen(_fixture.window(), QStringLiteral("MeetingWindow_contentOnHoldBubble_") + language);
+    // Its lines whole above its buttons, in the meeting window's fonts.
+    const QStringList cuts = ZeCutTextWatch::faultsIn(bubble);
+    // Its last line clear of the buttons' row below it.
+    const QWidget *tips = bubble->findChild<QWidget *>(QStringLiteral("lb_tips"));
+    const QWidget *never = bubble->findChild<QWidget *>(QStringLiteral("btn_never_prompt"));
+    QVERIFY(tips && never);
+    QVERIFY2(tips->mapTo(bubble, tips->contentsRect().bottomLeft()).y() < never->mapTo(bubble, QPoint()).y() - 2,
+             qPrintable(QStringLiteral("%1 over %2").arg(tips->geometry().bottom()).arg(never->y())));
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
 
     // The count back at 0 takes it away.
     _sendConf(0, 0);

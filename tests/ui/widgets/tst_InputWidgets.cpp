@@ -140,7 +140,8 @@ void tst_InputWidgets::iconSizeAndDownArrow()
     QCOMPARE(edit.actionButton()->iconSize(), QSize(12, 12));
     QCOMPARE(edit.actionButton()->icon(), QStringLiteral(":/res/home/ic_arrow_down.png"));
     QCOMPARE(edit.actionButton()->hoverIcon(), QStringLiteral(":/res/home/ic_arrow_down_hover.png"));
-    QCOMPARE(edit.textMargins(), QMargins(0, 0, 12, 0));
+    // The right side is the arrow's; the owner's other margins stay.
+    QCOMPARE(edit.textMargins(), QMargins(1, 2, 12, 4));
 }
 
 void tst_InputWidgets::downArrowKeepsItsRoomAfterAResize()
