@@ -3,7 +3,13 @@
 #include "UILogImpl.h"
 #include "ZeAICaptionItemView.h"
 
+#include <QColor>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRegion>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -21,10 +27,8 @@ QString captionText(const OrvaSDK::ZeString &text)
 ZeAICaptionView::ZeAICaptionView(QWidget *parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("ZeAICaptionView{background:qlineargradient(x1:0, y1:1, x2:0, y2:0, "
-                                 "stop:0 rgba(0, 0, 0, 0.9), stop:0.78 rgba(24, 24, 29, 0.24), "
-                                 "stop:1 rgba(57, 57, 70, 0));}"));
+    // The shade, darkest at the bottom, is painted by paintEvent rather than by a style sheet: it
+    // leaves out the name strips under the band.
     _first = new ZeAICaptionItemView(this);
     _second = new ZeAICaptionItemView(this);
     auto *layout = new QVBoxLayout(this);
@@ -41,6 +45,33 @@ void ZeAICaptionView::setAICaptionLanguage(ZeAICaptionMenu::LanguageType languag
 {
     _language = language;
     UILogImpl("[UAICap]", 2, "%s,language:%d", "setAICaptionLanguage", int(language));
+}
+
+void ZeAICaptionView::setKeptClear(std::function<QList<QWidget *>()> widgets)
+{
+    _keptClear = std::move(widgets);
+    update();
+}
+
+void ZeAICaptionView::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QRegion shaded(rect());
+    if (_keptClear && window()) {
+        for (QWidget *widget : _keptClear()) {
+            if (!widget || widget == this || !widget->isVisible() || widget->window() != window())
+                continue;
+            const QPoint origin = mapFrom(window(), widget->mapTo(window(), QPoint(0, 0)));
+            shaded -= QRect(origin, widget->size());
+        }
+    }
+    QLinearGradient shade(0, height(), 0, 0);
+    shade.setColorAt(0, QColor(0, 0, 0, 230));
+    shade.setColorAt(0.78, QColor(24, 24, 29, 61));
+    shade.setColorAt(1, QColor(57, 57, 70, 0));
+    QPainter painter(this);
+    painter.setClipRegion(shaded);
+    painter.fillRect(rect(), shade);
 }
 
 // ---- Size and place

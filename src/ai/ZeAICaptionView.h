@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class ZeAICaptionItemView;
 
 /// The band of live captions across the bottom of the meeting view: in a one-language mode the
@@ -39,6 +41,12 @@ public:
     ZeAICaptionItemView *secondItem() const { return _second; }
     /// The speaker ids of the records kept, the newest last.
     QStringList captionSpeakers() const;
+    /// The widgets under the band that its shade leaves out (the video cells' name strips), asked
+    /// on every paint: a strip under the band keeps its own look instead of being darkened.
+    void setKeptClear(std::function<QList<QWidget *>()> widgets);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void updateAnchorPos();
@@ -54,4 +62,5 @@ private:
     QList<OrvaSDK::ZeAICaptionInfo> _captionInfos;
     QPointer<QWidget> _anchor;
     QMargins _margins;
+    std::function<QList<QWidget *>()> _keptClear;
 };

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 
 namespace {
 
@@ -194,6 +195,14 @@ void HomeWidget::initPageChange()
             onSetVideoChange();
     });
     connect(_ui->outStackedWidget, &QStackedWidget::currentChanged, this, &HomeWidget::onOutStackedWidgetPageChange);
+    // The title's strip over the list column takes the list's light grey; the contacts and folder
+    // pages have no list, and there it is the white of the page below it.
+    connect(_ui->outStackedWidget, &QStackedWidget::currentChanged, this, [this](int index) {
+        QWidget *strip = _ui->paddingWindowGray;
+        strip->setProperty("overList", index == 0 || index == 3);
+        strip->style()->unpolish(strip);
+        strip->style()->polish(strip);
+    });
     connect(_ui->setStackedWidget, &QStackedWidget::currentChanged, this, &HomeWidget::onSetStackedWidgetChanged);
 }
 

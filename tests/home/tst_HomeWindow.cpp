@@ -79,6 +79,8 @@ private Q_SLOTS:
     void pagesKeepTheirSheetsAndTheWindowsRules();
     void clicksSwitchPagesAndReportIndexes_data();
     void clicksSwitchPagesAndReportIndexes();
+    void titleStripTakesThePagesColour_data();
+    void titleStripTakesThePagesColour();
     void trainingIndexChecksOnlyItsButton();
     void redDotsFollowTheStoredMarkers();
     void settingsPagesAppearAndDisappearInOrder();
@@ -284,6 +286,39 @@ void tst_HomeWindow::clicksSwitchPagesAndReportIndexes()
     QCOMPARE(spy.at(0).at(1).toInt(), -1);
     QCOMPARE(spy.at(1).at(0).toInt(), -1);
     QCOMPARE(spy.at(1).at(1).toInt(), 0);
+}
+
+void tst_HomeWindow::titleStripTakesThePagesColour_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QColor>("colour");
+    const QColor list(250, 251, 253);
+    QTest::newRow("meetings") << "ckbt_conf" << list;
+    QTest::newRow("address book") << "ckbt_adress" << QColor(Qt::white);
+    QTest::newRow("folder") << "ckbt_folder" << QColor(Qt::white);
+    QTest::newRow("settings") << "ckbt_set" << list;
+}
+
+// The title's strip over the list column is the colour of what lies under it: the list's grey, or
+// the white of a page without a list, never a pale block over the page's corner.
+void tst_HomeWindow::titleStripTakesThePagesColour()
+{
+    QFETCH(QString, button);
+    QFETCH(QColor, colour);
+    Ui_HomeWidget *ui = _home->form();
+    // From another page, so that the click changes the page.
+    QTest::mouseClick(button == QLatin1String("ckbt_adress") ? ui->ckbt_folder : ui->ckbt_adress, Qt::LeftButton);
+    auto *target = _home->findChild<QAbstractButton *>(button);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton);
+    QWidget *strip = ui->paddingWindowGray;
+    QVERIFY(strip->isVisible());
+    const QImage image = _home->grab().toImage();
+    const QPoint middle = strip->mapTo(_home, strip->rect().center());
+    QCOMPARE(image.pixelColor(middle), colour);
+    // The pixel under the strip's bottom edge, on the list or the page, has the same colour.
+    const QPoint below = strip->mapTo(_home, QPoint(strip->width() / 2, strip->height() + 4));
+    QCOMPARE(image.pixelColor(below), colour);
 }
 
 void tst_HomeWindow::trainingIndexChecksOnlyItsButton()

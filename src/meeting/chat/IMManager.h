@@ -80,6 +80,8 @@ public:
     /// Shows the latest message in the bubble, a child of `parent`, above `point`; `toolBarVisible`
     /// is accepted and not used.
     void showIMBubbleView(QWidget *parent, QPoint point, bool toolBarVisible);
+    /// Takes the bubble away at once (an open menu it would cover).
+    void hideIMBubbleView();
     /// The message record of a page text (never fails: missing fields are 0 or empty).
     static ZeChatMessage _parseChatMessage(const QString &text);
     /// The bubble's three texts for a message: name, to whom, excerpt.

@@ -186,6 +186,11 @@ void IMManager::showIMBubbleView(QWidget *parent, QPoint point, bool toolBarVisi
     _bubbleTimer->start();
 }
 
+void IMManager::hideIMBubbleView()
+{
+    _hideBubble();
+}
+
 void IMManager::_hideBubble()
 {
     if (_bubbleTimer)

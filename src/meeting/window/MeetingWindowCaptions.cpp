@@ -16,6 +16,7 @@
 #include "VideoCell.h"
 #include "Ui_MeetingWindow.h"
 #include "ZeAICaptionHandler.h"
+#include "ZeAICaptionView.h"
 #include "ZeApplication.h"
 #include "ZeCache.h"
 #include "ZeCacheKey.h"
@@ -202,6 +203,17 @@ void MeetingWindow::_onCaptionsButtonClicked()
     _aiCaptionHandler->handleAICaptionView(topLevelWidget(), _ui->bottom_bar_holder,
                                            _toolBarController->isAICaptionOpened());
     _aiCaptionHandler->captionViewUnderStack(_notifyWidget);
+    // The band's shade leaves the cells' name strips under it as they are, not darkened.
+    if (ZeAICaptionView *view = _aiCaptionHandler->captionView()) {
+        view->setKeptClear([this] {
+            QList<QWidget *> strips;
+            if (_videoContainer) {
+                for (VideoCell *cell : _videoContainer->findChildren<VideoCell *>())
+                    strips << cell->audioNameView();
+            }
+            return strips;
+        });
+    }
     _refreshAICaptionViewMargins();
     _refreshAICaptionViewAnchor();
 }

@@ -138,6 +138,10 @@ QPoint MeetingWindow::_chatBubblePoint() const
 void MeetingWindow::on_sigHandleShowIMBubbleView(bool show)
 {
     Q_UNUSED(show)
+    // The bubble rises from the "more" button, over the menu it opens: while that menu is open it
+    // would cover the menu's chat entry, which with the button's count already says there is news.
+    if (_meetingSettings && _meetingSettings->isVisible())
+        return;
     IMManager::instance()->showIMBubbleView(topLevelWidget(), _chatBubblePoint(), _toolBarShown);
 }
 

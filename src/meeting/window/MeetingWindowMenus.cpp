@@ -5,6 +5,7 @@
 #include "AIFaceManager.h"
 #include "DtmfDialog.h"
 #include "GroupHandler.h"
+#include "IMManager.h"
 #include "IMeetingController.h"
 #include "MeetingSettings.h"
 #include "OrvaSdkAdaptor.h"
@@ -74,6 +75,8 @@ void MeetingWindow::_onMoreClicked()
                 return;
             _meetingSettings->show();
             _meetingSettings->raise();
+            // A message's bubble over the button would lie over the open menu.
+            IMManager::instance()->hideIMBubbleView();
             // Shown first: the menu's height is recomputed when it shows.
             const int shadow = shadowOffset();
             const int y =

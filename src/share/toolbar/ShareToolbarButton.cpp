@@ -252,7 +252,10 @@ void ShareToolbarButton::_placeBadge()
 {
     const int iconRight = _iconWidget->x() + _iconWidget->width();
     const int x = iconRight + _badge->width() <= width() ? iconRight - 10 : width() - _badge->width();
-    _badge->move(x, _type == STBType_More ? 10 : 0);
+    // At the top edge, as on every other button: 10 px down, the more button's badge lay over the
+    // right-hand dot of its icon, whose dots run across the icon's middle; at the top it sits over
+    // the icon's empty top-right corner.
+    _badge->move(x, 0);
 }
 
 void ShareToolbarButton::updateParticipantsNumber(unsigned int count)

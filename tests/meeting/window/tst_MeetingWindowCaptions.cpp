@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -433,6 +434,29 @@ void tst_MeetingWindowCaptions::captionsFromTheButtonAndTheMenu()
     auto *holder = window->findChild<QWidget *>(QStringLiteral("bottom_bar_holder"));
     QCOMPARE(view->anchorView(), holder);
     QCOMPARE(view->geometry().bottom() + 1, holder->mapTo(window->topLevelWidget(), QPoint(0, 0)).y());
+    // The band's shade leaves out the name strip of the cell under it (Alice's, at the bottom
+    // left) and darkens the rest of its bottom edge.
+    // What the band itself paints, over nothing.
+    QImage band(view->size(), QImage::Format_ARGB32_Premultiplied);
+    band.fill(Qt::transparent);
+    view->render(&band, QPoint(), QRegion(), QWidget::DrawChildren);
+    int stripsUnder = 0;
+    for (VideoCell *cell : window->findChildren<VideoCell *>()) {
+        AudioNameView *strip = cell->audioNameView();
+        if (!strip || !strip->isVisible())
+            continue;
+        const QRect onBand(view->mapFrom(window->topLevelWidget(), strip->mapTo(window->topLevelWidget(), QPoint())),
+                           strip->size());
+        if (!view->rect().intersects(onBand))
+            continue;
+        ++stripsUnder;
+        const QPoint inside(onBand.left() + 8, onBand.center().y());
+        QVERIFY(view->rect().contains(inside));
+        QCOMPARE(qAlpha(band.pixel(inside)), 0);
+        const QPoint beside(onBand.right() + 8, band.height() - 2);
+        QVERIFY(qAlpha(band.pixel(beside)) > 200);
+    }
+    QCOMPARE(stripsUnder, 1);
     ZeWidgetShot::saveFromScreen(window, QStringLiteral("MeetingWindowCaptions-overlay"));
 
     // The indicator opens the language menu above itself; English reaches the engine.

@@ -3,6 +3,7 @@
 #include "IMWebView.h"
 #include "IMWindow.h"
 #include "MeetingCallFixture.h"
+#include "MeetingSettings.h"
 #include "MeetingWindow.h"
 #include "OrvaSdkAdaptor.h"
 #include "ZeApp.h"
@@ -16,6 +17,7 @@
 #include "ZeUiCompat.h"
 #include "ZeWidgetShot.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void chatPageNamesTheMeeting_data();
     void chatPageNamesTheMeeting();
     void messageRaisesTheBubbleAndTheBubbleOpensChat();
+    void bubbleStaysOffTheOpenMoreMenu();
     void hostSwitchesChatOff_data();
     void hostSwitchesChatOff();
 
@@ -237,6 +240,36 @@ void tst_MeetingWindowChat::messageRaisesTheBubbleAndTheBubbleOpensChat()
     QCOMPARE(window->frameGeometry().right(), screen.right());
     QVERIFY(qAbs(window->frameGeometry().center().y() - screen.center().y()) <= 1);
     ZeWidgetShot::saveFromScreen(window, QStringLiteral("MeetingWindowChat-window"));
+}
+
+// The bubble rises from the "more" button, where its menu opens: the open menu takes the bubble
+// away, and a message while it is open is counted without a bubble over the menu.
+void tst_MeetingWindowChat::bubbleStaysOffTheOpenMoreMenu()
+{
+    IMWebView *view = _connectAndWaitForChat(QStringLiteral("8000001"));
+    QVERIFY(view);
+    IMManager *chat = IMManager::instance();
+    chatReceive(view, QStringLiteral("menu-1"), QStringLiteral("第一条消息"));
+    QTRY_VERIFY_WITH_TIMEOUT(chat->bubbleView() && chat->bubbleView()->isVisible(), 10000);
+    chat->bubbleTimer()->stop();
+
+    QTest::mouseClick(_fixture.toolButton(ZeToolBarButton::TypeMore), Qt::LeftButton);
+    MeetingSettings *menu = nullptr;
+    QTRY_VERIFY((menu = _fixture.window()->findChild<MeetingSettings *>()) && menu->isVisible());
+    QTRY_VERIFY(!chat->bubbleView() || !chat->bubbleView()->isVisible());
+
+    chatReceive(view, QStringLiteral("menu-2"), QStringLiteral("第二条消息"));
+    QTRY_COMPARE(chat->getUnreadCount(), 2u);
+    QCoreApplication::processEvents();
+    QVERIFY(menu->isVisible());
+    QVERIFY(!chat->bubbleView() || !chat->bubbleView()->isVisible());
+    ZeWidgetShot::saveFromScreen(_fixture.window()->topLevelWidget(), QStringLiteral("MeetingWindowChat-more-menu"));
+
+    // Closed again, the next message has its bubble.
+    QTest::mouseClick(_fixture.toolButton(ZeToolBarButton::TypeMore), Qt::LeftButton);
+    QTRY_VERIFY(!menu->isVisible());
+    chatReceive(view, QStringLiteral("menu-3"), QStringLiteral("第三条消息"));
+    QTRY_VERIFY_WITH_TIMEOUT(chat->bubbleView() && chat->bubbleView()->isVisible(), 10000);
 }
 
 void tst_MeetingWindowChat::hostSwitchesChatOff_data()

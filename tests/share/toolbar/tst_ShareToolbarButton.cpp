@@ -56,6 +56,8 @@ private Q_SLOTS:
     void volume();
     void participantsCount();
     void badgePlacement();
+    void badgeLeavesTheIconClear_data();
+    void badgeLeavesTheIconClear();
     void reminderSizes_data();
     void reminderSizes();
     void reminderDisabledText();
@@ -331,12 +333,12 @@ void tst_ShareToolbarButton::badgePlacement()
     };
     more->updateNumber(5);
     QVERIFY(more->badge()->isVisible());
-    QCOMPARE(more->badge()->pos(), QPoint(expectedX(more), 10));
+    QCOMPARE(more->badge()->pos(), QPoint(expectedX(more), 0));
     QCOMPARE(more->badge()->x(), more->iconLabel()->x() + more->iconLabel()->width() - 10);
     // Too narrow for the badge beside the icon: it sits at the button's right edge.
     more->setFixedWidth(more->iconLabel()->width() + 4);
     more->updateNumber(100);
-    QCOMPARE(more->badge()->pos(), QPoint(more->width() - more->badge()->width(), 10));
+    QCOMPARE(more->badge()->pos(), QPoint(more->width() - more->badge()->width(), 0));
     more->updateNumber(0);
     QVERIFY(more->badge()->isHidden());
 
@@ -347,6 +349,56 @@ void tst_ShareToolbarButton::badgePlacement()
     QVERIFY(!share->badge()->isBadgeEnabled());
     QCOMPARE(share->badge()->label()->text(), QStringLiteral("3"));
     ZeWidgetShot::save(&host, QStringLiteral("ShareToolbarButton_badges"));
+}
+
+void tst_ShareToolbarButton::badgeLeavesTheIconClear_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<uint>("count");
+    QTest::newRow("more, 5") << int(STBType_More) << 5u;
+    QTest::newRow("more, 99") << int(STBType_More) << 99u;
+    QTest::newRow("more, 100") << int(STBType_More) << 100u;
+}
+
+// Every pixel the icon draws is the same with the badge shown as without it: the badge lies beside
+// or above the icon's strokes (the more icon's three dots), never over them.
+void tst_ShareToolbarButton::badgeLeavesTheIconClear()
+{
+    QFETCH(int, type);
+    QFETCH(uint, count);
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("background-color:#2B2B2B;"));
+    host.resize(120, 60);
+    auto *button = new ShareToolbarButton(&host);
+    button->buttonWithType(STBType(type), STBState_0);
+    button->setEvent(STBEvent_Normal, false);
+    button->setGeometry(0, 0, 80, 56);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    const QImage bare = button->grab().toImage();
+    button->updateNumber(count);
+    QVERIFY(button->badge()->isVisible());
+    const QImage badged = button->grab().toImage();
+    const QRect icon = button->iconLabel()->geometry();
+    const QImage strokes = button->iconLabel()->pixmap(Qt::ReturnByValue).toImage().scaled(icon.size());
+    QVERIFY(!strokes.isNull());
+    int drawn = 0;
+    for (int y = 0; y < strokes.height(); ++y) {
+        for (int x = 0; x < strokes.width(); ++x) {
+            if (qAlpha(strokes.pixel(x, y)) < 32)
+                continue;
+            ++drawn;
+            const QPoint at = icon.topLeft() + QPoint(x, y);
+            QVERIFY2(bare.pixel(at) == badged.pixel(at),
+                     qPrintable(QStringLiteral("the badge %1 covers the icon at %2, %3")
+                                    .arg(button->badge()->geometry().width())
+                                    .arg(at.x())
+                                    .arg(at.y())));
+        }
+    }
+    QVERIFY(drawn > 0);
+    ZeWidgetShot::save(&host, QStringLiteral("ShareToolbarButton_badge_%1_%2").arg(type).arg(count));
 }
 
 void tst_ShareToolbarButton::reminderSizes_data()
