@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 namespace {
 
@@ -24,6 +25,16 @@ const SharedFile kSharedFiles[] = {
     {":/standin/web/packages/probe.html", "probe.html"},
 };
 
+// A package is installed again into the folder of its version while the client's pages load from
+// it (each sign-in asks for the packages): a file is replaced whole, never truncated and rewritten,
+// so that a page reading it at that moment gets the old or the new file and never a short one.
+bool writeWhole(const QString &target, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile out(target);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
 bool writePackageFile(const QString &resource, const QString &target, const QByteArray &version)
 {
     QFile source(resource);
@@ -33,9 +44,7 @@ bool writePackageFile(const QString &resource, const QString &target, const QByt
     // The package's pages show their version, so that an update can be seen on the page.
     if (target.endsWith(QLatin1String(".html")))
         bytes.replace("{version}", version);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile out(target);
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+    return writeWhole(target, bytes);
 }
 
 } // namespace
@@ -116,9 +125,7 @@ bool StandinWebPackages::install(const StandinWebPackage &package, bool forceUpd
         std::lock_guard<std::mutex> lock(_mutex);
         data = _dataScript;
     }
-    QFile dataFile(target + QStringLiteral("/data.js"));
-    ok = dataFile.open(QIODevice::WriteOnly | QIODevice::Truncate) && dataFile.write(data) == data.size() && ok;
-    dataFile.close();
+    ok = writeWhole(target + QStringLiteral("/data.js"), data) && ok;
     if (!ok)
         return false;
     OrvaSDK::ZeDynUpsInfo info;

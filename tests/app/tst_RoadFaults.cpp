@@ -197,7 +197,7 @@ void RoadFaultRun::kickOutDuringTheMeeting()
     auto kickOut = standin<StandinKickOutFunction>("standinKickOut");
     QVERIFY(kickOut);
     std::shared_ptr<ModalSeen> seen =
-        answerModal(roadText(QStringLiteral("重新登录")), QStringLiteral("kick_out_notice"));
+        answerModal(roadText(QStringLiteral("重新登录"), "KickoutDialog"), QStringLiteral("kick_out_notice"));
     constexpr int kSignedInElsewhere = 4001;
     kickOut(kSignedInElsewhere);
     QVERIFY(gone(meeting));

@@ -188,8 +188,11 @@ void tst_RoadSettings::generalPage()
     auto *routes = findIn<QComboBox>(home, "cob_route");
     QVERIFY(routes);
     QTRY_COMPARE(routes->count(), 4);
+    // Chinese writes the number and the site right after the prefix; a Latin prefix takes blanks.
     QCOMPARE(routes->itemText(3),
-             roadText(QStringLiteral("自有线路")) + QStringLiteral("3:Acme HQ-") + roadText(QStringLiteral("外网")));
+             ZeRoadText::chineseRun() ? QStringLiteral("自有线路3:Acme HQ-外网")
+                                      : roadText(QStringLiteral("自有线路")) + QStringLiteral(" 3: Acme HQ-")
+                                            + roadText(QStringLiteral("外网")));
     shot(home, "road_settings_02_general");
 }
 

@@ -488,6 +488,10 @@ int main(int argc, char *argv[])
     // the hosted stand-up stays.
     if (ZeScenarioWithoutRing::use().isEmpty())
         return ZeInProgramRun::fail("cannot write the scenario"), 1;
+    // The service's pages the windows open come from the stand-in's web server, under its own
+    // authority, which a user's run trusts (scripts/run.sh): untrusted, each failed its check.
+    if (!ZeInProgramRun::trustStandinWeb())
+        return 1;
     return ZeInProgramRun::runRoad<tst_RoadWindows>(argv[0], ZeInProgramRun::Shutdown::Checked);
 }
 

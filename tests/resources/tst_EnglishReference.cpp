@@ -87,7 +87,8 @@ bool knownReason(const QString &reason)
 {
     static const QStringList kinds{QStringLiteral("misspelling"),    QStringLiteral("grammar"),
                                    QStringLiteral("mistranslation"), QStringLiteral("spacing"),
-                                   QStringLiteral("punctuation"),    QStringLiteral("no English given")};
+                                   QStringLiteral("punctuation"),    QStringLiteral("no English given"),
+                                   QStringLiteral("too long")};
     const QStringList named = reason.section(QLatin1String(": "), 0, 0).split(QLatin1String(", "));
     for (const QString &kind : named) {
         if (!kinds.contains(kind))

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <set>
 #include <thread>
 
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void log_appendsToEngineLog();
     void download_staysInFolder_data();
     void download_staysInFolder();
+    void webPackages_replacedWholeWhenInstalledAgain();
     void devices_listAndChoose();
     void journal_holdsRequestsInOrder();
     void shutdown_acceptsLaterRequests();
@@ -395,6 +398,47 @@ void tst_StandinEngine::download_staysInFolder()
     _client.engine->downloadFile(url.constData(), QFile::encodeName(folder.filePath("missing")).constData());
     QVERIFY(_waitFor("onDownloadStatusChanged"));
     QCOMPARE(_recorder.all("onDownloadStatusChanged").front().number, int64_t(3));
+}
+
+// Each sign-in installs the packages again into their versions' folders while pages load from
+// them: a file is replaced by a new one (another inode), never truncated and written in place,
+// where a page reading it at that moment got a short script ("standinText is not defined").
+void tst_StandinEngine::webPackages_replacedWholeWhenInstalledAgain()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray folderPath = QFile::encodeName(folder.path());
+    _client.engine->setDynUpsModuleFilePath(folderPath.constData());
+    const auto inode = [&folder](const char *name) {
+        struct stat status = {};
+        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("11/1.0.0/") + QLatin1String(name)));
+        return ::stat(path.constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    // data.js is written last.
+    _client.engine->requestDynUpsModuleWithType(OrvaSDK::ZeDynUpsModuleType(2), "");
+    QTRY_VERIFY(inode("data.js"));
+    const ino_t data = inode("data.js");
+    const ino_t script = inode("i18n.js");
+    const ino_t page = inode("notice.html");
+    QVERIFY(script && page);
+    const auto files = [&folder] {
+        return QDir(folder.filePath(QStringLiteral("11/1.0.0"))).entryList(QDir::Files | QDir::Hidden);
+    };
+    const QStringList installed = files();
+    QFile held(folder.filePath(QStringLiteral("11/1.0.0/i18n.js")));
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    _client.engine->requestDynUpsModuleWithType(OrvaSDK::ZeDynUpsModuleType(2), "");
+    QTRY_VERIFY(inode("data.js") && inode("data.js") != data);
+    QVERIFY(inode("i18n.js") && inode("i18n.js") != script);
+    QVERIFY(inode("notice.html") && inode("notice.html") != page);
+    // The file a reader holds stays whole.
+    const QByteArray read = held.readAll();
+    QVERIFY(read.contains("standinText"));
+    QFile fresh(folder.filePath(QStringLiteral("11/1.0.0/i18n.js")));
+    QVERIFY(fresh.open(QIODevice::ReadOnly));
+    QCOMPARE(fresh.readAll(), read);
+    // Nothing is left beside the package's files.
+    QCOMPARE(files(), installed);
 }
 
 void tst_StandinEngine::devices_listAndChoose()

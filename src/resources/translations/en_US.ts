@@ -1691,7 +1691,7 @@
     </message>
     <message>
         <source>检测到您上次异常退出，是否要恢复会议</source>
-        <translation>Your last abnormal exit has been detected. Do you want to resume the meeting?</translation>
+        <translation>You exited abnormally last time. Resume the meeting?</translation>
     </message>
     <message>
         <source>立即入会</source>
@@ -2368,11 +2368,11 @@
     </message>
     <message>
         <source>您的登录认证已经失效，请重新登录</source>
-        <translation>Your login authentication has expired. Please login again</translation>
+        <translation>Your login authentication has expired. Please log in again</translation>
     </message>
     <message>
         <source>重新登录</source>
-        <translation>Re-login</translation>
+        <translation>Log In Again</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2513,7 +2513,7 @@
     </message>
     <message>
         <source>• 包含数字、大小写字母和符号</source>
-        <translation>• Contains numbers, uppercase and lowercase letters, and symbols</translation>
+        <translation>• Contains A-Z, a-z, 0-9 and symbols</translation>
     </message>
     <message>
         <source>确认密码</source>
@@ -5228,7 +5228,7 @@
     </message>
     <message>
         <source>登录入会</source>
-        <translation>Log in &amp; join meeting</translation>
+        <translation>Log in to join</translation>
     </message>
     <message>
         <source>输入手机号</source>

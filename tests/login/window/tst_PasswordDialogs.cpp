@@ -516,7 +516,7 @@ void tst_PasswordDialogs::shots()
     english.show();
     QVERIFY(QTest::qWaitForWindowExposed(&english));
     QCOMPARE(childPasswordDialogs<QLabel>(english, "label_5")->text(),
-             QStringLiteral("• Contains numbers, uppercase and lowercase letters, and symbols"));
+             QStringLiteral("• Contains A-Z, a-z, 0-9 and symbols"));
     QVERIFY(!ZeWidgetShot::save(&english, QStringLiteral("RePasswordDialog_en_US")).isEmpty());
 }
 

@@ -100,8 +100,10 @@ void tst_MeetingWindowCallRoad::outgoingCallReachesTheRunningMeeting()
     // Alice, Bob and Chen with the user. Dana joins a few seconds after the connection by the
     // scenario's clock: on a slow machine she may be in already, and her enter sound then played
     // before it could be counted here.
-    const QString beforeDana = QStringLiteral("参会者(4)");
-    const QString withDana = QStringLiteral("参会者(5)");
+    // In the language the program started in (the system's).
+    const QString members = ZeToolBarController::tr("参会者");
+    const QString beforeDana = members + QStringLiteral("(4)");
+    const QString withDana = members + QStringLiteral("(5)");
     QTRY_VERIFY(participants->title() == beforeDana || participants->title() == withDana);
     const bool danaLater = participants->title() == beforeDana;
     const int sounds = enterSoundsPlayed();
@@ -198,11 +200,12 @@ void tst_MeetingWindowCallRoad::waitingRoomHoldsAndAdmits()
 {
     QFETCH(QString, language);
     QFETCH(QString, notice);
+    const QString started = ZeApplicationObserver::instance()->currentLanguage();
     ZeApplicationObserver::instance()->setUpNewTranslator(language, true);
     OrvaSdkAdaptor::getInstance()->updateLocale(language);
-    const auto chinese = qScopeGuard([] {
-        ZeApplicationObserver::instance()->setUpNewTranslator(QStringLiteral("zh_CN"), true);
-        OrvaSdkAdaptor::getInstance()->updateLocale(QStringLiteral("zh_CN"));
+    const auto restore = qScopeGuard([started] {
+        ZeApplicationObserver::instance()->setUpNewTranslator(started, true);
+        OrvaSdkAdaptor::getInstance()->updateLocale(started);
     });
     QVERIFY(_fixture.call(QStringLiteral("8000003")));
     auto *container = _fixture.window()->findChild<ZeVideoContainerWidget *>();
