@@ -3,10 +3,7 @@
 #include <cmath>
 #include <vector>
 
-StandinWorker::StandinWorker()
-    : _thread(&StandinWorker::_run, this)
-{
-}
+StandinWorker::StandinWorker() = default;
 
 StandinWorker::~StandinWorker()
 {
@@ -16,8 +13,6 @@ StandinWorker::~StandinWorker()
 void StandinWorker::post(Task task)
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_stopping)
-        return;
     const uint64_t id = _nextId++;
     // Posted tasks share the earliest time point and keep their order by id.
     _queue.emplace(std::make_pair(Clock::time_point::min(), id), Entry{id, false, std::move(task)});
@@ -43,8 +38,6 @@ uint64_t StandinWorker::postDelayedRealTime(int delayMs, Task task)
 uint64_t StandinWorker::_postAfter(std::chrono::microseconds delay, Task task)
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_stopping)
-        return 0;
     const uint64_t id = _nextId++;
     const auto due = Clock::now() + delay;
     _queue.emplace(std::make_pair(due, id), Entry{id, true, std::move(task)});
@@ -97,7 +90,7 @@ void StandinWorker::flush()
     bool done = false;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_stopping)
+        if (!_running)
             return;
     }
     post([&] {
@@ -112,32 +105,48 @@ void StandinWorker::flush()
 
 bool StandinWorker::isWorkerThread() const
 {
-    return std::this_thread::get_id() == _thread.get_id();
+    return std::this_thread::get_id() == _workerId.load();
+}
+
+void StandinWorker::start()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_running)
+            return;
+        // A task stopped its own worker and starts it again: its loop simply goes on.
+        if (isWorkerThread()) {
+            _running = true;
+            return;
+        }
+    }
+    // A loop told to end from its own task may still be finishing that task.
+    if (_thread.joinable())
+        _thread.join();
+    std::lock_guard<std::mutex> lock(_mutex);
+    _running = true;
+    _thread = std::thread(&StandinWorker::_run, this);
 }
 
 void StandinWorker::stop()
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_stopping && !_thread.joinable())
-            return;
-        _stopping = true;
+        _running = false;
         _wake.notify_all();
     }
-    if (!_thread.joinable())
-        return;
-    if (isWorkerThread())
-        _thread.detach(); // a task stopped its own worker: the loop ends after this task
-    else
+    // From a task the thread cannot wait for itself: its loop ends after that task.
+    if (_thread.joinable() && !isWorkerThread())
         _thread.join();
 }
 
 void StandinWorker::_run()
 {
     std::unique_lock<std::mutex> lock(_mutex);
+    _workerId = std::this_thread::get_id();
     for (;;) {
-        if (_stopping) {
-            _queue.clear();
+        if (!_running) {
+            _workerId = std::thread::id();
             return;
         }
         if (_queue.empty()) {
