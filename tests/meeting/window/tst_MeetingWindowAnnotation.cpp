@@ -7,6 +7,7 @@
 #include "ShareItemFocusWidget.h"
 #include "ShareToolbar.h"
 #include "ShareToolbarButton.h"
+#include "ShareToolbarInfoWidget.h"
 #include "VideoCell.h"
 #include "ZeApplicationObserver.h"
 #include "ZeMeetingDataProvider.h"
