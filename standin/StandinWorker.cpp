@@ -1,6 +1,7 @@
 #include "StandinWorker.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 StandinWorker::StandinWorker() = default;
@@ -85,22 +86,27 @@ void StandinWorker::flush()
 {
     if (isWorkerThread())
         return;
-    std::mutex doneMutex;
-    std::condition_variable doneWake;
-    bool done = false;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         if (!_running)
             return;
     }
-    post([&] {
-        std::lock_guard<std::mutex> lock(doneMutex);
-        done = true;
-        doneWake.notify_all();
+    // Shared with the marker: a worker stopped before it ran keeps it for its next start.
+    struct Marker
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool done = false;
+    };
+    const auto marker = std::make_shared<Marker>();
+    post([marker] {
+        std::lock_guard<std::mutex> lock(marker->mutex);
+        marker->done = true;
+        marker->wake.notify_all();
     });
-    std::unique_lock<std::mutex> lock(doneMutex);
-    // A bounded wait: a stopped worker never runs the marker.
-    doneWake.wait_for(lock, std::chrono::seconds(10), [&] { return done; });
+    std::unique_lock<std::mutex> lock(marker->mutex);
+    // A bounded wait: a worker stopped meanwhile does not run the marker now.
+    marker->wake.wait_for(lock, std::chrono::seconds(10), [&] { return marker->done; });
 }
 
 bool StandinWorker::isWorkerThread() const
