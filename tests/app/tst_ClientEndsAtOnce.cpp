@@ -20,7 +20,7 @@
 
 // The program's own start-up run up to its first window in a child process, which then ends at
 // once in one of the ways the program ends: the tray's Exit, the end of the desktop session
-// (SIGTERM), a restart (which leaves the engine running). The engine's threads and those of the
+// (SIGTERM), a restart (which skips the engine's shutdown). The engine's threads and those of the
 // client are still starting then; the process must end cleanly every time, with 0.
 namespace {
 
