@@ -185,8 +185,10 @@ class Names:
     compile of their own. A source is picked when it names something (a class, enumeration,
     enumerator, macro, namespace or alias; named in the source or in its own header, its first
     include) that a project or Qt header defines but that none of the files it includes defines,
-    unless it only points at a class one of them declares; or when another source of its library
-    opens a namespace with `using namespace` that it does not open itself. The compile decides."""
+    unless it only points at a class one of them declares; when another source of its library
+    opens a namespace with `using namespace` that it does not open itself; or when it uses what a
+    getter of its includes hands out (a member access on it, an argument), a class they only declare
+    (`window->bar()->info()` converted to a `QWidget *`). The compile decides."""
 
     DEFINITIONS = [re.compile(p, re.M) for p in (
         r'^\s*#\s*define\s+(\w+)',
@@ -203,10 +205,16 @@ class Names:
     CALL = re.compile(r'(?<![:.>\w])([A-Za-z_]\w*)\s*\(')
     POINTEE = re.compile(r'\b(?:QPointer|unique_ptr|QScopedPointer|QSharedPointer|shared_ptr)\s*<\s*(?:class\s+)?(\w+)')
     USING = re.compile(r'^using\s+namespace\s+([\w:]+)\s*;', re.M)
+    # A member function that hands out a pointer or reference to a class: `Class *name(...)`.
+    RETURNS = re.compile(r'\b([A-Z]\w*)\s*[*&]\s*(\w+)\s*\([^;{}()]*\)\s*(?:const\b)?')
+    # A getter's result used on: `a->b()->name()` followed by a member access, or passed on (an
+    # argument, a comparison) unless only tested, as by `!` or a check that takes a truth value.
+    MEMBER_USE = re.compile(r'([!(,]?)\s*(?:[A-Za-z_]\w*(?:\(\))?\s*(?:->|\.)\s*)+(\w+)\s*\(\)\s*(->|\.(?!\.)|[,)])')
+    TESTED = re.compile(r'(?:\b(?:QVERIFY2?|QTRY_VERIFY(?:_WITH_TIMEOUT)?|Q_ASSERT|if|while)\s*)$')
     NOISE = re.compile(r'^\s*#\s*(?:if|ifdef|ifndef|elif|else|endif)\b[^\n]*|//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S | re.M)
 
     def __init__(self, files, qt_dirs):
-        self._texts, self._declared = {}, {}
+        self._texts, self._declared, self._returns = {}, {}, {}
         self._qt = tuple(d + os.sep for d in qt_dirs)
         self._where = {}
         self._qt_names = set()  # and keywords, which a call pattern also finds
@@ -241,6 +249,16 @@ class Names:
             self._declared[path] = set(self.DECLARED.findall(self.text(path)))
         return self._declared[path]
 
+    def returns(self, path):
+        """The project classes that the member functions of a project header hand out, by function."""
+        if path not in self._returns:
+            found = {}
+            if not path.startswith(self._qt):
+                for cls, function in self.RETURNS.findall(self.text(path)):
+                    found.setdefault(function, set()).add(cls)
+            self._returns[path] = found
+        return self._returns[path]
+
     def suspect(self, source, closure, own_headers, namespaces):
         """Why `source` may not compile on its own, or None. `own_headers` are the headers of its own
         folder that it includes: the source uses the widgets of a form header (Ui_*.h) and what their
@@ -251,6 +269,29 @@ class Names:
             for path in self._where.get(namespace.split('::')[-1], ()):
                 if path in closure and called & set(self.CALL.findall(self.text(path))) - self._qt_names:
                     return f'it calls a function of namespace {namespace}, which its library opens elsewhere'
+        # A class that its includes only declare, handed out by a function it calls: a conversion or a
+        # member's use of the result needs the class's own header, which an earlier file of the
+        # batch may have brought in.
+        members = set()
+        for use in self.MEMBER_USE.finditer(text):
+            before, function, after = use.groups()
+            if before == '!' or (after in ',)' and before in '(,' and before
+                                 and self.TESTED.search(text, 0, use.start(1)) is not None):
+                continue
+            members.add(function)
+        declared = None
+        for header in sorted(closure):
+            for function, classes in self.returns(header).items():
+                if function not in members:
+                    continue
+                for cls in sorted(classes):
+                    where = self._where.get(cls)
+                    if not where or where & closure:
+                        continue
+                    if declared is None:
+                        declared = set().union(*(self.declared(p) for p in closure))
+                    if cls in declared:
+                        return f'it calls {function}(), which hands out a {cls} that its includes only declare'
         names = set(self.NAME.findall(text))
         through = set()
         for header in own_headers:
@@ -260,7 +301,6 @@ class Names:
                 through.update(self.POINTEE.findall(self.text(header)))
         through -= names
         mine = self.defined(source)
-        declared = None
         for name in sorted(names | through):
             where = self._where.get(name)
             if len(name) < 3 or name in mine or not where or where & closure:

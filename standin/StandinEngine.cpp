@@ -7,6 +7,7 @@
 #include "StandinWebCertificates.h"
 #include "StandinWebData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,14 +21,33 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <unistd.h>
+
 using namespace OrvaSDK;
 using namespace StandinArgs;
 
 
+namespace {
+
+void stopEngineThreads()
+{
+    StandinEngine::instance().stopThreads();
+}
+
+// Stops the engine's threads as the process's first thread ends: exit() destroys that thread's
+// thread_local objects before it calls any function registered with atexit and before any static
+// object is destroyed, whatever the order they were registered in.
+struct StandinExitGuard
+{
+    ~StandinExitGuard() { stopEngineThreads(); }
+};
+
+} // namespace
+
 StandinEngine &StandinEngine::instance()
 {
-    // Made on first use, after the client has made its bridge, so it is destroyed first at exit:
-    // the worker stops before the client's callbacks object goes away.
+    // Made on first use, after the client has made its bridge, so it is destroyed before it. Its
+    // threads do not live as long: they run from init to shutdown or the process's end.
     static StandinEngine engine;
     return engine;
 }
@@ -63,8 +83,8 @@ StandinEngine::StandinEngine()
 
 StandinEngine::~StandinEngine()
 {
-    _worker.stop();
-    _web.stop();
+    // Nothing to stop any more, unless a thread other than the first one called exit().
+    stopThreads();
     std::lock_guard<std::mutex> lock(_logMutex);
     if (_log)
         std::fclose(_log);
@@ -121,6 +141,32 @@ void StandinEngine::setTimeFactor(double factor)
 void StandinEngine::flush()
 {
     _worker.flush();
+}
+
+void StandinEngine::stopThreads()
+{
+    _web.stop();
+    _worker.stop();
+}
+
+void StandinEngine::_stopThreadsAtProcessEnd()
+{
+    // The application's end, where a restart and a test's program end without the engine's
+    // shutdown: the application object runs its post routines as it is destroyed, before main
+    // returns.
+    if (QCoreApplication::instance()) {
+        qRemovePostRoutine(&stopEngineThreads);
+        qAddPostRoutine(&stopEngineThreads);
+    }
+    // exit() with the application object still there. OpenSSL registers its clean-up with atexit
+    // when it is first used (by the web server's TLS set-up, say), later than the engine was made,
+    // so the clean-up runs before the engine's static object goes: a thread still reading its key
+    // would find OpenSSL's locks freed. The guard lives on the process's first thread, the one that
+    // returns from main and nearly always the one that calls exit().
+    if (::gettid() == ::getpid()) {
+        thread_local StandinExitGuard guard;
+        static_cast<void>(guard);
+    }
 }
 
 bool StandinEngine::_override(int slot, Override *answer) const
@@ -238,6 +284,8 @@ ZeMediaFileType StandinEngine::_mediaFileType(const wchar_t *path) const
 
 int32_t StandinEngine::init(IOrvaSDKCallbacks *callbacks, const ZeInitSettings *settings)
 {
+    _worker.start();
+    _stopThreadsAtProcessEnd();
     QJsonObject args;
     args.insert(QStringLiteral("settings"), jSettings(settings));
     _journal.record(0, "init", args);
@@ -287,6 +335,10 @@ void StandinEngine::shutdown()
         return;
     }
     _post([](StandinService &s) { s.shutdown(); });
+    // The engine's release: once the service has shut down, no thread of the engine runs until the
+    // next init.
+    flush();
+    stopThreads();
 }
 
 void StandinEngine::reboot()

@@ -51,6 +51,11 @@ public:
     /// Runs `task` on the worker thread with the simulated service (the faults of StandinServiceFaults.cpp).
     void postToService(std::function<void(StandinService &)> task) { _post(std::move(task)); }
     void flush();
+    /// Stops the web server's thread and the worker and waits until they have ended; the next
+    /// init starts them again. Shutdown does it, and so do the application's end and exit() on the
+    /// process's first thread once init has run, so that no thread of the engine runs when the
+    /// libraries' exit clean-ups do.
+    void stopThreads();
     StandinJournal &journal() { return _journal; }
     // Control of how pages reach the client (StandinEngineWeb.cpp)
     void publishWebPackage(int type, const std::string &version, bool forceUpdate);
@@ -287,6 +292,7 @@ private:
     };
 
     StandinEngine();
+    void _stopThreadsAtProcessEnd();
     bool _override(int slot, Override *answer) const;
     void _post(std::function<void(StandinService &)> task);
     void _answer(Answer answer);

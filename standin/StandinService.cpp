@@ -104,6 +104,8 @@ void StandinService::init(IOrvaSDKCallbacks *callbacks, bool announce)
 void StandinService::shutdown()
 {
     _endCall(0, "", false);
+    // A shared file's decoder goes with the engine's release, not with the process's static objects.
+    _mediaCapture->reset();
     _endUpgradeDownload();
     _worker.cancelAllDelayed();
     _chatDownloads.clear();

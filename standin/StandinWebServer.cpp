@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -201,6 +202,24 @@ private:
     bool _answered = false;
 };
 
+// The listening socket on its way to the server's thread: closed unless the listener took it, by
+// the set-up when the server stays off, or with the set-up's call when the thread is stopped before
+// that call ran.
+struct StandinListeningSocket
+{
+    explicit StandinListeningSocket(int descriptor) : fd(descriptor) {}
+    ~StandinListeningSocket() { close(); }
+    StandinListeningSocket(const StandinListeningSocket &) = delete;
+    StandinListeningSocket &operator=(const StandinListeningSocket &) = delete;
+    void close()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    int fd;
+};
+
 class StandinHttpsListener : public QTcpServer
 {
 public:
@@ -284,13 +303,17 @@ void StandinWebServer::start(const CertificateSource &certFolder, const Logger &
 {
     if (_thread)
         return;
+    // After a stop the socket is opened again on the same port, which the scenario's texts name.
+    if (_fd < 0 && _port > 0)
+        reserve(_port);
     if (_fd < 0) {
         if (log)
             log("[standin] web server off: no listening socket on the loopback address");
         return;
     }
-    const int fd = _fd;
-    _fd = -1; // the server's thread owns it from now on
+    // The server's thread owns the listening socket from now on.
+    auto listening = std::make_shared<StandinListeningSocket>(_fd);
+    _fd = -1;
     _thread = std::make_unique<QThread>();
     _thread->setObjectName(QStringLiteral("standin-web"));
     // Loading TLS and reading the certificates (or making them, at a user's first start) takes a
@@ -302,13 +325,13 @@ void StandinWebServer::start(const CertificateSource &certFolder, const Logger &
     _thread->start();
     QMetaObject::invokeMethod(
         anchor,
-        [thread, certFolder, log, sources, down = _down, fd, port = _port] {
+        [thread, certFolder, log, sources, down = _down, listening, port = _port] {
             // Off, the listening socket is closed as well: the pages' connections are refused at
             // once instead of waiting for an answer that never comes.
-            const auto off = [&log, fd](const QString &reason) {
+            const auto off = [&log, &listening](const QString &reason) {
                 if (log)
                     log(("[standin] web server off: " + reason).toUtf8().constData());
-                ::close(fd);
+                listening->close();
             };
             if (!QSslSocket::supportsSsl())
                 return off(QStringLiteral("TLS is not available"));
@@ -330,12 +353,9 @@ void StandinWebServer::start(const CertificateSource &certFolder, const Logger &
 
             auto *listener = new StandinHttpsListener(tls, log, sources, down);
             QObject::connect(thread, &QThread::finished, listener, &QObject::deleteLater);
-            if (!listener->setSocketDescriptor(fd)) {
-                ::close(fd);
-                if (log)
-                    log("[standin] web server off: the listening socket was refused");
-                return;
-            }
+            if (!listener->setSocketDescriptor(listening->fd))
+                return off(QStringLiteral("the listening socket was refused"));
+            listening->fd = -1; // the listener closes it
             if (log)
                 log(("[standin] web server on https://*.vemora.localhost:" + QByteArray::number(port)).constData());
         },

@@ -1,12 +1,10 @@
 #include "StandinWorker.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
-StandinWorker::StandinWorker()
-    : _thread(&StandinWorker::_run, this)
-{
-}
+StandinWorker::StandinWorker() = default;
 
 StandinWorker::~StandinWorker()
 {
@@ -16,8 +14,6 @@ StandinWorker::~StandinWorker()
 void StandinWorker::post(Task task)
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_stopping)
-        return;
     const uint64_t id = _nextId++;
     // Posted tasks share the earliest time point and keep their order by id.
     _queue.emplace(std::make_pair(Clock::time_point::min(), id), Entry{id, false, std::move(task)});
@@ -43,8 +39,6 @@ uint64_t StandinWorker::postDelayedRealTime(int delayMs, Task task)
 uint64_t StandinWorker::_postAfter(std::chrono::microseconds delay, Task task)
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_stopping)
-        return 0;
     const uint64_t id = _nextId++;
     const auto due = Clock::now() + delay;
     _queue.emplace(std::make_pair(due, id), Entry{id, true, std::move(task)});
@@ -92,52 +86,73 @@ void StandinWorker::flush()
 {
     if (isWorkerThread())
         return;
-    std::mutex doneMutex;
-    std::condition_variable doneWake;
-    bool done = false;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_stopping)
+        if (!_running)
             return;
     }
-    post([&] {
-        std::lock_guard<std::mutex> lock(doneMutex);
-        done = true;
-        doneWake.notify_all();
+    // Shared with the marker: a worker stopped before it ran keeps it for its next start.
+    struct Marker
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool done = false;
+    };
+    const auto marker = std::make_shared<Marker>();
+    post([marker] {
+        std::lock_guard<std::mutex> lock(marker->mutex);
+        marker->done = true;
+        marker->wake.notify_all();
     });
-    std::unique_lock<std::mutex> lock(doneMutex);
-    // A bounded wait: a stopped worker never runs the marker.
-    doneWake.wait_for(lock, std::chrono::seconds(10), [&] { return done; });
+    std::unique_lock<std::mutex> lock(marker->mutex);
+    // A bounded wait: a worker stopped meanwhile does not run the marker now.
+    marker->wake.wait_for(lock, std::chrono::seconds(10), [&] { return marker->done; });
 }
 
 bool StandinWorker::isWorkerThread() const
 {
-    return std::this_thread::get_id() == _thread.get_id();
+    return std::this_thread::get_id() == _workerId.load();
+}
+
+void StandinWorker::start()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_running)
+            return;
+        // A task stopped its own worker and starts it again: its loop simply goes on.
+        if (isWorkerThread()) {
+            _running = true;
+            return;
+        }
+    }
+    // A loop told to end from its own task may still be finishing that task.
+    if (_thread.joinable())
+        _thread.join();
+    std::lock_guard<std::mutex> lock(_mutex);
+    _running = true;
+    _thread = std::thread(&StandinWorker::_run, this);
 }
 
 void StandinWorker::stop()
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_stopping && !_thread.joinable())
-            return;
-        _stopping = true;
+        _running = false;
         _wake.notify_all();
     }
-    if (!_thread.joinable())
-        return;
-    if (isWorkerThread())
-        _thread.detach(); // a task stopped its own worker: the loop ends after this task
-    else
+    // From a task the thread cannot wait for itself: its loop ends after that task.
+    if (_thread.joinable() && !isWorkerThread())
         _thread.join();
 }
 
 void StandinWorker::_run()
 {
     std::unique_lock<std::mutex> lock(_mutex);
+    _workerId = std::this_thread::get_id();
     for (;;) {
-        if (_stopping) {
-            _queue.clear();
+        if (!_running) {
+            _workerId = std::thread::id();
             return;
         }
         if (_queue.empty()) {

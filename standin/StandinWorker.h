@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -11,7 +12,9 @@
 
 /// The stand-in engine's own thread: runs posted tasks in order and delayed tasks when they are due.
 /// Every callback of the stand-in is delivered from here, never from inside a request call. Tasks may
-/// post further tasks; the queue lock is not held while a task runs.
+/// post further tasks; the queue lock is not held while a task runs. The thread runs from `start`
+/// to `stop` (the engine's init to its shutdown or the process's end); tasks posted while it does
+/// not run wait for the next start.
 class StandinWorker
 {
 public:
@@ -36,11 +39,15 @@ public:
     void cancel(uint64_t id);
     /// Drops every delayed task that has not run yet (posted tasks still run).
     void cancelAllDelayed();
-    /// Blocks until every task posted before this call has run. Runs nothing when called on the
-    /// worker itself.
+    /// Blocks until every task posted before this call has run. Returns at once on the worker
+    /// itself and while the thread does not run.
     void flush();
     bool isWorkerThread() const;
-    /// Ends the thread after the tasks that are due; later posts are dropped.
+    /// Starts the thread; nothing when it runs.
+    void start();
+    /// Ends the thread after the task that runs and waits until it has ended; the tasks not run
+    /// yet wait for the next start. From a task, the thread ends after that task, and the next
+    /// `stop` or `start` from another thread waits for it.
     void stop();
 
 private:
@@ -59,6 +66,7 @@ private:
     std::multimap<std::pair<Clock::time_point, uint64_t>, Entry> _queue;
     uint64_t _nextId = 1;
     double _timeFactor = 1.0;
-    bool _stopping = false;
+    bool _running = false;
     std::thread _thread;
+    std::atomic<std::thread::id> _workerId; ///< the running loop's thread, none between runs
 };

@@ -19,6 +19,7 @@
 #include "UIConfig.h"
 #include "UILogImpl.h"
 #include "ZeApplication.h"
+#include "ZeApplicationObserver.h"
 #include "ZeApplicationStyle.h"
 #include "ZeAvatarCache.h"
 #include "ZeCloudConfigPresenter.h"
@@ -174,8 +175,8 @@ void registerWindowMakers()
 }
 
 // The end of the desktop session (and Ctrl+C in a terminal) sends SIGTERM or SIGINT: the program then
-// leaves its loop as after the tray's Exit, so the engine is shut down cleanly. The handler only
-// writes a byte; the loop reads it and quits.
+// quits as through the tray's Exit, so the engine is shut down cleanly and the shutdown watchdog
+// ends a shutdown that hangs. The handler only writes a byte; the loop reads it and quits.
 int g_quitSignalPipe[2] = {-1, -1};
 
 void onQuitSignal(int)
@@ -194,7 +195,7 @@ void quitOnTerminationSignals(QCoreApplication &app)
         [[maybe_unused]] const ssize_t read = ::read(g_quitSignalPipe[0], &byte, 1);
         notifier->setEnabled(false);
         UILogImpl("UI", 2, "%s termination signal, leaving", "main");
-        QCoreApplication::quit();
+        ZeApplicationObserver::instance()->quit();
     });
     struct sigaction action = {};
     action.sa_handler = onQuitSignal;

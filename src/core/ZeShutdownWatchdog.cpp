@@ -10,9 +10,9 @@
 
 namespace {
 
-// Shared with the countdown's thread, which is detached: the process may end (normally, or by
-// the watchdog itself) while it waits, and it must never touch state that static destruction
-// has taken away.
+// Shared with the countdown's thread, which holds it: the watchdog itself may end the process
+// while the GUI thread is in the middle of the shutdown, and the thread must never touch state
+// that static destruction has taken away.
 struct WatchdogState
 {
     std::mutex mutex;
@@ -20,6 +20,7 @@ struct WatchdogState
     bool armed = false;
     bool disarmed = false;
     bool expired = false;
+    std::thread countdown; ///< joined once disarmed; the process ends with it otherwise
 };
 
 std::shared_ptr<WatchdogState> &current()
@@ -53,15 +54,17 @@ void ZeShutdownWatchdog::arm()
         current()->armed = true;
         watched = current();
     }
-    std::thread([watched] {
-        std::unique_lock<std::mutex> lock(watched->mutex);
-        watched->wake.wait_for(lock, kDelay, [&] { return watched->disarmed || watched->expired; });
-        if (watched->disarmed)
+    std::lock_guard<std::mutex> lock(watched->mutex);
+    // The thread holds its own pointer, as the countdown it runs may outlast the one above.
+    watched->countdown = std::thread([state = watched.get(), keep = watched] {
+        std::unique_lock<std::mutex> lock(state->mutex);
+        state->wake.wait_for(lock, kDelay, [&] { return state->disarmed || state->expired; });
+        if (state->disarmed)
             return;
         UILogImpl("UI", 0, "%s: shutdown did not finish within %d ms, ending the process", "quit",
                   int(kDelay.count()));
         std::_Exit(0);
-    }).detach();
+    });
 }
 
 void ZeShutdownWatchdog::disarm()
@@ -69,12 +72,17 @@ void ZeShutdownWatchdog::disarm()
     const std::shared_ptr<WatchdogState> watched = state();
     if (!watched)
         return;
+    std::thread countdown;
     {
         std::lock_guard<std::mutex> lock(watched->mutex);
         watched->disarmed = true;
         watched->armed = false;
+        countdown = std::move(watched->countdown);
     }
     watched->wake.notify_all();
+    // The program's end comes next: the countdown's thread must be gone before its exit handlers.
+    if (countdown.joinable())
+        countdown.join();
 }
 
 void ZeShutdownWatchdog::expire()

@@ -45,7 +45,8 @@ struct ProbeSource
     QHash<QString, QString> kept;
     // Answers being read, by command line: a second ask waits for the first one's.
     QHash<QString, std::shared_future<QString>> pending;
-    // The start's early probes; the last of them is waited for when the program ends.
+    // The start's early probes, waited for as the application object goes (see below).
+    bool earlyStarted = false;
     std::vector<std::future<void>> early;
     // The desktop DPI as the start's scale set-up reads it, under way beside the other probes;
     // taken by the first read before the application object exists.
@@ -62,6 +63,21 @@ ProbeSource &probeSource()
 {
     static ProbeSource source;
     return source;
+}
+
+// The application's end: the start's probes run shells on threads of their own, which must have
+// ended before the exit handlers run (a later start hands its argument over and ends within
+// moments of its start), not when the probes' static object is destroyed among them.
+void waitForStartupProbes()
+{
+    ProbeSource &source = probeSource();
+    std::vector<std::future<void>> early;
+    {
+        QMutexLocker lock(&source.mutex);
+        early.swap(source.early);
+    }
+    for (const std::future<void> &probe : early)
+        probe.wait();
 }
 
 QByteArray runWithBash(const QString &commandLine)
@@ -266,8 +282,10 @@ void ZeSystemInfo::startStartupProbes()
 {
     ProbeSource &source = probeSource();
     QMutexLocker lock(&source.mutex);
-    if (source.runner || !source.early.empty())
+    if (source.runner || source.earlyStarted)
         return;
+    source.earlyStarted = true;
+    qAddPostRoutine(&waitForStartupProbes);
     // The scale set-up waits for the release, the processor and the DPI before the application
     // object can be made; the Kylin release is read only after it, and starts once the DPI is in,
     // so that on a machine of two cores it does not hold up the three that are waited for.

@@ -3,6 +3,7 @@
 #include "IZeExternalVideoSink.h"
 #include "OrvaSdkAdaptor.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
@@ -100,6 +101,10 @@ Kwayland::Kwayland(QObject *parent, IZeExternalVideoSink *sink)
     , _frames(std::make_shared<FrameStore>())
 {
     _frames->sink = &_sink;
+    // The capturer lives with the bridge, until the process's static objects go: a share still
+    // running as the program's loop ends takes its connection's thread down then.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &Kwayland::stopContentCapture);
 }
 
 Kwayland::~Kwayland()

@@ -255,6 +255,9 @@ void OrvaSdkAdaptor::shutdown()
     }
     if (clearLogin)
         clearCacheLoginInfo();
+    // A Wayland share feeds the engine from a thread of its own, which goes before the engine.
+    if (_waylandCapturer)
+        _waylandCapturer->stopContentCapture();
     _engine->shutdown();
     _engineClosed = true;
     if (ZeLogSink::current() == &writeLogLine)

@@ -8,6 +8,7 @@
 #include "AboutDialog.h"
 #include "CoChairDialog.h"
 #include "ConfigurationManager.h"
+#include "DoDpkgThread.h"
 #include "HttpsLinkOpener.h"
 #include "OrvaSdkAdaptor.h"
 #include "UILogImpl.h"
@@ -142,6 +143,14 @@ void DialogContext::_close()
     if (_upgradeState == UpgradeStateDownloading) {
         UILogImpl("UI", 2, "Upgrade: %s stop download", "close");
         OrvaSdkAdaptor::getInstance()->upgradeStopDownload();
+    }
+    // An installation under way is never cut off half-way, and its thread (the package's hash, the
+    // package tool) must be gone before the program's exit handlers: the shutdown waits for it, as
+    // long as the shutdown watchdog lets it.
+    if (DoDpkgThread *install = _dpkgThread) {
+        UILogImpl("UI", 2, "Upgrade: %s waits for the installation under way", "close");
+        install->wait();
+        delete install;
     }
 }
 

@@ -3,8 +3,10 @@
 #include "ZeClientMain.h"
 #include "ZeInProgramRun.h"
 #include "ZeTestEnv.h"
+#include "tst_ClientEndsAtOnce.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -82,6 +84,9 @@ void tst_ClientMain::restartIsAskedOnceTheLoginWindowShows()
 
 int main(int argc, char *argv[])
 {
+    // The program ended at once after its start, many times (tst_ClientEndsAtOnce), shares this program.
+    if (argc > 1 && QByteArray(argv[1]).startsWith("--ends-at-once"))
+        return clientEndsAtOnce(argc, argv);
     ZeTestEnv::setUp();
     const QString home = QDir::homePath();
     const QString journal = home + QStringLiteral("/journal.jsonl");

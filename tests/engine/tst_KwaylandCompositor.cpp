@@ -47,6 +47,7 @@ private Q_SLOTS:
     void everyShareBuildsAndTearsDownItsConnection();
     void replacedBufferGoesBackToTheCompositor();
     void compositorEndTearsDownTheConnection();
+    void theLoopsEndEndsTheShare();
     void bridgeDrivesTheCapturer();
 
 private:
@@ -173,6 +174,18 @@ void tst_KwaylandCompositor::compositorEndTearsDownTheConnection()
     QTRY_COMPARE(_sink->frameCount(), 1);
 }
 
+// The capturer lives with the bridge until the process's static objects go: the share's thread
+// must end with the program's loop, not with them.
+void tst_KwaylandCompositor::theLoopsEndEndsTheShare()
+{
+    const int threads = threadCount();
+    QVERIFY(_startAndWaitForManager());
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QTRY_VERIFY(_compositor->display.connections().isEmpty());
+    QTRY_VERIFY(threadCount() <= threads);
+}
+
 void tst_KwaylandCompositor::bridgeDrivesTheCapturer()
 {
     StandinTestClient standin;
@@ -226,6 +239,11 @@ void tst_KwaylandCompositor::bridgeDrivesTheCapturer()
     QCOMPARE(frame.value(QStringLiteral("regionHeight")).toInt(), 200);
 
     bridge.stopContentCapture();
+    QTRY_VERIFY(_compositor->display.connections().isEmpty());
+    // A share still running when the engine shuts down ends before it.
+    bridge.startContentCapture(OrvaSDK::ZeContentCaptureType_Screen, content, false);
+    QVERIFY(QTest::qWaitFor([this] { return _compositor->display.connections().size() == 1; }, 10000));
+    bridge.shutdown();
     QTRY_VERIFY(_compositor->display.connections().isEmpty());
     bridge.setWaylandSharePrimaryScreen(false);
     ZeSystemInfo::setProbeSource(nullptr);

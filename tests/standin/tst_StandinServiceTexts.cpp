@@ -14,7 +14,7 @@ const char kDemoAccount[] = "demo@vemora.test";
 const char kDemoPassword[] = "Demo@2024";
 // The quiz comes 45 s after the connection, the admission from the waiting room 5 s after it: a
 // hundred times as fast, within half a second.
-constexpr double kTimeFactor = 100;
+constexpr double kServiceTextsTimeFactor = 100;
 
 // Notes the service's own words: the waiting room's notice and the tools' texts, by text id.
 class ServiceTextRecorder : public StandinNoteRecorder
@@ -63,7 +63,7 @@ void tst_StandinServiceTexts::initTestCase()
     QString error;
     QVERIFY2(_client.load(&error), qPrintable(error));
     QCOMPARE(_client.engine->init(&_recorder, &_settings), 0);
-    _client.setTimeFactor(kTimeFactor);
+    _client.setTimeFactor(kServiceTextsTimeFactor);
     _client.engine->login(kDemoAccount, kDemoPassword, "true");
     QVERIFY(QTest::qWaitFor([&] { return _recorder.count("onReportCapabilityResult") >= 1; }, 5000));
 }

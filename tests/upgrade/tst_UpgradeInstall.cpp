@@ -50,6 +50,7 @@ private Q_SLOTS:
     void swappedPackageIsRefused();
     void otherPackageWithTheRightHashIsRefused();
     void secondInstallationIsRefusedAndTheWaitCanEnd();
+    void shutdownWaitsForTheInstallationUnderWay();
 
 private:
     /// Points VEMORA_INSTALL_COMMAND at a fake installer ending with `exitCode`.
@@ -273,6 +274,30 @@ void tst_UpgradeInstall::secondInstallationIsRefusedAndTheWaitCanEnd()
     QCOMPARE(hint, kInstalled);
     QCOMPARE(UpgradeTestSupport::readLines(_arguments).size(), 3);
     QTRY_VERIFY(!QFile::exists(_fx.packagePath()));
+}
+
+// The installation's thread (the package's hash, the package tool) must be gone before the
+// program's exit handlers run, and the package tool is never cut off half-way.
+void tst_UpgradeInstall::shutdownWaitsForTheInstallationUnderWay()
+{
+    _fx.deliverDownload(false);
+    QVERIFY(_fx.downloadInTheBackground());
+    const QString release = _fx.tempPath() + QStringLiteral("/release-installer");
+    QFile::remove(release);
+    _useInstaller(0, release);
+    // The wait is ended at once; the installer goes on until its release file is there.
+    ModalDriver driver;
+    driver.on<UpgradingDialog>([](UpgradingDialog *dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("bt_close")), Qt::LeftButton);
+    });
+    DialogContext::getInstance()->onDpkgAction();
+    QVERIFY(driver.finished());
+    QVERIFY(!QFile::exists(_arguments));
+    QVERIFY(writeBytes(release, "go"));
+    // The program's shutdown step, with the installer still waiting for its release.
+    DialogContext::close();
+    QCOMPARE(UpgradeTestSupport::readLines(_arguments).size(), 3);
+    QVERIFY(HomeTestSession::logged(QStringLiteral("waits for the installation under way")));
 }
 
 ZE_TEST_MAIN(tst_UpgradeInstall)
