@@ -1,5 +1,6 @@
 #include "Annotation_ToolBar.h"
 #include "AnnotationAction.h"
+#include "ZeTestEnglish.h"
 #include "ZeTestEnv.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
@@ -19,12 +20,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QResource>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 
 namespace {
 
@@ -330,14 +329,8 @@ void tst_AnnotationToolBar::noticeKeepsItsEdges()
 {
     QFETCH(int, mode);
     QFETCH(bool, english);
-    QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral(":/translations/en_US.qm")));
-        QCoreApplication::installTranslator(&translator);
-        // The change of language reaches the windows there are now, not the one made below.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    const auto restore = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const ZeTestEnglish inEnglish(english);
+    QVERIFY(inEnglish.ready());
     paint_toolbar_notice notice(mode);
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));

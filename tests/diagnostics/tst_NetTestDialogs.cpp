@@ -1,6 +1,7 @@
 #include "ImageButton.h"
 #include "NetTestDTDialog.h"
 #include "NetTestDialog.h"
+#include "ZeTestEnglish.h"
 #include "ZeTestMain.h"
 #include "ZeWidgetShot.h"
 #include "ui_NetTestDTDialog.h"
@@ -10,13 +11,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 // The network test dialog and its details, run as the general settings page runs them; the
 // timers are driven through their objects.
@@ -176,14 +175,8 @@ void tst_NetTestDialogs::resultLinesAreWhole()
     QFETCH(bool, english);
     QFETCH(int, rx);
     QFETCH(int, tx);
-    QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral(":/translations/en_US.qm")));
-        QCoreApplication::installTranslator(&translator);
-        // The change of language reaches the windows there are now, not the one made below.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    const auto restore = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const ZeTestEnglish inEnglish(english);
+    QVERIFY(inEnglish.ready());
     NetTestDialog dialog(_owner);
     dialog.startNetTest(QStringLiteral("公共线路1"));
     dialog.setNetTestResult(rx, tx);
