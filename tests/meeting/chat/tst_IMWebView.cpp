@@ -66,6 +66,9 @@ private:
     QString _saveAddress(const QString &number) const;
     QString _elsewhere(const QString &path) const;
     QVariant _js(const QString &script) { return IMChatFixture::js(_view->page(), script); }
+    /// Saves the chat log through the page's link into a file chosen in the save dialog, and reads
+    /// it back into `text`; false when no file came.
+    bool _saveRecord(QString *text);
 
     IMChatFixture _fixture;
     std::unique_ptr<QWidget> _host;
@@ -343,14 +346,8 @@ void tst_IMWebView::anotherSiteCannotWriteTheRecord()
         QTRY_VERIFY_WITH_TIMEOUT(sent(), 15000);
     }
     QTRY_VERIFY(!IMChatFixture::engineLog(QStringLiteral("/chat/record 403")).isEmpty());
-    QTemporaryDir target;
-    const QString chosen = target.filePath(QStringLiteral("record.txt"));
-    IMSaveDialogAnswer answer(chosen);
-    _js(QStringLiteral("document.getElementById('save-record').click(); true"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(chosen), 15000);
-    QFile saved(chosen);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(saved.readAll());
+    QString text;
+    QVERIFY(_saveRecord(&text));
     QVERIFY2(text.contains(QStringLiteral("Alice Wang：hello")) && !text.contains(QLatin1String("Mallory")),
              qPrintable(text));
 }
@@ -394,14 +391,8 @@ void tst_IMWebView::refusedReportsLeaveTheRecord()
     } else {
         QCOMPARE(answered, status);
     }
-    QTemporaryDir target;
-    const QString chosen = target.filePath(QStringLiteral("record.txt"));
-    IMSaveDialogAnswer answer(chosen);
-    _js(QStringLiteral("document.getElementById('save-record').click(); true"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(chosen), 15000);
-    QFile saved(chosen);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(saved.readAll());
+    QString text;
+    QVERIFY(_saveRecord(&text));
     QVERIFY2(text.contains(QStringLiteral("Alice Wang：hello")) && !text.contains(QLatin1String("forged")),
              qPrintable(text));
 }
@@ -570,6 +561,21 @@ void tst_IMWebView::fileIdsStayOneArgument()
     const QString expected = QStringLiteral("progress(%1,50);status(%1,3)").arg(id);
     QTRY_COMPARE(_js(QStringLiteral("window.standinChat.calls.join(';')")).toString(), expected);
     QCOMPARE(_js(QStringLiteral("window.hacked")).toBool(), false);
+}
+
+bool tst_IMWebView::_saveRecord(QString *text)
+{
+    QTemporaryDir target;
+    const QString chosen = target.filePath(QStringLiteral("record.txt"));
+    IMSaveDialogAnswer answer(chosen);
+    _js(QStringLiteral("document.getElementById('save-record').click(); true"));
+    if (!QTest::qWaitFor([&chosen] { return QFile::exists(chosen); }, 15000))
+        return false;
+    QFile saved(chosen);
+    if (!saved.open(QIODevice::ReadOnly))
+        return false;
+    *text = QString::fromUtf8(saved.readAll());
+    return true;
 }
 
 ZE_TEST_MAIN(tst_IMWebView)
