@@ -14,10 +14,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPoint>
+#include <QRect>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <QWindow>
 
 // Where the share toolbar stands and how it moves: placement on the shared screen, showing, the
 // hide timer, folding and unfolding in both display modes, the mouse and the strip's tips.
@@ -32,6 +35,8 @@ constexpr int kShareToolbarUnfoldMs = 125;
 constexpr int kShareToolbarTopGap = 10;
 // What stays of a folded bar at the top of the screen.
 constexpr int kShareToolbarFoldedStrip = 8;
+// How often a pointer resting above an open bar without composition is looked for.
+constexpr int kShareToolbarAboveBarWatchMs = 100;
 
 } // namespace
 
@@ -93,7 +98,7 @@ void ShareToolbar::_startHideTimer()
         _hideTimer = new QTimer(this);
         _hideTimer->setSingleShot(true);
         _hideTimer->setInterval(kShareToolbarHideMs);
-        connect(_hideTimer, &QTimer::timeout, this, &ShareToolbar::_hidden);
+        connect(_hideTimer, &QTimer::timeout, this, &ShareToolbar::_onHideTimeout);
     }
     if (!_hideTimer->isActive())
         _hideTimer->start();
@@ -103,6 +108,42 @@ void ShareToolbar::_stopHideTimer()
 {
     if (_hideTimer)
         _hideTimer->stop();
+}
+
+void ShareToolbar::_onHideTimeout()
+{
+    // Without composition the open bar hangs below the screen's top, where its folded strip was:
+    // a pointer resting there opened the bar and has not left it (with composition that place is
+    // the bar's own window). Folding there would bring the strip back under it, and open the bar
+    // again. The bar folds once the pointer has left that place too.
+    if (!_widgetComposition && _expanded && _isPointerAboveTheBar()) {
+        if (!_aboveBarWatch) {
+            _aboveBarWatch = new QTimer(this);
+            _aboveBarWatch->setInterval(kShareToolbarAboveBarWatchMs);
+            connect(_aboveBarWatch, &QTimer::timeout, this, [this] {
+                if (_isPointerAboveTheBar())
+                    return;
+                _aboveBarWatch->stop();
+                if (!_isPointerOnTheBar())
+                    _startHideTimer();
+            });
+        }
+        _aboveBarWatch->start();
+        return;
+    }
+    _hidden();
+}
+
+bool ShareToolbar::_isPointerAboveTheBar() const
+{
+    const int top = _screenTop();
+    return QRect(x(), top, width(), y() - top).contains(QCursor::pos());
+}
+
+bool ShareToolbar::_isOnTheStrip(const QPoint &global) const
+{
+    return _infoWidget && _infoWidget->isVisible()
+           && QRect(_infoWidget->mapToGlobal(QPoint(0, 0)), _infoWidget->size()).contains(global);
 }
 
 // ---- Unfold and fold -----------------------------------------------------------------------------
@@ -145,6 +186,8 @@ void ShareToolbar::_show()
 
 void ShareToolbar::_hidden()
 {
+    if (_aboveBarWatch)
+        _aboveBarWatch->stop();
     if (_widgetComposition) {
         const QRect current = _shareToolbarContainer->geometry();
         const int h = current.height();
@@ -225,14 +268,21 @@ bool ShareToolbar::eventFilter(QObject *watched, QEvent *event)
         // The strip (a window of its own here) and the more menu are the bar as much as its
         // buttons are: the bar stays open while the pointer rests on them, and the hide timer
         // starts when it leaves them for anything but the bar itself (whose enter stops it again).
-        if (type == QEvent::Enter)
+        // The folded strip entered opens the bar, as its moves do: a pointer resting on it when
+        // the bar folded under it brings no move (not while a drawing tool is chosen).
+        if (type == QEvent::Enter) {
             _stopHideTimer();
-        else
+            if (_isStripWindow(watched) && !_passThrough && !_expanded)
+                _show();
+        } else {
             _startHideTimer();
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress) {
-        if (_infoWidget && _infoWidget->underMouse()
+        // By the event's place, not by the strip's hover state: the strip moves away from under
+        // the pointer as the bar unfolds, and the state it kept is stale until its leave arrives.
+        if (_isOnTheStrip(static_cast<QMouseEvent *>(event)->globalPos())
             && watched->objectName().contains(QLatin1String("ShareTool"), Qt::CaseSensitive)) {
             // While a drawing tool is chosen a pen passing over the strip leaves the bar folded,
             // but a press on it opens the bar: pause, stop and the end of annotation stay within
@@ -257,9 +307,18 @@ bool ShareToolbar::_isWindowOfTheBar(const QObject *object) const
 {
     if (!object)
         return false;
-    if (!_widgetComposition && object == _infoWidget)
+    if (_isStripWindow(object))
         return true;
     return _moreWidget && object == _moreWidget.data();
+}
+
+bool ShareToolbar::_isStripWindow(const QObject *object) const
+{
+    // The strip widget itself is told of no crossing of its window (only the widgets inside it
+    // under the pointer are, and the native window): the window's own enter and leave count.
+    if (_widgetComposition || !_infoWidget || !object)
+        return false;
+    return object == _infoWidget || object == _infoWidget->windowHandle();
 }
 
 bool ShareToolbar::_isPointerOnTheBar() const
@@ -294,7 +353,7 @@ void ShareToolbar::onMouseMoveInBarInfoWidget()
             if (_moreWidget && _moreWidget->underMouse()) {
                 _stopHideTimer();
                 _show();
-            } else if (_infoWidget->underMouse()) {
+            } else if (_isOnTheStrip(QCursor::pos())) {
                 _stopHideTimer();
             } else {
                 _startHideTimer();
