@@ -133,7 +133,8 @@ public:
     void updateShareScreenName(const QString &name);
     void screenDisplayChanged();
     /// A button shown or hidden while the bar is up changes its width: it takes the new width and
-    /// goes back to the top centre of its screen, the strip under it following.
+    /// goes back to the top centre of its screen, the strip under it following (at the screen's
+    /// top while the bar is folded).
     void buttonsChanged();
 
     // IShareEffectiveArea
@@ -187,6 +188,8 @@ private:
     void _setupButtons(bool shareJoinMode, bool recording);
     void _applyPauseState(annotationPauseState state);
     void _moveHCenter();
+    /// Without composition: the strip under the open bar, at the screen's top under the folded one.
+    void _anchorStrip();
     void _startHideTimer();
     void _stopHideTimer();
     void _onHideTimeout();

@@ -77,8 +77,17 @@ void ShareToolbar::showEvent(QShowEvent *event)
     resize(_contentWidget->width(), _barHeight);
     _moveHCenter();
     if (!_widgetComposition)
-        _infoWidget->showAnchor(this);
+        _anchorStrip();
     qApp->installEventFilter(this);
+}
+
+void ShareToolbar::_anchorStrip()
+{
+    _infoWidget->showAnchor(this);
+    // Folded, the strip stays at the screen's top: under the bar, which hangs lower, it would leave
+    // a gap above it where a pointer at the screen's edge finds nothing to open the bar with.
+    if (!_expanded && !(_unfoldAnimation && _unfoldAnimation->state() == QAbstractAnimation::Running))
+        _infoWidget->move(_infoWidget->x(), _screenTop());
 }
 
 void ShareToolbar::hideEvent(QHideEvent *event)
@@ -282,8 +291,8 @@ bool ShareToolbar::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress) {
         // By the event's place, not by the strip's hover state: the strip moves away from under
         // the pointer as the bar unfolds, and the state it kept is stale until its leave arrives.
-        if (_isOnTheStrip(static_cast<QMouseEvent *>(event)->globalPos())
-            && watched->objectName().contains(QLatin1String("ShareTool"), Qt::CaseSensitive)) {
+        if (watched->objectName().contains(QLatin1String("ShareTool"), Qt::CaseSensitive)
+            && _isOnTheStrip(static_cast<QMouseEvent *>(event)->globalPos())) {
             // While a drawing tool is chosen a pen passing over the strip leaves the bar folded,
             // but a press on it opens the bar: pause, stop and the end of annotation stay within
             // reach (folded without composition, the bar itself is too thin to be entered).

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
@@ -589,6 +590,9 @@ void tst_MeetingWindowShareToolbar::hoverOnTheFoldedStripOpensTheBar()
     QTRY_VERIFY2(!bar->isExpanded(), qPrintable(state()));
     for (int round = 0; round < 2; ++round) {
         const QString where = QStringLiteral("round %1: ").arg(round);
+        // A state that re-lays the buttons out (a participant count, say) may arrive while the bar
+        // is folded: the strip stays at the screen's top.
+        bar->buttonsChanged();
         QTRY_VERIFY2(foldedStrip().top() == screen.top() && foldedStrip().height() == 8, qPrintable(where + state()));
         const QRect folded = foldedStrip();
         const QPoint rest(folded.center().x(), folded.top() + folded.height() / 2);
@@ -602,9 +606,12 @@ void tst_MeetingWindowShareToolbar::hoverOnTheFoldedStripOpensTheBar()
         finish(bar->unfoldAnimation());
         if (!bar->isWidgetComposition())
             QTRY_VERIFY2(strip->y() == bar->geometry().bottom() + 1, qPrintable(where + state()));
-        if (round == 0)
-            saveTopOfScreen(bar, QStringLiteral("meeting_share_toolbar_hovered_%1")
-                                     .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("_"))));
+        if (round == 0) {
+            const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                                    .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"));
+            saveTopOfScreen(bar, QStringLiteral("meeting_share_toolbar_hovered_%1_ratio_%2")
+                                     .arg(tag, QString::number(qGuiApp->devicePixelRatio()).replace('.', '_')));
+        }
         // Still resting there, the bar does not fold away from under it (to open again).
         fold();
         QVERIFY2(bar->isExpanded(), qPrintable(where + state()));
