@@ -38,6 +38,13 @@ constexpr int kShareToolbarFoldedStrip = 8;
 // How often a pointer resting above an open bar without composition is looked for.
 constexpr int kShareToolbarAboveBarWatchMs = 100;
 
+// `global` lies on `widget` as it is shown now. By place, not by the hover state, which a window
+// that moves or shrinks away from under a resting pointer keeps until a crossing arrives.
+bool stbOn(const QWidget *widget, const QPoint &global)
+{
+    return widget && widget->isVisible() && QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(global);
+}
+
 } // namespace
 
 void ShareToolbar::_moveHCenter()
@@ -151,8 +158,7 @@ bool ShareToolbar::_isPointerAboveTheBar() const
 
 bool ShareToolbar::_isOnTheStrip(const QPoint &global) const
 {
-    return _infoWidget && _infoWidget->isVisible()
-           && QRect(_infoWidget->mapToGlobal(QPoint(0, 0)), _infoWidget->size()).contains(global);
+    return stbOn(_infoWidget, global);
 }
 
 // ---- Unfold and fold -----------------------------------------------------------------------------
@@ -332,7 +338,8 @@ bool ShareToolbar::_isStripWindow(const QObject *object) const
 
 bool ShareToolbar::_isPointerOnTheBar() const
 {
-    return underMouse() || (_infoWidget && _infoWidget->underMouse()) || (_moreWidget && _moreWidget->underMouse());
+    const QPoint at = QCursor::pos();
+    return stbOn(this, at) || stbOn(_infoWidget, at) || stbOn(_moreWidget.data(), at);
 }
 
 void ShareToolbar::_showTip(QWidget *icon, bool network)
