@@ -515,7 +515,7 @@ void ShareToolbar::buttonsChanged()
     resize(_contentWidget->width(), _barHeight);
     _moveHCenter();
     if (!_widgetComposition)
-        _infoWidget->showAnchor(this);
+        _anchorStrip();
 }
 
 QRect ShareToolbar::effectiveArea() const

@@ -133,7 +133,8 @@ public:
     void updateShareScreenName(const QString &name);
     void screenDisplayChanged();
     /// A button shown or hidden while the bar is up changes its width: it takes the new width and
-    /// goes back to the top centre of its screen, the strip under it following.
+    /// goes back to the top centre of its screen, the strip under it following (at the screen's
+    /// top while the bar is folded).
     void buttonsChanged();
 
     // IShareEffectiveArea
@@ -187,8 +188,11 @@ private:
     void _setupButtons(bool shareJoinMode, bool recording);
     void _applyPauseState(annotationPauseState state);
     void _moveHCenter();
+    /// Without composition: the strip under the open bar, at the screen's top under the folded one.
+    void _anchorStrip();
     void _startHideTimer();
     void _stopHideTimer();
+    void _onHideTimeout();
     void _show();
     void _hidden();
     void _afterFold();
@@ -200,6 +204,12 @@ private:
     void _showTip(QWidget *icon, bool network);
     /// The strip when it is a window of its own, or the more menu.
     bool _isWindowOfTheBar(const QObject *object) const;
+    /// The strip's window when it is one of its own (the widget or its native window).
+    bool _isStripWindow(const QObject *object) const;
+    /// `global` lies on the strip, wherever it is shown.
+    bool _isOnTheStrip(const QPoint &global) const;
+    /// Without composition: the pointer is between the screen's top and the bar, over its width.
+    bool _isPointerAboveTheBar() const;
     /// The pointer is over the bar, its strip or its more menu.
     bool _isPointerOnTheBar() const;
     int _screenTop() const;
@@ -236,6 +246,7 @@ private:
     bool _recordBtnVisible = true;
     QTimer *_foldDelayTimer = nullptr;                // 1000 ms after a pause or resume from outside
     QTimer *_repaintStopTimer = nullptr;              // 100 ms after a composition fold
+    QTimer *_aboveBarWatch = nullptr;                 // while a pointer rests above the open bar, made on first use
     int _unfoldScreenTop = 0;                         // the screen's top when the unfold animation was made
     bool _subscribed = false;
     int _foldedTop = 0;                               // the contents' top while folded with composition

@@ -14,10 +14,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPoint>
+#include <QRect>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <QWindow>
 
 // Where the share toolbar stands and how it moves: placement on the shared screen, showing, the
 // hide timer, folding and unfolding in both display modes, the mouse and the strip's tips.
@@ -32,6 +35,15 @@ constexpr int kShareToolbarUnfoldMs = 125;
 constexpr int kShareToolbarTopGap = 10;
 // What stays of a folded bar at the top of the screen.
 constexpr int kShareToolbarFoldedStrip = 8;
+// How often a pointer resting above an open bar without composition is looked for.
+constexpr int kShareToolbarAboveBarWatchMs = 100;
+
+// `global` lies on `widget` as it is shown now. By place, not by the hover state, which a window
+// that moves or shrinks away from under a resting pointer keeps until a crossing arrives.
+bool stbOn(const QWidget *widget, const QPoint &global)
+{
+    return widget && widget->isVisible() && QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(global);
+}
 
 } // namespace
 
@@ -72,8 +84,17 @@ void ShareToolbar::showEvent(QShowEvent *event)
     resize(_contentWidget->width(), _barHeight);
     _moveHCenter();
     if (!_widgetComposition)
-        _infoWidget->showAnchor(this);
+        _anchorStrip();
     qApp->installEventFilter(this);
+}
+
+void ShareToolbar::_anchorStrip()
+{
+    _infoWidget->showAnchor(this);
+    // Folded, the strip stays at the screen's top: under the bar, which hangs lower, it would leave
+    // a gap above it where a pointer at the screen's edge finds nothing to open the bar with.
+    if (!_expanded && !(_unfoldAnimation && _unfoldAnimation->state() == QAbstractAnimation::Running))
+        _infoWidget->move(_infoWidget->x(), _screenTop());
 }
 
 void ShareToolbar::hideEvent(QHideEvent *event)
@@ -93,7 +114,7 @@ void ShareToolbar::_startHideTimer()
         _hideTimer = new QTimer(this);
         _hideTimer->setSingleShot(true);
         _hideTimer->setInterval(kShareToolbarHideMs);
-        connect(_hideTimer, &QTimer::timeout, this, &ShareToolbar::_hidden);
+        connect(_hideTimer, &QTimer::timeout, this, &ShareToolbar::_onHideTimeout);
     }
     if (!_hideTimer->isActive())
         _hideTimer->start();
@@ -103,6 +124,41 @@ void ShareToolbar::_stopHideTimer()
 {
     if (_hideTimer)
         _hideTimer->stop();
+}
+
+void ShareToolbar::_onHideTimeout()
+{
+    // Without composition the open bar hangs below the screen's top, where its folded strip was:
+    // a pointer resting there opened the bar and has not left it (with composition that place is
+    // the bar's own window). Folding there would bring the strip back under it, and open the bar
+    // again. The bar folds once the pointer has left that place too.
+    if (!_widgetComposition && _expanded && _isPointerAboveTheBar()) {
+        if (!_aboveBarWatch) {
+            _aboveBarWatch = new QTimer(this);
+            _aboveBarWatch->setInterval(kShareToolbarAboveBarWatchMs);
+            connect(_aboveBarWatch, &QTimer::timeout, this, [this] {
+                if (_isPointerAboveTheBar())
+                    return;
+                _aboveBarWatch->stop();
+                if (!_isPointerOnTheBar())
+                    _startHideTimer();
+            });
+        }
+        _aboveBarWatch->start();
+        return;
+    }
+    _hidden();
+}
+
+bool ShareToolbar::_isPointerAboveTheBar() const
+{
+    const int top = _screenTop();
+    return QRect(x(), top, width(), y() - top).contains(QCursor::pos());
+}
+
+bool ShareToolbar::_isOnTheStrip(const QPoint &global) const
+{
+    return stbOn(_infoWidget, global);
 }
 
 // ---- Unfold and fold -----------------------------------------------------------------------------
@@ -145,6 +201,8 @@ void ShareToolbar::_show()
 
 void ShareToolbar::_hidden()
 {
+    if (_aboveBarWatch)
+        _aboveBarWatch->stop();
     if (_widgetComposition) {
         const QRect current = _shareToolbarContainer->geometry();
         const int h = current.height();
@@ -225,15 +283,22 @@ bool ShareToolbar::eventFilter(QObject *watched, QEvent *event)
         // The strip (a window of its own here) and the more menu are the bar as much as its
         // buttons are: the bar stays open while the pointer rests on them, and the hide timer
         // starts when it leaves them for anything but the bar itself (whose enter stops it again).
-        if (type == QEvent::Enter)
+        // The folded strip entered opens the bar, as its moves do: a pointer resting on it when
+        // the bar folded under it brings no move (not while a drawing tool is chosen).
+        if (type == QEvent::Enter) {
             _stopHideTimer();
-        else
+            if (_isStripWindow(watched) && !_passThrough && !_expanded)
+                _show();
+        } else {
             _startHideTimer();
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress) {
-        if (_infoWidget && _infoWidget->underMouse()
-            && watched->objectName().contains(QLatin1String("ShareTool"), Qt::CaseSensitive)) {
+        // By the event's place, not by the strip's hover state: the strip moves away from under
+        // the pointer as the bar unfolds, and the state it kept is stale until its leave arrives.
+        if (watched->objectName().contains(QLatin1String("ShareTool"), Qt::CaseSensitive)
+            && _isOnTheStrip(static_cast<QMouseEvent *>(event)->globalPos())) {
             // While a drawing tool is chosen a pen passing over the strip leaves the bar folded,
             // but a press on it opens the bar: pause, stop and the end of annotation stay within
             // reach (folded without composition, the bar itself is too thin to be entered).
@@ -257,14 +322,24 @@ bool ShareToolbar::_isWindowOfTheBar(const QObject *object) const
 {
     if (!object)
         return false;
-    if (!_widgetComposition && object == _infoWidget)
+    if (_isStripWindow(object))
         return true;
     return _moreWidget && object == _moreWidget.data();
 }
 
+bool ShareToolbar::_isStripWindow(const QObject *object) const
+{
+    // The strip widget itself is told of no crossing of its window (only the widgets inside it
+    // under the pointer are, and the native window): the window's own enter and leave count.
+    if (_widgetComposition || !_infoWidget || !object)
+        return false;
+    return object == _infoWidget || object == _infoWidget->windowHandle();
+}
+
 bool ShareToolbar::_isPointerOnTheBar() const
 {
-    return underMouse() || (_infoWidget && _infoWidget->underMouse()) || (_moreWidget && _moreWidget->underMouse());
+    const QPoint at = QCursor::pos();
+    return stbOn(this, at) || stbOn(_infoWidget, at) || stbOn(_moreWidget.data(), at);
 }
 
 void ShareToolbar::_showTip(QWidget *icon, bool network)
@@ -294,7 +369,7 @@ void ShareToolbar::onMouseMoveInBarInfoWidget()
             if (_moreWidget && _moreWidget->underMouse()) {
                 _stopHideTimer();
                 _show();
-            } else if (_infoWidget->underMouse()) {
+            } else if (_isOnTheStrip(QCursor::pos())) {
                 _stopHideTimer();
             } else {
                 _startHideTimer();

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void restingPointerKeepsTheBarOpen();
     void stripOpensTheBarFoldedUnderThePointer_data();
     void stripOpensTheBarFoldedUnderThePointer();
+    void hoverOnTheFoldedStripOpensTheBar_data();
+    void hoverOnTheFoldedStripOpensTheBar();
 
 private:
     ShareToolbar *_shareScreen();
@@ -514,6 +517,112 @@ void tst_MeetingWindowShareToolbar::stripOpensTheBarFoldedUnderThePointer()
     }
     saveTopOfScreen(bar, QStringLiteral("meeting_share_toolbar_reopened_%1")
                              .arg(composited ? QStringLiteral("composited") : QStringLiteral("two_windows")));
+}
+
+void tst_MeetingWindowShareToolbar::hoverOnTheFoldedStripOpensTheBar_data()
+{
+    QTest::addColumn<bool>("compositor");
+    QTest::addColumn<QString>("from");
+    for (const bool compositor : {false, true}) {
+        for (const QString &from : {QStringLiteral("below"), QStringLiteral("left"), QStringLiteral("right")}) {
+            const QString name =
+                QStringLiteral("%1, from %2").arg(compositor ? QStringLiteral("xcompmgr") : QStringLiteral("plain"), from);
+            QTest::newRow(qPrintable(name)) << compositor << from;
+        }
+    }
+}
+
+// The folded bar's strip, entered by the real pointer from below, the left or the right, the
+// pointer then resting on it: the bar opens, stays open while the pointer rests where the strip
+// was, and folds once the pointer has left. Twice, as a user comes back to the bar. Without and
+// with a compositing manager; at a device pixel ratio above 1 (the run at 1.25) the bar is two
+// windows, the strip one of its own, with either.
+void tst_MeetingWindowShareToolbar::hoverOnTheFoldedStripOpensTheBar()
+{
+    QFETCH(bool, compositor);
+    QFETCH(QString, from);
+    QVERIFY(_fixture.setCompositing(compositor));
+    QVERIFY(_fixture.join());
+    ShareToolbar *bar = _shareScreen();
+    QVERIFY(bar);
+    const bool oneWindow = compositor && qGuiApp->devicePixelRatio() <= 1.0;
+    QCOMPARE(bar->isWidgetComposition(), oneWindow);
+    ShareToolbarInfoWidget *strip = bar->infoWidget();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto finish = [](QVariantAnimation *animation) {
+        if (animation && animation->state() == QAbstractAnimation::Running)
+            animation->setCurrentTime(animation->duration());
+    };
+    // What shows of the folded bar: the strip window at the screen's top, or the top of the one
+    // window's container.
+    const auto foldedStrip = [bar, strip, screen]() -> QRect {
+        if (!bar->isWidgetComposition())
+            return strip->frameGeometry();
+        const QWidget *container = bar->container();
+        return QRect(bar->mapToGlobal(QPoint(container->x(), 0)), QSize(container->width(), 8));
+    };
+    const auto state = [&] {
+        const QRect s = foldedStrip();
+        return QStringLiteral("pointer %1,%2, strip %3,%4 %5x%6, expanded %7, hide timer %8")
+            .arg(QCursor::pos().x())
+            .arg(QCursor::pos().y())
+            .arg(s.x())
+            .arg(s.y())
+            .arg(s.width())
+            .arg(s.height())
+            .arg(bar->isExpanded())
+            .arg(bar->hideTimer() && bar->hideTimer()->isActive());
+    };
+    const auto fold = [&] {
+        QTimer *timer = bar->hideTimer();
+        if (timer && timer->isActive()) {
+            timer->start(0);
+            QTRY_VERIFY(!timer->isActive());
+            timer->setInterval(5000);
+        }
+        finish(bar->foldAnimation());
+    };
+
+    const QPoint away = screen.center();
+    QVERIFY(ZeTestPointer::moveTo(away));
+    QVERIFY(QMetaObject::invokeMethod(bar, "on_collapseBtn_pressed"));
+    finish(bar->foldAnimation());
+    QTRY_VERIFY2(!bar->isExpanded(), qPrintable(state()));
+    for (int round = 0; round < 2; ++round) {
+        const QString where = QStringLiteral("round %1: ").arg(round);
+        // A state that re-lays the buttons out (a participant count, say) may arrive while the bar
+        // is folded: the strip stays at the screen's top.
+        bar->buttonsChanged();
+        QTRY_VERIFY2(foldedStrip().top() == screen.top() && foldedStrip().height() == 8, qPrintable(where + state()));
+        const QRect folded = foldedStrip();
+        const QPoint rest(folded.center().x(), folded.top() + folded.height() / 2);
+        const QPoint start = from == QLatin1String("below") ? QPoint(rest.x(), screen.top() + 160)
+                             : from == QLatin1String("left") ? QPoint(folded.left() - 60, rest.y())
+                                                             : QPoint(folded.right() + 60, rest.y());
+        QVERIFY(ZeTestPointer::dragTo(away, start));
+        QVERIFY(ZeTestPointer::dragTo(start, rest));
+        // Resting on the strip: the bar opens.
+        QTRY_VERIFY2(bar->isExpanded(), qPrintable(where + state()));
+        finish(bar->unfoldAnimation());
+        if (!bar->isWidgetComposition())
+            QTRY_VERIFY2(strip->y() == bar->geometry().bottom() + 1, qPrintable(where + state()));
+        if (round == 0) {
+            const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                                    .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"));
+            saveTopOfScreen(bar, QStringLiteral("meeting_share_toolbar_hovered_%1_ratio_%2")
+                                     .arg(tag, QString::number(qGuiApp->devicePixelRatio()).replace('.', '_')));
+        }
+        // Still resting there, the bar does not fold away from under it (to open again).
+        fold();
+        QVERIFY2(bar->isExpanded(), qPrintable(where + state()));
+        QVERIFY2(!bar->foldAnimation() || bar->foldAnimation()->state() != QAbstractAnimation::Running,
+                 qPrintable(where + state()));
+        // Away from the bar it folds.
+        QVERIFY(ZeTestPointer::dragTo(rest, away));
+        QTRY_VERIFY2((bar->hideTimer() && bar->hideTimer()->isActive()) || !bar->isExpanded(), qPrintable(where + state()));
+        fold();
+        QTRY_VERIFY2(!bar->isExpanded(), qPrintable(where + state()));
+    }
 }
 
 MEETING_WINDOW_TEST_MAIN(tst_MeetingWindowShareToolbar)

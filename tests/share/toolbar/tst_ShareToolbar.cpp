@@ -668,6 +668,16 @@ void tst_ShareToolbar::twoWindowFoldAndUnfold()
     QCOMPARE(_bar->height(), 56);
     QCOMPARE(strip->height(), 28);
     QTRY_COMPARE(barServerWindow(strip).geometry.top(), top + 10 + 56);
+    // The pointer resting above the open bar, where the strip was, keeps it open; once it has left
+    // that place the bar folds 5000 ms later.
+    hide->start(0);
+    QTRY_VERIFY(!hide->isActive());
+    QVERIFY(_bar->isExpanded());
+    QVERIFY(!_bar->foldAnimation() || _bar->foldAnimation()->state() != QAbstractAnimation::Running);
+    hide->setInterval(5000);
+    QVERIFY(ZeTestPointer::moveTo(QGuiApplication::primaryScreen()->geometry().center()));
+    QTRY_VERIFY(hide->isActive());
+    QVERIFY(_bar->isExpanded());
 
     // Microphone levels while folded leave it folded, and the mouse still brings it back.
     hide->start(0);
