@@ -290,6 +290,10 @@ void tst_ZeFECCDialog::sizeInEachLanguage()
     QVERIFY(note->height() >= note->heightForWidth(note->width()));
     const QRect inDialog(note->mapTo(&dialog, QPoint()), note->size());
     QVERIFY(dialog.rect().contains(inDialog));
+    // The label centres its lines: below the last one lies at least the margin of the note's sides,
+    // not the 3 px a picture taller than the text's line left in Chinese.
+    const int linesBottom = inDialog.top() + (note->height() + note->heightForWidth(note->width())) / 2;
+    QVERIFY2(dialog.height() - linesBottom >= 10, qPrintable(QString::number(dialog.height() - linesBottom)));
     // The label centres its lines in its row: a pixel of rounding may fall below them.
     if (!formSize)
         QVERIFY2(dialog.height() - inDialog.bottom() - 1 >= 10 && dialog.height() - inDialog.bottom() - 1 <= 11,
