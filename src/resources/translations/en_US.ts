@@ -1193,7 +1193,7 @@
     <name>AudioSettingsPage</name>
     <message>
         <source>音频输出</source>
-        <translation> Audio Output</translation>
+        <translation>Audio Output</translation>
     </message>
     <message>
         <source>如果您无法听到声音, 请切换扬声器</source>
@@ -4656,7 +4656,7 @@
     </message>
     <message>
         <source>音频输出</source>
-        <translation> Audio Output</translation>
+        <translation>Audio Output</translation>
     </message>
     <message>
         <source>视频输入</source>
