@@ -25,9 +25,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -49,6 +51,9 @@ const QRgb kMadPen = qRgb(0xff, 0x66, 0x66);
 // A window of the program's own on the shared screen, beside where the user draws.
 const QRgb kMadBeneath = qRgb(0x20, 0xc0, 0x40);
 constexpr int kMadTolerance = 24;
+// On a busy machine (the whole suite at once) the program can take well over the usual five
+// seconds to read the pointer's moves, and the screen to show a changed cut and its repaint.
+constexpr int kMadBusyWaitMs = 20000;
 
 QImage madScreen()
 {
@@ -169,9 +174,13 @@ private Q_SLOTS:
 private:
     /// Shares the screen and switches annotation on from the share bar: the overlay, or null.
     Annotation *_annotate(bool compositing);
-    /// Draws a stroke across the screen's lower part with the pointer.
-    bool _draw(int y);
+    /// Draws a stroke across the screen's lower part with the pointer. With `drawing`, each step
+    /// waits until that overlay has taken it: the press itself is no point of the stroke, and a
+    /// busy program reads the moves queued at once as one, so the stroke would start late.
+    bool _draw(int y, const Annotation *drawing = nullptr);
     bool _strokeShown(int y) const;
+    /// What lies on the stroke's band when it is not seen there: for the failure's message.
+    QString _bandReport(int y, const Annotation *overlay) const;
 
     MeetingShareFixture _fixture;
 };
@@ -220,16 +229,29 @@ Annotation *tst_MeetingWindowAnnotationDesktops::_annotate(bool compositing)
     return delegate->overlay();
 }
 
-bool tst_MeetingWindowAnnotationDesktops::_draw(int y)
+bool tst_MeetingWindowAnnotationDesktops::_draw(int y, const Annotation *drawing)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint from(screen.left() + screen.width() / 4, y);
+    const QPoint to(screen.left() + screen.width() * 3 / 4, y);
     if (!ZeTestPointer::moveTo(from))
         return false;
     ZeTestPointer::button(true);
-    const bool moved = ZeTestPointer::dragTo(from, QPoint(screen.left() + screen.width() * 3 / 4, y), 12);
-    ZeTestPointer::button(false);
-    return moved;
+    const auto release = qScopeGuard([] { ZeTestPointer::button(false); });
+    if (!drawing)
+        return ZeTestPointer::dragTo(from, to, 12);
+    // The press starts the stroke (it takes the tool's kind); each move that arrives adds a point.
+    if (!QTest::qWaitFor([drawing] { return drawing->currentLine().type != 0; }, kMadBusyWaitMs))
+        return false;
+    constexpr int steps = 12;
+    for (int points = 1; points <= steps; ++points) {
+        if (!ZeTestPointer::moveTo(from + (to - from) * points / steps))
+            return false;
+        if (!QTest::qWaitFor([drawing, points] { return drawing->currentLine().points.size() >= points; },
+                             kMadBusyWaitMs))
+            return false;
+    }
+    return true;
 }
 
 bool tst_MeetingWindowAnnotationDesktops::_strokeShown(int y) const
@@ -237,6 +259,34 @@ bool tst_MeetingWindowAnnotationDesktops::_strokeShown(int y) const
     const QImage screen = madScreen();
     const QRect band(screen.width() * 3 / 10, y, screen.width() * 2 / 5, 1);
     return ZePictureCheck::colourShare(screen, band, kMadPen, kMadTolerance) > 0.8;
+}
+
+QString tst_MeetingWindowAnnotationDesktops::_bandReport(int y, const Annotation *overlay) const
+{
+    const QImage screen = madScreen();
+    const QRect band(screen.width() * 3 / 10, y, screen.width() * 2 / 5, 1);
+    QStringList report;
+    report << QStringLiteral("pen on %1 of the band").arg(ZePictureCheck::colourShare(screen, band, kMadPen, kMadTolerance));
+    QMap<QRgb, int> colours;
+    for (int x = band.left(); x <= band.right(); ++x)
+        ++colours[screen.pixel(x, y) & RGB_MASK];
+    for (auto it = colours.cbegin(); it != colours.cend() && report.size() < 6; ++it)
+        report << QStringLiteral("#%1 x%2").arg(it.key(), 6, 16, QLatin1Char('0')).arg(it.value());
+    const QRect shown = overlay->shownRegion().boundingRect();
+    report << QStringLiteral("overlay at %1,%2 %3x%4 shows %5 rectangles within %6,%7 %8x%9")
+                  .arg(overlay->x()).arg(overlay->y()).arg(overlay->width()).arg(overlay->height())
+                  .arg(overlay->shownRegion().rectCount())
+                  .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
+    for (const ZEUI::UILine &line : overlay->lines())
+        report << QStringLiteral("line of %1 points, %2 to %3").arg(line.points.size())
+                      .arg(line.points.isEmpty() ? 0 : line.points.first().x())
+                      .arg(line.points.isEmpty() ? 0 : line.points.last().x());
+    const QRect bandOnScreen = band.translated(QGuiApplication::primaryScreen()->geometry().topLeft());
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != overlay->window() && window->isVisible() && window->frameGeometry().intersects(bandOnScreen))
+            report << QStringLiteral("over the band: %1 %2").arg(window->metaObject()->className(), window->objectName());
+    }
+    return report.join(QStringLiteral("; "));
 }
 
 void tst_MeetingWindowAnnotationDesktops::drawClearSaveAndStop_data()
@@ -269,16 +319,17 @@ void tst_MeetingWindowAnnotationDesktops::drawClearSaveAndStop()
     MeetingWindow *window = _fixture.window();
     QCOMPARE(overlay->cutToStrokes(), !compositing);
     // The share shows through the overlay.
-    QTRY_VERIFY(ZePictureCheck::colourShare(madScreen(), beneathOnScreen, kMadBeneath, kMadTolerance) > 0.95);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ZePictureCheck::colourShare(madScreen(), beneathOnScreen, kMadBeneath, kMadTolerance) > 0.95, kMadBusyWaitMs);
 
     // A stroke with the pointer, over the shared desktop.
     const int y = screenArea.top() + screenArea.height() * 3 / 4;
-    QVERIFY(_draw(y));
+    QVERIFY(_draw(y, overlay));
     QTRY_COMPARE(overlay->lines().size(), 1);
     const auto saveScreen = qScopeGuard([tag] {
         madScreen().save(ZeWidgetShot::folder() + QStringLiteral("/meeting_annotation_last_%1.png").arg(tag));
     });
-    QTRY_VERIFY(_strokeShown(y));
+    QTRY_VERIFY2_WITH_TIMEOUT(_strokeShown(y), qPrintable(_bandReport(y, overlay)), kMadBusyWaitMs);
     QVERIFY(ZePictureCheck::colourShare(madScreen(), beneathOnScreen, kMadBeneath, kMadTolerance) > 0.95);
     madScreen().save(ZeWidgetShot::folder() + QStringLiteral("/meeting_annotation_drawn_%1.png").arg(tag));
 
@@ -297,12 +348,12 @@ void tst_MeetingWindowAnnotationDesktops::drawClearSaveAndStop()
     QVERIFY(QTest::qWaitForWindowExposed(question));
     QVERIFY(madClick(question->findChild<QPushButton *>(QStringLiteral("pushButton"))));
     QTRY_VERIFY(overlay->lines().isEmpty());
-    QTRY_VERIFY(!_strokeShown(y));
+    QTRY_VERIFY_WITH_TIMEOUT(!_strokeShown(y), kMadBusyWaitMs);
 
     // Drawn again and saved: the picture holds the stroke.
-    QVERIFY(_draw(y));
+    QVERIFY(_draw(y, overlay));
     QTRY_COMPARE(overlay->lines().size(), 1);
-    QTRY_VERIFY(_strokeShown(y));
+    QTRY_VERIFY2_WITH_TIMEOUT(_strokeShown(y), qPrintable(_bandReport(y, overlay)), kMadBusyWaitMs);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("shared.png"));
     QObject context;
