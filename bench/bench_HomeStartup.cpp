@@ -248,7 +248,7 @@ bool prepareHome()
 {
     ZeTestEnv::setUp(); // a private home for the bench and the client it starts, removed at exit
     qputenv("LD_LIBRARY_PATH", qEnvironmentVariable("ZE_LIB_DIR", QStringLiteral(ZE_LIB_DIR)).toLocal8Bit());
-    qputenv("ZE_TEST_BUILD_DIR", QByteArray(ZE_BUILD_DIR));
+    BenchBuildFolder::use();
     // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
