@@ -4,6 +4,7 @@
 // which writes the thumbnails, is reported as a counter.
 // Run under a display: xvfb-run -a build/bench/bench_AIVideoBackgroundList
 #include "AIVideoSetting.h"
+#include "BenchBuildFolder.h"
 #include "BenchEventLoop.h"
 #include "BenchSkip.h"
 #include "MeetingTestEngine.h"
@@ -22,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -79,8 +79,12 @@ BenchPanel &benchPanel()
     if (made)
         return bench;
     made = true;
+    // The panel's pictures, as the program has them.
+    if (!BenchBuildFolder::registerBundle("bench_AIVideoBackgroundList", QStringLiteral("ZeVirtualBackground.rcc"))) {
+        bench.error = QStringLiteral("the effects' picture bundle is not built");
+        return bench;
+    }
     benchApplication();
-    QResource::registerResource(QStringLiteral(ZE_BUILD_DIR "/bin/ZeVirtualBackground.rcc"));
     static MeetingTestEngine engine;
     if (!engine.start(&bench.error))
         return bench;

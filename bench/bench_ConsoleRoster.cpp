@@ -6,6 +6,7 @@
 // participants button opens it (`loadCompere`, shown), each time after its close button. The
 // clock runs from the click to the moment the shown page lists every participant of the call and
 // the user from the service's roster; the hidden load is timed alone beside it.
+#include "BenchBuildFolder.h"
 #include "CompereWindow.h"
 #include "OrvaSdkAdaptor.h"
 #include "StandinTestClient.h"
@@ -42,7 +43,7 @@ QString meetingNumber(int size)
 // The default scenario with one meeting per size, every participant in it from the connect on.
 bool writeScenario(const QString &path)
 {
-    QFile defaults(ZeTestEnv::sourceDir() + QStringLiteral("/standin/scenario/default.json"));
+    QFile defaults(QStringLiteral(ZE_DEFAULT_SCENARIO));
     if (!defaults.open(QIODevice::ReadOnly))
         return false;
     QJsonObject scenario = QJsonDocument::fromJson(defaults.readAll()).object();
@@ -91,6 +92,8 @@ qint64 median(QVector<qint64> values)
 int main(int argc, char *argv[])
 {
     ZeTestEnv::setUp();
+    // The stand-in's web certificates of this program's build, wherever it is run from.
+    BenchBuildFolder::use();
     const QString scenario = QDir::homePath() + QStringLiteral("/console-scenario.json");
     if (!writeScenario(scenario)) {
         std::fprintf(stderr, "cannot write the scenario\n");

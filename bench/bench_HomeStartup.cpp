@@ -20,6 +20,7 @@
 // The login window's automatic sign-in waits 500 ms after the window is made, as the program
 // always does; the stand-in engine answers the sign-in and the server configuration at once.
 
+#include "BenchBuildFolder.h"
 #include "BenchProcessFigures.h"
 #include "BenchSkip.h"
 #include "LoginAccountStore.h"
@@ -247,7 +248,7 @@ bool prepareHome()
 {
     ZeTestEnv::setUp(); // a private home for the bench and the client it starts, removed at exit
     qputenv("LD_LIBRARY_PATH", qEnvironmentVariable("ZE_LIB_DIR", QStringLiteral(ZE_LIB_DIR)).toLocal8Bit());
-    qputenv("ZE_TEST_BUILD_DIR", QByteArray(ZE_BUILD_DIR));
+    BenchBuildFolder::use();
     // As scripts/run.sh: the web engine's sandbox refuses to run as root, and the program with it.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -255,11 +256,8 @@ bool prepareHome()
     // user (the build's folder holds its keys and is its owner's alone) the stand-in makes that
     // user's own at the first start and trusts them itself, as for an installed client.
     if (StandinWebCertificates::isUsable(ZeTestEnv::standinWebFolder())) {
-        QString error;
-        if (!ZeTestEnv::trustStandinWeb(&error)) {
-            std::fprintf(stderr, "bench_HomeStartup: the stand-in's web pages would not load: %s\n", qPrintable(error));
+        if (!BenchBuildFolder::trustStandinWeb("bench_HomeStartup", "the stand-in's web pages"))
             return false;
-        }
     }
     QFile cloud(QDir(ZeTestEnv::home()).filePath(QStringLiteral("all_config.json")));
     if (!cloud.open(QIODevice::WriteOnly))

@@ -13,6 +13,7 @@
 // painted path (32-bit frames pulled every 40 ms).
 
 // The road's steps wait in an event loop, as the program runs.
+#include "BenchBuildFolder.h"
 #include "BenchEventLoop.h"
 #define ZE_ROAD_WAIT_FOR BenchEventLoop::waitFor
 #define ZE_ROAD_WAIT_FOR_EXPOSED BenchEventLoop::waitForExposed
@@ -217,14 +218,10 @@ int main(int argc, char *argv[])
     cloud.write(QJsonDocument(QJsonObject{{QStringLiteral("showLicenseInfo"), QStringLiteral("false")}}).toJson());
     cloud.close();
     qputenv("RTCSDK_STANDIN_SCENARIO", QByteArray(ZE_LARGE_MEETING_SCENARIO));
-    if (qEnvironmentVariableIsEmpty("ZE_TEST_BUILD_DIR")) // where the picture of the gallery goes
-        qputenv("ZE_TEST_BUILD_DIR", QByteArray(ZE_BUILD_DIR));
-    // The meeting's chat page and the host console's roster come from the stand-in's web server,
-    // whose certificate this private home trusts as the user's does (scripts/run.sh): untrusted,
-    // the chat page fails and the console asks again and again in vain.
-    QString error;
-    if (!ZeTestEnv::trustStandinWeb(&error))
-        std::fprintf(stderr, "bench_LargeMeeting: the meeting's pages will not load: %s\n", qPrintable(error));
+    // The meeting's chat page and the host console's roster come from the stand-in's web server:
+    // untrusted, the chat page fails and the console asks again and again in vain. The build's
+    // folder is also where the picture of the gallery goes.
+    BenchBuildFolder::trustStandinWeb("bench_LargeMeeting", "the meeting's pages");
     qAddPreRoutine(join);
     char *programArgv[] = {argv[0], nullptr};
     const int status = zeClientMain(1, programArgv);

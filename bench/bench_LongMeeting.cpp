@@ -19,6 +19,7 @@
 //       -s "-screen 0 1920x1080x24" build-rel/bin/bench_LongMeeting [--factor=12] [--minutes=60]
 
 // The road's steps wait in an event loop, as the program runs.
+#include "BenchBuildFolder.h"
 #include "BenchEventLoop.h"
 #include "BenchProcessFigures.h"
 #define ZE_ROAD_WAIT_FOR BenchEventLoop::waitFor
@@ -374,12 +375,9 @@ int main(int argc, char *argv[])
     cloud.close();
     qputenv("RTCSDK_STANDIN_SCENARIO", QByteArray(ZE_LONG_MEETING_SCENARIO));
     qputenv("RTCSDK_STANDIN_TIME_FACTOR", QByteArray::number(gFactor));
-    if (qEnvironmentVariableIsEmpty("ZE_TEST_BUILD_DIR")) // the picture of the gallery, the web certificates
-        qputenv("ZE_TEST_BUILD_DIR", QByteArray(ZE_BUILD_DIR));
-    // The chat page comes from the stand-in's web server.
-    QString error;
-    if (!ZeTestEnv::trustStandinWeb(&error))
-        std::fprintf(stderr, "bench_LongMeeting: the chat page will not load: %s\n", qPrintable(error));
+    // The chat page comes from the stand-in's web server; the build's folder is also where the
+    // picture of the gallery goes.
+    BenchBuildFolder::trustStandinWeb("bench_LongMeeting", "the chat page");
     qAddPreRoutine(start);
     char *programArgv[] = {argv[0], nullptr};
     const int status = zeClientMain(1, programArgv);

@@ -3,13 +3,13 @@
 // under 1 s, one deletion under 20 ms. Without an engine the bridge's calls do nothing, so the
 // figures are the player's own work, with its pictures loaded as in the program.
 // Run under a display: xvfb-run -a build/bench/bench_MediaPlaylist
+#include "BenchBuildFolder.h"
 #include "ShareMediaPack.h"
 #include "ShareMediaPlayer.h"
 #include "ZePlayerMediaItem.h"
 #include "ZeTestEnv.h"
 
 #include <QApplication>
-#include <QResource>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -28,11 +28,7 @@ QApplication &playlistApplication()
     static char *argv[] = {name, nullptr};
     static QApplication *app = [] {
         ZeTestEnv::setUp();
-        auto *made = new QApplication(argc, argv);
-        // The player's pictures, as the program has them: the rows read theirs when styled.
-        if (!QResource::registerResource(ZeTestEnv::buildDir() + QStringLiteral("/bin/ZePlayer.rcc")))
-            qFatal("the player's picture bundle is not built");
-        return made;
+        return new QApplication(argc, argv);
     }();
     return *app;
 }
@@ -89,3 +85,18 @@ void BM_DeleteCurrentRow(benchmark::State &state)
 
 BENCHMARK(BM_AddThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DeleteCurrentRow)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BenchBuildFolder::use();
+    playlistApplication();
+    // The player's pictures, as the program has them: the rows read theirs when styled. Without
+    // them every figure would be of a player that draws none.
+    if (!BenchBuildFolder::registerBundle("bench_MediaPlaylist", QStringLiteral("ZePlayer.rcc")))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

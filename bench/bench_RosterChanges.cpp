@@ -13,6 +13,7 @@
 //   LD_LIBRARY_PATH=$PWD/build-rel/lib QT_XCB_GL_INTEGRATION=none dbus-run-session -- xvfb-run -a
 //       -s "-screen 0 1920x1080x24" build-rel/bin/bench_RosterChanges
 
+#include "BenchBuildFolder.h"
 #include "HomeWidget.h"
 #include "MeetingWindow.h"
 #include "OrvaSdkAdaptor.h"
@@ -262,8 +263,9 @@ int main(int argc, char *argv[])
     cloud.close();
     meetings.close();
     qputenv("RTCSDK_STANDIN_SCENARIO", meetings.fileName().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("ZE_TEST_BUILD_DIR"))
-        qputenv("ZE_TEST_BUILD_DIR", QByteArray(ZE_BUILD_DIR));
+    // The meeting's pages come from the stand-in's web server: untrusted, they fail their TLS
+    // handshake and retry every 2 s, and those retries would be in the figure.
+    BenchBuildFolder::trustStandinWeb("bench_RosterChanges", "the meeting's pages");
     qAddPreRoutine(start);
     char *programArgv[] = {argv[0], nullptr};
     const int status = zeClientMain(1, programArgv);

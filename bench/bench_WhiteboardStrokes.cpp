@@ -4,13 +4,13 @@
 // a second. Reported as items_per_second (points).
 // Run under a display:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_WhiteboardStrokes
+#include "BenchBuildFolder.h"
 #include "BenchEventLoop.h"
 #include "BenchSkip.h"
 #include "UILine.h"
 #include "whiteboard.h"
 
 #include <QApplication>
-#include <QResource>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -34,13 +34,18 @@ QApplication &benchApplication()
     return *app;
 }
 
+// The board's pictures, as the program has them; without them it is not the board a user sees.
+bool boardPictures()
+{
+    static const bool registered =
+        BenchBuildFolder::registerBundle("bench_WhiteboardStrokes", QStringLiteral("ZeMeetingkit.rcc"));
+    return registered;
+}
+
 // A shown board of 1120 x 662 past its request for existing strokes, so that it draws what comes.
 std::unique_ptr<whiteboard> shownBoard()
 {
     benchApplication();
-    static const bool registered =
-        QResource::registerResource(QStringLiteral(ZE_BUILD_DIR "/bin/ZeMeetingkit.rcc"));
-    (void)registered;
     auto board = std::make_unique<whiteboard>();
     board->resize(1120, 662);
     board->showAndActive(false);
@@ -77,6 +82,10 @@ ZEUI::UILine nextChunk(int stroke, int &sent)
 
 void BM_ReceivedPoints(benchmark::State &state)
 {
+    if (!boardPictures()) {
+        BenchSkip::skip(state, "the board's picture bundle is not built");
+        return;
+    }
     auto board = shownBoard();
     if (!board || board->waitingForLines()) {
         BenchSkip::skip(state, "the board did not show or is still waiting for its request");

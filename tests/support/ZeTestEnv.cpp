@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <sys/stat.h>
@@ -33,9 +36,14 @@ void ZeTestEnv::setUp()
     if (!homePath().empty())
         return;
     const char *tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/ze-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        std::abort(); // a test must never fall back to the real home
+    const std::string folder = tmp && *tmp ? tmp : "/tmp";
+    std::string pattern = folder + "/ze-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        // A test must never fall back to the real home: it ends here, saying why.
+        const int failure = errno;
+        std::fprintf(stderr, "cannot make a private home in %s: %s\n", folder.c_str(), std::strerror(failure));
+        std::_Exit(1);
+    }
     homePath() = pattern;
     const std::string home = pattern;
     const struct {
