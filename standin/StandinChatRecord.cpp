@@ -73,6 +73,8 @@ bool StandinChatRecord::add(const QByteArray &json, QString *error)
         record = Meeting();
         record.page = page;
     }
+    if (record.ended)
+        return true;
     for (Line &line : lines) {
         const auto known = record.byId.find(line.id);
         if (known != record.byId.end()) {
@@ -94,4 +96,25 @@ std::vector<StandinChatRecord::Line> StandinChatRecord::lines(const std::string 
     std::lock_guard<std::mutex> lock(_mutex);
     const auto record = _meetings.find(meeting);
     return record == _meetings.end() ? std::vector<Line>() : record->second.lines;
+}
+
+void StandinChatRecord::forget(const std::string &meeting)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    const auto record = _meetings.find(meeting);
+    if (record == _meetings.end())
+        return;
+    // Only the page load stays, so that its last report finds the meeting over.
+    Meeting over;
+    over.page = std::move(record->second.page);
+    over.ended = true;
+    record->second = std::move(over);
+}
+
+void StandinChatRecord::begin(const std::string &meeting)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    const auto record = _meetings.find(meeting);
+    if (record != _meetings.end() && record->second.ended)
+        _meetings.erase(record);
 }

@@ -13,7 +13,8 @@
 /// writes out. The chat page reports the messages it shows and each change of one (a recall) to
 /// the web server, which hands the report over on its own thread; the service reads the record
 /// of a meeting on its worker when the export is downloaded. A report of another page load of the
-/// same meeting starts its record anew. Any thread.
+/// same meeting starts its record anew. The service keeps a conversation while its meeting runs:
+/// once the meeting ends for the user it is forgotten. Any thread.
 class StandinChatRecord
 {
 public:
@@ -33,11 +34,18 @@ public:
     bool add(const QByteArray &json, QString *error);
     /// The lines of `meeting` in the order they were first reported.
     std::vector<Line> lines(const std::string &meeting) const;
+    /// Drops the record of `meeting`, which has ended. A report its chat page still had under way is
+    /// taken and not kept; the page of another join starts the record anew.
+    void forget(const std::string &meeting);
+    /// A call to `meeting` starts: a page load whose meeting had ended (one the client kept) reports
+    /// into a new record again.
+    void begin(const std::string &meeting);
 
 private:
     struct Meeting
     {
         std::string page;
+        bool ended = false; ///< the meeting of this page load is over
         std::vector<Line> lines;
         std::map<std::string, size_t> byId;
     };

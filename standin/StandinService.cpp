@@ -399,6 +399,7 @@ void StandinService::makeCall(const std::string &number, const std::string &pass
     const StandinMeeting *meeting = _scenario.findMeeting(number);
     _meeting = meeting ? *meeting : StandinMeeting();
     _meeting.number = number;
+    _chatRecord.begin(number);
     _localName = displayName.empty() ? _account.displayName : displayName;
     _cameraOff = cameraOff;
     _micMuted = micMuted;
@@ -524,6 +525,8 @@ void StandinService::_endCall(int32_t sdkError, const char *reason, bool report)
     ++_callGeneration; // timers of this call find a newer generation and do nothing
     _members.clear();
     _roster.clear();
+    // The service keeps a conversation for the meeting's export while the meeting runs.
+    _chatRecord.forget(_meeting.number);
     _frameSources.clear();
     _otherSourceKind = 0;
     _otherSourcePaused = false;

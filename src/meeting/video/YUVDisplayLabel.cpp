@@ -25,6 +25,16 @@ bool isOpaque(const QImage &image)
     return true;
 }
 
+// The same for the engine's bytes as they come (rows of `width` pixels): a picture made only to look
+// at four pixels would cost an allocation a frame.
+bool isOpaque(const uint8_t *pixels, int width, int height)
+{
+    const auto *rows = reinterpret_cast<const QRgb *>(pixels);
+    const qsizetype last = qsizetype(height - 1) * width;
+    return qAlpha(rows[0]) == 0xFF && qAlpha(rows[width - 1]) == 0xFF && qAlpha(rows[last]) == 0xFF
+           && qAlpha(rows[last + width - 1]) == 0xFF;
+}
+
 // Makes the outermost rows and columns of a 32-bit picture transparent.
 void clearBorder(QImage &image)
 {
@@ -89,12 +99,11 @@ void YUVDisplayLabel::_scaleFrame()
     // The painter leaves at most an edge of that rectangle (where its sampling would run past the
     // frame's last pixel): left transparent, such a pixel leaves the window's pixel under it as it is.
     clearBorder(_picture);
-    {
-        QPainter painter(&_picture);
-        painter.setTransform(_deviceTransform * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
-        painter.drawImage(QRectF(target),
-                          QImage(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_RGB32));
-    }
+    _scalePainter.begin(&_picture);
+    _scalePainter.setTransform(_deviceTransform * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+    _scalePainter.drawImage(QRectF(target),
+                            QImage(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_RGB32));
+    _scalePainter.end();
     // Painted to its corners, the picture is opaque and its bytes are those of an opaque picture:
     // read as such, the paint copies its rows.
     if (isOpaque(_picture))
@@ -153,7 +162,7 @@ bool YUVDisplayLabel::showFrame(const OrvaSDK::ZeVideoFrame &frame)
     // A picture that covers the whole label hides what lies under it: the window then repaints
     // the label alone for each frame, not the video area and the cell beneath it first. (Where
     // it leaves side bars, or its pixels are not opaque, those show through as before.)
-    const bool opaque = isOpaque(QImage(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_ARGB32));
+    const bool opaque = isOpaque(_frameData, _frameWidth, _frameHeight);
     setAttribute(Qt::WA_OpaquePaintEvent, drawingRect() == rect() && opaque);
     // Until the label has been painted once, where its pixels lie in the window is not known: the
     // frame is kept and painted as it is.
@@ -208,16 +217,13 @@ void YUVDisplayLabel::paintEvent(QPaintEvent *event)
         }
         return;
     }
-    const QImage image(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_ARGB32);
-    if (image.isNull())
-        return;
     // A video picture is opaque. Scaled, a picture with an alpha channel of its own goes through
     // the painter's general path, which converts and blends every pixel it samples; the same bytes
     // read without the alpha channel are copied row by row, to the same pixels while every alpha
     // byte is 0xFF (looked at in the corners: a frame is one picture).
-    if (isOpaque(image))
-        painter.drawImage(target, QImage(_frameData, _frameWidth, _frameHeight, _frameWidth * 4, QImage::Format_RGB32));
-    else
+    const QImage image(_frameData, _frameWidth, _frameHeight, _frameWidth * 4,
+                       isOpaque(_frameData, _frameWidth, _frameHeight) ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (!image.isNull())
         painter.drawImage(target, image);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 #include <QTransform>
 
@@ -59,6 +60,7 @@ private:
     int _frameHeight = 0;
     int _rotation = 0;
     QImage _picture;               // the last opaque frame in device pixels; reused across frames
+    QPainter _scalePainter;        // scales each frame into `_picture`, made once, not per frame
     QPoint _pictureOrigin;         // where `_picture` lies in the device
     QRect _pictureBox;             // the drawing box `_picture` was scaled into
     QTransform _pictureTransform;  // the transform `_picture` was scaled with
