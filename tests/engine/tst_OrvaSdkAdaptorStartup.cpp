@@ -219,12 +219,16 @@ void tst_OrvaSdkAdaptorStartup::logLineReachesTheEngineLog()
     QFETCH(QString, expected);
 
     const int before = _standin.requestCount(140);
+    // The file ends with a line feed, so its last piece is empty.
+    const int linesBefore = qMax(0, int(_logLines(_logFolder).size()) - 1);
     UILogImpl(nullTag ? nullptr : tag.constData(), level, "%s", message.constData());
     QCOMPARE(_standin.requestCount(140), before + 1);
     QCOMPARE(_lastArguments(140).value("line").toString(), expected);
+    // The stand-in's own threads (its web server starting) write to the same log at any moment,
+    // so the line is looked for among those written since, not as the last one.
     const QStringList lines = _logLines(_logFolder);
-    QVERIFY(lines.size() >= 2);
-    QCOMPARE(lines.at(lines.size() - 2), expected); // the file ends with a line feed
+    QVERIFY(lines.size() >= linesBefore + 2);
+    QVERIFY2(lines.mid(linesBefore).contains(expected), qPrintable(lines.mid(linesBefore).join(QLatin1Char('\n'))));
 }
 
 void tst_OrvaSdkAdaptorStartup::framelessKitLinesKeepTheirPercentSigns()
