@@ -255,6 +255,8 @@ void RoadCompleteRun::signInBySingleSignOn()
     QTRY_COMPARE_WITH_TIMEOUT(pageScript(page, QStringLiteral("document.getElementById('name').textContent")).toString(),
                               QStringLiteral("acme"), kRoadWaitMs);
     completeShot(third->signInPage(), "single_sign_on_page");
+    // Signing in takes the page away: its picture first.
+    ZeRoadWindowReadiness::awaitPicture(third->signInPage());
     pageScript(page, QStringLiteral("document.getElementById('account').value = 'sso.user';"
                                     "document.getElementById('password').value = 'secret';"
                                     "document.getElementById('signin').click(); true"));
