@@ -209,6 +209,10 @@ void RoadCompleteRun::answerAVote()
         QRegularExpression(QStringLiteral("^vote\\|q-vote-42\\|\\d+$")).match(vote->webView()->title()).hasMatch(),
         kRoadWaitMs);
     completeShot(vote, "vote");
+    // The submit sends the page to the close route, which ends its load as refused: the windows
+    // page's picture of the vote is taken before, while the page shows its question (the page can
+    // be ready before the window's first look at its exposed content).
+    ZeRoadWindowReadiness::awaitPicture(vote);
     QSignalSpy answered(vote.data(), &InteractiveToolH5Window::sigQuizDidSubmitted);
     pageScript(vote->webView(), QStringLiteral("document.getElementById('submit').click(); true"));
     QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, kRoadWaitMs);
@@ -251,6 +255,8 @@ void RoadCompleteRun::signInBySingleSignOn()
     QTRY_COMPARE_WITH_TIMEOUT(pageScript(page, QStringLiteral("document.getElementById('name').textContent")).toString(),
                               QStringLiteral("acme"), kRoadWaitMs);
     completeShot(third->signInPage(), "single_sign_on_page");
+    // Signing in takes the page away: its picture first.
+    ZeRoadWindowReadiness::awaitPicture(third->signInPage());
     pageScript(page, QStringLiteral("document.getElementById('account').value = 'sso.user';"
                                     "document.getElementById('password').value = 'secret';"
                                     "document.getElementById('signin').click(); true"));

@@ -10,6 +10,7 @@
 #include "ZeRoadFaultSteps.h"
 #include "ZeRoadRuns.h"
 #include "ZeRoadText.h"
+#include "ZeRoadWindowReadiness.h"
 #include "ZeShareSelectionCell.h"
 #include "ZeShareSelectionWidget.h"
 #include "ZeTestEnv.h"
@@ -321,6 +322,8 @@ void RoadFaultRun::webServerDownWhilePageOpens()
     QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), ZeRoadCompleteSteps::kRoadWaitMs);
     QVERIFY(ZeRoadCompleteSteps::pageShows(view));
     shot(vote, QStringLiteral("web_server_back"));
+    // The retried page may be there before the window's next look at it.
+    ZeRoadWindowReadiness::awaitPicture(vote);
     QVERIFY(hangUp(meeting));
 }
 

@@ -6,6 +6,7 @@
 #include "ZeInProgramRun.h"
 #include "ZeRoadCompleteSteps.h"
 #include "ZeRoadFaultSteps.h"
+#include "ZeRoadWindowReadiness.h"
 #include "ZeScenarioWithoutRing.h"
 #include "ZeShownWindowRecorder.h"
 #include "ZeTestEnv.h"
@@ -260,6 +261,8 @@ void tst_RoadHomeWindows::scheduleReminderShowsItsDetails()
         pageScript(details->webView(), QStringLiteral("document.getElementById('number').textContent")).toString(),
         QStringLiteral("8000001"), kRoadWaitMs);
     completeShot(details, "home_schedule_details");
+    // The page can be there before the window's first look at it.
+    ZeRoadWindowReadiness::awaitPicture(details);
     QVERIFY(homeRoadClick(QStringLiteral("bt_corner_close")));
     QVERIFY(homeRoadGone(QStringLiteral("H5LoadWidget")));
     QVERIFY(homeRoadGone(QStringLiteral("ScheduleMeetingDialog")));
