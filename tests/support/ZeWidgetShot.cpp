@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPointer>
@@ -38,6 +39,15 @@ void inspect(QWidget *shown)
         inspector()(shown);
 }
 
+// A picture paints at once: the layouts a text or a size change asked for go first, as they do
+// before any paint the window gets from the event loop. True while the widget is still there.
+bool layOut(QWidget *widget)
+{
+    const QPointer<QWidget> guarded(widget);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return guarded;
+}
+
 QString write(const QPixmap &picture, const QString &name)
 {
     const QString path = shotPath(name);
@@ -66,7 +76,7 @@ void ZeWidgetShot::setInspector(Inspector inspector)
 
 QString ZeWidgetShot::save(QWidget *widget, const QString &name)
 {
-    if (!widget || widget->size().isEmpty())
+    if (!widget || !layOut(widget) || widget->size().isEmpty())
         return QString();
     inspect(widget);
     return write(widget->grab(), name);
@@ -83,6 +93,8 @@ QString ZeWidgetShot::saveFromScreen(QWidget *widget, const QString &name)
     // Paint what is pending and hand it to the X server before reading the screen back. The
     // events run meanwhile may close the window.
     const QPointer<QWidget> guarded(window);
+    if (!layOut(window))
+        return QString();
     window->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QGuiApplication::sync();
