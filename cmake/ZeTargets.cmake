@@ -114,6 +114,13 @@ function(ze_use_test_waits dir)
         if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
             target_compile_options(${target} PRIVATE "SHELL:-include ${ZE_TEST_SUPPORT_DIR}/ZeTestWaits.h")
             target_link_libraries(${target} PRIVATE Qt5::Test Qt5::Widgets)
+            # The target's meta-object code waits for nothing: it skips the header's contents.
+            get_target_property(automoc ${target} AUTOMOC)
+            get_target_property(binary ${target} BINARY_DIR)
+            if(automoc)
+                set_source_files_properties("${binary}/${target}_autogen/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+                    PROPERTIES COMPILE_DEFINITIONS ZE_TEST_WAITS_SKIP)
+            endif()
         endif()
     endforeach()
 endfunction()
@@ -159,6 +166,11 @@ function(ze_add_test name)
     # ASAN_OPTIONS matters only in a ZE_ASAN build: Qt's global objects are never freed by design.
     # A timeout is there to end a hung test, not to measure one: the figures above are what each
     # test needs on an idle machine, and a small runner or a loaded one is several times slower.
+    # CTest starts the costliest tests first (with no record of a previous run, as in a fresh
+    # clone, it would go in declaration order and leave the long roads, declared last, for the
+    # end, on a small runner one beside the other on an otherwise idle machine). What a test needs
+    # is what its timeout says.
+    set(Z_COST ${Z_TIMEOUT})
     math(EXPR Z_TIMEOUT "${Z_TIMEOUT} * ${ZE_TEST_TIMEOUT_FACTOR}")
     # Tests read the libraries' designer forms (ui_<Form>.h) from their folders.
     set(forms "")
@@ -200,6 +212,7 @@ function(ze_add_test name)
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${Z_TIMEOUT}
+        COST ${Z_COST}
         ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTWEBENGINE_DISABLE_SANDBOX=1;ASAN_OPTIONS=detect_leaks=0;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/lib;ZE_TEST_BUILD_DIR=${CMAKE_BINARY_DIR};ZE_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};${Z_ENV}")
 endfunction()
 

@@ -1,5 +1,12 @@
 #pragma once
 
+// The build includes this header first in every test source (ze_use_test_waits), so that every
+// wait of a test, its fixtures and the toolkit's QTRY_* macros goes through it. The meta-object
+// code a test target's headers get (its mocs_compilation.cpp) holds no wait: it is compiled with
+// ZE_TEST_WAITS_SKIP, which saves each such file the parse of the toolkit's test headers (some
+// three processor seconds, for nearly a hundred targets).
+#ifndef ZE_TEST_WAITS_SKIP
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -8,8 +15,6 @@
 #include <QWidget>
 #include <QWindow>
 
-// The build includes this header first in every test source (ze_use_test_waits), so that every
-// wait of a test, its fixtures and the toolkit's QTRY_* macros goes through it.
 
 // A wait on a condition ends as soon as the condition holds; only its ceiling is raised from the
 // toolkit's five seconds, which a loaded or small runner overshoots when the engine's clock or the
@@ -102,3 +107,5 @@ inline bool zeWaitForWindowActive(QWidget *widget, int timeout = kZeTestWaitMs)
 } // namespace QTest
 #define qWaitForWindowExposed zeWaitForWindowExposed
 #define qWaitForWindowActive zeWaitForWindowActive
+
+#endif // ZE_TEST_WAITS_SKIP
