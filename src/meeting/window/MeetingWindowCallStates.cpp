@@ -39,6 +39,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -401,6 +402,10 @@ void MeetingWindow::_handleAcceptCallState(bool accepting)
         QuickApplication::publishEvent("sigAcceptCall", Qt::AutoConnection, true);
         stopPlayAudioRing();
         _layoutController->changeLayout(ZeLayoutAction_Restore);
+        // The strip is painted at once, and with it whatever else of the window waits to be: the
+        // layouts the accepted call's texts asked for go first, or the title would show for that
+        // paint in the room of its former, empty text.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         _notifyWidget->repaint();
         QCoreApplication::processEvents();
         return;

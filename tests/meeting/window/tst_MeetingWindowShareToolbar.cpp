@@ -486,8 +486,21 @@ void tst_MeetingWindowShareToolbar::stripOpensTheBarFoldedUnderThePointer()
         QTRY_VERIFY(bar->isExpanded());
         if (bar->unfoldAnimation() && bar->unfoldAnimation()->state() == QAbstractAnimation::Running)
             bar->unfoldAnimation()->setCurrentTime(bar->unfoldAnimation()->duration());
-        QWidget *collapse = bar->collapseButton();
-        QTRY_VERIFY(ZeTestPointer::moveTo(collapse->mapToGlobal(collapse->rect().center())) && collapse->underMouse());
+        // On a busy machine the bar's hide timer (real time) may fold it again before the pointer
+        // reaches the collapse button, which then lies above the screen: the pointer opens the bar
+        // again from the top.
+        const auto restsOnCollapse = [bar, top] {
+            if (!bar->isExpanded()) {
+                ZeTestPointer::moveTo(top);
+                return false;
+            }
+            QWidget *collapse = bar->collapseButton();
+            const QPoint centre = collapse->mapToGlobal(collapse->rect().center());
+            if (!QGuiApplication::primaryScreen()->geometry().contains(centre))
+                return false;
+            return ZeTestPointer::moveTo(centre) && collapse->underMouse();
+        };
+        QTRY_VERIFY(restsOnCollapse());
         ZeTestPointer::button(true);
         ZeTestPointer::button(false);
         QTRY_VERIFY(!bar->isExpanded());
