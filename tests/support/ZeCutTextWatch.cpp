@@ -319,6 +319,8 @@ void ZeCutTextWatch::review(QWidget *widget)
         added.since.start();
         _suspects.insert(widget, added);
         _recheck->start();
+        const QPointer<QWidget> guard(widget);
+        QTimer::singleShot(0, this, [this, guard] { reviewLaidOut(guard); });
         return;
     }
     if (state == suspect->state) {
@@ -356,8 +358,10 @@ void ZeCutTextWatch::review(QWidget *widget)
         return;
     }
     if (text != suspect->text) {
-        // The text changed while it was cut: the user saw it cut, however short a time.
-        confirm(suspect->fault);
+        // The text changed while it was cut, after a layout pass or in a picture: the user saw it
+        // cut, however short a time.
+        if (suspect->laidOut || suspect->photographed)
+            confirm(suspect->fault);
         _suspects.erase(suspect);
         review(widget);
         return;
@@ -371,6 +375,20 @@ void ZeCutTextWatch::review(QWidget *widget)
     suspect->state = state;
     suspect->fault = found;
     suspect->since.start();
+}
+
+void ZeCutTextWatch::reviewLaidOut(QWidget *widget)
+{
+    if (!widget || !_suspects.contains(widget))
+        return;
+    const QPointer<QWidget> guard(widget);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (!guard)
+        return;
+    review(widget);
+    const auto suspect = _suspects.find(widget);
+    if (suspect != _suspects.end() && suspect->widget == widget)
+        suspect->laidOut = true;
 }
 
 void ZeCutTextWatch::recheck()

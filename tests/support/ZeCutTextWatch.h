@@ -63,10 +63,15 @@ private:
         QString fault;
         QElapsedTimer since;
         bool photographed; // a picture was taken of it cut
+        // A turn of the event loop, the layouts it had pending done, left it cut: before that a
+        // paint (an expose the X server sent meanwhile) may have come ahead of a pending layout.
+        bool laidOut = false;
     };
 
     ZeCutTextWatch(ProgramText isProgramText, InChinese inChinese);
     void review(QWidget *widget);
+    // Looks at a suspect again once the layouts pending when it was seen are done.
+    void reviewLaidOut(QWidget *widget);
     // A window shown without a title a window list could name it by, or with one in another
     // language than the program's.
     void checkTitle(const QWidget *window);
